@@ -1,0 +1,3 @@
+# Benchmarks of the audio area.
+target_sources(engine_bench PRIVATE
+)

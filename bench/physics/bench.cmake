@@ -1,0 +1,3 @@
+# Benchmarks of the physics area.
+target_sources(engine_bench PRIVATE
+)

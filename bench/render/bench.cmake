@@ -1,0 +1,3 @@
+# Benchmarks of the render area.
+target_sources(engine_bench PRIVATE
+)

@@ -1,0 +1,18 @@
+# One place that decides how every target of ours is compiled: warnings,
+# warnings-as-errors and the sanitizers are set per target, never globally.
+function(ll_configure_target target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference
+    -Wno-sign-conversion)
+  if(LL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(LL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# Libraries are linked into sanitized executables; the executables carry the
+# link flag, the libraries only need the compile flags (set above).

@@ -1,0 +1,119 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace engine {
+
+class RoutineScheduler;
+
+enum class RoutineWait { None, Seconds, NextFrame, EndOfFrame, Condition };
+
+// A timed routine: a C++20 coroutine owned by a component. Write one as a
+// member function returning Routine and start it with Component::StartRoutine;
+// it runs at once up to its first wait.
+class Routine {
+public:
+    struct promise_type {
+        RoutineScheduler* scheduler = nullptr;
+        RoutineWait wait = RoutineWait::None;
+        double resumeAt = 0;
+        uint64_t waitFrame = 0;
+        bool (*condition)(void*) = nullptr;
+        void* conditionState = nullptr;
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept { error = std::current_exception(); }
+    };
+    using HandleType = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(HandleType h) : _handle(h) {}
+    Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            _handle = std::exchange(other._handle, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    bool valid() const { return static_cast<bool>(_handle); }
+    HandleType Release() { return std::exchange(_handle, {}); }
+
+private:
+    void Reset() {
+        if (_handle) _handle.destroy();
+        _handle = {};
+    }
+    HandleType _handle;
+};
+
+// Identifies a started routine, for stopping it.
+struct RoutineId {
+    uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+    bool operator==(const RoutineId&) const = default;
+};
+
+namespace detail {
+double SchedulerTime(RoutineScheduler* s);
+uint64_t SchedulerFrame(RoutineScheduler* s);
+} // namespace detail
+
+// Waits this many seconds of scaled frame time; resumes in the frame in which they have
+// elapsed (never in the frame that started the wait).
+struct WaitSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::HandleType h) const noexcept {
+        auto& p = h.promise();
+        p.wait = RoutineWait::Seconds;
+        p.resumeAt = detail::SchedulerTime(p.scheduler) + seconds;
+        p.waitFrame = detail::SchedulerFrame(p.scheduler);
+    }
+    void await_resume() const noexcept {}
+};
+
+// Resumes in the timed-routine step of the next frame.
+struct WaitNextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::HandleType h) const noexcept {
+        auto& p = h.promise();
+        p.wait = RoutineWait::NextFrame;
+        p.waitFrame = detail::SchedulerFrame(p.scheduler);
+    }
+    void await_resume() const noexcept {}
+};
+
+// Resumes at the end of this frame, or of the next one when this frame's end is already running.
+struct WaitEndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::HandleType h) const noexcept { h.promise().wait = RoutineWait::EndOfFrame; }
+    void await_resume() const noexcept {}
+};
+
+// Resumes in the timed-routine step of the first frame in which the predicate holds.
+// The predicate lives in the suspended routine's frame, so waiting allocates nothing.
+template <class Predicate> struct WaitUntil {
+    Predicate predicate;
+    bool await_ready() { return predicate(); }
+    void await_suspend(Routine::HandleType h) {
+        auto& p = h.promise();
+        p.wait = RoutineWait::Condition;
+        p.condition = [](void* state) { return (*static_cast<Predicate*>(state))(); };
+        p.conditionState = &predicate;
+    }
+    void await_resume() const noexcept {}
+};
+template <class Predicate> WaitUntil(Predicate) -> WaitUntil<Predicate>;
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the command line asked the application to do.
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    bool fullscreen = false;
+    // -1: run until the window is closed or the game quits.
+    int frames = -1;
+    bool seedGiven = false;
+    uint64_t seed = 0;
+    // 0: frames take as long as they really take.
+    double fixedDt = 0;
+    std::string prefsPath;
+    std::string logPath;
+    std::string screenshotPath;
+    std::string inputScript;
+    bool desktopInput = true;
+    std::string renderSoundEvent;
+    std::string renderSoundOut;
+    std::string assetDir;
+};
+
+} // namespace engine

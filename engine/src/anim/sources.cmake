@@ -1,0 +1,3 @@
+# Sources of the anim area.
+target_sources(engine PRIVATE
+)

@@ -1,0 +1,3 @@
+# Sources of the audio area.
+target_sources(engine PRIVATE
+)

@@ -1,0 +1,151 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+// Fixed steps are counted with this slack so that frames exactly one step long
+// always run exactly one step despite rounding.
+constexpr double kStepSlack = 1e-9;
+} // namespace
+
+Engine* Engine::Current() { return g_current; }
+
+Engine::Engine(EngineOptions options) : _options(options), _random(options.seed) {
+    if (!(_options.fixedDeltaTime > 0) || !std::isfinite(_options.fixedDeltaTime)) _options.fixedDeltaTime = 1.0 / 60.0;
+    if (_options.maxFixedStepsPerFrame < 1) _options.maxFixedStepsPerFrame = 1;
+    _time._fixedDeltaTime = _options.fixedDeltaTime;
+    _time._targetFrameRate = _options.targetFrameRate;
+    _previousCurrent = g_current;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    Engine* saved = g_current;
+    g_current = this;
+    Shutdown();
+    while (!_systems.empty()) _systems.pop_back();
+    g_current = (saved == this) ? _previousCurrent : saved;
+}
+
+int Engine::AddScene(SceneBuilder builder) {
+    _builders.push_back(std::move(builder));
+    return static_cast<int>(_builders.size()) - 1;
+}
+
+Scene& Engine::scene() {
+    if (!_scene) throw std::logic_error("No scene is loaded");
+    return *_scene;
+}
+
+void Engine::LoadScene(int index) {
+    if (index < 0 || index >= sceneCount()) {
+        Log::WarningF("Scene ", index, " does not exist; ", sceneCount(), " scenes are known");
+        return;
+    }
+    _pendingLoad = index;
+}
+
+void Engine::LoadSceneNow(int index) {
+    if (index < 0 || index >= sceneCount()) {
+        Log::WarningF("Scene ", index, " does not exist; ", sceneCount(), " scenes are known");
+        return;
+    }
+    Engine* saved = g_current;
+    g_current = this;
+    DoLoad(index);
+    g_current = saved ? saved : this;
+}
+
+void Engine::Shutdown() {
+    if (!_scene) return;
+    for (auto& s : _systems) s->OnSceneUnloading(*_scene);
+    _scene->Teardown();
+    _scene.reset();
+    for (auto& s : _systems) s->OnSceneUnloaded();
+}
+
+void Engine::DoLoad(int index) {
+    _pendingLoad = -1;
+    Shutdown();
+    _accumulator = 0;
+    _scene = std::make_unique<Scene>(*this, index);
+    for (auto& s : _systems) s->OnSceneLoaded(*_scene);
+    _scene->BeginBuild();
+    try {
+        _builders[static_cast<size_t>(index)](*_scene);
+    } catch (const std::exception& e) {
+        Log::WarningF("Scene ", index, " failed while it was built: ", e.what());
+    }
+    _scene->FinishBuild();
+}
+
+void Engine::Step(double frameTime) {
+    Engine* saved = g_current;
+    g_current = this;
+    if (!(frameTime >= 0) || !std::isfinite(frameTime)) frameTime = 0;
+    const double clamped = std::min(frameTime, _options.maxDeltaTime);
+    const double dt = clamped * static_cast<double>(_time._timeScale);
+    _time._unscaledDeltaTime = static_cast<float>(frameTime);
+    _time._deltaTime = static_cast<float>(dt);
+    _time._time += dt;
+    _time._unscaledTime += frameTime;
+    _time._frameCount++;
+
+    // 1. Platform events become input state.
+    for (auto& s : _systems) s->OnBeginFrame();
+
+    if (_scene) {
+        Scene& scene = *_scene;
+        // 2. Fixed steps, as many as the elapsed time holds.
+        _accumulator += dt;
+        int steps = 0;
+        while (_accumulator + kStepSlack >= _options.fixedDeltaTime) {
+            if (steps >= _options.maxFixedStepsPerFrame) {
+                _accumulator = 0;
+                break;
+            }
+            _time._inFixedStep = true;
+            scene.RunPendingFirstFrames();
+            scene.RunPhysicsHooks();
+            for (auto& s : _systems) s->OnFixedStep(static_cast<float>(_options.fixedDeltaTime));
+            _time._inFixedStep = false;
+            _accumulator -= _options.fixedDeltaTime;
+            ++steps;
+        }
+        if (_accumulator < 0) _accumulator = 0;
+        // 3. Pending before-first-frame hooks, then the frame hooks.
+        scene.RunPendingFirstFrames();
+        scene.RunFrameHooks();
+        // 4. Routines waiting for seconds or a condition.
+        scene.routines().ResumeTimed();
+    }
+    // 5. Animators, cameras, drawing.
+    for (auto& s : _systems) s->OnLateFrame(static_cast<float>(dt));
+    // 6. End of the frame.
+    if (_scene) _scene->routines().ResumeEndOfFrame();
+    for (auto& s : _systems) s->OnEndOfFrame();
+    if (_scene) _scene->ProcessDestroys();
+    if (_pendingLoad >= 0) DoLoad(_pendingLoad);
+    g_current = saved ? saved : this;
+}
+
+void Engine::StepFrames(int frames, double frameTime) {
+    for (int i = 0; i < frames && !_quitRequested; ++i) Step(frameTime);
+}
+
+const MessageTable& Engine::MessagesOf(Component& component) {
+    std::type_index key(typeid(component));
+    auto it = _messageTables.find(key);
+    if (it != _messageTables.end()) return it->second;
+    MessageTable table;
+    component.DescribeMessages(table);
+    return _messageTables.emplace(key, std::move(table)).first->second;
+}
+
+} // namespace engine

@@ -1,0 +1,415 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+
+// Sorting keys are read through these two, which the Scene may see.
+struct SortKey {
+    static bool Less(const Component* a, const Component* b) {
+        if (a->_order != b->_order) return a->_order < b->_order;
+        return a->_sequence < b->_sequence;
+    }
+};
+
+Scene::Scene(Engine& engine, int index) : _engine(engine), _index(index), _routines(engine.time()) {}
+
+Scene::~Scene() {
+    if (!_objects.empty()) Teardown();
+}
+
+GameObject& Scene::NewObject(std::string name, GameObject* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& o = *owned;
+    o._sceneIndex = _objects.size();
+    _objects.push_back(std::move(owned));
+    o._parent = parent;
+    (parent ? parent->_children : _roots).push_back(&o);
+    return o;
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) { return NewObject(std::move(name), parent); }
+
+GameObject& Scene::CreateTemplate(std::string name, Factory factory, GameObject* parent) {
+    GameObject& o = NewObject(std::move(name), parent);
+    o._activeSelf = false;
+    o._isTemplate = true;
+    o._factory = std::make_shared<const Factory>(std::move(factory));
+    try {
+        (*o._factory)(o);
+    } catch (const std::exception& e) {
+        Log::WarningF("Template ", o._name, " could not be built: ", e.what());
+    }
+    o._activeSelf = false;
+    return o;
+}
+
+GameObject& Scene::Instantiate(const GameObject& source, const CopyPlacement& placement) {
+    if (!source._factory) {
+        throw std::logic_error("Cannot copy " + source._name + ": it was not built from a template factory");
+    }
+    GameObject& o = NewObject(source._name, nullptr);
+    o._activeSelf = false;
+    o._factory = source._factory;
+    (*o._factory)(o);
+    o._name = source._name;
+    o._activeSelf = false;
+    if (!placement.parent) {
+        if (placement.position) o.SetPosition(*placement.position);
+        if (placement.rotation) o.SetRotation(*placement.rotation);
+    }
+    // Copies are created active: their creation and enable hooks run now, whatever
+    // the parent they are about to be given.
+    o.SetActive(true);
+    if (placement.parent && !o._destroyed) {
+        o.SetParent(placement.parent, placement.worldPositionStays);
+        if (placement.position) o.SetPosition(*placement.position);
+        if (placement.rotation) o.SetRotation(*placement.rotation);
+    }
+    if (!placement.active && !o._destroyed) o.SetActive(false);
+    return o;
+}
+
+GameObject& Scene::Instantiate(const GameObject& source, const glm::vec3& position, const glm::quat& rotation,
+                               GameObject* parent) {
+    CopyPlacement p;
+    p.parent = parent;
+    p.position = position;
+    p.rotation = rotation;
+    return Instantiate(source, p);
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object._destroyed || object._destroyQueued || _tearingDown) return;
+    object._destroyQueued = true;
+    _destroyObjects.push_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (component._destroyed || component._destroyQueued || _tearingDown) return;
+    component._destroyQueued = true;
+    _destroyComponents.push_back(&component);
+}
+
+void Scene::DestroyImmediate(GameObject& object) {
+    if (object._destroyed) return;
+    std::vector<Component*> all;
+    CollectSubtree(object, all, false);
+    for (Component* c : all) _routines.StopAllOf(*c);
+    object.MarkSubtreeGone();
+    auto& siblings = object._parent ? object._parent->_children : _roots;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+    object._parent = nullptr;
+    if (!object._destroyQueued) {
+        object._destroyQueued = true;
+        _destroyObjects.push_back(&object);
+    }
+}
+
+void Scene::ForEachIn(GameObject& o, const std::function<bool(GameObject&)>& visit, bool includeInactive,
+                      bool& stop) const {
+    if (stop || o._destroyed) return;
+    if (!includeInactive && !o._activeSelf) return;
+    if (!visit(o)) {
+        stop = true;
+        return;
+    }
+    for (size_t i = 0; i < o._children.size() && !stop; ++i) ForEachIn(*o._children[i], visit, includeInactive, stop);
+}
+
+void Scene::ForEachObject(const std::function<bool(GameObject&)>& visit, bool includeInactive) const {
+    bool stop = false;
+    for (size_t i = 0; i < _roots.size() && !stop; ++i) ForEachIn(*_roots[i], visit, includeInactive, stop);
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (o._name == name) found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (o._tag == tag) found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    ForEachObject([&](GameObject& o) {
+        if (o._tag == tag) out.push_back(&o);
+        return true;
+    });
+}
+
+void Scene::CallHook(Component& c, void (Component::*hook)(), const char* hookName) {
+    try {
+        (c.*hook)();
+    } catch (const std::exception& e) {
+        Log::WarningF(c._owner->name(), "/", c.TypeName(), ".", hookName, ": ", e.what());
+    } catch (...) {
+        Log::WarningF(c._owner->name(), "/", c.TypeName(), ".", hookName, ": unknown error");
+    }
+}
+
+void Scene::DeliverTrigger(Component& c, Collider& other, bool enter) {
+    if (c._destroyed || !c._created || !c._enabled || !c._owner->activeInHierarchy()) return;
+    try {
+        if (enter) c.OnTriggerEnter(other);
+        else c.OnTriggerLeave(other);
+    } catch (const std::exception& e) {
+        Log::WarningF(c._owner->name(), "/", c.TypeName(), enter ? ".OnTriggerEnter: " : ".OnTriggerLeave: ",
+                      e.what());
+    }
+}
+
+void Scene::Create(Component& c) {
+    if (c._created || c._destroyed) return;
+    c._created = true;
+    CallHook(c, &Component::OnCreate, "OnCreate");
+}
+
+void Scene::Enable(Component& c) {
+    if (!c._enabled || c._enableDelivered || c._destroyed || !c._created) return;
+    if (!c._owner->activeInHierarchy()) return;
+    c._enableDelivered = true;
+    CallHook(c, &Component::OnEnable, "OnEnable");
+    QueueFirstFrame(c);
+}
+
+void Scene::Disable(Component& c) {
+    if (!c._enableDelivered) return;
+    c._enableDelivered = false;
+    CallHook(c, &Component::OnDisable, "OnDisable");
+}
+
+void Scene::QueueFirstFrame(Component& c) {
+    if (c._started || c._startQueued || c._destroyed) return;
+    c._startQueued = true;
+    _pendingFirstFrame.emplace_back(&c);
+}
+
+void Scene::CollectSubtree(GameObject& root, std::vector<Component*>& out, bool onlyActive) {
+    if (root._destroyed) return;
+    if (onlyActive && !root._activeSelf) return;
+    for (auto& c : root._components) {
+        if (!c->_destroyed) out.push_back(c.get());
+    }
+    for (GameObject* child : root._children) CollectSubtree(*child, out, onlyActive);
+}
+
+void Scene::OnComponentAttached(Component& c) {
+    c._sequence = _nextSequence++;
+    _incoming.push_back(&c);
+    if (_building || !c._owner->activeInHierarchy()) return;
+    Create(c);
+    Enable(c);
+}
+
+void Scene::ActivateSubtree(GameObject& root) {
+    std::vector<Component*> batch;
+    CollectSubtree(root, batch, true);
+    std::stable_sort(batch.begin(), batch.end(), SortKey::Less);
+    for (Component* c : batch) {
+        if (c->_destroyed || !c->_owner->activeInHierarchy()) continue;
+        Create(*c);
+        if (c->_destroyed || !c->_owner->activeInHierarchy()) continue;
+        Enable(*c);
+    }
+}
+
+void Scene::DeactivateSubtree(GameObject& root) {
+    std::vector<Component*> batch;
+    CollectSubtree(root, batch, false);
+    std::stable_sort(batch.begin(), batch.end(), SortKey::Less);
+    for (Component* c : batch) {
+        _routines.StopAllOf(*c);
+        // Something re-activated the object from a disable hook: leave the rest as they are.
+        if (c->_owner->activeInHierarchy()) continue;
+        Disable(*c);
+    }
+}
+
+void Scene::SetComponentEnabled(Component& c, bool enabled) {
+    c._enabled = enabled;
+    if (_building) return;
+    if (enabled) {
+        if (c._owner->activeInHierarchy()) {
+            Create(c);
+            Enable(c);
+        }
+    } else {
+        Disable(c);
+    }
+}
+
+void Scene::FinishBuild() {
+    _building = false;
+    MergeIncoming();
+    std::vector<Component*> batch = _ordered;
+    for (Component* c : batch) {
+        if (c->_destroyed || !c->_owner->activeInHierarchy()) continue;
+        Create(*c);
+        if (c->_destroyed || !c->_owner->activeInHierarchy()) continue;
+        Enable(*c);
+    }
+}
+
+void Scene::MergeIncoming() {
+    if (_incoming.empty()) return;
+    std::stable_sort(_incoming.begin(), _incoming.end(), SortKey::Less);
+    const size_t middle = _ordered.size();
+    _ordered.insert(_ordered.end(), _incoming.begin(), _incoming.end());
+    _incoming.clear();
+    std::inplace_merge(_ordered.begin(), _ordered.begin() + static_cast<std::ptrdiff_t>(middle), _ordered.end(),
+                       SortKey::Less);
+}
+
+void Scene::RunPendingFirstFrames() {
+    while (!_pendingFirstFrame.empty()) {
+        _firstFrameBatch.swap(_pendingFirstFrame);
+        std::stable_sort(_firstFrameBatch.begin(), _firstFrameBatch.end(),
+                         [](const Handle<Component>& a, const Handle<Component>& b) {
+                             Component* x = a.Get();
+                             Component* y = b.Get();
+                             if (!x || !y) return x != nullptr && y == nullptr;
+                             return SortKey::Less(x, y);
+                         });
+        for (auto& h : _firstFrameBatch) {
+            Component* c = h.Get();
+            if (!c) continue;
+            c->_startQueued = false;
+            if (c->_started || c->_destroyed || !c->isActiveAndEnabled()) continue;
+            c->_started = true;
+            CallHook(*c, &Component::OnFirstFrame, "OnFirstFrame");
+        }
+        _firstFrameBatch.clear();
+    }
+}
+
+void Scene::RunPhysicsHooks() {
+    MergeIncoming();
+    for (size_t i = 0; i < _ordered.size(); ++i) {
+        Component* c = _ordered[i];
+        if (c->_destroyed || !c->_started || !c->_enabled || !c->_owner->activeInHierarchy()) continue;
+        CallHook(*c, &Component::OnPhysicsStep, "OnPhysicsStep");
+    }
+}
+
+void Scene::RunFrameHooks() {
+    MergeIncoming();
+    for (size_t i = 0; i < _ordered.size(); ++i) {
+        Component* c = _ordered[i];
+        if (c->_destroyed || !c->_started || !c->_enabled || !c->_owner->activeInHierarchy()) continue;
+        CallHook(*c, &Component::OnFrame, "OnFrame");
+    }
+}
+
+void Scene::FreeObject(GameObject& object) {
+    for (GameObject* child : object._children) {
+        child->_parent = nullptr;
+        FreeObject(*child);
+    }
+    object._children.clear();
+    size_t index = object._sceneIndex;
+    if (index >= _objects.size() || _objects[index].get() != &object) return;
+    if (index != _objects.size() - 1) {
+        std::swap(_objects[index], _objects.back());
+        _objects[index]->_sceneIndex = index;
+    }
+    _objects.pop_back();
+}
+
+void Scene::ProcessDestroys() {
+    bool freedAny = false;
+    std::vector<GameObject*> objects;
+    std::vector<Component*> components;
+    std::vector<Component*> subtree;
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        objects.swap(_destroyObjects);
+        components.swap(_destroyComponents);
+        for (Component* c : components) {
+            if (c->_destroyed) continue;
+            Disable(*c);
+            if (c->_created) CallHook(*c, &Component::OnDestroy, "OnDestroy");
+            _routines.StopAllOf(*c);
+            c->_destroyed = true;
+            c->MarkGone();
+        }
+        for (GameObject* o : objects) {
+            if (o->_destroyed) continue; // destroyed at once earlier: no hooks
+            subtree.clear();
+            CollectSubtree(*o, subtree, false);
+            std::stable_sort(subtree.begin(), subtree.end(), SortKey::Less);
+            for (Component* c : subtree) Disable(*c);
+            for (Component* c : subtree) {
+                if (c->_created && !c->_destroyed) CallHook(*c, &Component::OnDestroy, "OnDestroy");
+            }
+            for (Component* c : subtree) _routines.StopAllOf(*c);
+            o->MarkSubtreeGone();
+        }
+        // Take the dead out of every list before the memory goes.
+        auto dead = [](Component* c) { return c->_destroyed; };
+        _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), dead), _ordered.end());
+        _incoming.erase(std::remove_if(_incoming.begin(), _incoming.end(), dead), _incoming.end());
+        for (Component* c : components) {
+            GameObject& owner = *c->_owner;
+            auto& list = owner._components;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                       list.end());
+        }
+        for (GameObject* o : objects) {
+            auto& siblings = o->_parent ? o->_parent->_children : _roots;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+            o->_parent = nullptr;
+            FreeObject(*o);
+        }
+        freedAny = true;
+        objects.clear();
+        components.clear();
+    }
+    (void)freedAny;
+}
+
+void Scene::Teardown() {
+    _tearingDown = true;
+    _building = false;
+    _routines.StopAll();
+    MergeIncoming();
+    std::vector<Component*> all = _ordered;
+    // Reverse of creation order: what was created first goes last.
+    std::reverse(all.begin(), all.end());
+    for (Component* c : all) {
+        if (!c->_destroyed) Disable(*c);
+    }
+    for (Component* c : all) {
+        if (!c->_destroyed && c->_created) CallHook(*c, &Component::OnDestroy, "OnDestroy");
+    }
+    _routines.StopAll();
+    for (auto& o : _objects) {
+        for (auto& c : o->_components) {
+            c->_destroyed = true;
+            c->MarkGone();
+        }
+        o->_destroyed = true;
+        o->MarkGone();
+    }
+    _ordered.clear();
+    _incoming.clear();
+    _pendingFirstFrame.clear();
+    _destroyObjects.clear();
+    _destroyComponents.clear();
+    _roots.clear();
+    _objects.clear();
+}
+
+} // namespace engine

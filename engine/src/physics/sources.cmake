@@ -1,0 +1,3 @@
+# Sources of the physics area.
+target_sources(engine PRIVATE
+)

@@ -1,0 +1,3 @@
+# Sources of the render area.
+target_sources(engine PRIVATE
+)

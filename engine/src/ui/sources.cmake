@@ -1,0 +1,3 @@
+# Sources of the ui area.
+target_sources(engine PRIVATE
+)

@@ -1,0 +1,17 @@
+#include "Code/Utilits/EventBus.h"
+
+void EventBus::ClearAllForTests() {
+    skinSwitch.Clear();
+    activedPlayerShield.Clear();
+    activedJumpBooster.Clear();
+    activedAutoTargeting.Clear();
+    setParams.Clear();
+    setSound.Clear();
+    enableCyborgs.Clear();
+    enableArenaPhaseOne.Clear();
+    enableArenaPhaseTwo.Clear();
+    enableSkeleton.Clear();
+    portal.Clear();
+    enableNecromantFinalPhase.Clear();
+    gameEnd.Clear();
+}

@@ -1,0 +1,18 @@
+#include "Code/World/Data.h"
+
+void Data::ResetForTests() {
+    soundPower = soundPower_D;
+    musicPower = musicPower_D;
+    soundOn = soundOn_D;
+    musicOn = musicOn_D;
+    GirlSkinOpen = GirlSkinOpen_D;
+    showTutorial = showTutorial_D;
+    coins = coins_D;
+    leaderBoard.clear();
+    leaderName.clear();
+    ManSkinOn = false;
+    GirlSkinOn = false;
+    jumpBooster = false;
+    shield = false;
+    autoTarget = false;
+}

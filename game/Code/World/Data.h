@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The game's shared state that outlives a scene: settings, skin choice,
+// boosters, coins, the tutorial flag and the local leaderboard.
+class Data final {
+public:
+    Data() = delete;
+
+    // Default Settings
+    static inline const float soundPower_D = 50;
+    static inline const float musicPower_D = 50;
+    static inline const bool soundOn_D = false;
+    static inline const bool musicOn_D = false;
+    static inline const bool GirlSkinOpen_D = true;
+    static inline const int32_t coins_D = 100;
+    static inline const bool showTutorial_D = false;
+
+    static inline float soundPower = soundPower_D;
+    static inline float musicPower = musicPower_D;
+    static inline bool soundOn = soundOn_D;
+    static inline bool musicOn = musicOn_D;
+    static inline bool GirlSkinOpen = GirlSkinOpen_D;
+    static inline bool showTutorial = showTutorial_D;
+    static inline int32_t coins = coins_D;
+    static inline std::vector<int32_t> leaderBoard;
+    static inline std::vector<std::string> leaderName;
+    static inline bool ManSkinOn = false;
+    static inline bool GirlSkinOn = false;
+    static inline bool jumpBooster = false;
+    static inline bool shield = false;
+    static inline bool autoTarget = false;
+
+    // Back to the values of a fresh launch: for tests that start from a clean process state.
+    static void ResetForTests();
+};

@@ -1,0 +1,20 @@
+#include "Code/World/Game.h"
+
+#include "Code/Utilits/EventBus.h"
+#include "Code/World/SaveLoadSettings.h"
+
+void Game::OnCreateService() {
+    _saveLoadSettings = SceneService<SaveLoadSettings>::Get(false);
+    EventBus::portal.Add(this, &Game::BossPortalActive);
+}
+
+void Game::OnDestroyService() {
+    // The coin balance is saved as it stands: a restart must not cost the player their coins.
+    if (SaveLoadSettings* settings = _saveLoadSettings.Get()) settings->Save();
+    EventBus::portal.Remove(this, &Game::BossPortalActive);
+}
+
+void Game::BossPortalActive(CameraEffect::Borders) {
+    objectSpeed = 0;
+    objectSpeedBooster = 0;
+}

@@ -1,0 +1,82 @@
+#include "Code/World/SaveLoadSettings.h"
+
+#include "Code/World/Data.h"
+#include "engine/platform/PreferenceStore.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+// The keys of one leaderboard entry: "Leader 0" and "LeaderName 0".
+std::string ScoreKey(int64_t i) { return "Leader " + std::to_string(i); }
+std::string NameKey(int64_t i) { return "LeaderName " + std::to_string(i); }
+// The table shows ten entries; a damaged count must not make a launch read forever.
+constexpr int32_t kMostLeaderEntries = 1000;
+bool StoredBool(const engine::PreferenceStore& store, const char* key, bool fallback) {
+    return store.HasKey(key) ? store.GetInt(key) == 1 : fallback;
+}
+} // namespace
+
+engine::PreferenceStore& SaveLoadSettings::Store() {
+    engine::PreferenceStore* store = engine().GetService<engine::PreferenceStore>();
+    if (!store) {
+        // Nothing was set up to persist: keep the settings for this process only.
+        engine::Log::Warning("No preference store; settings are kept in memory only");
+        auto memory = std::make_shared<engine::PreferenceStore>();
+        engine().SetService(memory);
+        store = memory.get();
+    }
+    return *store;
+}
+
+void SaveLoadSettings::OnCreateService() { Load(); }
+
+void SaveLoadSettings::OnDestroyService() {}
+
+void SaveLoadSettings::Load() {
+    engine::PreferenceStore& store = Store();
+    Data::soundPower = store.HasKey("SoundPower") ? store.GetFloat("SoundPower") : Data::soundPower_D;
+    Data::coins = store.HasKey("Coins") ? store.GetInt("Coins") : Data::coins_D;
+    Data::musicPower = store.HasKey("MusicPower") ? store.GetFloat("MusicPower") : Data::musicPower_D;
+    Data::soundOn = StoredBool(store, "SoundOn", Data::soundOn_D);
+    Data::musicOn = StoredBool(store, "MusicOn", Data::musicOn_D);
+    Data::GirlSkinOpen = StoredBool(store, "ApocalypseSkinOpen", Data::GirlSkinOpen_D);
+    Data::showTutorial = StoredBool(store, "ShowTutorial", Data::showTutorial_D);
+
+    Data::leaderBoard.clear();
+    Data::leaderName.clear();
+    if (store.GetInt("LeaderCount", 0) > kMostLeaderEntries) {
+        engine::Log::WarningF("LeaderCount ", store.GetInt("LeaderCount", 0), " is not believable; reading the first ",
+                              kMostLeaderEntries, " entries");
+    }
+    for (int32_t i = 0; i < std::min(store.GetInt("LeaderCount", 0), kMostLeaderEntries); ++i) {
+        Data::leaderBoard.push_back(store.GetInt(ScoreKey(i), 0));
+        Data::leaderName.push_back(store.GetString(NameKey(i), ""));
+    }
+
+    // The chosen skin is kept between launches too, so a player's choice is not lost.
+    Data::ManSkinOn = StoredBool(store, "ManSkinOn", false);
+    Data::GirlSkinOn = StoredBool(store, "GirlSkinOn", false);
+}
+
+void SaveLoadSettings::Save() {
+    engine::PreferenceStore& store = Store();
+    store.SetFloat("SoundPower", Data::soundPower);
+    store.SetFloat("MusicPower", Data::musicPower);
+    store.SetInt("Coins", Data::coins);
+    store.SetInt("SoundOn", Data::soundOn ? 1 : 0);
+    store.SetInt("MusicOn", Data::musicOn ? 1 : 0);
+    store.SetInt("ApocalypseSkinOpen", Data::GirlSkinOpen ? 1 : 0);
+    store.SetInt("ShowTutorial", Data::showTutorial ? 1 : 0);
+    store.SetInt("ManSkinOn", Data::ManSkinOn ? 1 : 0);
+    store.SetInt("GirlSkinOn", Data::GirlSkinOn ? 1 : 0);
+    // Both lists are kept the same length; a mismatch would be a fault elsewhere, so save only pairs.
+    const size_t count = std::min(Data::leaderBoard.size(), Data::leaderName.size());
+    for (size_t i = 0; i < count; ++i) {
+        store.SetInt(ScoreKey(static_cast<int64_t>(i)), Data::leaderBoard[i]);
+        store.SetString(NameKey(static_cast<int64_t>(i)), Data::leaderName[i]);
+    }
+    store.SetInt("LeaderCount", static_cast<int32_t>(count));
+    store.Save();
+}

@@ -1,0 +1,18 @@
+#include "Scene/GameScene.h"
+
+#include "Code/World/Game.h"
+#include "Code/World/SaveLoadSettings.h"
+#include "Scene/GameLayers.h"
+#include "engine/core/Core.h"
+
+void GameScene::Build(engine::Scene& scene) {
+    engine::GameObject& services = scene.CreateObject("Services");
+    services.AddComponent<SaveLoadSettings>();
+    engine::GameObject& game = scene.CreateObject("Game");
+    game.AddComponent<Game>();
+}
+
+int GameScene::Register(engine::Engine& engine) {
+    GameLayers::Apply(engine.layers());
+    return engine.AddScene(&GameScene::Build);
+}

@@ -1,0 +1,3 @@
+# Tests of the engine's anim area.
+target_sources(engine_tests PRIVATE
+)

@@ -1,0 +1,3 @@
+# Tests of the engine's platform area.
+target_sources(engine_tests PRIVATE
+)

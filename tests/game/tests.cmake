@@ -1,0 +1,4 @@
+# Tests of the game.
+target_sources(game_tests PRIVATE
+  game/SmokeTest.cpp
+)
