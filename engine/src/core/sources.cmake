@@ -7,6 +7,7 @@ target_sources(engine PRIVATE
   src/core/Log.cpp
   src/core/MessageTable.cpp
   src/core/Random.cpp
+  src/core/Resources.cpp
   src/core/Rotation.cpp
   src/core/RoutineScheduler.cpp
   src/core/Scene.cpp

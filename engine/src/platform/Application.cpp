@@ -25,6 +25,7 @@ int Application::Run() {
                              ? _options.seed
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine engine(engineOptions);
+    if (!_options.assetDir.empty()) engine.resources().SetAssetRoot(_options.assetDir);
     Log::InfoF(_game.name, " starting, seed ", engineOptions.seed, _options.headless ? ", headless" : "");
 
     std::string prefsPath = _options.prefsPath.empty()

@@ -3,6 +3,7 @@
 #include "engine/core/LayerTable.h"
 #include "engine/core/MessageTable.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -59,6 +60,7 @@ public:
     Time& time() { return _time; }
     const Time& time() const { return _time; }
     Random& random() { return _random; }
+    Resources& resources() { return _resources; }
     LayerTable& layers() { return _layers; }
     const LayerTable& layers() const { return _layers; }
     const EngineOptions& options() const { return _options; }
@@ -94,6 +96,7 @@ private:
     Time _time;
     Random _random;
     LayerTable _layers;
+    Resources _resources;
     std::vector<SceneBuilder> _builders;
     std::unique_ptr<Scene> _scene;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
