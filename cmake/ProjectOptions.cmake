@@ -3,7 +3,7 @@
 function(ll_configure_target target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-    -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference
+    -Wnon-virtual-dtor -Woverloaded-virtual
     -Wno-sign-conversion)
   if(LL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

@@ -1,4 +1,7 @@
 # Tests of the game.
 target_sources(game_tests PRIVATE
-  game/SmokeTest.cpp
+  game/EventBusTest.cpp
+  game/SavedSettingsTest.cpp
+  game/SceneServiceTest.cpp
+  game/StateMachineTest.cpp
 )

@@ -90,8 +90,9 @@ glm::quat Rotation::FromTo(const glm::vec3& fromIn, const glm::vec3& toIn) {
     float d = glm::dot(a, b);
     if (d > 1.0f - 1e-6f) return Identity();
     if (d < -1.0f + 1e-6f) {
-        glm::vec3 axis = glm::cross(a, glm::vec3(0, 1, 0));
-        if (glm::length(axis) < 1e-6f) axis = glm::cross(a, glm::vec3(0, 0, 1));
+        // The axis perpendicular to both that lies nearest to +y (+z when they lie along y).
+        glm::vec3 axis = glm::vec3(0, 1, 0) - a * a.y;
+        if (glm::length(axis) < 1e-4f) axis = glm::vec3(0, 0, 1) - a * a.z;
         axis = glm::normalize(axis);
         return glm::quat(0, axis.x, axis.y, axis.z);
     }

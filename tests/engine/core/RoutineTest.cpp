@@ -1,0 +1,191 @@
+#include "support/Recorder.h"
+
+#include <gtest/gtest.h>
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Routine;
+using engine::Scene;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Logs the frame number at each step of its routines, and the frame hook, into one list.
+class Waiter final : public engine::Component {
+public:
+    std::vector<std::string>* out = nullptr;
+    bool flag = false;
+    uint64_t startEndOfFrameOnFrame = 0;
+
+    void Mark(const std::string& what) { out->push_back(what + "@" + std::to_string(time().frameCount())); }
+
+    Routine Seconds(double s) {
+        Mark("start");
+        co_await engine::WaitSeconds{s};
+        Mark("seconds");
+    }
+    Routine EndOfFrameTwice() {
+        Mark("start");
+        co_await engine::WaitEndOfFrame{};
+        Mark("eof");
+        co_await engine::WaitEndOfFrame{};
+        Mark("eof");
+    }
+    Routine Until() {
+        co_await engine::WaitUntil{[this] { return flag; }};
+        Mark("until");
+    }
+    Routine Forever() {
+        for (;;) {
+            co_await engine::WaitNextFrame{};
+            Mark("tick");
+        }
+    }
+    Routine DeactivatesItself() {
+        Mark("before");
+        gameObject().SetActive(false);
+        co_await engine::WaitNextFrame{};
+        Mark("after");
+    }
+    Routine Throws() {
+        co_await engine::WaitNextFrame{};
+        throw std::runtime_error("bad routine");
+    }
+
+protected:
+    void OnFrame() override {
+        Mark("frame");
+        if (time().frameCount() == startEndOfFrameOnFrame) StartRoutine(EndOfFrameTwice());
+    }
+};
+
+class Routines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e.AddScene([this](Scene& s) {
+            waiter = &s.CreateObject("W").AddComponent<Waiter>();
+            waiter->out = &events;
+            other = &s.CreateObject("Other").AddComponent<Waiter>();
+            other->out = &events;
+        });
+        e.LoadSceneNow(0);
+    }
+    engine::LogCapture log;
+    Engine e;
+    Waiter* waiter = nullptr;
+    Waiter* other = nullptr;
+    std::vector<std::string> events;
+
+    std::vector<std::string> Without(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& s : events) {
+            if (s.rfind(prefix, 0) != 0) out.push_back(s);
+        }
+        return out;
+    }
+};
+
+TEST_F(Routines, StartRunsToTheFirstWaitAtOnce) {
+    waiter->StartRoutine(waiter->Seconds(1.0));
+    EXPECT_EQ(events, std::vector<std::string>{"start@0"});
+}
+
+TEST_F(Routines, SecondsResumeAfterTheFrameHooksOfTheFrameInWhichTheyElapse) {
+    e.Step(kFrame); // frame 1
+    waiter->StartRoutine(waiter->Seconds(0.5));
+    e.StepFrames(31, kFrame);
+    // 0.5 s at 60 frames per second: thirty frames after the one that started the wait.
+    auto it = std::find(events.begin(), events.end(), "seconds@31");
+    ASSERT_NE(it, events.end());
+    EXPECT_EQ(*(it - 1), "frame@31"); // Other's frame hook ran before, in the same frame
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& s) { return s.rfind("seconds", 0) == 0; }), 1);
+}
+
+TEST_F(Routines, ZeroSecondsWaitsForTheNextFrame) {
+    e.Step(kFrame);
+    waiter->StartRoutine(waiter->Seconds(0));
+    e.Step(kFrame);
+    EXPECT_NE(std::find(events.begin(), events.end(), "seconds@2"), events.end());
+}
+
+TEST_F(Routines, EndOfFrameResumesInTheSameFrameAndAgainInTheNext) {
+    waiter->startEndOfFrameOnFrame = 2;
+    e.StepFrames(3, kFrame);
+    auto filtered = Without("frame");
+    EXPECT_EQ(filtered, (std::vector<std::string>{"start@2", "eof@2", "eof@3"}));
+}
+
+TEST_F(Routines, EndOfFrameAskedBetweenFramesMeansTheNextFramesEnd) {
+    e.Step(kFrame);
+    waiter->StartRoutine(waiter->EndOfFrameTwice());
+    e.StepFrames(2, kFrame);
+    EXPECT_EQ(Without("frame"), (std::vector<std::string>{"start@1", "eof@2", "eof@3"}));
+}
+
+TEST_F(Routines, ConditionIsCheckedEveryFrame) {
+    waiter->StartRoutine(waiter->Until());
+    e.StepFrames(3, kFrame);
+    EXPECT_TRUE(Without("frame").empty());
+    waiter->flag = true;
+    e.Step(kFrame);
+    EXPECT_EQ(Without("frame"), std::vector<std::string>{"until@4"});
+}
+
+TEST_F(Routines, DeactivationEndsTheRoutinesOfTheObjectsComponents) {
+    waiter->StartRoutine(waiter->Forever());
+    e.StepFrames(2, kFrame);
+    waiter->gameObject().SetActive(false);
+    e.StepFrames(3, kFrame);
+    waiter->gameObject().SetActive(true);
+    e.StepFrames(2, kFrame);
+    EXPECT_EQ(Without("frame"), (std::vector<std::string>{"tick@1", "tick@2"}));
+    EXPECT_EQ(e.scene().routines().runningCount(), 0u);
+}
+
+TEST_F(Routines, ARoutineMayDeactivateItsOwnObject) {
+    waiter->StartRoutine(waiter->DeactivatesItself());
+    e.StepFrames(3, kFrame);
+    EXPECT_EQ(Without("frame"), std::vector<std::string>{"before@0"});
+    EXPECT_EQ(e.scene().routines().runningCount(), 0u);
+}
+
+TEST_F(Routines, ARoutineStartedOnAnotherComponentEndsWithThatComponent) {
+    other->StartRoutine(waiter->Forever());
+    e.Step(kFrame);
+    other->gameObject().SetActive(false);
+    e.StepFrames(2, kFrame);
+    EXPECT_EQ(Without("frame"), std::vector<std::string>{"tick@1"});
+}
+
+TEST_F(Routines, DestroyingTheOwnerEndsItsRoutines) {
+    waiter->StartRoutine(waiter->Forever());
+    e.scene().Destroy(waiter->gameObject());
+    e.StepFrames(3, kFrame);
+    EXPECT_EQ(Without("frame"), std::vector<std::string>{"tick@1"});
+    EXPECT_EQ(e.scene().routines().runningCount(), 0u);
+}
+
+TEST_F(Routines, StartingOnAnInactiveObjectRunsNothing) {
+    waiter->gameObject().SetActive(false);
+    EXPECT_FALSE(waiter->StartRoutine(waiter->Seconds(0)));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(log.WarningCount(), 1);
+}
+
+TEST_F(Routines, AFailingRoutineIsLoggedAndEnds) {
+    waiter->StartRoutine(waiter->Throws());
+    e.StepFrames(2, kFrame);
+    EXPECT_TRUE(log.Contains("Routine of W/Waiter failed: bad routine"));
+    EXPECT_EQ(e.scene().routines().runningCount(), 0u);
+}
+
+TEST_F(Routines, StopEndsOneRoutineOnly) {
+    auto a = waiter->StartRoutine(waiter->Forever());
+    waiter->StartRoutine(waiter->Until());
+    waiter->StopRoutine(a);
+    e.Step(kFrame);
+    EXPECT_EQ(e.scene().routines().runningCount(), 1u);
+}
+
+} // namespace
