@@ -215,28 +215,43 @@ void Scene::OnComponentAttached(Component& c) {
     Enable(c);
 }
 
+std::vector<Component*>& Scene::LeaseScratch() {
+    if (_scratchDepth == _scratch.size()) _scratch.emplace_back();
+    std::vector<Component*>& list = _scratch[_scratchDepth++];
+    list.clear();
+    return list;
+}
+
+void Scene::ReturnScratch() { --_scratchDepth; }
+
 void Scene::ActivateSubtree(GameObject& root) {
-    std::vector<Component*> batch;
-    CollectSubtree(root, batch, true);
-    std::stable_sort(batch.begin(), batch.end(), SortKey::Less);
-    for (Component* c : batch) {
+    // An index, not a reference: a nested activation may grow the list of lists.
+    const size_t depth = _scratchDepth;
+    CollectSubtree(root, LeaseScratch(), true);
+    std::stable_sort(_scratch[depth].begin(), _scratch[depth].end(), SortKey::Less);
+    for (size_t i = 0; i < _scratch[depth].size(); ++i) {
+        Component* c = _scratch[depth][i];
         if (c->_destroyed || !c->_owner->activeInHierarchy()) continue;
         Create(*c);
         if (c->_destroyed || !c->_owner->activeInHierarchy()) continue;
         Enable(*c);
     }
+    ReturnScratch();
 }
 
 void Scene::DeactivateSubtree(GameObject& root) {
-    std::vector<Component*> batch;
-    CollectSubtree(root, batch, false);
+    const size_t depth = _scratchDepth;
+    CollectSubtree(root, LeaseScratch(), false);
+    std::vector<Component*>& batch = _scratch[depth];
     std::stable_sort(batch.begin(), batch.end(), SortKey::Less);
-    for (Component* c : batch) {
+    for (size_t i = 0; i < _scratch[depth].size(); ++i) {
+        Component* c = _scratch[depth][i];
         _routines.StopAllOf(*c);
         // Something re-activated the object from a disable hook: leave the rest as they are.
         if (c->_owner->activeInHierarchy()) continue;
         Disable(*c);
     }
+    ReturnScratch();
 }
 
 void Scene::SetComponentEnabled(Component& c, bool enabled) {
@@ -330,10 +345,9 @@ void Scene::FreeObject(GameObject& object) {
 }
 
 void Scene::ProcessDestroys() {
-    bool freedAny = false;
-    std::vector<GameObject*> objects;
-    std::vector<Component*> components;
-    std::vector<Component*> subtree;
+    std::vector<GameObject*>& objects = _destroyBatchObjects;
+    std::vector<Component*>& components = _destroyBatchComponents;
+    std::vector<Component*>& subtree = _destroySubtree;
     while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
         objects.swap(_destroyObjects);
         components.swap(_destroyComponents);
@@ -373,11 +387,9 @@ void Scene::ProcessDestroys() {
             o->_parent = nullptr;
             FreeObject(*o);
         }
-        freedAny = true;
         objects.clear();
         components.clear();
     }
-    (void)freedAny;
 }
 
 void Scene::Teardown() {

@@ -112,6 +112,8 @@ private:
     void CollectSubtree(GameObject& root, std::vector<Component*>& out, bool onlyNewlyActive);
     void MergeIncoming();
     void FreeObject(GameObject& object);
+    std::vector<Component*>& LeaseScratch();
+    void ReturnScratch();
     void ForEachIn(GameObject& o, const std::function<bool(GameObject&)>& visit, bool includeInactive,
                    bool& stop) const;
 
@@ -131,7 +133,12 @@ private:
     std::vector<Handle<Component>> _firstFrameBatch;
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
-    std::vector<Component*> _scratch;
+    // Reused lists for activation, which can nest (a creation hook activates another object).
+    std::vector<std::vector<Component*>> _scratch;
+    size_t _scratchDepth = 0;
+    std::vector<GameObject*> _destroyBatchObjects;
+    std::vector<Component*> _destroyBatchComponents;
+    std::vector<Component*> _destroySubtree;
     bool _orderedDirty = false;
     RoutineScheduler _routines;
 };
