@@ -542,15 +542,21 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     if (!_scene) return;
     Sync();
     RefilterChangedLayers();
+    // Box2D keeps its contact manager behind a const accessor; the world is ours and unlocked here.
+    auto& contacts = const_cast<b2ContactManager&>(_world->GetContactManager());
     if (_findContacts) {
         // Refiltered shapes pair up again before the solver runs, so a layer change
         // or a restored layer pair acts in this step, not the one after.
-        const_cast<b2ContactManager&>(_world->GetContactManager()).FindNewContacts();
+        contacts.FindNewContacts();
         _findContacts = false;
     }
     HoldFrozenAxes(false);
     _world->Step(fixedDeltaTime, _settings.velocityIterations, _settings.positionIterations);
     HoldFrozenAxes(true);
+    // Box2D judges touching at the start of a step, before it moves the bodies.
+    // Judging again here makes the callbacks below (and any query they run) agree
+    // on where things are now; the next step finds nothing new to judge.
+    contacts.Collide();
     WriteBack();
     _triggers->Deliver();
 }
