@@ -8,7 +8,7 @@ namespace engine {
 // Gathers the fixtures whose bounds meet a query box, into a buffer kept between queries.
 class AabbCollector final : public b2QueryCallback {
 public:
-    AabbCollector() { fixtures.reserve(64); }
+    AabbCollector() { fixtures.reserve(256); }
     bool ReportFixture(b2Fixture* fixture) override {
         fixtures.push_back(fixture);
         return true;

@@ -9,10 +9,11 @@ float Cross(const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
 }
 } // namespace
 
-void ConvexHull::Compute(const glm::vec2* points, int count, float weldDistance, std::vector<glm::vec2>& out) {
+void ConvexHull::Compute(const glm::vec2* points, int count, float weldDistance, std::vector<glm::vec2>& scratch,
+                         std::vector<glm::vec2>& out) {
     out.clear();
-    std::vector<glm::vec2> kept;
-    kept.reserve(static_cast<size_t>(count));
+    std::vector<glm::vec2>& kept = scratch;
+    kept.clear();
     const float weld2 = weldDistance * weldDistance;
     for (int i = 0; i < count; ++i) {
         const glm::vec2 p = points[i];
@@ -31,7 +32,8 @@ void ConvexHull::Compute(const glm::vec2* points, int count, float weldDistance,
               [](const glm::vec2& a, const glm::vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     // Andrew's monotone chain; a turn that is not strictly left is dropped, so
     // collinear points never reach the solver.
-    std::vector<glm::vec2> hull(2 * kept.size());
+    std::vector<glm::vec2>& hull = out;
+    hull.resize(2 * kept.size());
     size_t k = 0;
     for (const glm::vec2& p : kept) {
         while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
@@ -43,7 +45,7 @@ void ConvexHull::Compute(const glm::vec2* points, int count, float weldDistance,
         hull[k++] = p;
     }
     hull.resize(k > 0 ? k - 1 : 0);
-    if (hull.size() >= 3) out = std::move(hull);
+    if (hull.size() < 3) hull.clear();
 }
 
 float ConvexHull::DoubleArea(const std::vector<glm::vec2>& polygon) {

@@ -12,13 +12,35 @@ glm::vec2 Rotate(const glm::vec2& v, float c, float s) { return {c * v.x - s * v
 
 bool Frame2D::IsFinite() const { return Finite(x) && Finite(y) && Finite(t); }
 
+namespace {
+// An object's placement as a 3x3 linear part and a translation: the same map as
+// GameObject::localToWorld at a third of the cost, which matters for a street of
+// scrolled pieces synced every step.
+struct Placement {
+    glm::mat3 linear;
+    glm::vec3 origin;
+};
+
+Placement PlacementOf(const GameObject& object) {
+    glm::mat3 local = glm::mat3_cast(object.localRotation());
+    const glm::vec3& s = object.localScale();
+    local[0] *= s.x;
+    local[1] *= s.y;
+    local[2] *= s.z;
+    const GameObject* parent = object.parent();
+    if (!parent) return {local, object.localPosition()};
+    const Placement p = PlacementOf(*parent);
+    return {p.linear * local, p.linear * object.localPosition() + p.origin};
+}
+} // namespace
+
 Frame2D Frame2D::OfObject(const GameObject& object, float& worldZ) {
-    const glm::mat4 m = object.localToWorld();
+    const Placement p = PlacementOf(object);
     Frame2D f;
-    f.x = {m[0][0], m[0][1]};
-    f.y = {m[1][0], m[1][1]};
-    f.t = {m[3][0], m[3][1]};
-    worldZ = m[3][2];
+    f.x = {p.linear[0][0], p.linear[0][1]};
+    f.y = {p.linear[1][0], p.linear[1][1]};
+    f.t = {p.origin.x, p.origin.y};
+    worldZ = p.origin.z;
     return f;
 }
 

@@ -16,6 +16,7 @@
 #include "physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <box2d/b2_body.h>
@@ -441,6 +442,13 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         bodyPose.position = B2Convert::ToGlm(xf.p);
         bodyPose.angle = c._body->GetAngle();
     } else {
+        const std::array<float, 4> axes{world.x.x, world.x.y, world.y.x, world.y.y};
+        if (c._body && !c._shapeDirty && axes == c._worldAxes) {
+            // Only moved (the street scrolling): the shape in its own body's frame is as built.
+            c._body->SetTransform(B2Convert::ToB2(world.t), c._body->GetAngle());
+            return;
+        }
+        c._worldAxes = axes;
         bodyPose = world.RigidPart();
         const b2Vec2 at = B2Convert::ToB2(bodyPose.position);
         if (!c._body) {

@@ -36,8 +36,8 @@ bool PolygonCollider::BuildShape(const Frame2D& toBody, ShapeBuffer& out, std::s
         problem = "its offset is not a finite number";
         return false;
     }
-    std::vector<glm::vec2> placed;
-    placed.reserve(_points.size());
+    std::vector<glm::vec2>& placed = out.placed;
+    placed.clear();
     for (const glm::vec2& p : _points) {
         if (!Finite(p)) {
             problem = "one of its points is not a finite number";

@@ -11,7 +11,7 @@ bool ShapeBuffer::SetPolygon(const glm::vec2* points, int count, std::string& pr
     isCircle = false;
     // Box2D welds corners closer than half its linear slop; weld a little wider
     // so nothing it would merge gets through.
-    ConvexHull::Compute(points, count, 0.5f * b2_linearSlop, _hull);
+    ConvexHull::Compute(points, count, 0.5f * b2_linearSlop, _scratch, _hull);
     if (_hull.size() < 3 || ConvexHull::DoubleArea(_hull) < 2.0f * b2_linearSlop * b2_linearSlop) {
         problem = "the shape spans no area (zero size or scale, or all points on one line)";
         return false;

@@ -13,6 +13,8 @@ struct ShapeBuffer {
     b2PolygonShape polygon;
     b2CircleShape circle;
     bool isCircle = false;
+    // Working space for colliders that place many points.
+    std::vector<glm::vec2> placed;
 
     const b2Shape& shape() const {
         if (isCircle) return circle;
@@ -25,6 +27,7 @@ struct ShapeBuffer {
 
 private:
     std::vector<glm::vec2> _hull;
+    std::vector<glm::vec2> _scratch;
 };
 
 } // namespace engine

@@ -15,10 +15,11 @@ bool KeyLess(const std::pair<uint64_t, uint32_t>& entry, uint64_t key) { return 
 } // namespace
 
 TriggerTracker::TriggerTracker() {
-    _pairs.reserve(64);
-    _index.reserve(64);
-    _dirty.reserve(64);
-    _handing.reserve(64);
+    _pairs.reserve(256);
+    _free.reserve(256);
+    _index.reserve(256);
+    _dirty.reserve(256);
+    _handing.reserve(256);
 }
 
 bool TriggerTracker::InPhysics(const Collider& collider) {

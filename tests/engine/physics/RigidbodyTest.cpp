@@ -13,6 +13,17 @@ constexpr float kRestSlack = 0.03f;
 
 class RigidbodyTest : public PhysicsScene {};
 
+// Moves its object left every physics step and wraps it round, as the street does.
+class Scroll final : public Component {
+protected:
+    void OnPhysicsStep() override {
+        glm::vec3 p = gameObject().position();
+        p.x -= 6 * time().deltaTime();
+        if (p.x < -20) p.x += 40;
+        gameObject().SetPosition(p);
+    }
+};
+
 TEST_F(RigidbodyTest, FallsUnderItsGravityScaleAndRestsOnTheFloor) {
     Block("Floor", {0, -0.5f}, {20, 1});
     GameObject& light = Crate("Light", {-3, 10});
@@ -70,6 +81,22 @@ TEST_F(RigidbodyTest, BodyAtRestFallsWhenItsFloorIsMovedAway) {
     Frames(20);
     EXPECT_LT(Y(crate), 0.0f);
     EXPECT_LT(BodyOf(crate).velocity().y, -1.0f);
+}
+
+// The street is teleported under a resting unit every step; the unit must neither
+// be dragged along nor bumped by the seams between tiles.
+TEST_F(RigidbodyTest, BodyRestingOnAScrolledStreetStaysPut) {
+    for (int i = 0; i < 40; ++i) Block("Tile", {static_cast<float>(i) - 20, -0.5f}, {1, 1}).AddComponent<Scroll>();
+    GameObject& unit = Crate("Unit", {0.3f, 0.5f}, {0.6f, 1});
+    BodyOf(unit).SetConstraints(RigidbodyConstraints::FreezeRotation);
+    BodyOf(unit).SetGravityScale(3);
+    Frames(30);
+    const glm::vec3 rest = unit.position();
+    for (int i = 0; i < 300; ++i) {
+        Frames(1);
+        ASSERT_NEAR(X(unit), rest.x, 1e-3f) << "frame " << i;
+        ASSERT_NEAR(Y(unit), rest.y, 1e-3f) << "frame " << i;
+    }
 }
 
 TEST_F(RigidbodyTest, WritingTheTransformTeleportsAndKeepsTheVelocity) {

@@ -77,6 +77,7 @@ private:
     b2Body* _body = nullptr;       // its own static body, or the rigidbody's
     b2Fixture* _fixture = nullptr;
     std::array<float, 6> _builtFrame{};
+    std::array<float, 4> _worldAxes{};
     uint64_t _seenPose = 0;
     uint32_t _id = 0;
     uint32_t _index = 0;
