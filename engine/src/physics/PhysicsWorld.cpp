@@ -535,8 +535,6 @@ void PhysicsWorld::OnSceneLoaded(Scene& scene) {
     Adopt(scene);
 }
 
-void PhysicsWorld::OnSceneUnloading(Scene&) {}
-
 void PhysicsWorld::OnSceneUnloaded() {
     // Teardown ran every disable hook, so nothing should be left; what is left
     // (components that never heard of the teardown) is cut loose.

@@ -99,6 +99,19 @@ TEST_F(RigidbodyTest, BodyRestingOnAScrolledStreetStaysPut) {
     }
 }
 
+// What carries a player into the laser: a scrolled obstacle pushes the body ahead of it.
+TEST_F(RigidbodyTest, AScrolledStaticColliderPushesABodyAheadOfIt) {
+    Block("Floor", {0, -0.5f}, {100, 1});
+    GameObject& obstacle = Block("Obstacle", {3, 0.5f}, {1, 1});
+    obstacle.AddComponent<Scroll>();
+    GameObject& unit = Crate("Unit", {0, 0.5f}, {0.6f, 1});
+    BodyOf(unit).SetConstraints(RigidbodyConstraints::FreezeRotation);
+    Frames(60);
+    EXPECT_LT(X(unit), -2.5f);
+    const float gap = (X(obstacle) - 0.5f) - (X(unit) + 0.3f);
+    EXPECT_NEAR(gap, 0.0f, 0.05f);
+}
+
 TEST_F(RigidbodyTest, WritingTheTransformTeleportsAndKeepsTheVelocity) {
     GameObject& runner = Crate("Runner", {0, 0});
     Rigidbody& body = BodyOf(runner);
@@ -295,6 +308,10 @@ TEST_F(RigidbodyTest, StaticCollidersFollowTheirParentsTransform) {
     EXPECT_EQ(physics->OverlapPoint({-1.5f - 3, 2}), &collider);
     piece.SetLocalScale({2, 2, 1});
     EXPECT_EQ(physics->OverlapPoint({-1.5f - 6, 4}), &collider);
+    piece.SetLocalScale({1, 1, 1});
+    piece.SetEulerAngles({0, 180, 0}); // facing left: the roof's x offset flips
+    EXPECT_EQ(physics->OverlapPoint({-1.5f - 2, 3}), &collider);
+    EXPECT_EQ(physics->OverlapPoint({-1.5f + 2, 3}), nullptr);
 }
 
 } // namespace

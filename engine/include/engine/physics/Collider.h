@@ -85,7 +85,6 @@ private:
     int _layerInForce = -1;
     bool _shapeDirty = true;
     bool _warned = false;
-    bool _wasCurrent = false;
 };
 
 } // namespace engine

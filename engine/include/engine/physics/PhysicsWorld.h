@@ -86,7 +86,6 @@ public:
 
     // --- frame loop ---
     void OnSceneLoaded(Scene& scene) override;
-    void OnSceneUnloading(Scene& scene) override;
     void OnSceneUnloaded() override;
     void OnFixedStep(float fixedDeltaTime) override;
 

@@ -77,7 +77,6 @@ private:
     glm::vec2 _frozenAt{0, 0};
     uint32_t _index = 0;
     int _depth = 0;
-    bool _wasCurrent = false;
 };
 
 } // namespace engine
