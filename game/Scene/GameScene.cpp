@@ -4,6 +4,7 @@
 #include "Code/World/SaveLoadSettings.h"
 #include "Scene/GameLayers.h"
 #include "engine/core/Core.h"
+#include "engine/physics/PhysicsWorld.h"
 
 void GameScene::Build(engine::Scene& scene) {
     engine::GameObject& services = scene.CreateObject("Services");
@@ -14,5 +15,6 @@ void GameScene::Build(engine::Scene& scene) {
 
 int GameScene::Register(engine::Engine& engine) {
     GameLayers::Apply(engine.layers());
+    GameLayers::ApplyCollisions(engine.AddSystem<engine::PhysicsWorld>().startingCollisions());
     return engine.AddScene(&GameScene::Build);
 }
