@@ -1,6 +1,7 @@
 # Tests of the game.
 target_sources(game_tests PRIVATE
   game/EventBusTest.cpp
+  game/GameLayersTest.cpp
   game/SavedSettingsTest.cpp
   game/SceneServiceTest.cpp
   game/StateMachineTest.cpp

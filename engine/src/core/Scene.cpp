@@ -169,6 +169,9 @@ void Scene::DeliverTrigger(Component& c, Collider& other, bool enter) {
     } catch (const std::exception& e) {
         Log::WarningF(c._owner->name(), "/", c.TypeName(), enter ? ".OnTriggerEnter: " : ".OnTriggerLeave: ",
                       e.what());
+    } catch (...) {
+        Log::WarningF(c._owner->name(), "/", c.TypeName(), enter ? ".OnTriggerEnter: " : ".OnTriggerLeave: ",
+                      "unknown error");
     }
 }
 

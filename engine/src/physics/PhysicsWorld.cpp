@@ -513,10 +513,10 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::SyncForQuery() {
     if (!_scene) return;
-    // The scene's pose counter only grows: drawing a number tells whether any
-    // transform was written since the last draw, without visiting the colliders.
-    const uint64_t epoch = _scene->NextPoseVersion();
-    const bool moved = epoch != _poseEpoch + 1;
+    // The scene's pose counter only grows: it tells whether any transform was
+    // written since the last look, without visiting the colliders.
+    const uint64_t epoch = _scene->poseEpoch();
+    const bool moved = epoch != _poseEpoch;
     _poseEpoch = epoch;
     if (moved || _dirty || _ownersChanged) Sync();
 }

@@ -101,6 +101,8 @@ public:
     void CallHook(Component& component, void (Component::*hook)(), const char* hookName);
     void DeliverTrigger(Component& component, Collider& other, bool enter);
     uint64_t NextPoseVersion() { return ++_poseEpoch; }
+    // Grows with every transform write in the scene.
+    uint64_t poseEpoch() const { return _poseEpoch; }
 
 private:
     friend class GameObject;
