@@ -2,5 +2,6 @@
 target_sources(engine PRIVATE
   src/platform/Application.cpp
   src/platform/CommandLine.cpp
+  src/platform/FramePacer.cpp
   src/platform/PreferenceStore.cpp
 )

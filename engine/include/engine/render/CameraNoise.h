@@ -28,7 +28,7 @@ public:
     glm::vec2 lastOffset() const { return _offset; }
 
 private:
-    float Gradient1D(float t, int channel) const;
+    float Gradient1D(double t, int channel) const;
 
     std::array<uint8_t, 512> _permutation{};
     std::array<float, 256> _gradients{};
