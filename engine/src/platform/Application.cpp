@@ -3,10 +3,14 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/InputScript.h"
+#include "engine/platform/InputSystem.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/FramePacer.h"
+#include "platform/SdlInputSource.h"
 #include "render/SdlRenderBackend.h"
 
 #include <SDL.h>
@@ -35,6 +39,16 @@ int Application::Run() {
     // Headless runs draw through the null back-end; a window brings its own.
     engine.AddSystem<AnimationSystem>();
     engine.AddSystem<RenderSystem>();
+    // Input first takes the frame's events in step 1; the interface routes them and draws through the renderer.
+    InputSystem& input = engine.AddSystem<InputSystem>();
+    input.SetDesktopInput(_options.desktopInput);
+    if (!_options.inputScript.empty()) {
+        if (auto script = InputScript::Load(_options.inputScript)) {
+            Log::InfoF("Input script ", _options.inputScript, ": ", script->entries().size(), " events");
+            input.SetScript(std::move(*script));
+        }
+    }
+    engine.AddSystem<ui::UiSystem>(engine);
     Log::InfoF(_game.name, " starting, seed ", engineOptions.seed, _options.headless ? ", headless" : "");
 
     std::string prefsPath = _options.prefsPath.empty()
@@ -110,6 +124,7 @@ int Application::RunWindowed(Engine& engine) {
     render->SetBackend(std::move(backend));
 
     FramePacer pacer(engine.time().targetFrameRate());
+    SdlInputSource input(*engine.GetSystem<InputSystem>(), [render] { return render->letterbox(); });
     // Suspended from losing the focus until the player clicks or presses a key in the window again.
     bool suspended = false;
     bool focused = true;
@@ -150,10 +165,12 @@ int Application::RunWindowed(Engine& engine) {
                     render->SetSuspended(false);
                     pacer.Restart();
                     Log::Info("Game resumed");
+                    continue;
                 }
                 break;
             default: break;
             }
+            input.Handle(e);
         }
         const double elapsed = pacer.BeginFrame();
         if (!suspended) {

@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/InputSystem.h"
-#include "engine/platform/Letterbox.h"
 
 #include <algorithm>
 
 namespace engine {
 
-SdlInputSource::SdlInputSource(InputSystem& input, glm::vec2 designSize) : _input(input), _designSize(designSize) {
+SdlInputSource::SdlInputSource(InputSystem& input, std::function<Letterbox()> mapping)
+    : _input(input), _mapping(std::move(mapping)) {
     // Each finger is its own pointer; the mouse is the mouse. Neither pretends to be the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -21,23 +21,12 @@ SdlInputSource::SdlInputSource(InputSystem& input, glm::vec2 designSize) : _inpu
 }
 
 SdlInputSource::~SdlInputSource() {
-    for (Pad& p : _pads) SDL_GameControllerClose(p.controller);
+    // After SDL_Quit everything is closed already; touching the pads then would be a use after free.
+    if (_controllersReady && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
+        for (Pad& p : _pads) SDL_GameControllerClose(p.controller);
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     _pads.clear();
-    if (_controllersReady) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-}
-
-glm::vec2 SdlInputSource::WindowSize(Uint32 windowId) const {
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    if (!window) window = SDL_GetKeyboardFocus();
-    if (!window) window = SDL_GetMouseFocus();
-    int w = 0, h = 0;
-    if (window) SDL_GetWindowSize(window, &w, &h);
-    if (w <= 0 || h <= 0) return _designSize;
-    return {static_cast<float>(w), static_cast<float>(h)};
-}
-
-glm::vec2 SdlInputSource::ToDesign(Uint32 windowId, glm::vec2 windowPoint) const {
-    return Letterbox(WindowSize(windowId), _designSize).WindowToDesign(windowPoint);
 }
 
 void SdlInputSource::OpenController(int deviceIndex) {
@@ -98,7 +87,7 @@ void SdlInputSource::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        const glm::vec2 p = ToDesign(e.button.windowID, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        const glm::vec2 p = _mapping().ScreenToDesign({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (down == _mouseDown) break;
         _mouseDown = down;
@@ -108,7 +97,7 @@ void SdlInputSource::Handle(const SDL_Event& e) {
     }
     case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        const glm::vec2 p = ToDesign(e.motion.windowID, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        const glm::vec2 p = _mapping().ScreenToDesign({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
         _input.Push(InputEvent::PointerMove(InputEvent::kMousePointer, p));
         break;
     }
@@ -116,8 +105,10 @@ void SdlInputSource::Handle(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-        const glm::vec2 size = WindowSize(e.tfinger.windowID);
-        const glm::vec2 p = Letterbox(size, _designSize).WindowToDesign({e.tfinger.x * size.x, e.tfinger.y * size.y});
+        // Touch positions come as fractions of the window.
+        const Letterbox box = _mapping();
+        const glm::vec2 size = box.screenSize();
+        const glm::vec2 p = box.ScreenToDesign({e.tfinger.x * size.x, e.tfinger.y * size.y});
         // Finger ids are only unique per touch device; fold the device in.
         const int64_t finger = static_cast<int64_t>(e.tfinger.fingerId) * 31 + static_cast<int64_t>(e.tfinger.touchId);
         if (e.type == SDL_FINGERDOWN) {

@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/platform/PointerIds.h"
+#include "engine/render/Letterbox.h"
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-#include <glm/glm.hpp>
 
 namespace engine {
 
@@ -19,7 +20,9 @@ class InputSystem;
 // come and go (SDL's game controller API).
 class SdlInputSource {
 public:
-    SdlInputSource(InputSystem& input, glm::vec2 designSize);
+    // `mapping` gives the letterbox in force (the render system's), so a pointer
+    // lands where the thing under it was drawn.
+    SdlInputSource(InputSystem& input, std::function<Letterbox()> mapping);
     ~SdlInputSource();
     SdlInputSource(const SdlInputSource&) = delete;
     SdlInputSource& operator=(const SdlInputSource&) = delete;
@@ -27,8 +30,6 @@ public:
     void Handle(const SDL_Event& event);
 
 private:
-    glm::vec2 ToDesign(Uint32 windowId, glm::vec2 windowPoint) const;
-    glm::vec2 WindowSize(Uint32 windowId) const;
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID instance);
     void ReleaseAllPointers();
@@ -39,7 +40,7 @@ private:
         SDL_GameController* controller;
     };
     InputSystem& _input;
-    glm::vec2 _designSize;
+    std::function<Letterbox()> _mapping;
     PointerIds _fingers;
     std::vector<Pad> _pads;
     bool _mouseDown = false;

@@ -10,7 +10,6 @@ target_sources(engine PRIVATE
   src/platform/InputScript.cpp
   src/platform/InputSystem.cpp
   src/platform/Keyboard.cpp
-  src/platform/Letterbox.cpp
   src/platform/PointerIds.cpp
   src/platform/Scancode.cpp
   src/platform/SdlInputSource.cpp

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "OrthographicProjection.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiSystem.h"
@@ -18,11 +19,7 @@ void Canvas::OnDisable() {
     if (_system) _system->Unregister(*this);
 }
 
-void Canvas::OnDestroy() {
-    if (_system) _system->Unregister(*this);
-}
-
-glm::vec2 Canvas::screenSize() const { return _system ? _system->screenSize() : UiSystem::kDesignSize; }
+glm::vec2 Canvas::designSize() const { return _system ? _system->designSize() : UiSystem::kDesignSize; }
 
 float Canvas::scaleFactor() const {
     if (renderMode == CanvasRenderMode::WorldSpace) {
@@ -31,19 +28,19 @@ float Canvas::scaleFactor() const {
         WorldMapping(origin, ppu);
         return ppu;
     }
-    const glm::vec2 screen = screenSize();
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    const glm::vec2 area = designSize();
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || area.x <= 0 || area.y <= 0) return 1;
     // Blend the two ratios in log space, so matching halfway between width and height
-    // is fair to screens wider and taller than the reference alike.
-    const float logW = std::log2(screen.x / referenceResolution.x);
-    const float logH = std::log2(screen.y / referenceResolution.y);
+    // is as fair to a wider area as to a taller one.
+    const float logW = std::log2(area.x / referenceResolution.x);
+    const float logH = std::log2(area.y / referenceResolution.y);
     const float m = matchWidthOrHeight < 0 ? 0 : (matchWidthOrHeight > 1 ? 1 : matchWidthOrHeight);
     return std::exp2(logW + (logH - logW) * m);
 }
 
 glm::vec2 Canvas::size() const {
     if (renderMode == CanvasRenderMode::WorldSpace) return worldSize;
-    return screenSize() / scaleFactor();
+    return designSize() / scaleFactor();
 }
 
 void Canvas::WorldMapping(glm::vec2& origin, float& pixelsPerUnit) const {
@@ -52,13 +49,13 @@ void Canvas::WorldMapping(glm::vec2& origin, float& pixelsPerUnit) const {
     const float unit = worldUnitsPerUnit * std::abs(scale.x != 0 ? scale.x : 1);
     // World y grows upwards, canvas y downwards.
     const glm::vec3 topLeft = anchor + glm::vec3(-worldPivot.x * worldSize.x * unit, worldPivot.y * worldSize.y * unit, 0);
-    origin = WorldToScreen(topLeft);
-    const glm::vec2 right = WorldToScreen(topLeft + glm::vec3(unit, 0, 0));
+    origin = WorldToDesign(topLeft);
+    const glm::vec2 right = WorldToDesign(topLeft + glm::vec3(unit, 0, 0));
     pixelsPerUnit = std::abs(right.x - origin.x);
-    if (pixelsPerUnit <= 0) pixelsPerUnit = 1;
+    if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
 }
 
-glm::vec2 Canvas::CanvasToScreen(glm::vec2 p) const {
+glm::vec2 Canvas::CanvasToDesign(glm::vec2 p) const {
     if (renderMode == CanvasRenderMode::WorldSpace) {
         glm::vec2 origin;
         float ppu = 1;
@@ -68,24 +65,24 @@ glm::vec2 Canvas::CanvasToScreen(glm::vec2 p) const {
     return p * scaleFactor();
 }
 
-glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const {
+glm::vec2 Canvas::DesignToCanvas(glm::vec2 design) const {
     if (renderMode == CanvasRenderMode::WorldSpace) {
         glm::vec2 origin;
         float ppu = 1;
         WorldMapping(origin, ppu);
-        return (screen - origin) / ppu;
+        return (design - origin) / ppu;
     }
-    return screen / scaleFactor();
+    return design / scaleFactor();
 }
 
-glm::vec3 Canvas::ScreenToWorld(glm::vec2 screen) const {
-    if (_system) return _system->projection().ScreenToWorld(screen, 0);
-    return OrthographicProjection({0, 0}, 5, UiSystem::kDesignSize).ScreenToWorld(screen, 0);
+glm::vec3 Canvas::DesignToWorld(glm::vec2 design) const {
+    if (_system) return _system->DesignToWorld(design);
+    return OrthographicProjection({0, 0}, 5, UiSystem::kDesignSize).DesignToWorld(design, 0);
 }
 
-glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
-    if (_system) return _system->projection().WorldToScreen(world);
-    return OrthographicProjection({0, 0}, 5, UiSystem::kDesignSize).WorldToScreen(world);
+glm::vec2 Canvas::WorldToDesign(const glm::vec3& world) const {
+    if (_system) return _system->WorldToDesign(world);
+    return OrthographicProjection({0, 0}, 5, UiSystem::kDesignSize).WorldToDesign(world);
 }
 
 } // namespace engine::ui

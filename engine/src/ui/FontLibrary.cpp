@@ -75,7 +75,6 @@ bool FontLibrary::Render(std::string_view font, int pixelSize, std::string_view 
     TTF_Font* f = text.empty() ? nullptr : Get(font, pixelSize);
     if (!f) {
         out.Resize(0, 0);
-        out.Touch();
         return false;
     }
     int align = TTF_WRAPPED_ALIGN_LEFT;
@@ -100,14 +99,12 @@ bool FontLibrary::Render(std::string_view font, int pixelSize, std::string_view 
                                        static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
     if (!rendered) {
         out.Resize(0, 0);
-        out.Touch();
         return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
     if (!rgba) {
         out.Resize(0, 0);
-        out.Touch();
         return false;
     }
     out.Resize(rgba->w, rgba->h);
@@ -119,7 +116,7 @@ bool FontLibrary::Render(std::string_view font, int pixelSize, std::string_view 
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    out.Touch();
+    
     return true;
 }
 

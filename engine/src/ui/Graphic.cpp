@@ -6,16 +6,16 @@
 
 namespace engine::ui {
 
-Rect Graphic::screenRect() const {
+Rect Graphic::designRect() const {
     const Rect r = UiLayout::Resolve(gameObject()).rect;
     const Canvas* c = UiLayout::RootCanvas(gameObject());
     if (!c) return r;
-    return {c->CanvasToScreen(r.min), r.size * c->scaleFactor()};
+    return {c->CanvasToDesign(r.min), r.size * c->scaleFactor()};
 }
 
-bool Graphic::Raycast(glm::vec2 screen) const {
+bool Graphic::Raycast(glm::vec2 design) const {
     if (!raycastTarget || !isActiveAndEnabled()) return false;
-    return screenRect().Contains(screen);
+    return designRect().Contains(design);
 }
 
 bool Graphic::ApplyAnimatedProperty(std::string_view property, const AnimatedValue& value) {

@@ -3,7 +3,7 @@
 #include "Utf8.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiDrawTarget.h"
+#include "engine/render/ScreenDrawList.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cmath>
@@ -93,17 +93,18 @@ void InputField::DrawOverlay(UiDrawContext& context) {
     if (std::fmod(context.time, 1.0) >= 0.5) return;
     const Text* t = textComponent.Get();
     const float height = t ? static_cast<float>(t->fontSize()) * context.pixelsPerUnit
-                           : context.screenRect.size.y * 0.6f;
-    glm::vec2 at = context.screenRect.min + glm::vec2(4, (context.screenRect.size.y - height) * 0.5f);
+                           : context.designRect.size.y * 0.6f;
+    glm::vec2 at = context.designRect.min + glm::vec2(4, (context.designRect.size.y - height) * 0.5f);
     if (t) {
         const Rect& drawn = t->drawnRect();
         at = {drawn.max().x + 2, drawn.min.y + (drawn.size.y - height) * 0.5f};
     }
-    UiQuad caret;
-    caret.rect = {glm::floor(at + 0.5f), {std::max(2.0f, std::round(2 * context.pixelsPerUnit)), std::round(height)}};
+    ScreenQuad caret;
+    caret.position = glm::floor(at + 0.5f);
+    caret.size = {std::max(2.0f, std::round(2 * context.pixelsPerUnit)), std::round(height)};
     caret.color = caretColor;
-    caret.sortOrder = context.sortOrder;
-    context.target.Draw(caret);
+    caret.sortKey = context.sortKey;
+    context.list.Add(caret);
 }
 
 } // namespace engine::ui

@@ -3,8 +3,10 @@
 #include "UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/OrthographicProjection.h"
+#include "OrthographicProjection.h"
 #include "engine/ui/UiSystem.h"
+
+#include <cmath>
 
 namespace engine::ui {
 
@@ -36,18 +38,18 @@ Rect RectTransform::canvasRect() const { return UiLayout::Resolve(gameObject()).
 
 Canvas* RectTransform::canvas() const { return UiLayout::RootCanvas(gameObject()); }
 
-Rect RectTransform::screenRect() const {
+Rect RectTransform::designRect() const {
     const Rect r = canvasRect();
     const Canvas* c = canvas();
     if (!c) return r;
-    return {c->CanvasToScreen(r.min), r.size * c->scaleFactor()};
+    return {c->CanvasToDesign(r.min), r.size * c->scaleFactor()};
 }
 
 glm::vec3 RectTransform::position() const {
-    const Rect r = screenRect();
-    const glm::vec2 screen = r.min + r.size * pivot;
-    if (const Canvas* c = canvas()) return c->ScreenToWorld(screen);
-    return OrthographicProjection({0, 0}, 5, UiSystem::kDesignSize).ScreenToWorld(screen, 0);
+    const Rect r = designRect();
+    const glm::vec2 design = r.min + r.size * pivot;
+    if (const Canvas* c = canvas()) return c->DesignToWorld(design);
+    return OrthographicProjection({0, 0}, 5, UiSystem::kDesignSize).DesignToWorld(design, 0);
 }
 
 void RectTransform::SetPosition(const glm::vec3& world) {
@@ -55,9 +57,9 @@ void RectTransform::SetPosition(const glm::vec3& world) {
     const ElementLayout layout = UiLayout::Resolve(gameObject());
     glm::vec2 target;
     if (c) {
-        target = c->ScreenToCanvas(c->WorldToScreen(world));
+        target = c->DesignToCanvas(c->WorldToDesign(world));
     } else {
-        target = OrthographicProjection({0, 0}, 5, UiSystem::kDesignSize).WorldToScreen(world);
+        target = OrthographicProjection({0, 0}, 5, UiSystem::kDesignSize).WorldToDesign(world);
     }
     const glm::vec2 current = layout.rect.min + layout.rect.size * pivot;
     // Offsets are in the parent's units; undo the parent's scale.

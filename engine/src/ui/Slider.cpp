@@ -60,10 +60,10 @@ void Slider::UpdateVisuals() {
     }
 }
 
-void Slider::SetFromScreen(glm::vec2 screen) {
+void Slider::SetFromPointer(glm::vec2 design) {
     const Canvas* canvas = UiLayout::RootCanvas(gameObject());
     const Rect r = UiLayout::Resolve(gameObject()).rect;
-    const glm::vec2 p = canvas ? canvas->ScreenToCanvas(screen) : screen;
+    const glm::vec2 p = canvas ? canvas->DesignToCanvas(design) : design;
     if (r.size.x <= 0) return;
     float t = (p.x - r.min.x) / r.size.x;
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
@@ -72,11 +72,11 @@ void Slider::SetFromScreen(glm::vec2 screen) {
 
 void Slider::OnPointerDown(const PointerEventData& data) {
     Selectable::OnPointerDown(data);
-    if (interactable()) SetFromScreen(data.position);
+    if (interactable()) SetFromPointer(data.position);
 }
 
 void Slider::OnDrag(const PointerEventData& data) {
-    if (interactable()) SetFromScreen(data.position);
+    if (interactable()) SetFromPointer(data.position);
 }
 
 } // namespace engine::ui

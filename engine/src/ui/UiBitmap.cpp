@@ -1,5 +1,7 @@
 #include "engine/ui/UiBitmap.h"
 
+#include <cstddef>
+
 namespace engine::ui {
 
 void UiBitmap::Resize(int width, int height) {

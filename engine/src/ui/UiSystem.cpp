@@ -1,11 +1,15 @@
 #include "engine/ui/UiSystem.h"
 
 #include "FontLibrary.h"
+#include "OrthographicProjection.h"
 #include "UiLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenDrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -15,10 +19,6 @@
 #include "engine/ui/PointerUpHandler.h"
 #include "engine/ui/UiOverlay.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstring>
 #include <exception>
 
 namespace engine::ui {
@@ -39,28 +39,40 @@ template <class T> GameObject* FindHandler(GameObject* from) {
 UiSystem::UiSystem(Engine& engine) : _engine(engine), _fonts(std::make_unique<FontLibrary>(engine.resources())) {
     _input = engine.GetSystem<InputSystem>();
     if (_input) _input->events.Add(this, &UiSystem::HandleInput);
+    _render = engine.GetSystem<RenderSystem>();
+    if (_render) {
+        _designSize = _render->designSize();
+        _render->AddScreenSource(*this);
+    }
     _captures.reserve(8);
     _sortedScratch.reserve(16);
+    _drawScratch.reserve(16);
     _graphicScratch.reserve(256);
     _handlerScratch.reserve(16);
 }
 
 UiSystem::~UiSystem() {
     if (_input) _input->events.Remove(this, &UiSystem::HandleInput);
+    if (_render) _render->RemoveScreenSource(*this);
 }
 
-void UiSystem::SetScreenSize(glm::vec2 size) {
-    if (size.x <= 0 || size.y <= 0) return;
-    _screenSize = size;
-    _defaultProjection.Set(_defaultProjection.center(), _defaultProjection.halfHeight(), size);
+void UiSystem::SetDesignSize(glm::vec2 size) {
+    if (size.x > 0 && size.y > 0) _designSize = size;
 }
 
-const ScreenProjection& UiSystem::projection() const {
-    if (_projection) return *_projection;
-    return _defaultProjection;
+glm::vec3 UiSystem::DesignToWorld(glm::vec2 design) const {
+    if (_render) {
+        if (const Camera* camera = _render->mainCamera()) return camera->DesignToWorldPoint(design, 0);
+    }
+    return OrthographicProjection({0, 0}, 5, _designSize).DesignToWorld(design, 0);
 }
 
-void UiSystem::SetProjection(std::shared_ptr<const ScreenProjection> projection) { _projection = std::move(projection); }
+glm::vec2 UiSystem::WorldToDesign(const glm::vec3& world) const {
+    if (_render) {
+        if (const Camera* camera = _render->mainCamera()) return camera->WorldToDesignPoint(world);
+    }
+    return OrthographicProjection({0, 0}, 5, _designSize).WorldToDesign(world);
+}
 
 void UiSystem::Register(Canvas& canvas) {
     for (const auto& h : _canvases) {
@@ -108,14 +120,14 @@ void UiSystem::CollectGraphics(GameObject& root, std::vector<Graphic*>& out) {
     }
 }
 
-GameObject* UiSystem::Raycast(glm::vec2 screen) {
+GameObject* UiSystem::Raycast(glm::vec2 design) {
     SortedCanvases(_sortedScratch);
     for (auto it = _sortedScratch.rbegin(); it != _sortedScratch.rend(); ++it) {
         _graphicScratch.clear();
         CollectGraphics((*it)->gameObject(), _graphicScratch);
         // Later in drawing order is on top.
         for (auto g = _graphicScratch.rbegin(); g != _graphicScratch.rend(); ++g) {
-            if ((*g)->Raycast(screen)) return &(*g)->gameObject();
+            if ((*g)->Raycast(design)) return &(*g)->gameObject();
         }
     }
     return nullptr;
@@ -265,25 +277,20 @@ void UiSystem::OnSceneUnloading(Scene&) {
     if (_input) _input->SetTextInputWanted(false);
 }
 
-void UiSystem::OnLateFrame(float) {
-    if (_drawTarget) DrawAll(*_drawTarget);
-}
-
-void UiSystem::DrawAll(UiDrawTarget& target) {
-    target.BeginUi(_screenSize);
-    SortedCanvases(_sortedScratch);
+void UiSystem::SubmitScreenItems(ScreenDrawList& list) {
+    // A scratch list of its own: drawing may happen while a pointer event is being handled.
+    SortedCanvases(_drawScratch);
     const double now = _engine.time().unscaledTime();
-    for (Canvas* canvas : _sortedScratch) {
-        UiDrawContext context{target, *this, *canvas, canvas->sortOrder, canvas->scaleFactor(), now, {}, {}};
+    for (Canvas* canvas : _drawScratch) {
+        UiDrawContext context{list, *this, _render, *canvas, canvas->sortOrder, canvas->scaleFactor(), now, {}, {}};
         DrawTree(canvas->gameObject(), context, {canvas->rect(), {1, 1}});
     }
-    target.EndUi();
 }
 
 void UiSystem::DrawTree(GameObject& object, UiDrawContext& context, const ElementLayout& layout) {
     const auto place = [&] {
         context.rect = layout.rect;
-        context.screenRect = {context.canvas.CanvasToScreen(layout.rect.min), layout.rect.size * context.pixelsPerUnit};
+        context.designRect = {context.canvas.CanvasToDesign(layout.rect.min), layout.rect.size * context.pixelsPerUnit};
     };
     place();
     for (const auto& c : object.components()) {
@@ -301,36 +308,6 @@ void UiSystem::DrawTree(GameObject& object, UiDrawContext& context, const Elemen
             overlay->DrawOverlay(context);
         }
     }
-}
-
-std::shared_ptr<const UiBitmap> UiSystem::LoadBitmap(std::string_view resourcePath) {
-    if (auto it = _bitmaps.find(resourcePath); it != _bitmaps.end()) return it->second;
-    std::shared_ptr<const UiBitmap> result;
-    auto file = _engine.resources().Resolve(resourcePath, {".png", ".svg"});
-    if (!file) {
-        _engine.resources().WarnMissing(resourcePath, "picture");
-    } else if (SDL_Surface* loaded = IMG_Load(file->c_str())) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (rgba) {
-            auto bitmap = std::make_shared<UiBitmap>();
-            bitmap->Resize(rgba->w, rgba->h);
-            SDL_LockSurface(rgba);
-            const size_t row = static_cast<size_t>(rgba->w) * 4;
-            for (int y = 0; y < rgba->h; ++y) {
-                std::memcpy(bitmap->pixels() + static_cast<size_t>(y) * row,
-                            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch), row);
-            }
-            SDL_UnlockSurface(rgba);
-            SDL_FreeSurface(rgba);
-            bitmap->Touch();
-            result = std::move(bitmap);
-        }
-    } else {
-        Log::WarningF("Picture ", *file, " cannot be read: ", IMG_GetError());
-    }
-    _bitmaps.emplace(std::string(resourcePath), result);
-    return result;
 }
 
 } // namespace engine::ui

@@ -10,7 +10,6 @@ target_sources(engine PRIVATE
   src/ui/RectTransform.cpp
   src/ui/Selectable.cpp
   src/ui/Slider.cpp
-  src/ui/SoftwareUiDrawTarget.cpp
   src/ui/Text.cpp
   src/ui/Toggle.cpp
   src/ui/UiBitmap.cpp

@@ -20,10 +20,12 @@ public:
     glm::vec4 stateTint{1, 1, 1, 1};
 
     glm::vec4 drawColor() const { return color * stateTint; }
-    Rect screenRect() const;
-    // Whether this graphic catches a pointer at this screen position.
-    bool Raycast(glm::vec2 screen) const;
+    // The graphic's rectangle in design pixels.
+    Rect designRect() const;
+    // Whether this graphic catches a pointer at this design position.
+    bool Raycast(glm::vec2 design) const;
 
+    // Adds the graphic's quads to the frame's list.
     virtual void Draw(UiDrawContext& context) = 0;
 
     // Animation clips may key "color" (r, g, b, a), "alpha" and "enabled".

@@ -1,15 +1,19 @@
 #pragma once
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiBitmap.h"
 
 #include <memory>
 
+namespace engine {
+class Sprite;
+}
+
 namespace engine::ui {
 
-// A picture, or a plain coloured rectangle when it has none, tinted by its colour.
+// A sprite's picture stretched over the element's rectangle, or a plain
+// coloured rectangle when it has none, tinted by its colour.
 class Image final : public Graphic {
 public:
-    std::shared_ptr<const UiBitmap> sprite;
+    std::shared_ptr<const Sprite> sprite;
     // Fits the picture inside the rectangle without stretching it.
     bool preserveAspect = false;
 

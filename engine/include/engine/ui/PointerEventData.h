@@ -4,7 +4,8 @@
 namespace engine::ui {
 
 // What a pointer handler is told: which pointer (the mouse is -1, touches
-// count from 0) and where, in screen positions (design pixels, top left origin).
+// count from 0, the first finger down being 0) and where, in design pixels
+// (the 1920 x 1080 design area, origin top left, y down) whatever the window's size.
 struct PointerEventData {
     int pointerId = 0;
     glm::vec2 position{0, 0};

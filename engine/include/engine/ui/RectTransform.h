@@ -31,7 +31,8 @@ public:
 
     // The rectangle in the units of the canvas at the root of the hierarchy.
     Rect canvasRect() const;
-    Rect screenRect() const;
+    // The rectangle in design pixels.
+    Rect designRect() const;
     // The canvas at the root of the element's hierarchy.
     Canvas* canvas() const;
 

@@ -44,7 +44,7 @@ protected:
 
 private:
     void Set(float value, bool notify);
-    void SetFromScreen(glm::vec2 screen);
+    void SetFromPointer(glm::vec2 design);
     void UpdateVisuals();
     float _min = 0;
     float _max = 1;

@@ -1,14 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace engine::ui {
 
-// Pixels an interface element shows: rendered text or a loaded picture, in
-// RGBA order, 8 bits each, straight (not premultiplied) alpha. A drawing
-// back-end keeps its texture for the bitmap in `backendTexture` and uploads
-// again when `version` has moved on.
+// Pixels rendered for an interface element (text), RGBA, 8 bits each,
+// straight alpha, rows top to bottom; the form the render system's texture store takes.
 class UiBitmap {
 public:
     int width() const { return _width; }
@@ -16,21 +13,13 @@ public:
     bool empty() const { return _width == 0 || _height == 0; }
     const uint8_t* pixels() const { return _pixels.data(); }
     uint8_t* pixels() { return _pixels.data(); }
-    uint64_t version() const { return _version; }
 
-    // Keeps the memory when it shrinks, so re-rendering text seldom allocates.
+    // Keeps the memory when it shrinks, so rendering text again seldom allocates.
     void Resize(int width, int height);
-    // Call after writing new pixels.
-    void Touch() { ++_version; }
-
-    // Owned by the drawing back-end (its texture); released with the bitmap.
-    mutable std::shared_ptr<void> backendTexture;
-    mutable uint64_t backendVersion = 0;
 
 private:
     int _width = 0;
     int _height = 0;
-    uint64_t _version = 1;
     std::vector<uint8_t> _pixels;
 };
 

@@ -1,25 +1,32 @@
 #pragma once
 #include "engine/ui/Rect.h"
 
+namespace engine {
+class RenderSystem;
+class ScreenDrawList;
+} // namespace engine
+
 namespace engine::ui {
 
 class Canvas;
-class UiDrawTarget;
 class UiSystem;
 
 // What an element needs while it is drawn.
 struct UiDrawContext {
-    UiDrawTarget& target;
+    ScreenDrawList& list;
     UiSystem& system;
+    // Where textures live; null without a render system (then text is laid out but not drawn).
+    RenderSystem* render = nullptr;
     const Canvas& canvas;
-    int sortOrder = 0;
-    // Screen pixels per canvas unit for this canvas now.
+    // The canvas's sort order, the quads' sort key: below 0 behind the world.
+    int sortKey = 0;
+    // Design pixels per canvas unit for this canvas now.
     float pixelsPerUnit = 1;
     // Unscaled seconds since start; for blinking carets and the like.
     double time = 0;
-    // The element being drawn: its rectangle in canvas units and on the screen.
+    // The element being drawn: its rectangle in canvas units and in design pixels.
     Rect rect;
-    Rect screenRect;
+    Rect designRect;
 };
 
 } // namespace engine::ui

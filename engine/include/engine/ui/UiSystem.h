@@ -2,16 +2,11 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/platform/InputEvent.h"
-#include "engine/ui/OrthographicProjection.h"
+#include "engine/render/ScreenDrawSource.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/UiBitmap.h"
 #include "engine/ui/UiDrawContext.h"
-#include "engine/ui/UiDrawTarget.h"
 
-#include <map>
 #include <memory>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -21,6 +16,8 @@ class Component;
 class Engine;
 class GameObject;
 class InputSystem;
+class RenderSystem;
+class ScreenDrawList;
 } // namespace engine
 
 namespace engine::ui {
@@ -37,9 +34,10 @@ struct ElementLayout;
 // and up go to the same element wherever the pointer is (capture); a click is
 // a down and an up on the same element. Each pointer is followed on its own,
 // so several fingers work several controls at once. Typed text goes to the
-// text field with the focus. In step 5 the canvases are drawn, in sort order.
-// Add it after the input system: `engine.AddSystem<ui::UiSystem>(engine)`.
-class UiSystem final : public EngineSystem {
+// text field with the focus. When the render system draws (step 5), the
+// canvases add their quads, in sort order.
+// Add it after the input and render systems: `engine.AddSystem<ui::UiSystem>(engine)`.
+class UiSystem final : public EngineSystem, public ScreenDrawSource {
 public:
     static constexpr glm::vec2 kDesignSize{1920, 1080};
 
@@ -49,42 +47,35 @@ public:
     UiSystem& operator=(const UiSystem&) = delete;
 
     Engine& engine() const { return _engine; }
+    RenderSystem* render() const { return _render; }
 
-    // The screen the canvases lay out against, in design pixels.
-    glm::vec2 screenSize() const { return _screenSize; }
-    void SetScreenSize(glm::vec2 size);
+    // The area the canvases lay out against, in design pixels (the render system's design size).
+    glm::vec2 designSize() const { return _designSize; }
+    void SetDesignSize(glm::vec2 size);
 
-    // The camera's view for world positions of interface elements. Until a
-    // camera provides one, a camera at the origin showing 5 units above and below.
-    const ScreenProjection& projection() const;
-    void SetProjection(std::shared_ptr<const ScreenProjection> projection);
-    const OrthographicProjection& defaultProjection() const { return _defaultProjection; }
+    // Through the camera the frame is drawn with (a view of 5 units above and
+    // below the origin while there is none): design pixels to the world plane z = 0, and back.
+    glm::vec3 DesignToWorld(glm::vec2 design) const;
+    glm::vec2 WorldToDesign(const glm::vec3& world) const;
 
-    // Drawing goes here in step 5; nothing is drawn without a target (headless).
-    void SetDrawTarget(std::shared_ptr<UiDrawTarget> target) { _drawTarget = std::move(target); }
-    UiDrawTarget* drawTarget() const { return _drawTarget.get(); }
-    // Draws every active canvas now, back to front.
-    void DrawAll(UiDrawTarget& target);
-
-    // The top-most graphic's object that catches a pointer at this screen position, if any.
-    GameObject* Raycast(glm::vec2 screen);
-    // Pointer events, as the input system delivers them; tests may call it directly.
+    // The top-most graphic's object that catches a pointer at this design position, if any.
+    GameObject* Raycast(glm::vec2 design);
+    // Pointer, text and key events, as the input system delivers them; tests may call it directly.
     void HandleInput(const InputEvent& event);
 
     InputField* focusedField() const { return _focus.Get(); }
     void SetFocus(InputField* field);
 
     FontLibrary& fonts() { return *_fonts; }
-    // A picture by resource path (PNG or SVG at its own size), kept once loaded;
-    // empty, with one warning, for a path that does not exist.
-    std::shared_ptr<const UiBitmap> LoadBitmap(std::string_view resourcePath);
 
     // Canvases announce themselves while they are active.
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
 
+    // Adds every active canvas's quads, back to front.
+    void SubmitScreenItems(ScreenDrawList& list) override;
+
     void OnSceneUnloading(Scene& scene) override;
-    void OnLateFrame(float deltaTime) override;
 
 private:
     struct Capture {
@@ -106,18 +97,16 @@ private:
 
     Engine& _engine;
     InputSystem* _input = nullptr;
+    RenderSystem* _render = nullptr;
     std::unique_ptr<FontLibrary> _fonts;
-    glm::vec2 _screenSize = kDesignSize;
-    OrthographicProjection _defaultProjection{{0, 0}, 5, kDesignSize};
-    std::shared_ptr<const ScreenProjection> _projection;
-    std::shared_ptr<UiDrawTarget> _drawTarget;
+    glm::vec2 _designSize = kDesignSize;
     std::vector<Handle<Canvas>> _canvases;
     std::vector<Canvas*> _sortedScratch;
+    std::vector<Canvas*> _drawScratch;
     std::vector<Graphic*> _graphicScratch;
     std::vector<Component*> _handlerScratch;
     std::vector<Capture> _captures;
     Handle<InputField> _focus;
-    std::map<std::string, std::shared_ptr<const UiBitmap>, std::less<>> _bitmaps;
 };
 
 } // namespace engine::ui
