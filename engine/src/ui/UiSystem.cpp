@@ -167,6 +167,7 @@ void Deliver(GameObject* object, std::vector<Component*>& scratch, const char* w
 
 void UiSystem::HandleInput(const InputEvent& e) {
     using T = InputEvent::Type;
+    _keyTaken = (e.type == T::KeyDown || e.type == T::KeyUp || e.type == T::Text) && _focus.Get() != nullptr;
     switch (e.type) {
     case T::PointerDown:
         PointerDown(e);
@@ -270,9 +271,12 @@ void UiSystem::SetFocus(InputField* field) {
     if (field) field->SetFocused(true);
 }
 
+void UiSystem::OnEndOfFrame() { _keyTaken = false; }
+
 void UiSystem::OnSceneUnloading(Scene&) {
     _captures.clear();
     _focus.Reset();
+    _keyTaken = false;
     _canvases.clear();
     if (_input) _input->SetTextInputWanted(false);
 }

@@ -65,6 +65,9 @@ public:
 
     InputField* focusedField() const { return _focus.Get(); }
     void SetFocus(InputField* field);
+    // Whether typing belongs to a text field: one has the focus, or the key
+    // being delivered now went to one (Escape or Return that just ended the edit).
+    bool keyboardTaken() const { return _focus.Get() != nullptr || _keyTaken; }
 
     FontLibrary& fonts() { return *_fonts; }
 
@@ -76,6 +79,7 @@ public:
     void SubmitScreenItems(ScreenDrawList& list) override;
 
     void OnSceneUnloading(Scene& scene) override;
+    void OnEndOfFrame() override;
 
 private:
     struct Capture {
@@ -107,6 +111,7 @@ private:
     std::vector<Component*> _handlerScratch;
     std::vector<Capture> _captures;
     Handle<InputField> _focus;
+    bool _keyTaken = false;
 };
 
 } // namespace engine::ui
