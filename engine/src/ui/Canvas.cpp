@@ -50,8 +50,10 @@ void Canvas::WorldMapping(glm::vec2& origin, float& pixelsPerUnit) const {
     // World y grows upwards, canvas y downwards.
     const glm::vec3 topLeft = anchor + glm::vec3(-worldPivot.x * worldSize.x * unit, worldPivot.y * worldSize.y * unit, 0);
     origin = WorldToDesign(topLeft);
-    const glm::vec2 right = WorldToDesign(topLeft + glm::vec3(unit, 0, 0));
-    pixelsPerUnit = std::abs(right.x - origin.x);
+    // Measured across the whole panel: one unit alone is too short for float precision.
+    const float span = worldSize.x > 0 ? worldSize.x : 1;
+    const glm::vec2 right = WorldToDesign(topLeft + glm::vec3(unit * span, 0, 0));
+    pixelsPerUnit = std::abs(right.x - origin.x) / span;
     if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
 }
 
