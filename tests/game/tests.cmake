@@ -1,4 +1,6 @@
 # Tests of the game.
 target_sources(game_tests PRIVATE
   game/SmokeTest.cpp
+  game/Ui/CanvasStaticJoystickTest.cpp
+  game/Ui/UiPanelControlerTest.cpp
 )
