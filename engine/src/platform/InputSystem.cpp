@@ -11,7 +11,25 @@ InputSystem::InputSystem() {
     _gamepads.reserve(4);
 }
 
-void InputSystem::Push(const InputEvent& event) { _queue.push_back(event); }
+void InputSystem::Push(const InputEvent& event) {
+    // A pointer or an axis that moves again before the frame has taken its last move
+    // replaces that move: the queue stays short however fast a device reports (or
+    // while the window is suspended and no frame runs).
+    if (!_queue.empty()) {
+        InputEvent& last = _queue.back();
+        using T = InputEvent::Type;
+        if (event.type == T::PointerMove && last.type == T::PointerMove && last.pointerId == event.pointerId) {
+            last.position = event.position;
+            return;
+        }
+        if (event.type == T::GamepadAxisMotion && last.type == T::GamepadAxisMotion && last.gamepad == event.gamepad &&
+            last.axis == event.axis) {
+            last.value = event.value;
+            return;
+        }
+    }
+    _queue.push_back(event);
+}
 
 void InputSystem::SetScript(InputScript script) {
     _script = script.entries();

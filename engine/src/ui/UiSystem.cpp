@@ -286,7 +286,9 @@ void UiSystem::SubmitScreenItems(ScreenDrawList& list) {
     SortedCanvases(_drawScratch);
     const double now = _engine.time().unscaledTime();
     for (Canvas* canvas : _drawScratch) {
-        UiDrawContext context{list, *this, _render, *canvas, canvas->sortOrder, canvas->scaleFactor(), now, {}, {}};
+        // The canvas's mapping is worked out once; every element below is then placed with it.
+        UiDrawContext context{list,          *this, _render, *canvas, canvas->sortOrder, canvas->scaleFactor(),
+                              canvas->CanvasToDesign({0, 0}), now, {}, {}};
         DrawTree(canvas->gameObject(), context, {canvas->rect(), {1, 1}});
     }
 }
@@ -294,7 +296,8 @@ void UiSystem::SubmitScreenItems(ScreenDrawList& list) {
 void UiSystem::DrawTree(GameObject& object, UiDrawContext& context, const ElementLayout& layout) {
     const auto place = [&] {
         context.rect = layout.rect;
-        context.designRect = {context.canvas.CanvasToDesign(layout.rect.min), layout.rect.size * context.pixelsPerUnit};
+        context.designRect = {context.designOrigin + layout.rect.min * context.pixelsPerUnit,
+                              layout.rect.size * context.pixelsPerUnit};
     };
     place();
     for (const auto& c : object.components()) {

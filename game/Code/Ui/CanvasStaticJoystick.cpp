@@ -58,6 +58,16 @@ void CanvasStaticJoystick::OnPointerUp(const engine::ui::PointerEventData& data)
     _pointerHeld = false;
     direction = {0, 0};
     MoveKnob();
+    // Keys still held on the desktop take over again at once.
+    FollowDesktop();
+}
+
+void CanvasStaticJoystick::FollowDesktop() {
+    const glm::vec2 d = DesktopControls::StickDirection(engine());
+    if (d == glm::vec2(0, 0) && !_desktopDriving) return;
+    _desktopDriving = d != glm::vec2(0, 0);
+    direction = d;
+    MoveKnob();
 }
 
 void CanvasStaticJoystick::MoveKnob() {
@@ -69,9 +79,5 @@ void CanvasStaticJoystick::MoveKnob() {
 void CanvasStaticJoystick::OnInput(const engine::InputEvent& e) {
     using T = engine::InputEvent::Type;
     if (_pointerHeld || e.IsPointer() || e.type == T::Text) return;
-    const glm::vec2 d = DesktopControls::StickDirection(engine());
-    if (d == glm::vec2(0, 0) && !_desktopDriving) return;
-    _desktopDriving = d != glm::vec2(0, 0);
-    direction = d;
-    MoveKnob();
+    FollowDesktop();
 }

@@ -49,6 +49,7 @@ private:
     glm::vec2 PointerWorld(glm::vec2 design) const;
     void MoveKnob();
     void OnInput(const engine::InputEvent& event);
+    void FollowDesktop();
     void Unsubscribe();
 
     int _firstPointerId = 0;

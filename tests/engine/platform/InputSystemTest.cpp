@@ -128,3 +128,17 @@ TEST(Scancodes, NamesReadBackToTheSameKey) {
     EXPECT_EQ(engine::ParseScancode("enter"), Scancode::Return);
     EXPECT_FALSE(engine::ParseScancode("Hyper").has_value());
 }
+
+TEST(Pointers, MovesQueuedFasterThanFramesRunArriveAsTheirLastPosition) {
+    InputWorld w;
+    std::vector<glm::vec2> moves;
+    w.input.events.Add([&](const InputEvent& e) {
+        if (e.type == InputEvent::Type::PointerMove) moves.push_back(e.position);
+    });
+    w.input.Push(InputEvent::PointerDown(0, {0, 0}));
+    for (int i = 1; i <= 1000; ++i) w.input.Push(InputEvent::PointerMove(0, {static_cast<float>(i), 0}));
+    w.input.Push(InputEvent::PointerMove(1, {5, 5}));  // another pointer's move is its own
+    w.input.Push(InputEvent::PointerMove(0, {7, 7}));
+    w.Step();
+    EXPECT_EQ(moves, (std::vector<glm::vec2>{{1000, 0}, {5, 5}, {7, 7}}));
+}

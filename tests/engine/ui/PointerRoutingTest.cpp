@@ -81,7 +81,9 @@ TEST(PointerRouting, DragsAndTheUpGoToTheElementThatTookTheDownWhereverThePointe
     t.world.Down(0, {100, 100});
     t.world.Step();
     t.world.Drag(0, {500, 500});  // over Front now
+    t.world.Step();
     t.world.Drag(0, {1800, 1000});  // over nothing
+    t.world.Step();
     t.world.Up(0, {500, 500});
     t.world.Step();
     // No click: the pointer came up on another element.

@@ -123,9 +123,12 @@ TEST(Slider, PressAndDragSetTheValueAndEveryRealChangeIsReported) {
     w.slider->onValueChanged.Add([&](float v) { changes.push_back(v); });
     w.world.Down(0, {300, 220});  // halfway along
     w.world.Step();
-    w.world.Drag(0, {400, 900});  // three quarters; height does not matter while dragging
-    w.world.Drag(0, {1500, 220}); // past the end
-    w.world.Drag(0, {1600, 220}); // still past the end: no change
+    for (glm::vec2 p : {glm::vec2(400, 900),     // three quarters; height does not matter while dragging
+                        glm::vec2(1500, 220),    // past the end
+                        glm::vec2(1600, 220)}) { // still past the end: no change
+        w.world.Drag(0, p);
+        w.world.Step();
+    }
     w.world.Up(0, {1600, 220});
     w.world.Step();
     EXPECT_EQ(changes, (std::vector<float>{5, 7.5f, 10}));

@@ -182,3 +182,15 @@ TEST(CanvasStaticJoystick, WithoutDesktopInputOnlyAScriptsStickDirectionMovesIt)
     t.world.Step(2);
     ExpectDirection(*t.stick, 0, 0, "scripted release");
 }
+
+TEST(CanvasStaticJoystick, KeysStillHeldTakeOverWhenTheFingerLifts) {
+    Stick t;
+    t.world.Key(Scancode::A, true);
+    t.world.Down(1, t.Start());
+    t.world.Drag(1, t.From(t.Start(), 0.5f, 0.5f));
+    t.world.Step();
+    ExpectDirection(*t.stick, 0.5f, 0.5f, "finger");
+    t.world.Up(1, t.Start());
+    t.world.Step();
+    ExpectDirection(*t.stick, -1, 0, "A still held");
+}

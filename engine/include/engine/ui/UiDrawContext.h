@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/ui/Rect.h"
 
+#include <glm/glm.hpp>
+
 namespace engine {
 class RenderSystem;
 class ScreenDrawList;
@@ -20,8 +22,9 @@ struct UiDrawContext {
     const Canvas& canvas;
     // The canvas's sort order, the quads' sort key: below 0 behind the world.
     int sortKey = 0;
-    // Design pixels per canvas unit for this canvas now.
+    // Design pixels per canvas unit for this canvas now, and where its origin is drawn.
     float pixelsPerUnit = 1;
+    glm::vec2 designOrigin{0, 0};
     // Unscaled seconds since start; for blinking carets and the like.
     double time = 0;
     // The element being drawn: its rectangle in canvas units and in design pixels.
