@@ -1,9 +1,11 @@
 # Sources of the game.
 target_sources(game PRIVATE
+  Code/Data/ProjectileData.cpp
   Code/Utilits/EventBus.cpp
   Code/World/Data.cpp
   Code/World/Game.cpp
   Code/World/SaveLoadSettings.cpp
+  Scene/ArtShowcase.cpp
   Scene/GameLayers.cpp
   Scene/GameScene.cpp
 )
