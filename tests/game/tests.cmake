@@ -1,4 +1,5 @@
 # Tests of the game.
 target_sources(game_tests PRIVATE
+  game/ProjectileDataTest.cpp
   game/SmokeTest.cpp
 )
