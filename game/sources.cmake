@@ -1,5 +1,6 @@
 # Sources of the game.
 target_sources(game PRIVATE
+  Code/Data/ProjectileData.cpp
   Code/Utilits/EventBus.cpp
   Code/Ui/CanvasStaticJoystick.cpp
   Code/Ui/DesktopControls.cpp
@@ -8,6 +9,7 @@ target_sources(game PRIVATE
   Code/World/Data.cpp
   Code/World/Game.cpp
   Code/World/SaveLoadSettings.cpp
+  Scene/ArtShowcase.cpp
   Scene/GameLayers.cpp
   Scene/GameScene.cpp
 )

@@ -166,6 +166,7 @@ bool RenderSystem::SaveScreenshot(const std::string& path, int width, int height
 void RenderSystem::Draw(BackendState& target) {
     RenderBackend& out = *target.backend;
     ++_drawCounter;
+    ReleaseDestroyedStoreTextures(target);
     const Letterbox box(_designSize, glm::vec2(out.outputSize()));
     const glm::vec2 origin = box.viewportOrigin(), size = box.viewportSize();
     const glm::vec4 viewport(origin.x, origin.y, size.x, size.y);
@@ -354,18 +355,20 @@ BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite&
     return it->second.texture;
 }
 
-BackendTexture RenderSystem::StoreTextureFor(BackendState& target, TextureId id) {
-    if (target.storeDestroyCount != _textures.destroyCount()) {
-        for (auto it = target.store.begin(); it != target.store.end();) {
-            if (!_textures.Contains(it->first)) {
-                if (it->second.texture) target.backend->DestroyTexture(it->second.texture);
-                it = target.store.erase(it);
-            } else {
-                ++it;
-            }
+void RenderSystem::ReleaseDestroyedStoreTextures(BackendState& target) {
+    if (target.storeDestroyCount == _textures.destroyCount()) return;
+    for (auto it = target.store.begin(); it != target.store.end();) {
+        if (!_textures.Contains(it->first)) {
+            if (it->second.texture) target.backend->DestroyTexture(it->second.texture);
+            it = target.store.erase(it);
+        } else {
+            ++it;
         }
-        target.storeDestroyCount = _textures.destroyCount();
     }
+    target.storeDestroyCount = _textures.destroyCount();
+}
+
+BackendTexture RenderSystem::StoreTextureFor(BackendState& target, TextureId id) {
     const TextureStore::Entry* entry = _textures.Find(id);
     if (!entry) return 0;
     BackendState::StoreTexture& t = target.store[id];

@@ -179,7 +179,9 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
                          Near(q[1].x, q[2].x) && q[1].x > q[0].x && q[3].y > q[0].y;
     const bool uvForward = uv.z > uv.x && uv.w > uv.y;
     if (upright && uvForward) {
-        SDL_FRect dst{q[0].x, q[0].y, q[1].x - q[0].x, q[3].y - q[0].y};
+        // Whole pixels, so pieces laid edge to edge meet without a gap or an overlap.
+        const float x0 = std::round(q[0].x), y0 = std::round(q[0].y);
+        SDL_FRect dst{x0, y0, std::round(q[1].x) - x0, std::round(q[3].y) - y0};
         if (!tex) {
             SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(_renderer, &dst);

@@ -119,6 +119,7 @@ private:
     void DrawSuspendedOverlay(BackendState& target, const Letterbox& box);
     BackendTexture ImageTextureFor(BackendState& target, const Sprite& sprite, float screenPixelsPerPicturePixel);
     BackendTexture StoreTextureFor(BackendState& target, TextureId id);
+    void ReleaseDestroyedStoreTextures(BackendState& target);
     void EvictUnused(BackendState& target);
 
     BackendState _backend;
