@@ -147,7 +147,7 @@ TEST(UiPanelControler, TwoTouchesHoldTwoButtonsAtOnce) {
 TEST(UiPanelControler, AListenerThatIsNotSetFailsWhenTheServiceRegisters) {
     engine::LogCapture log;
     Panel p(2);  // leftArrow left empty
-    EXPECT_EQ(log.WarningCount(), 1);
+    EXPECT_EQ(log.Count("Panel/UiPanelControler.OnCreate: empty handle to GuiPointerListener"), 1);
     // The keys bound before it work; the ones after it were never bound.
     p.world.Down(0, Panel::On(0));
     p.world.Down(1, Panel::On(5));
