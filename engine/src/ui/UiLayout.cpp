@@ -48,9 +48,9 @@ ElementLayout UiLayout::Resolve(const GameObject& object) {
     const GameObject* parent = object.parent();
     if (own && RootCanvas(object) == own) return {own->rect(), {1, 1}};
     if (!parent) {
-        // Not under a canvas: laid out against the design screen.
-        ElementLayout screen{{{0, 0}, UiSystem::kDesignSize}, {1, 1}};
-        return Child(screen, object);
+        // Not under a canvas: laid out against the design area.
+        ElementLayout area{{{0, 0}, UiSystem::kDesignSize}, {1, 1}};
+        return Child(area, object);
     }
     return Child(Resolve(*parent), object);
 }
