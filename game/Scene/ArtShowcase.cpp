@@ -46,9 +46,9 @@ void ArtShowcase::Build(engine::Scene& scene) {
     SpriteObject(scene, "BackGround", defaultSkin + "BackGround", {kPitX - 9.6f, 2.2f, 40}, SortingLayers::Sky, &root);
     SpriteObject(scene, "BackGround", apocalypseSkin + "BackGround", {kPitX + 9.6f, 2.2f, 40}, SortingLayers::Sky,
                  &root);
-    SpriteObject(scene, "Background", defaultSkin + "Background", {kPitX - 12.0f, -0.6f, 30}, SortingLayers::Backdrop,
+    SpriteObject(scene, "Background", defaultSkin + "Background", {kPitX - 12.0f, -2.8f, 30}, SortingLayers::Backdrop,
                  &root);
-    SpriteObject(scene, "Background", apocalypseSkin + "Background", {kPitX + 12.0f, -0.6f, 30},
+    SpriteObject(scene, "Background", apocalypseSkin + "Background", {kPitX + 12.0f, -2.8f, 30},
                  SortingLayers::Backdrop, &root);
 
     // The street: floor tiles up to the pit's left edge, a gap, the right edge and more floor.

@@ -148,9 +148,13 @@ void RenderSystem::DrawFrame() {
     ++_framesDrawn;
 }
 
+std::unique_ptr<RenderBackend> RenderSystem::SoftwareBackend(int width, int height) {
+    return SdlRenderBackend::Offscreen(width, height);
+}
+
 bool RenderSystem::SaveScreenshot(const std::string& path, int width, int height) {
     BackendState shot;
-    shot.backend = SdlRenderBackend::Offscreen(width, height);
+    shot.backend = SoftwareBackend(width, height);
     if (!shot.backend) {
         Log::WarningF("Screenshot ", path, " not taken: no software renderer");
         return false;

@@ -47,9 +47,16 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // Software renderer only: the pixels, and a mirrored copy made when first needed,
+        // so sprites facing left take the same fast copy as those facing right.
+        SDL_Surface* pixels = nullptr;
+        SDL_Texture* mirrored = nullptr;
     };
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool vsync, bool software);
-    BackendTexture Adopt(SDL_Texture* texture, int width, int height);
+    // Takes the surface (RGBA32); null when no texture can be made of it.
+    BackendTexture Adopt(SDL_Surface* surface);
+    void Release(Texture& t);
+    SDL_Texture* Mirrored(Texture& t);
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr; // owned; only for the offscreen renderer

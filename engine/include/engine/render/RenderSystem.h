@@ -42,6 +42,9 @@ public:
 
     // Replaces the back-end; textures are made again on it as they are drawn.
     void SetBackend(std::unique_ptr<RenderBackend> backend);
+    // SDL's software renderer drawing into a width x height picture of its own;
+    // needs no display. Null (with a warning) when it cannot be made.
+    static std::unique_ptr<RenderBackend> SoftwareBackend(int width, int height);
     RenderBackend& backend() { return *_backend.backend; }
 
     // --- for other systems that draw in screen space ---
