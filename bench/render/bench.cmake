@@ -1,3 +1,4 @@
 # Benchmarks of the render area.
 target_sources(engine_bench PRIVATE
+  render/SpriteDrawBench.cpp
 )

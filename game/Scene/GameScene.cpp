@@ -2,6 +2,7 @@
 
 #include "Code/World/Game.h"
 #include "Code/World/SaveLoadSettings.h"
+#include "Scene/ArtShowcase.h"
 #include "Scene/GameLayers.h"
 #include "engine/core/Core.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -11,6 +12,7 @@ void GameScene::Build(engine::Scene& scene) {
     services.AddComponent<SaveLoadSettings>();
     engine::GameObject& game = scene.CreateObject("Game");
     game.AddComponent<Game>();
+    ArtShowcase::Build(scene);
 }
 
 int GameScene::Register(engine::Engine& engine) {

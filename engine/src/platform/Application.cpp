@@ -1,8 +1,17 @@
 #include "engine/platform/Application.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/InputScript.h"
+#include "engine/platform/InputSystem.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/FramePacer.h"
+#include "platform/SdlInputSource.h"
+#include "render/SdlRenderBackend.h"
 
 #include <SDL.h>
 
@@ -26,6 +35,20 @@ int Application::Run() {
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine engine(engineOptions);
     if (!_options.assetDir.empty()) engine.resources().SetAssetRoot(_options.assetDir);
+    // Frame step 5 runs the animators, then the cameras and the drawing, in this order.
+    // Headless runs draw through the null back-end; a window brings its own.
+    engine.AddSystem<AnimationSystem>();
+    engine.AddSystem<RenderSystem>();
+    // Input first takes the frame's events in step 1; the interface routes them and draws through the renderer.
+    InputSystem& input = engine.AddSystem<InputSystem>();
+    input.SetDesktopInput(_options.desktopInput);
+    if (!_options.inputScript.empty()) {
+        if (auto script = InputScript::Load(_options.inputScript)) {
+            Log::InfoF("Input script ", _options.inputScript, ": ", script->entries().size(), " events");
+            input.SetScript(std::move(*script));
+        }
+    }
+    engine.AddSystem<ui::UiSystem>(engine);
     Log::InfoF(_game.name, " starting, seed ", engineOptions.seed, _options.headless ? ", headless" : "");
 
     std::string prefsPath = _options.prefsPath.empty()
@@ -55,15 +78,34 @@ int Application::RunHeadless(Engine& engine) {
         if (_options.frames >= 0 && engine.time().frameCount() >= static_cast<uint64_t>(_options.frames)) break;
         engine.Step(dt);
     }
+    if (!_options.screenshotPath.empty()) {
+        RenderSystem* render = engine.GetSystem<RenderSystem>();
+        if (!render || !render->SaveScreenshot(_options.screenshotPath, static_cast<int>(Letterbox::kDesignWidth),
+                                               static_cast<int>(Letterbox::kDesignHeight)))
+            return 1;
+    }
     return 0;
 }
 
+namespace {
+
+void ToggleFullscreen(SDL_Window* window) {
+    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, fullscreen ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0)
+        Log::WarningF("Fullscreen could not be switched: ", SDL_GetError());
+}
+
+} // namespace
+
 int Application::RunWindowed(Engine& engine) {
+    RenderSystem* render = engine.GetSystem<RenderSystem>();
+    if (!render) return 1;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::WarningF("No display could be opened (", SDL_GetError(), "); run with --headless to play without one");
         return 1;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Window pixels are screen pixels: no high-DPI back buffer, so pointer and drawing coordinates agree.
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(_game.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
                                           720, flags);
@@ -72,40 +114,87 @@ int Application::RunWindowed(Engine& engine) {
         SDL_Quit();
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_SetWindowMinimumSize(window, 320, 180);
+    std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::ForWindow(window, true);
+    if (!backend) {
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    render->SetBackend(std::move(backend));
 
-    const double target = 1.0 / (engine.time().targetFrameRate() > 0 ? engine.time().targetFrameRate() : 60);
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    FramePacer pacer(engine.time().targetFrameRate());
+    SdlInputSource input(*engine.GetSystem<InputSystem>(), [render] { return render->letterbox(); });
+    // Suspended from losing the focus until the player clicks or presses a key in the window again.
     bool suspended = false;
+    bool focused = true;
+    bool minimized = false;
+    auto suspend = [&](const char* why) {
+        if (suspended) return;
+        suspended = true;
+        render->SetSuspended(true);
+        Log::InfoF("Game suspended: ", why);
+    };
     while (!engine.quitRequested()) {
         if (_options.frames >= 0 && engine.time().frameCount() >= static_cast<uint64_t>(_options.frames)) break;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) engine.Quit();
-            if (e.type == SDL_WINDOWEVENT) {
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) suspended = true;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) suspended = false;
+            switch (e.type) {
+            case SDL_QUIT: engine.Quit(); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; suspend("the window lost its focus"); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimized = true; suspend("the window was minimised"); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: minimized = false; break;
+                default: break;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                    ToggleFullscreen(window);
+                    break;
+                }
+                [[fallthrough]];
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_FINGERDOWN:
+                // The press that resumes the game is not also a press in the game.
+                if (suspended && focused) {
+                    suspended = false;
+                    render->SetSuspended(false);
+                    pacer.Restart();
+                    Log::Info("Game resumed");
+                    continue;
+                }
+                break;
+            default: break;
             }
+            input.Handle(e);
         }
-        Uint64 now = SDL_GetPerformanceCounter();
-        double elapsed = static_cast<double>(now - last) / frequency;
-        last = now;
-        if (!suspended) engine.Step(_options.fixedDt > 0 ? _options.fixedDt : elapsed);
-        if (renderer) {
-            SDL_SetRenderDrawColor(renderer, 20, 18, 30, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
+        const double elapsed = pacer.BeginFrame();
+        if (!suspended) {
+            const double frameTime = _options.fixedDt > 0 ? _options.fixedDt
+                                     : elapsed > 0       ? elapsed
+                                                         : 1.0 / engine.time().targetFrameRate();
+            engine.Step(frameTime);
+        } else if (!minimized) {
+            // The clock stands still; the last frame is shown again under the overlay.
+            render->DrawFrame();
         }
-        // Pace the loop ourselves when vsync is not holding it.
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+        if (suspended && minimized) SDL_WaitEventTimeout(nullptr, 100);
+        pacer.EndFrame();
     }
-    if (renderer) SDL_DestroyRenderer(renderer);
+    int code = 0;
+    if (!_options.screenshotPath.empty()) {
+        const glm::ivec2 size = render->screenSize();
+        if (!render->SaveScreenshot(_options.screenshotPath, size.x, size.y)) code = 1;
+    }
+    // The renderer goes before its window.
+    render->SetBackend(nullptr);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return code;
 }
 
 } // namespace engine

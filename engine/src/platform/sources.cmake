@@ -2,5 +2,15 @@
 target_sources(engine PRIVATE
   src/platform/Application.cpp
   src/platform/CommandLine.cpp
+  src/platform/FramePacer.cpp
   src/platform/PreferenceStore.cpp
+  src/platform/Gamepad.cpp
+  src/platform/GamepadControls.cpp
+  src/platform/InputEvent.cpp
+  src/platform/InputScript.cpp
+  src/platform/InputSystem.cpp
+  src/platform/Keyboard.cpp
+  src/platform/PointerIds.cpp
+  src/platform/Scancode.cpp
+  src/platform/SdlInputSource.cpp
 )

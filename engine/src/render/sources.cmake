@@ -1,3 +1,17 @@
 # Sources of the render area.
 target_sources(engine PRIVATE
+  src/render/Camera.cpp
+  src/render/CameraConfiner.cpp
+  src/render/CameraNoise.cpp
+  src/render/FollowCamera.cpp
+  src/render/Letterbox.cpp
+  src/render/NullRenderBackend.cpp
+  src/render/PictureHeader.cpp
+  src/render/RenderSystem.cpp
+  src/render/SdlRenderBackend.cpp
+  src/render/Sprite.cpp
+  src/render/SpriteImage.cpp
+  src/render/SpriteLibrary.cpp
+  src/render/SpriteRenderer.cpp
+  src/render/TextureStore.cpp
 )

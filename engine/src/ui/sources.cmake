@@ -1,3 +1,31 @@
 # Sources of the ui area.
 target_sources(engine PRIVATE
+  src/ui/Button.cpp
+  src/ui/Canvas.cpp
+  src/ui/FontLibrary.cpp
+  src/ui/Graphic.cpp
+  src/ui/Image.cpp
+  src/ui/InputField.cpp
+  src/ui/OrthographicProjection.cpp
+  src/ui/RectTransform.cpp
+  src/ui/Selectable.cpp
+  src/ui/Slider.cpp
+  src/ui/Text.cpp
+  src/ui/Toggle.cpp
+  src/ui/UiBitmap.cpp
+  src/ui/UiLayout.cpp
+  src/ui/UiSystem.cpp
+  src/ui/Utf8.cpp
 )
+
+# The interface's font is Debian's DejaVu (fonts-dejavu-core), used where the
+# system keeps it; assets/Fonts may hold a font of the same name to override it.
+find_path(LL_SYSTEM_FONT_DIR DejaVuSans.ttf
+  PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/dejavu /usr/share/fonts/TTF
+  NO_DEFAULT_PATH)
+if(NOT LL_SYSTEM_FONT_DIR)
+  message(WARNING "DejaVuSans.ttf was not found: install fonts-dejavu-core (scripts/setup.sh), or text is not drawn")
+  set(LL_SYSTEM_FONT_DIR /usr/share/fonts/truetype/dejavu)
+endif()
+set_source_files_properties(src/ui/FontLibrary.cpp PROPERTIES
+  COMPILE_DEFINITIONS "LL_SYSTEM_FONT_DIR=\"${LL_SYSTEM_FONT_DIR}\"")

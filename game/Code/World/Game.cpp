@@ -1,9 +1,11 @@
 #include "Code/World/Game.h"
 
+#include "Code/Data/ProjectileData.h"
 #include "Code/Utilits/EventBus.h"
 #include "Code/World/SaveLoadSettings.h"
 
 void Game::OnCreateService() {
+    ProjectileData::ProjectileList::Initialize();
     _saveLoadSettings = SceneService<SaveLoadSettings>::Get(false);
     EventBus::portal.Add(this, &Game::BossPortalActive);
 }

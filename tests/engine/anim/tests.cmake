@@ -1,3 +1,5 @@
 # Tests of the engine's anim area.
 target_sources(engine_tests PRIVATE
+  engine/anim/AnimationClipTest.cpp
+  engine/anim/AnimatorTest.cpp
 )

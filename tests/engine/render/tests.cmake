@@ -1,3 +1,15 @@
 # Tests of the engine's render area.
 target_sources(engine_tests PRIVATE
+  engine/render/FollowCameraTest.cpp
+  engine/render/LetterboxTest.cpp
+  engine/render/ScreenshotTest.cpp
+  engine/render/SpriteLibraryTest.cpp
+  engine/render/SpriteRendererTest.cpp
+  engine/render/TextureStoreTest.cpp
 )
+
+# The executable renders its first assets to a picture without a display.
+add_test(NAME laserline_headless_screenshot
+  COMMAND laserline --headless --frames 60 --seed 3 --screenshot ${CMAKE_CURRENT_BINARY_DIR}/headless-shot.png
+          --prefs ${CMAKE_CURRENT_BINARY_DIR}/screenshot-prefs.json)
+set_tests_properties(laserline_headless_screenshot PROPERTIES TIMEOUT 60 FAIL_REGULAR_EXPRESSION "\\[warning\\]")

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/platform/InputEvent.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A replayable list of input events at given frame numbers, read from plain
+// text (the format is in docs/input.md). Lines that cannot be read are
+// reported with their number and skipped; the rest of the script still plays.
+class InputScript {
+public:
+    struct Entry {
+        // Frames count from 1, the first frame of the run.
+        uint64_t frame = 1;
+        InputEvent event;
+        int line = 0;
+    };
+    struct Problem {
+        int line = 0;
+        std::string message;
+    };
+
+    // Reads the text; every bad line is logged as a warning naming `source` and the line.
+    static InputScript Parse(std::string_view text, std::string_view source = "input script");
+    // Nothing (and a warning) when the file cannot be read.
+    static std::optional<InputScript> Load(const std::string& path);
+
+    // In frame order; entries of one frame keep the order of their lines.
+    const std::vector<Entry>& entries() const { return _entries; }
+    const std::vector<Problem>& problems() const { return _problems; }
+    bool empty() const { return _entries.empty(); }
+
+private:
+    std::vector<Entry> _entries;
+    std::vector<Problem> _problems;
+};
+
+} // namespace engine

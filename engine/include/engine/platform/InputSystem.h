@@ -1,0 +1,83 @@
+#pragma once
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Multicast.h"
+#include "engine/platform/Gamepad.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/platform/InputScript.h"
+#include "engine/platform/Keyboard.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// Frame step 1 for input: the events that arrived since the last frame (from
+// the SDL back-end or an input script) update the device state here, then go
+// to every listener of `events` (the interface routes the pointer events).
+// At the end of the frame the one-frame flags are cleared and `endOfFrame` is
+// raised, after every reader of the frame has run.
+class InputSystem final : public EngineSystem {
+public:
+    InputSystem();
+
+    // Queued for the next frame's step 1. Safe to call from an event handler.
+    void Push(const InputEvent& event);
+    // Replays the script: its entries are queued in step 1 of their frame.
+    void SetScript(InputScript script);
+
+    const Keyboard& keyboard() const { return _keyboard; }
+    // Connected gamepads, in the order they were plugged in.
+    const std::vector<Gamepad>& gamepads() const { return _gamepads; }
+    const Gamepad* gamepad(int id) const;
+    // Whether the pointer is held down, and where it last was.
+    bool IsPointerDown(int pointerId) const;
+    std::optional<glm::vec2> PointerPosition(int pointerId) const;
+    // The last stick direction an input script gave (zero until one does).
+    glm::vec2 scriptedStick() const { return _scriptedStick; }
+
+    // Keyboard and gamepad play controls beyond touch (--no-desktop-input turns them off).
+    bool desktopInput() const { return _desktopInput; }
+    void SetDesktopInput(bool on) { _desktopInput = on; }
+    // Asked for while a text field has the focus; the platform shows its text entry then.
+    bool textInputWanted() const { return _textInputWanted; }
+    void SetTextInputWanted(bool wanted) { _textInputWanted = wanted; }
+
+    // Frames begun since this system was added; the first frame is 1.
+    uint64_t frame() const { return _frame; }
+
+    Multicast<const InputEvent&> events;
+    Multicast<> endOfFrame;
+
+    void OnBeginFrame() override;
+    void OnEndOfFrame() override;
+
+private:
+    void Deliver(const InputEvent& event);
+    void Apply(const InputEvent& event);
+    // Lets go of everything the pad holds, reported as events, before it goes.
+    void ReleasePad(const Gamepad& pad);
+    Gamepad* FindPad(int id);
+    struct PointerState {
+        int id;
+        glm::vec2 position;
+        bool down;
+    };
+    PointerState* FindPointer(int id);
+
+    Keyboard _keyboard;
+    std::vector<Gamepad> _gamepads;
+    std::vector<PointerState> _pointers;
+    std::vector<InputEvent> _queue;
+    std::vector<InputEvent> _processing;
+    std::vector<InputScript::Entry> _script;
+    size_t _scriptNext = 0;
+    glm::vec2 _scriptedStick{0, 0};
+    uint64_t _frame = 0;
+    bool _desktopInput = true;
+    bool _textInputWanted = false;
+};
+
+} // namespace engine

@@ -1,0 +1,145 @@
+#pragma once
+#include "engine/core/EngineSystem.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/render/TextureStore.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Camera;
+class FollowCamera;
+class ScreenDrawSource;
+class Sprite;
+class SpriteRenderer;
+
+// Cameras and drawing, in frame step 5: follow cameras move their cameras,
+// then the frame is drawn through the back-end:
+//   1. the whole window is cleared to the bar colour, the design area to the
+//      main camera's background colour;
+//   2. screen quads with negative sort keys (background canvases);
+//   3. sprite renderers by sorting layer, order in layer, depth;
+//   4. screen quads with keys of 0 and up (interface canvases);
+//   5. the suspended overlay, when the window has lost its focus.
+// Everything is clipped to the design area, so the bars stay clear.
+class RenderSystem final : public EngineSystem {
+public:
+    // Screen quads at this key and above sit over the suspended overlay.
+    static constexpr int kSuspendedOverlayKey = 1 << 24;
+
+    // Without a back-end the null back-end is used.
+    explicit RenderSystem(std::unique_ptr<RenderBackend> backend = nullptr,
+                          glm::vec2 designSize = {Letterbox::kDesignWidth, Letterbox::kDesignHeight});
+    ~RenderSystem() override;
+
+    // Replaces the back-end; textures are made again on it as they are drawn.
+    void SetBackend(std::unique_ptr<RenderBackend> backend);
+    // SDL's software renderer drawing into a width x height picture of its own;
+    // needs no display. Null (with a warning) when it cannot be made.
+    static std::unique_ptr<RenderBackend> SoftwareBackend(int width, int height);
+    RenderBackend& backend() { return *_backend.backend; }
+
+    // --- for other systems that draw in screen space ---
+    TextureStore& textures() { return _textures; }
+    void AddScreenSource(ScreenDrawSource& source);
+    void RemoveScreenSource(ScreenDrawSource& source);
+
+    // The window and the mapping of design pixels into it.
+    glm::ivec2 screenSize() const { return _backend.backend->outputSize(); }
+    glm::vec2 designSize() const { return _designSize; }
+    Letterbox letterbox() const;
+
+    // The camera the frame is drawn with: the first enabled camera, in the order they were enabled.
+    Camera* mainCamera() const;
+    // Through the main camera; a view of the design size centred on the origin
+    // with orthographic size 5 when there is none.
+    glm::vec2 WorldToScreen(const glm::vec3& world) const;
+    glm::vec3 ScreenToWorld(const glm::vec2& screen, float worldZ = 0) const;
+
+    // --- the frame ---
+    void OnLateFrame(float deltaTime) override;
+    void OnSceneUnloaded() override;
+    // Draws the scene as it stands and shows it (frame step 5 does this; the
+    // application calls it again while the window is suspended).
+    void DrawFrame();
+    // While set, frames carry the suspended overlay.
+    void SetSuspended(bool suspended) { _suspended = suspended; }
+    bool suspended() const { return _suspended; }
+    // Renders the scene as it stands through SDL's software renderer into a
+    // width x height PNG. Needs no display. False (with a warning) when it fails.
+    bool SaveScreenshot(const std::string& path, int width, int height);
+
+    // The sprite renderers of the last drawn frame, in the order they were drawn.
+    const std::vector<const SpriteRenderer*>& lastDrawOrder() const { return _lastOrder; }
+    uint64_t framesDrawn() const { return _framesDrawn; }
+
+    // --- registration by the components themselves ---
+    void Register(SpriteRenderer& renderer);
+    void Unregister(SpriteRenderer& renderer);
+    void Register(Camera& camera);
+    void Unregister(Camera& camera);
+    void Register(FollowCamera& camera);
+    void Unregister(FollowCamera& camera);
+
+private:
+    // Textures made on one back-end: sprite pictures per raster size, and store textures.
+    struct BackendState {
+        std::unique_ptr<RenderBackend> backend;
+        struct ImageTexture {
+            BackendTexture texture = 0;
+            uint64_t lastUsed = 0;
+        };
+        std::unordered_map<uint64_t, ImageTexture> images;
+        struct StoreTexture {
+            BackendTexture texture = 0;
+            uint64_t version = 0;
+        };
+        std::unordered_map<TextureId, StoreTexture> store;
+        uint64_t storeDestroyCount = 0;
+        void Release();
+    };
+    struct ViewMapping;
+    struct DrawItem {
+        SpriteRenderer* renderer;
+        int layer;
+        int order;
+        float depth;
+        uint64_t registration;
+    };
+
+    void UpdateCameras(float deltaTime);
+    void Draw(BackendState& target);
+    void DrawSprite(BackendState& target, SpriteRenderer& renderer, const ViewMapping& view);
+    void DrawScreenQuad(BackendState& target, const ScreenQuad& quad, const Letterbox& box);
+    void DrawSuspendedOverlay(BackendState& target, const Letterbox& box);
+    BackendTexture ImageTextureFor(BackendState& target, const Sprite& sprite, float screenPixelsPerPicturePixel);
+    BackendTexture StoreTextureFor(BackendState& target, TextureId id);
+    void ReleaseDestroyedStoreTextures(BackendState& target);
+    void EvictUnused(BackendState& target);
+
+    BackendState _backend;
+    glm::vec2 _designSize;
+    TextureStore _textures;
+    ScreenDrawList _screenList;
+    std::vector<ScreenDrawSource*> _screenSources;
+    std::vector<SpriteRenderer*> _renderers;
+    std::vector<Camera*> _cameras;
+    std::vector<FollowCamera*> _followCameras;
+    std::vector<DrawItem> _drawItems;
+    std::vector<const SpriteRenderer*> _lastOrder;
+    std::vector<uint32_t> _screenOrder;
+    uint64_t _nextRegistration = 1;
+    uint64_t _framesDrawn = 0;
+    uint64_t _drawCounter = 0;
+    bool _suspended = false;
+};
+
+} // namespace engine

@@ -1,0 +1,117 @@
+#pragma once
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/render/ScreenDrawSource.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiDrawContext.h"
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Component;
+class Engine;
+class GameObject;
+class InputSystem;
+class RenderSystem;
+class ScreenDrawList;
+} // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
+class FontLibrary;
+class Graphic;
+class InputField;
+struct ElementLayout;
+
+// The interface's part of the frame. In step 1 it takes the pointer events
+// from the input system and hands them to the elements: a down goes to the
+// top-most element under the pointer that takes it, and that pointer's drags
+// and up go to the same element wherever the pointer is (capture); a click is
+// a down and an up on the same element. Each pointer is followed on its own,
+// so several fingers work several controls at once. Typed text goes to the
+// text field with the focus. When the render system draws (step 5), the
+// canvases add their quads, in sort order.
+// Add it after the input and render systems: `engine.AddSystem<ui::UiSystem>(engine)`.
+class UiSystem final : public EngineSystem, public ScreenDrawSource {
+public:
+    static constexpr glm::vec2 kDesignSize{1920, 1080};
+
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    Engine& engine() const { return _engine; }
+    RenderSystem* render() const { return _render; }
+
+    // The area the canvases lay out against, in design pixels (the render system's design size).
+    glm::vec2 designSize() const { return _designSize; }
+    void SetDesignSize(glm::vec2 size);
+
+    // Through the camera the frame is drawn with (a view of 5 units above and
+    // below the origin while there is none): design pixels to the world plane z = 0, and back.
+    glm::vec3 DesignToWorld(glm::vec2 design) const;
+    glm::vec2 WorldToDesign(const glm::vec3& world) const;
+
+    // The top-most graphic's object that catches a pointer at this design position, if any.
+    GameObject* Raycast(glm::vec2 design);
+    // Pointer, text and key events, as the input system delivers them; tests may call it directly.
+    void HandleInput(const InputEvent& event);
+
+    InputField* focusedField() const { return _focus.Get(); }
+    void SetFocus(InputField* field);
+    // Whether typing belongs to a text field: one has the focus, or the key
+    // being delivered now went to one (Escape or Return that just ended the edit).
+    bool keyboardTaken() const { return _focus.Get() != nullptr || _keyTaken; }
+
+    FontLibrary& fonts() { return *_fonts; }
+
+    // Canvases announce themselves while they are active.
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+
+    // Adds every active canvas's quads, back to front.
+    void SubmitScreenItems(ScreenDrawList& list) override;
+
+    void OnSceneUnloading(Scene& scene) override;
+    void OnEndOfFrame() override;
+
+private:
+    struct Capture {
+        int pointerId = 0;
+        Handle<GameObject> press;
+        Handle<GameObject> click;
+        Handle<GameObject> drag;
+        glm::vec2 pressPosition{0, 0};
+        glm::vec2 lastPosition{0, 0};
+    };
+    void PointerDown(const InputEvent& e);
+    void PointerMove(const InputEvent& e);
+    void PointerUp(const InputEvent& e);
+    void KeyDown(const InputEvent& e);
+    Capture* FindCapture(int pointerId);
+    void SortedCanvases(std::vector<Canvas*>& out);
+    void CollectGraphics(GameObject& root, std::vector<Graphic*>& out);
+    void DrawTree(GameObject& object, UiDrawContext& context, const ElementLayout& layout);
+
+    Engine& _engine;
+    InputSystem* _input = nullptr;
+    RenderSystem* _render = nullptr;
+    std::unique_ptr<FontLibrary> _fonts;
+    glm::vec2 _designSize = kDesignSize;
+    std::vector<Handle<Canvas>> _canvases;
+    std::vector<Canvas*> _sortedScratch;
+    std::vector<Canvas*> _drawScratch;
+    std::vector<Graphic*> _graphicScratch;
+    std::vector<Component*> _handlerScratch;
+    std::vector<Capture> _captures;
+    Handle<InputField> _focus;
+    bool _keyTaken = false;
+};
+
+} // namespace engine::ui

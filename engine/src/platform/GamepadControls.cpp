@@ -1,0 +1,51 @@
+#include "engine/platform/GamepadControls.h"
+
+#include <array>
+#include <cctype>
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::string_view, kGamepadButtonCount> kButtons{
+    "A", "B", "X", "Y", "Back", "Guide", "Start", "LeftStick", "RightStick", "LeftShoulder", "RightShoulder",
+    "DpadUp", "DpadDown", "DpadLeft", "DpadRight",
+};
+constexpr std::array<std::string_view, kGamepadAxisCount> kAxes{
+    "LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger",
+};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string_view GamepadButtonName(GamepadButton button) {
+    const auto i = static_cast<size_t>(button);
+    return i < kButtons.size() ? kButtons[i] : std::string_view{};
+}
+
+std::optional<GamepadButton> ParseGamepadButton(std::string_view name) {
+    for (size_t i = 0; i < kButtons.size(); ++i) {
+        if (SameIgnoringCase(kButtons[i], name)) return static_cast<GamepadButton>(i);
+    }
+    return std::nullopt;
+}
+
+std::string_view GamepadAxisName(GamepadAxis axis) {
+    const auto i = static_cast<size_t>(axis);
+    return i < kAxes.size() ? kAxes[i] : std::string_view{};
+}
+
+std::optional<GamepadAxis> ParseGamepadAxis(std::string_view name) {
+    for (size_t i = 0; i < kAxes.size(); ++i) {
+        if (SameIgnoringCase(kAxes[i], name)) return static_cast<GamepadAxis>(i);
+    }
+    return std::nullopt;
+}
+
+} // namespace engine

@@ -1,0 +1,256 @@
+#include "engine/platform/InputScript.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+// Splits off the next word; `rest` keeps what follows it.
+std::string_view NextWord(std::string_view& rest) {
+    rest = Trim(rest);
+    size_t end = 0;
+    while (end < rest.size() && rest[end] != ' ' && rest[end] != '\t') ++end;
+    std::string_view word = rest.substr(0, end);
+    rest.remove_prefix(end);
+    rest = Trim(rest);
+    return word;
+}
+
+bool ToInt(std::string_view s, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ToFloat(std::string_view s, float& out) {
+    if (s.empty() || s.size() > 64) return false;
+    std::string copy(s);
+    char* end = nullptr;
+    out = std::strtof(copy.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+struct LineReader {
+    int line;
+    std::string_view rest;
+    std::string error;
+
+    bool Fail(std::string message) {
+        if (error.empty()) error = std::move(message);
+        return false;
+    }
+    bool Word(std::string_view& out, const char* what) {
+        out = NextWord(rest);
+        if (out.empty()) return Fail(std::string("missing ") + what);
+        return true;
+    }
+    bool Float(float& out, const char* what) {
+        std::string_view w;
+        if (!Word(w, what)) return false;
+        if (!ToFloat(w, out)) return Fail(std::string(what) + " \"" + std::string(w) + "\" is not a number");
+        return true;
+    }
+    bool Int(int& out, const char* what, long long low, long long high) {
+        std::string_view w;
+        if (!Word(w, what)) return false;
+        long long v = 0;
+        if (!ToInt(w, v) || v < low || v > high) {
+            return Fail(std::string(what) + " \"" + std::string(w) + "\" is not a whole number from " +
+                        std::to_string(low) + " to " + std::to_string(high));
+        }
+        out = static_cast<int>(v);
+        return true;
+    }
+    bool End() {
+        if (!rest.empty()) return Fail("unexpected \"" + std::string(rest) + "\" at the end");
+        return true;
+    }
+};
+
+bool ReadKey(LineReader& r, std::vector<InputEvent>& out) {
+    std::string_view action, name;
+    if (!r.Word(action, "key action (down, up or tap)") || !r.Word(name, "key name")) return false;
+    auto key = ParseScancode(name);
+    if (!key) return r.Fail("unknown key \"" + std::string(name) + "\"");
+    if (!r.End()) return false;
+    if (action == "down") {
+        out.push_back(InputEvent::Key(*key, true));
+    } else if (action == "up") {
+        out.push_back(InputEvent::Key(*key, false));
+    } else if (action == "tap") {
+        out.push_back(InputEvent::Key(*key, true));
+        out.push_back(InputEvent::Key(*key, false));
+    } else {
+        return r.Fail("key action \"" + std::string(action) + "\" is not down, up or tap");
+    }
+    return true;
+}
+
+bool ReadPointer(LineReader& r, std::vector<InputEvent>& out) {
+    std::string_view action;
+    int id = 0;
+    float x = 0, y = 0;
+    if (!r.Word(action, "pointer action (down, drag, up or tap)")) return false;
+    if (!r.Int(id, "pointer identifier", -1, 63) || !r.Float(x, "x") || !r.Float(y, "y") || !r.End()) return false;
+    const glm::vec2 p{x, y};
+    if (action == "down") {
+        out.push_back(InputEvent::PointerDown(id, p));
+    } else if (action == "drag" || action == "move") {
+        out.push_back(InputEvent::PointerMove(id, p));
+    } else if (action == "up") {
+        out.push_back(InputEvent::PointerUp(id, p));
+    } else if (action == "tap") {
+        out.push_back(InputEvent::PointerDown(id, p));
+        out.push_back(InputEvent::PointerUp(id, p));
+    } else {
+        return r.Fail("pointer action \"" + std::string(action) + "\" is not down, drag, up or tap");
+    }
+    return true;
+}
+
+bool ReadStick(LineReader& r, std::vector<InputEvent>& out) {
+    float x = 0, y = 0;
+    if (!r.Float(x, "stick x") || !r.Float(y, "stick y") || !r.End()) return false;
+    if (std::abs(x) > 1 || std::abs(y) > 1) return r.Fail("stick directions lie between -1 and 1");
+    out.push_back(InputEvent::StickDirection({x, y}));
+    return true;
+}
+
+bool ReadText(LineReader& r, std::vector<InputEvent>& out) {
+    std::string_view text = r.rest;
+    if (text.empty()) return r.Fail("missing text");
+    // Long text arrives in several pieces, as a platform delivers it.
+    while (!text.empty()) {
+        InputEvent e = InputEvent::TextTyped(text);
+        const size_t used = e.text().size();
+        if (used == 0) return r.Fail("the text is not UTF-8");
+        out.push_back(e);
+        text.remove_prefix(used);
+    }
+    return true;
+}
+
+bool ReadPad(LineReader& r, std::vector<InputEvent>& out) {
+    int id = 0;
+    std::string_view action;
+    if (!r.Int(id, "gamepad identifier", 0, 15) || !r.Word(action, "gamepad action")) return false;
+    if (action == "connect" || action == "disconnect") {
+        if (!r.End()) return false;
+        out.push_back(InputEvent::GamepadConnection(id, action == "connect"));
+        return true;
+    }
+    if (action == "down" || action == "up" || action == "tap") {
+        std::string_view name;
+        if (!r.Word(name, "gamepad button")) return false;
+        auto button = ParseGamepadButton(name);
+        if (!button) return r.Fail("unknown gamepad button \"" + std::string(name) + "\"");
+        if (!r.End()) return false;
+        if (action != "up") out.push_back(InputEvent::GamepadButtonChange(id, *button, true));
+        if (action != "down") out.push_back(InputEvent::GamepadButtonChange(id, *button, false));
+        return true;
+    }
+    if (action == "axis") {
+        std::string_view name;
+        float value = 0;
+        if (!r.Word(name, "gamepad axis")) return false;
+        auto axis = ParseGamepadAxis(name);
+        if (!axis) return r.Fail("unknown gamepad axis \"" + std::string(name) + "\"");
+        if (!r.Float(value, "axis value") || !r.End()) return false;
+        if (std::abs(value) > 1) return r.Fail("axis values lie between -1 and 1");
+        out.push_back(InputEvent::GamepadAxisChange(id, *axis, value));
+        return true;
+    }
+    return r.Fail("gamepad action \"" + std::string(action) + "\" is not connect, disconnect, down, up, tap or axis");
+}
+
+} // namespace
+
+InputScript InputScript::Parse(std::string_view text, std::string_view source) {
+    InputScript script;
+    uint64_t previousFrame = 1;
+    int lineNumber = 0;
+    std::vector<InputEvent> events;
+    while (!text.empty() || lineNumber == 0) {
+        const size_t newline = text.find('\n');
+        std::string_view raw = text.substr(0, newline);
+        text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
+        ++lineNumber;
+        std::string_view body = Trim(raw);
+        if (body.empty() || body.front() == '#') {
+            if (text.empty()) break;
+            continue;
+        }
+
+        LineReader r{lineNumber, body, {}};
+        events.clear();
+        std::string_view frameWord = NextWord(r.rest);
+        long long frameValue = 0;
+        uint64_t frame = 0;
+        bool ok = true;
+        if (frameWord.front() == '+') {
+            if (!ToInt(frameWord.substr(1), frameValue) || frameValue < 0) {
+                ok = r.Fail("\"" + std::string(frameWord) + "\" is not a frame count after the line before");
+            } else {
+                frame = previousFrame + static_cast<uint64_t>(frameValue);
+            }
+        } else if (!ToInt(frameWord, frameValue) || frameValue < 1) {
+            ok = r.Fail("\"" + std::string(frameWord) + "\" is not a frame number (frames count from 1)");
+        } else {
+            frame = static_cast<uint64_t>(frameValue);
+        }
+        if (ok) {
+            std::string_view kind = NextWord(r.rest);
+            if (kind == "key") {
+                ok = ReadKey(r, events);
+            } else if (kind == "pointer") {
+                ok = ReadPointer(r, events);
+            } else if (kind == "stick") {
+                ok = ReadStick(r, events);
+            } else if (kind == "text") {
+                ok = ReadText(r, events);
+            } else if (kind == "pad") {
+                ok = ReadPad(r, events);
+            } else if (kind.empty()) {
+                ok = r.Fail("missing event after the frame number");
+            } else {
+                ok = r.Fail("unknown event \"" + std::string(kind) + "\"");
+            }
+        }
+        if (!ok) {
+            Log::WarningF("Input script ", source, " line ", lineNumber, ": ", r.error, "; the line is skipped");
+            script._problems.push_back({lineNumber, std::move(r.error)});
+        } else {
+            previousFrame = frame;
+            for (const InputEvent& e : events) script._entries.push_back({frame, e, lineNumber});
+        }
+        if (text.empty()) break;
+    }
+    std::stable_sort(script._entries.begin(), script._entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::WarningF("Input script ", path, " cannot be read; no input is replayed");
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return Parse(content.str(), path);
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/platform/PointerIds.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int PointerIds::Acquire(int64_t finger) {
+    if (auto known = Find(finger)) return *known;
+    int id = 0;
+    // Few fingers are ever down at once; a linear search is the fastest way.
+    while (std::any_of(_fingers.begin(), _fingers.end(), [id](const Entry& e) { return e.id == id; })) ++id;
+    _fingers.push_back({finger, id});
+    return id;
+}
+
+std::optional<int> PointerIds::Find(int64_t finger) const {
+    for (const Entry& e : _fingers) {
+        if (e.finger == finger) return e.id;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> PointerIds::Release(int64_t finger) {
+    for (auto it = _fingers.begin(); it != _fingers.end(); ++it) {
+        if (it->finger == finger) {
+            const int id = it->id;
+            _fingers.erase(it);
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace engine

@@ -1,0 +1,166 @@
+#include "render/PictureHeader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace engine {
+namespace {
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// The value of attribute `name` inside the root element's text, if present.
+std::optional<std::string_view> Attribute(std::string_view element, std::string_view name) {
+    size_t pos = 0;
+    while ((pos = element.find(name, pos)) != std::string_view::npos) {
+        const bool startOk = pos > 0 && std::isspace(static_cast<unsigned char>(element[pos - 1]));
+        size_t p = pos + name.size();
+        while (p < element.size() && std::isspace(static_cast<unsigned char>(element[p]))) ++p;
+        if (startOk && p < element.size() && element[p] == '=') {
+            ++p;
+            while (p < element.size() && std::isspace(static_cast<unsigned char>(element[p]))) ++p;
+            if (p < element.size() && (element[p] == '"' || element[p] == '\'')) {
+                char quote = element[p];
+                size_t end = element.find(quote, p + 1);
+                if (end != std::string_view::npos) return element.substr(p + 1, end - p - 1);
+            }
+            return std::nullopt;
+        }
+        pos += name.size();
+    }
+    return std::nullopt;
+}
+
+// Numbers separated by spaces or commas.
+std::vector<float> Numbers(std::string_view text) {
+    std::vector<float> out;
+    std::string s(text);
+    const char* p = s.c_str();
+    while (*p) {
+        while (*p && (std::isspace(static_cast<unsigned char>(*p)) || *p == ',')) ++p;
+        if (!*p) break;
+        char* end = nullptr;
+        float v = std::strtof(p, &end);
+        if (end == p) break;
+        out.push_back(v);
+        p = end;
+    }
+    return out;
+}
+
+// A length in pixels: unitless or px, or a physical unit at 96 per inch (as the loader reads it).
+std::optional<float> Length(std::string_view text) {
+    std::string s(text);
+    char* end = nullptr;
+    float v = std::strtof(s.c_str(), &end);
+    if (end == s.c_str() || !std::isfinite(v)) return std::nullopt;
+    std::string_view unit(end);
+    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.front()))) unit.remove_prefix(1);
+    if (unit.empty() || unit == "px") return v;
+    if (unit == "pt") return v * 96.0f / 72.0f;
+    if (unit == "in") return v * 96.0f;
+    if (unit == "mm") return v * 96.0f / 25.4f;
+    if (unit == "cm") return v * 96.0f / 2.54f;
+    return std::nullopt; // percentages and the like: fall back to the view box
+}
+
+} // namespace
+
+std::optional<PictureHeader> PictureHeader::ParseSvg(std::string_view text, std::string& error) {
+    size_t start = std::string_view::npos;
+    for (size_t p = text.find("<svg"); p != std::string_view::npos; p = text.find("<svg", p + 4)) {
+        char next = p + 4 < text.size() ? text[p + 4] : '\0';
+        if (std::isspace(static_cast<unsigned char>(next)) || next == '>') {
+            start = p;
+            break;
+        }
+    }
+    if (start == std::string_view::npos) {
+        error = "no <svg> element";
+        return std::nullopt;
+    }
+    size_t end = text.find('>', start);
+    if (end == std::string_view::npos) {
+        error = "the <svg> element is not closed";
+        return std::nullopt;
+    }
+    std::string_view element = text.substr(start, end - start);
+    PictureHeader h;
+    h.vector = true;
+    std::optional<float> w, hgt;
+    if (auto a = Attribute(element, "width")) w = Length(*a);
+    if (auto a = Attribute(element, "height")) hgt = Length(*a);
+    if (!w || !hgt) {
+        if (auto a = Attribute(element, "viewBox")) {
+            std::vector<float> box = Numbers(*a);
+            if (box.size() == 4) {
+                if (!w) w = box[2];
+                if (!hgt) hgt = box[3];
+            }
+        }
+    }
+    if (!w || !hgt || *w < 1 || *hgt < 1) {
+        error = "the <svg> element needs a width and height (or a viewBox)";
+        return std::nullopt;
+    }
+    h.size = {static_cast<int>(std::lround(*w)), static_cast<int>(std::lround(*hgt))};
+    if (auto a = Attribute(element, "data-pivot")) {
+        std::vector<float> p = Numbers(*a);
+        if (p.size() != 2) {
+            error = "data-pivot needs two numbers (x y, from the bottom-left corner)";
+            return std::nullopt;
+        }
+        h.pivot = glm::vec2(p[0], p[1]);
+    }
+    if (auto a = Attribute(element, "data-ppu")) {
+        std::vector<float> p = Numbers(*a);
+        if (p.size() != 1 || !(p[0] > 0)) {
+            error = "data-ppu needs one positive number";
+            return std::nullopt;
+        }
+        h.pixelsPerUnit = p[0];
+    }
+    return h;
+}
+
+std::optional<PictureHeader> PictureHeader::Read(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot be opened";
+        return std::nullopt;
+    }
+    if (EndsWith(file, ".png")) {
+        unsigned char head[24] = {};
+        in.read(reinterpret_cast<char*>(head), sizeof(head));
+        static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+        if (in.gcount() != 24 || !std::equal(std::begin(kSignature), std::end(kSignature), head) ||
+            std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR") {
+            error = "is not a PNG file";
+            return std::nullopt;
+        }
+        auto be32 = [&](int at) {
+            return (static_cast<uint32_t>(head[at]) << 24) | (static_cast<uint32_t>(head[at + 1]) << 16) |
+                   (static_cast<uint32_t>(head[at + 2]) << 8) | static_cast<uint32_t>(head[at + 3]);
+        };
+        PictureHeader h;
+        h.size = {static_cast<int>(be32(16)), static_cast<int>(be32(20))};
+        if (h.size.x <= 0 || h.size.y <= 0) {
+            error = "has no pixels";
+            return std::nullopt;
+        }
+        return h;
+    }
+    // The root element sits near the top; a comment or two may come first.
+    std::string text(64 * 1024, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return ParseSvg(text, error);
+}
+
+} // namespace engine

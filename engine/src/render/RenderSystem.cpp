@@ -1,0 +1,400 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/ScreenDrawSource.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "render/SdlRenderBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr glm::vec4 kBarColor{0, 0, 0, 1};
+// SVGs are rasterised at a quarter-octave step of the size they are drawn at,
+// so a zooming camera does not make a new texture every frame.
+constexpr int kStepsPerOctave = 4;
+constexpr int kMinBucket = -5 * kStepsPerOctave;
+constexpr int kMaxBucket = 3 * kStepsPerOctave;
+constexpr int kMaxTextureSide = 4096;
+// Textures not drawn for this many frames are let go.
+constexpr uint64_t kEvictAfterFrames = 600;
+
+template <class T> void EraseOne(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+}
+
+} // namespace
+
+// World to screen for one frame: x * scale + offset, y flipped.
+struct RenderSystem::ViewMapping {
+    glm::vec2 scale;
+    glm::vec2 offset;
+    glm::vec4 viewport;
+    glm::vec2 Map(float x, float y) const { return {x * scale.x + offset.x, offset.y - y * scale.y}; }
+};
+
+void RenderSystem::BackendState::Release() {
+    if (!backend) return;
+    for (auto& [key, t] : images) {
+        if (t.texture) backend->DestroyTexture(t.texture);
+    }
+    for (auto& [id, t] : store) {
+        if (t.texture) backend->DestroyTexture(t.texture);
+    }
+    images.clear();
+    store.clear();
+}
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, glm::vec2 designSize) : _designSize(designSize) {
+    _backend.backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+RenderSystem::~RenderSystem() {
+    // Components that outlive the system (they should not) must not call back.
+    for (SpriteRenderer* r : _renderers) r->_system = nullptr;
+    for (Camera* c : _cameras) c->_system = nullptr;
+    for (FollowCamera* f : _followCameras) f->_system = nullptr;
+    _backend.Release();
+}
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    _backend.Release();
+    _backend.backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+    _backend.storeDestroyCount = _textures.destroyCount();
+}
+
+void RenderSystem::AddScreenSource(ScreenDrawSource& source) {
+    if (std::find(_screenSources.begin(), _screenSources.end(), &source) == _screenSources.end())
+        _screenSources.push_back(&source);
+}
+
+void RenderSystem::RemoveScreenSource(ScreenDrawSource& source) { EraseOne(_screenSources, &source); }
+
+Letterbox RenderSystem::letterbox() const { return Letterbox(_designSize, glm::vec2(screenSize())); }
+
+Camera* RenderSystem::mainCamera() const {
+    for (Camera* c : _cameras) {
+        if (!c->IsDestroyed() && c->isActiveAndEnabled()) return c;
+    }
+    return nullptr;
+}
+
+glm::vec2 RenderSystem::WorldToScreen(const glm::vec3& world) const {
+    if (Camera* c = mainCamera()) return c->WorldToScreenPoint(world);
+    Letterbox box = letterbox();
+    glm::vec2 half(5.0f * _designSize.x / _designSize.y, 5.0f);
+    glm::vec2 rel = glm::vec2(world.x, world.y) / (2.0f * half);
+    return box.DesignToScreen({(0.5f + rel.x) * _designSize.x, (0.5f - rel.y) * _designSize.y});
+}
+
+glm::vec3 RenderSystem::ScreenToWorld(const glm::vec2& screen, float worldZ) const {
+    if (Camera* c = mainCamera()) return c->ScreenToWorldPoint(screen, worldZ);
+    glm::vec2 d = letterbox().ScreenToDesign(screen);
+    glm::vec2 half(5.0f * _designSize.x / _designSize.y, 5.0f);
+    glm::vec2 rel(d.x / _designSize.x - 0.5f, 0.5f - d.y / _designSize.y);
+    return {rel.x * 2.0f * half.x, rel.y * 2.0f * half.y, worldZ};
+}
+
+void RenderSystem::Register(SpriteRenderer& renderer) {
+    if (std::find(_renderers.begin(), _renderers.end(), &renderer) != _renderers.end()) return;
+    renderer._registration = _nextRegistration++;
+    _renderers.push_back(&renderer);
+}
+
+void RenderSystem::Unregister(SpriteRenderer& renderer) {
+    EraseOne(_renderers, &renderer);
+    // The recorded order may point at it; it is only good until the scene changes.
+    _lastOrder.clear();
+}
+
+void RenderSystem::Register(Camera& camera) {
+    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
+}
+
+void RenderSystem::Unregister(Camera& camera) { EraseOne(_cameras, &camera); }
+
+void RenderSystem::Register(FollowCamera& camera) {
+    if (std::find(_followCameras.begin(), _followCameras.end(), &camera) == _followCameras.end())
+        _followCameras.push_back(&camera);
+}
+
+void RenderSystem::Unregister(FollowCamera& camera) { EraseOne(_followCameras, &camera); }
+
+void RenderSystem::OnSceneUnloaded() { _lastOrder.clear(); }
+
+void RenderSystem::OnLateFrame(float deltaTime) {
+    UpdateCameras(deltaTime);
+    DrawFrame();
+}
+
+void RenderSystem::UpdateCameras(float deltaTime) {
+    // Index loop: a camera update touches only transforms, but stay safe if the list changes.
+    for (size_t i = 0; i < _followCameras.size(); ++i) {
+        FollowCamera* f = _followCameras[i];
+        if (!f->IsDestroyed() && f->isActiveAndEnabled()) f->UpdateCamera(deltaTime);
+    }
+}
+
+void RenderSystem::DrawFrame() {
+    Draw(_backend);
+    ++_framesDrawn;
+}
+
+std::unique_ptr<RenderBackend> RenderSystem::SoftwareBackend(int width, int height) {
+    return SdlRenderBackend::Offscreen(width, height);
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path, int width, int height) {
+    BackendState shot;
+    shot.backend = SoftwareBackend(width, height);
+    if (!shot.backend) {
+        Log::WarningF("Screenshot ", path, " not taken: no software renderer");
+        return false;
+    }
+    shot.storeDestroyCount = _textures.destroyCount();
+    Draw(shot);
+    const bool ok = shot.backend->SavePng(path);
+    shot.Release();
+    if (ok) Log::InfoF("Screenshot written to ", path, " (", width, " x ", height, ")");
+    return ok;
+}
+
+void RenderSystem::Draw(BackendState& target) {
+    RenderBackend& out = *target.backend;
+    ++_drawCounter;
+    ReleaseDestroyedStoreTextures(target);
+    const Letterbox box(_designSize, glm::vec2(out.outputSize()));
+    const glm::vec2 origin = box.viewportOrigin(), size = box.viewportSize();
+    const glm::vec4 viewport(origin.x, origin.y, size.x, size.y);
+
+    Camera* cam = mainCamera();
+    out.BeginFrame(kBarColor);
+    out.FillRect(viewport, cam ? cam->backgroundColor : glm::vec4(0.08f, 0.08f, 0.12f, 1.0f));
+    out.SetClip(viewport);
+
+    // The screen quads of this frame, in key order (stable within a key).
+    _screenList.Clear();
+    for (size_t i = 0; i < _screenSources.size(); ++i) _screenSources[i]->SubmitScreenItems(_screenList);
+    const auto& quads = _screenList.items();
+    _screenOrder.resize(quads.size());
+    for (uint32_t i = 0; i < _screenOrder.size(); ++i) _screenOrder[i] = i;
+    std::stable_sort(_screenOrder.begin(), _screenOrder.end(),
+                     [&](uint32_t a, uint32_t b) { return quads[a].sortKey < quads[b].sortKey; });
+    size_t next = 0;
+    auto drawQuadsBelow = [&](long long key) {
+        while (next < _screenOrder.size() && quads[_screenOrder[next]].sortKey < key) {
+            DrawScreenQuad(target, quads[_screenOrder[next]], box);
+            ++next;
+        }
+    };
+    drawQuadsBelow(0);
+
+    // The world.
+    ViewMapping view{};
+    {
+        glm::vec2 centre(0, 0);
+        float ortho = 5.0f;
+        if (cam) {
+            centre = cam->viewCentre();
+            ortho = cam->orthographicSize > 0 ? cam->orthographicSize : 1e-3f;
+        }
+        const float pixelsPerUnit = _designSize.y * box.scale() / (2.0f * ortho);
+        view.scale = {pixelsPerUnit, pixelsPerUnit};
+        view.offset = {origin.x + 0.5f * size.x - centre.x * pixelsPerUnit,
+                       origin.y + 0.5f * size.y + centre.y * pixelsPerUnit};
+        view.viewport = viewport;
+    }
+    _drawItems.clear();
+    for (SpriteRenderer* r : _renderers) {
+        if (r->IsDestroyed() || !r->sprite || !r->isActiveAndEnabled()) continue;
+        _drawItems.push_back({r, r->sortingLayer, r->sortingOrder, r->gameObject().position().z, r->_registration});
+    }
+    std::sort(_drawItems.begin(), _drawItems.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        // The camera looks along +z: the farther sprite goes down first.
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.registration < b.registration;
+    });
+    _lastOrder.clear();
+    for (const DrawItem& item : _drawItems) {
+        DrawSprite(target, *item.renderer, view);
+        _lastOrder.push_back(item.renderer);
+    }
+
+    drawQuadsBelow(kSuspendedOverlayKey);
+    if (_suspended) DrawSuspendedOverlay(target, box);
+    drawQuadsBelow(static_cast<long long>(kSuspendedOverlayKey) * 4);
+    out.SetClip({0, 0, 0, 0});
+    out.EndFrame();
+    if (_drawCounter % 300 == 0) EvictUnused(target);
+}
+
+void RenderSystem::DrawSprite(BackendState& target, SpriteRenderer& r, const ViewMapping& view) {
+    const Sprite& sprite = *r.sprite;
+    if (!sprite.image()) return;
+    GameObject& object = r.gameObject();
+    const uint64_t pose = object.worldPoseVersion();
+    if (pose != r._poseVersion || r._cornersFor != &sprite || r._cornersFlipX != r.flipX ||
+        r._cornersFlipY != r.flipY) {
+        const glm::mat4 m = object.localToWorld();
+        const glm::vec2 s = sprite.worldSize();
+        const glm::vec2 p = sprite.pivot();
+        float left = -p.x * s.x, right = (1.0f - p.x) * s.x;
+        float bottom = -p.y * s.y, top = (1.0f - p.y) * s.y;
+        const float fx = r.flipX ? -1.0f : 1.0f, fy = r.flipY ? -1.0f : 1.0f;
+        const glm::vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        for (int i = 0; i < 4; ++i) {
+            r._worldCorners[i] = glm::vec3(m * glm::vec4(local[i].x * fx, local[i].y * fy, 0, 1));
+        }
+        r._poseVersion = pose;
+        r._cornersFor = &sprite;
+        r._cornersFlipX = r.flipX;
+        r._cornersFlipY = r.flipY;
+    }
+    glm::vec2 q[4];
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (int i = 0; i < 4; ++i) {
+        q[i] = view.Map(r._worldCorners[i].x, r._worldCorners[i].y);
+        lo = glm::min(lo, q[i]);
+        hi = glm::max(hi, q[i]);
+    }
+    // Outside the design area: nothing to draw.
+    if (hi.x < view.viewport.x || hi.y < view.viewport.y || lo.x > view.viewport.x + view.viewport.z ||
+        lo.y > view.viewport.y + view.viewport.w)
+        return;
+    const glm::vec4 rect = sprite.rect();
+    const float along = glm::length(q[1] - q[0]) / std::max(rect.z, 1.0f);
+    const float down = glm::length(q[3] - q[0]) / std::max(rect.w, 1.0f);
+    BackendTexture texture = ImageTextureFor(target, sprite, std::max(along, down));
+    if (!texture) return;
+    target.backend->DrawQuad(texture, q, sprite.uv(), r.color);
+}
+
+void RenderSystem::DrawScreenQuad(BackendState& target, const ScreenQuad& quad, const Letterbox& box) {
+    if (quad.color.w <= 0.0f) return;
+    const glm::vec2 pivot = quad.position + quad.pivot * quad.size;
+    glm::vec2 d[4] = {quad.position,
+                      {quad.position.x + quad.size.x, quad.position.y},
+                      quad.position + quad.size,
+                      {quad.position.x, quad.position.y + quad.size.y}};
+    if (quad.rotation != 0.0f) {
+        // Clockwise on screen, where y points down.
+        const float a = glm::radians(quad.rotation), c = std::cos(a), s = std::sin(a);
+        for (glm::vec2& p : d) {
+            glm::vec2 v = p - pivot;
+            p = pivot + glm::vec2(v.x * c - v.y * s, v.x * s + v.y * c);
+        }
+    }
+    glm::vec2 q[4];
+    for (int i = 0; i < 4; ++i) q[i] = box.DesignToScreen(d[i]);
+    BackendTexture texture = 0;
+    glm::vec4 uv = quad.uv;
+    if (quad.sprite) {
+        const Sprite& sprite = *quad.sprite;
+        if (!sprite.image()) return;
+        const glm::vec4 su = sprite.uv();
+        uv = {su.x + quad.uv.x * (su.z - su.x), su.y + quad.uv.y * (su.w - su.y), su.x + quad.uv.z * (su.z - su.x),
+              su.y + quad.uv.w * (su.w - su.y)};
+        const glm::vec4 rect = sprite.rect();
+        const float scale = std::max(glm::length(q[1] - q[0]) / std::max(rect.z * std::fabs(quad.uv.z - quad.uv.x), 1.0f),
+                                     glm::length(q[3] - q[0]) / std::max(rect.w * std::fabs(quad.uv.w - quad.uv.y), 1.0f));
+        texture = ImageTextureFor(target, sprite, scale);
+        if (!texture) return;
+    } else if (quad.texture != kNoTexture) {
+        texture = StoreTextureFor(target, quad.texture);
+        if (!texture) return;
+    }
+    target.backend->DrawQuad(texture, q, uv, quad.color);
+}
+
+void RenderSystem::DrawSuspendedOverlay(BackendState& target, const Letterbox& box) {
+    // A dimmed world and a pause sign in the middle; the interface may write over it.
+    RenderBackend& out = *target.backend;
+    const glm::vec2 o = box.viewportOrigin(), s = box.viewportSize();
+    out.FillRect({o.x, o.y, s.x, s.y}, {0.02f, 0.02f, 0.05f, 0.6f});
+    auto rect = [&](glm::vec2 designPos, glm::vec2 designSize, glm::vec4 color) {
+        glm::vec2 p = box.DesignToScreen(designPos);
+        out.FillRect({p.x, p.y, designSize.x * box.scale(), designSize.y * box.scale()}, color);
+    };
+    const glm::vec2 centre = _designSize * 0.5f;
+    rect(centre - glm::vec2(130, 130), {260, 260}, {0.10f, 0.11f, 0.16f, 0.9f});
+    rect(centre - glm::vec2(125, 125), {250, 250}, {0.16f, 0.18f, 0.25f, 0.9f});
+    rect(centre + glm::vec2(-70, -75), {45, 150}, {0.96f, 0.94f, 0.88f, 1.0f});
+    rect(centre + glm::vec2(25, -75), {45, 150}, {0.96f, 0.94f, 0.88f, 1.0f});
+}
+
+BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite& sprite, float pixelsPerPicturePixel) {
+    const SpriteImage& image = *sprite.image();
+    int bucket = 0;
+    if (image.isVector()) {
+        const float s = std::isfinite(pixelsPerPicturePixel) && pixelsPerPicturePixel > 0 ? pixelsPerPicturePixel : 1.0f;
+        bucket = std::clamp(static_cast<int>(std::lround(std::log2(s) * kStepsPerOctave)), kMinBucket, kMaxBucket);
+    }
+    const uint64_t key = image.id() * 64u + static_cast<uint64_t>(bucket - kMinBucket);
+    auto it = target.images.find(key);
+    if (it == target.images.end()) {
+        glm::ivec2 want = image.size();
+        if (image.isVector()) {
+            const float scale = std::exp2(static_cast<float>(bucket) / kStepsPerOctave);
+            glm::vec2 w = glm::ceil(glm::vec2(image.size()) * scale);
+            const float biggest = std::max(w.x, w.y);
+            if (biggest > kMaxTextureSide) w *= kMaxTextureSide / biggest;
+            want = glm::max(glm::ivec2(w), glm::ivec2(1, 1));
+        }
+        glm::ivec2 made{0, 0};
+        BackendTexture texture = target.backend->LoadImage(image.file(), image.isVector(), want.x, want.y, made);
+        // A picture that cannot be read stays empty; its warning was given once.
+        it = target.images.emplace(key, BackendState::ImageTexture{texture, 0}).first;
+    }
+    it->second.lastUsed = _drawCounter;
+    return it->second.texture;
+}
+
+void RenderSystem::ReleaseDestroyedStoreTextures(BackendState& target) {
+    if (target.storeDestroyCount == _textures.destroyCount()) return;
+    for (auto it = target.store.begin(); it != target.store.end();) {
+        if (!_textures.Contains(it->first)) {
+            if (it->second.texture) target.backend->DestroyTexture(it->second.texture);
+            it = target.store.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    target.storeDestroyCount = _textures.destroyCount();
+}
+
+BackendTexture RenderSystem::StoreTextureFor(BackendState& target, TextureId id) {
+    const TextureStore::Entry* entry = _textures.Find(id);
+    if (!entry) return 0;
+    BackendState::StoreTexture& t = target.store[id];
+    if (!t.texture) {
+        t.texture = target.backend->CreateTexture(entry->width, entry->height, entry->pixels.data());
+        t.version = entry->version;
+    } else if (t.version != entry->version) {
+        target.backend->UpdateTexture(t.texture, entry->width, entry->height, entry->pixels.data());
+        t.version = entry->version;
+    }
+    return t.texture;
+}
+
+void RenderSystem::EvictUnused(BackendState& target) {
+    for (auto it = target.images.begin(); it != target.images.end();) {
+        if (it->second.texture && it->second.lastUsed + kEvictAfterFrames < _drawCounter) {
+            target.backend->DestroyTexture(it->second.texture);
+            it = target.images.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine

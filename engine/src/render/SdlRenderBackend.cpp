@@ -1,0 +1,338 @@
+#include "render/SdlRenderBackend.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToColor(const glm::vec4& c) { return {Channel(c.x), Channel(c.y), Channel(c.z), Channel(c.w)}; }
+
+} // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool vsync, bool software)
+    : _renderer(renderer), _surface(surface), _vsync(vsync), _software(software) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, bool vsync) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer) {
+        Log::WarningF("No accelerated renderer (", SDL_GetError(), "); drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        Log::WarningF("No renderer for the window: ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const bool hasVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Log::InfoF("Renderer ", info.name ? info.name : "?", hasVsync ? " with vsync" : " without vsync");
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, hasVsync, software));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::WarningF("No offscreen surface of ", width, " x ", height, ": ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::WarningF("No software renderer: ", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface, false, true));
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [id, t] : _textures) Release(t);
+    _textures.clear();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+glm::ivec2 SdlRenderBackend::outputSize() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0) return {1, 1};
+    return {std::max(w, 1), std::max(h, 1)};
+}
+
+void SdlRenderBackend::Release(Texture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.mirrored) SDL_DestroyTexture(t.mirrored);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+    t = Texture{};
+}
+
+BackendTexture SdlRenderBackend::Adopt(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (!texture) {
+        Log::WarningF("A texture of ", surface->w, " x ", surface->h, " could not be made: ", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return 0;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Texture t;
+    t.texture = texture;
+    t.width = surface->w;
+    t.height = surface->h;
+    if (_software) t.pixels = surface;
+    else SDL_FreeSurface(surface);
+    BackendTexture id = _next++;
+    _textures[id] = t;
+    return id;
+}
+
+SDL_Texture* SdlRenderBackend::Mirrored(Texture& t) {
+    if (t.mirrored || !t.pixels) return t.mirrored;
+    SDL_Surface* flipped = SDL_CreateRGBSurfaceWithFormat(0, t.width, t.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!flipped) return nullptr;
+    SDL_LockSurface(t.pixels);
+    for (int y = 0; y < t.height; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(t.pixels->pixels) + y * t.pixels->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(flipped->pixels) + y * flipped->pitch);
+        for (int x = 0; x < t.width; ++x) to[x] = from[t.width - 1 - x];
+    }
+    SDL_UnlockSurface(t.pixels);
+    t.mirrored = SDL_CreateTextureFromSurface(_renderer, flipped);
+    SDL_FreeSurface(flipped);
+    if (t.mirrored) {
+        SDL_SetTextureBlendMode(t.mirrored, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.mirrored, SDL_ScaleModeLinear);
+    }
+    return t.mirrored;
+}
+
+namespace {
+
+SDL_Surface* SurfaceOf(int width, int height, const uint8_t* rgba) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, rgba + static_cast<size_t>(y) * width * 4,
+                    static_cast<size_t>(width) * 4);
+    }
+    return s;
+}
+
+} // namespace
+
+BackendTexture SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || !rgba) return 0;
+    SDL_Surface* s = SurfaceOf(width, height, rgba);
+    if (!s) return 0;
+    return Adopt(s);
+}
+
+void SdlRenderBackend::UpdateTexture(BackendTexture texture, int width, int height, const uint8_t* rgba) {
+    auto it = _textures.find(texture);
+    if (it == _textures.end() || !rgba || width <= 0 || height <= 0) return;
+    Texture& t = it->second;
+    if (t.width == width && t.height == height && !t.pixels) {
+        SDL_UpdateTexture(t.texture, nullptr, rgba, width * 4);
+        return;
+    }
+    // A new size (or the software renderer's kept pixels): made again under the same id.
+    SDL_Surface* s = SurfaceOf(width, height, rgba);
+    if (!s) return;
+    SDL_Texture* made = SDL_CreateTextureFromSurface(_renderer, s);
+    if (!made) {
+        SDL_FreeSurface(s);
+        return;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    Release(t);
+    t.texture = made;
+    t.width = width;
+    t.height = height;
+    if (_software) t.pixels = s;
+    else SDL_FreeSurface(s);
+}
+
+BackendTexture SdlRenderBackend::LoadImage(const std::string& file, bool vector, int width, int height,
+                                          glm::ivec2& madeSize) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) {
+        Log::WarningF("Picture ", file, " cannot be opened: ", SDL_GetError());
+        return 0;
+    }
+    SDL_Surface* loaded = vector ? IMG_LoadSizedSVG_RW(rw, std::max(width, 1), std::max(height, 1))
+                                 : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (!loaded) {
+        Log::WarningF("Picture ", file, " cannot be read: ", IMG_GetError());
+        return 0;
+    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) {
+        Log::WarningF("Picture ", file, " could not be converted: ", SDL_GetError());
+        return 0;
+    }
+    madeSize = {surface->w, surface->h};
+    return Adopt(surface);
+}
+
+void SdlRenderBackend::DestroyTexture(BackendTexture texture) {
+    auto it = _textures.find(texture);
+    if (it == _textures.end()) return;
+    Release(it->second);
+    _textures.erase(it);
+}
+
+void SdlRenderBackend::BeginFrame(const glm::vec4& clearColor) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_Color c = ToColor(clearColor);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderBackend::SetClip(const glm::vec4& rect) {
+    if (rect.z <= 0 || rect.w <= 0) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+               static_cast<int>(std::lround(rect.z)), static_cast<int>(std::lround(rect.w))};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void SdlRenderBackend::FillRect(const glm::vec4& rect, const glm::vec4& color) {
+    SDL_Color c = ToColor(color);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_FRect r{rect.x, rect.y, rect.z, rect.w};
+    SDL_RenderFillRectF(_renderer, &r);
+}
+
+void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4], const glm::vec4& uvIn,
+                                const glm::vec4& color) {
+    Texture* tex = nullptr;
+    if (texture != 0) {
+        auto it = _textures.find(texture);
+        if (it == _textures.end()) return;
+        tex = &it->second;
+    }
+    const SDL_Color c = ToColor(color);
+    // Read the quad as a rectangle: its size, its turn, and whether it is mirrored.
+    const glm::vec2 e1 = q[1] - q[0], e2 = q[3] - q[0];
+    const float w = glm::length(e1), h = glm::length(e2);
+    const bool rectangle = w > 0 && h > 0 && std::fabs(glm::dot(e1, e2)) < 1e-3f * w * h &&
+                           glm::length(q[2] - (q[0] + e1 + e2)) < 1e-2f;
+    glm::vec4 uv = uvIn;
+    bool flipH = false, flipV = false;
+    if (uv.x > uv.z) {
+        std::swap(uv.x, uv.z);
+        flipH = !flipH;
+    }
+    if (uv.y > uv.w) {
+        std::swap(uv.y, uv.w);
+        flipV = !flipV;
+    }
+    float angle = 0;
+    if (rectangle) {
+        const bool mirrored = e1.x * e2.y - e1.y * e2.x < 0;
+        const glm::vec2 across = mirrored ? -e1 : e1;
+        if (mirrored) flipH = !flipH;
+        angle = glm::degrees(std::atan2(across.y, across.x));
+    }
+    const bool upright = rectangle && std::fabs(angle) < 1e-2f;
+    const glm::vec2 lo = glm::min(glm::min(q[0], q[1]), glm::min(q[2], q[3]));
+    const glm::vec2 hi = glm::max(glm::max(q[0], q[1]), glm::max(q[2], q[3]));
+
+    if (!tex) {
+        if (upright) {
+            const float x0 = std::round(lo.x), y0 = std::round(lo.y);
+            SDL_FRect dst{x0, y0, std::round(hi.x) - x0, std::round(hi.y) - y0};
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(_renderer, &dst);
+            return;
+        }
+    } else {
+        const float tw = static_cast<float>(tex->width), th = static_cast<float>(tex->height);
+        SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+                     std::max(static_cast<int>(std::lround((uv.z - uv.x) * tw)), 1),
+                     std::max(static_cast<int>(std::lround((uv.w - uv.y) * th)), 1)};
+        SDL_Texture* picture = tex->texture;
+        if (upright && flipH && !flipV && _software) {
+            // The software renderer mirrors slowly; draw a mirrored copy instead.
+            if (SDL_Texture* m = Mirrored(*tex)) {
+                picture = m;
+                src.x = tex->width - src.x - src.w;
+                flipH = false;
+            }
+        }
+        if (upright && !flipH && !flipV) {
+            // Whole pixels, so pieces laid edge to edge meet without a gap or an overlap.
+            const float x0 = std::round(lo.x), y0 = std::round(lo.y);
+            SDL_FRect dst{x0, y0, std::round(hi.x) - x0, std::round(hi.y) - y0};
+            SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(picture, c.a);
+            SDL_RenderCopyF(_renderer, picture, &src, &dst);
+            return;
+        }
+        if (rectangle && !_software) {
+            const glm::vec2 centre = (q[0] + q[2]) * 0.5f;
+            SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+            const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+            SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(picture, c.a);
+            SDL_RenderCopyExF(_renderer, picture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            return;
+        }
+    }
+    // Turned on the software renderer, or sheared: two textured triangles.
+    const float us[4] = {uvIn.x, uvIn.z, uvIn.z, uvIn.x};
+    const float vs[4] = {uvIn.y, uvIn.y, uvIn.w, uvIn.w};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {q[i].x, q[i].y};
+        v[i].color = c;
+        v[i].tex_coord = {us[i], vs[i]};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (tex) {
+        SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex->texture, 255);
+    }
+    SDL_RenderGeometry(_renderer, tex ? tex->texture : nullptr, v, 4, kIndices, 6);
+}
+
+void SdlRenderBackend::EndFrame() { SDL_RenderPresent(_renderer); }
+
+bool SdlRenderBackend::SavePng(const std::string& path) {
+    SDL_Surface* frame = _surface;
+    SDL_Surface* read = nullptr;
+    if (!frame) {
+        // A window's renderer: read its pixels back first.
+        glm::ivec2 size = outputSize();
+        read = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!read || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, read->pixels, read->pitch) != 0) {
+            Log::WarningF("The frame could not be read back: ", SDL_GetError());
+            if (read) SDL_FreeSurface(read);
+            return false;
+        }
+        frame = read;
+    }
+    const bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
+    if (!ok) Log::WarningF("Screenshot ", path, " could not be written: ", IMG_GetError());
+    if (read) SDL_FreeSurface(read);
+    return ok;
+}
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+#include "engine/render/RenderBackend.h"
+
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+// Drawing through an SDL renderer: the window's (accelerated when it can be,
+// vsync asked for), or SDL's software renderer into a surface of its own for
+// screenshots, which needs no display at all. The only place SDL's drawing
+// and SDL2_image are used.
+class SdlRenderBackend final : public RenderBackend {
+public:
+    // Null (with a warning) when no renderer can be made for the window.
+    static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, bool vsync);
+    static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    // True when presenting waits for the display's refresh.
+    bool vsync() const { return _vsync; }
+    bool software() const { return _software; }
+
+    glm::ivec2 outputSize() const override;
+    BackendTexture CreateTexture(int width, int height, const uint8_t* rgba) override;
+    void UpdateTexture(BackendTexture texture, int width, int height, const uint8_t* rgba) override;
+    BackendTexture LoadImage(const std::string& file, bool vector, int width, int height,
+                             glm::ivec2& madeSize) override;
+    void DestroyTexture(BackendTexture texture) override;
+    void BeginFrame(const glm::vec4& clearColor) override;
+    void SetClip(const glm::vec4& rect) override;
+    void FillRect(const glm::vec4& rect, const glm::vec4& color) override;
+    void DrawQuad(BackendTexture texture, const glm::vec2 (&corners)[4], const glm::vec4& uv,
+                  const glm::vec4& color) override;
+    void EndFrame() override;
+    bool SavePng(const std::string& path) override;
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        // Software renderer only: the pixels, and a mirrored copy made when first needed,
+        // so sprites facing left take the same fast copy as those facing right.
+        SDL_Surface* pixels = nullptr;
+        SDL_Texture* mirrored = nullptr;
+    };
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool vsync, bool software);
+    // Takes the surface (RGBA32); null when no texture can be made of it.
+    BackendTexture Adopt(SDL_Surface* surface);
+    void Release(Texture& t);
+    SDL_Texture* Mirrored(Texture& t);
+
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr; // owned; only for the offscreen renderer
+    bool _vsync = false;
+    bool _software = false;
+    std::unordered_map<BackendTexture, Texture> _textures;
+    BackendTexture _next = 1;
+};
+
+} // namespace engine

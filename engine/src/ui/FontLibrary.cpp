@@ -1,0 +1,123 @@
+#include "FontLibrary.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+#include <filesystem>
+
+#ifndef LL_SYSTEM_FONT_DIR
+#define LL_SYSTEM_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
+namespace engine::ui {
+
+FontLibrary::FontLibrary(const Resources& resources) : _resources(resources) {
+    if (TTF_Init() == 0) {
+        _ready = true;
+    } else {
+        Log::WarningF("Text cannot be drawn: the font library did not start (", TTF_GetError(), ")");
+    }
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : _fonts) {
+        if (font) TTF_CloseFont(font);
+    }
+    _fonts.clear();
+    if (_ready) TTF_Quit();
+}
+
+std::string FontLibrary::Folder() const { return _resources.assetRoot() + "/Fonts"; }
+
+std::string FontLibrary::PathOf(std::string_view font) const {
+    std::error_code ec;
+    for (const std::string& folder : {Folder(), std::string(LL_SYSTEM_FONT_DIR)}) {
+        if (folder.empty()) continue;
+        std::string path = folder + "/" + std::string(font) + ".ttf";
+        if (std::filesystem::is_regular_file(path, ec)) return path;
+    }
+    return {};
+}
+
+TTF_Font* FontLibrary::Get(std::string_view font, int pixelSize) {
+    if (!_ready || pixelSize <= 0) return nullptr;
+    for (auto& [key, f] : _fonts) {
+        if (key.second == pixelSize && key.first == font) return f;
+    }
+    std::string path = PathOf(font);
+    if (path.empty()) {
+        if (font != Text::kDefaultFont) {
+            if (_warned.insert(std::string(font)).second) {
+                Log::WarningF("Font \"", font, "\" is not in ", Folder(), " or ", LL_SYSTEM_FONT_DIR,
+                              "; the default font is used");
+            }
+            return Get(Text::kDefaultFont, pixelSize);
+        }
+        if (_warned.insert(std::string(font)).second) {
+            Log::WarningF("The default font ", Text::kDefaultFont, ".ttf is not in ", Folder(), " or ",
+                          LL_SYSTEM_FONT_DIR, "; text is not drawn (install fonts-dejavu-core)");
+        }
+        _fonts[{std::string(font), pixelSize}] = nullptr;
+        return nullptr;
+    }
+    TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!opened && _warned.insert(path).second) Log::WarningF("Font ", path, " cannot be read: ", TTF_GetError());
+    _fonts[{std::string(font), pixelSize}] = opened;
+    return opened;
+}
+
+bool FontLibrary::Render(std::string_view font, int pixelSize, std::string_view text, int wrapWidth,
+                         TextAnchor alignment, UiBitmap& out) {
+    TTF_Font* f = text.empty() ? nullptr : Get(font, pixelSize);
+    if (!f) {
+        out.Resize(0, 0);
+        return false;
+    }
+    int align = TTF_WRAPPED_ALIGN_LEFT;
+    switch (alignment) {
+    case TextAnchor::UpperCenter:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::LowerCenter:
+        align = TTF_WRAPPED_ALIGN_CENTER;
+        break;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight:
+        align = TTF_WRAPPED_ALIGN_RIGHT;
+        break;
+    default:
+        break;
+    }
+    TTF_SetFontWrappedAlign(f, align);
+    _scratch.assign(text);
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(f, _scratch.c_str(), SDL_Color{255, 255, 255, 255},
+                                       static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
+    if (!rendered) {
+        out.Resize(0, 0);
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba) {
+        out.Resize(0, 0);
+        return false;
+    }
+    out.Resize(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+    const size_t row = static_cast<size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(out.pixels() + static_cast<size_t>(y) * row, src + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch), row);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    
+    return true;
+}
+
+} // namespace engine::ui

@@ -1,0 +1,320 @@
+#include "engine/ui/UiSystem.h"
+
+#include "FontLibrary.h"
+#include "OrthographicProjection.h"
+#include "UiLayout.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerClickHandler.h"
+#include "engine/ui/PointerDownHandler.h"
+#include "engine/ui/PointerDragHandler.h"
+#include "engine/ui/PointerUpHandler.h"
+#include "engine/ui/UiOverlay.h"
+
+#include <exception>
+
+namespace engine::ui {
+namespace {
+
+// The object, from the one hit upwards, whose active components include a T.
+template <class T> GameObject* FindHandler(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<T*>(c.get())) return o;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+UiSystem::UiSystem(Engine& engine) : _engine(engine), _fonts(std::make_unique<FontLibrary>(engine.resources())) {
+    _input = engine.GetSystem<InputSystem>();
+    if (_input) _input->events.Add(this, &UiSystem::HandleInput);
+    _render = engine.GetSystem<RenderSystem>();
+    if (_render) {
+        _designSize = _render->designSize();
+        _render->AddScreenSource(*this);
+    }
+    _captures.reserve(8);
+    _sortedScratch.reserve(16);
+    _drawScratch.reserve(16);
+    _graphicScratch.reserve(256);
+    _handlerScratch.reserve(16);
+}
+
+UiSystem::~UiSystem() {
+    if (_input) _input->events.Remove(this, &UiSystem::HandleInput);
+    if (_render) _render->RemoveScreenSource(*this);
+}
+
+void UiSystem::SetDesignSize(glm::vec2 size) {
+    if (size.x > 0 && size.y > 0) _designSize = size;
+}
+
+glm::vec3 UiSystem::DesignToWorld(glm::vec2 design) const {
+    if (_render) {
+        if (const Camera* camera = _render->mainCamera()) return camera->DesignToWorldPoint(design, 0);
+    }
+    return OrthographicProjection({0, 0}, 5, _designSize).DesignToWorld(design, 0);
+}
+
+glm::vec2 UiSystem::WorldToDesign(const glm::vec3& world) const {
+    if (_render) {
+        if (const Camera* camera = _render->mainCamera()) return camera->WorldToDesignPoint(world);
+    }
+    return OrthographicProjection({0, 0}, 5, _designSize).WorldToDesign(world);
+}
+
+void UiSystem::Register(Canvas& canvas) {
+    for (const auto& h : _canvases) {
+        if (h.Get() == &canvas) return;
+    }
+    _canvases.emplace_back(canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+    for (auto it = _canvases.begin(); it != _canvases.end(); ++it) {
+        if (it->Get() == &canvas) {
+            _canvases.erase(it);
+            return;
+        }
+    }
+}
+
+void UiSystem::SortedCanvases(std::vector<Canvas*>& out) {
+    std::erase_if(_canvases, [](const Handle<Canvas>& h) { return h.IsEmpty(); });
+    out.clear();
+    for (const auto& h : _canvases) {
+        Canvas* c = h.Get();
+        // A canvas inside another canvas is drawn as a part of it.
+        if (c->isActiveAndEnabled() && UiLayout::RootCanvas(c->gameObject()) == c) out.push_back(c);
+    }
+    // Few canvases: an insertion sort keeps equal orders in the order they appeared, allocating nothing.
+    for (size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        size_t j = i;
+        while (j > 0 && out[j - 1]->sortOrder > c->sortOrder) {
+            out[j] = out[j - 1];
+            --j;
+        }
+        out[j] = c;
+    }
+}
+
+void UiSystem::CollectGraphics(GameObject& root, std::vector<Graphic*>& out) {
+    for (const auto& c : root.components()) {
+        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) out.push_back(g);
+    }
+    for (GameObject* child : root.children()) {
+        if (!child->IsDestroyed() && child->activeSelf()) CollectGraphics(*child, out);
+    }
+}
+
+GameObject* UiSystem::Raycast(glm::vec2 design) {
+    SortedCanvases(_sortedScratch);
+    for (auto it = _sortedScratch.rbegin(); it != _sortedScratch.rend(); ++it) {
+        _graphicScratch.clear();
+        CollectGraphics((*it)->gameObject(), _graphicScratch);
+        // Later in drawing order is on top.
+        for (auto g = _graphicScratch.rbegin(); g != _graphicScratch.rend(); ++g) {
+            if ((*g)->Raycast(design)) return &(*g)->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+UiSystem::Capture* UiSystem::FindCapture(int pointerId) {
+    for (Capture& c : _captures) {
+        if (c.pointerId == pointerId) return &c;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Calls the handler on every active component of the object that implements T;
+// a handler that throws is abandoned with a warning, the others still run.
+template <class T, class Call>
+void Deliver(GameObject* object, std::vector<Component*>& scratch, const char* what, Call call) {
+    if (!object || object->IsDestroyed()) return;
+    const size_t start = scratch.size();
+    for (const auto& c : object->components()) {
+        if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<T*>(c.get())) scratch.push_back(c.get());
+    }
+    for (size_t i = start; i < scratch.size(); ++i) {
+        Component* c = scratch[i];
+        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        try {
+            call(*dynamic_cast<T*>(c));
+        } catch (const std::exception& e) {
+            Log::WarningF(object->name(), "/", c->TypeName(), ": the ", what, " handler failed: ", e.what());
+        }
+    }
+    scratch.resize(start);
+}
+
+} // namespace
+
+void UiSystem::HandleInput(const InputEvent& e) {
+    using T = InputEvent::Type;
+    _keyTaken = (e.type == T::KeyDown || e.type == T::KeyUp || e.type == T::Text) && _focus.Get() != nullptr;
+    switch (e.type) {
+    case T::PointerDown:
+        PointerDown(e);
+        break;
+    case T::PointerMove:
+        PointerMove(e);
+        break;
+    case T::PointerUp:
+        PointerUp(e);
+        break;
+    case T::Text:
+        if (InputField* field = _focus.Get()) field->Insert(e.text());
+        break;
+    case T::KeyDown:
+        KeyDown(e);
+        break;
+    default:
+        break;
+    }
+}
+
+void UiSystem::KeyDown(const InputEvent& e) {
+    InputField* field = _focus.Get();
+    if (!field) return;
+    switch (e.key) {
+    case Scancode::Backspace:
+        field->DeleteBackward();
+        break;
+    case Scancode::Return:
+    case Scancode::KeypadEnter:
+        if (!e.repeat) field->Submit();
+        break;
+    case Scancode::Escape:
+        SetFocus(nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void UiSystem::PointerDown(const InputEvent& e) {
+    // A pointer that goes down again without having come up first ends its old press.
+    if (FindCapture(e.pointerId)) PointerUp(InputEvent::PointerUp(e.pointerId, {-1e9f, -1e9f}));
+
+    Capture capture;
+    capture.pointerId = e.pointerId;
+    capture.pressPosition = capture.lastPosition = e.position;
+    GameObject* hit = Raycast(e.position);
+    GameObject* press = nullptr;
+    if (hit) {
+        press = FindHandler<PointerDownHandler>(hit);
+        GameObject* click = FindHandler<PointerClickHandler>(hit);
+        capture.click = click;
+        capture.drag = FindHandler<PointerDragHandler>(hit);
+        if (!press) press = click;
+        capture.press = press;
+    }
+    // Pressing anywhere but on the field being edited ends the edit.
+    if (InputField* field = _focus.Get(); field && (!press || press != &field->gameObject())) SetFocus(nullptr);
+    _captures.push_back(capture);
+    if (!press) return;
+    const PointerEventData data{e.pointerId, e.position, e.position, {0, 0}};
+    Deliver<PointerDownHandler>(press, _handlerScratch, "pointer down",
+                                [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+}
+
+void UiSystem::PointerMove(const InputEvent& e) {
+    Capture* capture = FindCapture(e.pointerId);
+    // A pointer that is not held (the mouse hovering) drags nothing.
+    if (!capture) return;
+    const PointerEventData data{e.pointerId, e.position, capture->pressPosition, e.position - capture->lastPosition};
+    capture->lastPosition = e.position;
+    GameObject* drag = capture->drag.Get();
+    if (!drag) return;
+    Deliver<PointerDragHandler>(drag, _handlerScratch, "drag", [&](PointerDragHandler& h) { h.OnDrag(data); });
+}
+
+void UiSystem::PointerUp(const InputEvent& e) {
+    Capture* found = FindCapture(e.pointerId);
+    if (!found) return;
+    const Capture capture = *found;
+    _captures.erase(_captures.begin() + (found - _captures.data()));
+    const PointerEventData data{e.pointerId, e.position, capture.pressPosition, e.position - capture.lastPosition};
+    if (GameObject* press = capture.press.Get()) {
+        Deliver<PointerUpHandler>(press, _handlerScratch, "pointer up", [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+    }
+    GameObject* click = capture.click.Get();
+    if (!click) return;
+    GameObject* hit = Raycast(e.position);
+    if (!hit || FindHandler<PointerClickHandler>(hit) != click) return;
+    Deliver<PointerClickHandler>(click, _handlerScratch, "click",
+                                 [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
+void UiSystem::SetFocus(InputField* field) {
+    InputField* previous = _focus.Get();
+    if (previous == field) return;
+    _focus = field;
+    if (_input) _input->SetTextInputWanted(field != nullptr);
+    if (previous) previous->SetFocused(false);
+    if (field) field->SetFocused(true);
+}
+
+void UiSystem::OnEndOfFrame() { _keyTaken = false; }
+
+void UiSystem::OnSceneUnloading(Scene&) {
+    _captures.clear();
+    _focus.Reset();
+    _keyTaken = false;
+    _canvases.clear();
+    if (_input) _input->SetTextInputWanted(false);
+}
+
+void UiSystem::SubmitScreenItems(ScreenDrawList& list) {
+    // A scratch list of its own: drawing may happen while a pointer event is being handled.
+    SortedCanvases(_drawScratch);
+    const double now = _engine.time().unscaledTime();
+    for (Canvas* canvas : _drawScratch) {
+        // The canvas's mapping is worked out once; every element below is then placed with it.
+        UiDrawContext context{list,          *this, _render, *canvas, canvas->sortOrder, canvas->scaleFactor(),
+                              canvas->CanvasToDesign({0, 0}), now, {}, {}};
+        DrawTree(canvas->gameObject(), context, {canvas->rect(), {1, 1}});
+    }
+}
+
+void UiSystem::DrawTree(GameObject& object, UiDrawContext& context, const ElementLayout& layout) {
+    const auto place = [&] {
+        context.rect = layout.rect;
+        context.designRect = {context.designOrigin + layout.rect.min * context.pixelsPerUnit,
+                              layout.rect.size * context.pixelsPerUnit};
+    };
+    place();
+    for (const auto& c : object.components()) {
+        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) g->Draw(context);
+    }
+    for (GameObject* child : object.children()) {
+        if (child->IsDestroyed() || !child->activeSelf()) continue;
+        DrawTree(*child, context, UiLayout::Child(layout, *child));
+    }
+    for (const auto& c : object.components()) {
+        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        if (auto* overlay = dynamic_cast<UiOverlay*>(c.get())) {
+            place();
+            overlay->DrawOverlay(context);
+        }
+    }
+}
+
+} // namespace engine::ui

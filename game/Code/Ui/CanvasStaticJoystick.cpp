@@ -1,0 +1,83 @@
+#include "Code/Ui/CanvasStaticJoystick.h"
+
+#include "Code/Ui/DesktopControls.h"
+#include "engine/platform/InputSystem.h"
+
+void CanvasStaticJoystick::OnCreate() { cam = scene().FindFirstOfType<engine::Camera>(); }
+
+void CanvasStaticJoystick::OnFirstFrame() {
+    engine::GameObject* root = &gameObject();
+    while (root->parent()) root = root->parent();
+    _canvas = root->GetComponent<engine::ui::Canvas>();
+    if (engine::ui::Canvas* canvas = _canvas.Get()) knobDistance *= canvas->scaleFactor();
+    direction = {0, 0};
+    // Until a pointer goes down, the desktop controls move the knob from where it rests.
+    if (engine::ui::RectTransform* knob = joystickKnob.Get()) _startPosition = glm::vec2(knob->position());
+}
+
+void CanvasStaticJoystick::OnEnable() {
+    _input = engine().GetSystem<engine::InputSystem>();
+    if (_input) _input->events.Add(this, &CanvasStaticJoystick::OnInput);
+}
+
+void CanvasStaticJoystick::OnDisable() { Unsubscribe(); }
+
+CanvasStaticJoystick::~CanvasStaticJoystick() { Unsubscribe(); }
+
+void CanvasStaticJoystick::Unsubscribe() {
+    if (_input) _input->events.Remove(this, &CanvasStaticJoystick::OnInput);
+    _input = nullptr;
+}
+
+glm::vec2 CanvasStaticJoystick::PointerWorld(glm::vec2 design) const {
+    if (const engine::Camera* c = cam.Get()) return glm::vec2(c->DesignToWorldPoint(design, 0));
+    if (const engine::ui::Canvas* canvas = _canvas.Get()) return glm::vec2(canvas->DesignToWorld(design));
+    return design;
+}
+
+void CanvasStaticJoystick::OnPointerDown(const engine::ui::PointerEventData& data) {
+    if (_firstPointerId != 0) return;
+    _firstPointerId = data.pointerId;
+    _pointerHeld = true;
+    _desktopDriving = false;
+    _startPosition = PointerWorld(data.position);
+    MoveKnob();
+}
+
+void CanvasStaticJoystick::OnDrag(const engine::ui::PointerEventData& data) {
+    if (data.pointerId != engine::InputEvent::kMousePointer && data.pointerId != _firstPointerId) return;
+    const glm::vec2 world = PointerWorld(data.position);
+    const float distance = knobDistance != 0 ? knobDistance : 1;
+    direction = glm::clamp((world - _startPosition) / distance, glm::vec2(-1), glm::vec2(1));
+    MoveKnob();
+}
+
+void CanvasStaticJoystick::OnPointerUp(const engine::ui::PointerEventData& data) {
+    if (data.pointerId != _firstPointerId) return;
+    _firstPointerId = 0;
+    _pointerHeld = false;
+    direction = {0, 0};
+    MoveKnob();
+    // Keys still held on the desktop take over again at once.
+    FollowDesktop();
+}
+
+void CanvasStaticJoystick::FollowDesktop() {
+    const glm::vec2 d = DesktopControls::StickDirection(engine());
+    if (d == glm::vec2(0, 0) && !_desktopDriving) return;
+    _desktopDriving = d != glm::vec2(0, 0);
+    direction = d;
+    MoveKnob();
+}
+
+void CanvasStaticJoystick::MoveKnob() {
+    if (engine::ui::RectTransform* knob = joystickKnob.Get()) {
+        knob->SetPosition({_startPosition.x + direction.x, _startPosition.y + direction.y, 0});
+    }
+}
+
+void CanvasStaticJoystick::OnInput(const engine::InputEvent& e) {
+    using T = engine::InputEvent::Type;
+    if (_pointerHeld || e.IsPointer() || e.type == T::Text) return;
+    FollowDesktop();
+}

@@ -1,0 +1,131 @@
+#include "TempResources.h"
+#include "engine/core/Core.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct Placed {
+    const char* name;
+    int layer;
+    int order;
+    float z;
+};
+
+class SpriteRendererTest : public ::testing::Test {
+protected:
+    SpriteRendererTest() {
+        files.Write("Test/Square", ".svg", TempResources::Svg(100, 100, "#ff0000", "#ff0000"));
+        engine.resources().SetAssetRoot(files.root());
+        render = &engine.AddSystem<RenderSystem>();
+    }
+    void Load(std::function<void(Scene&)> build) {
+        int index = engine.AddScene([build](Scene& scene) {
+            scene.CreateObject("Camera").AddComponent<Camera>();
+            build(scene);
+        });
+        engine.LoadSceneNow(index);
+    }
+    static SpriteRenderer& AddSquare(Scene& scene, const Placed& p) {
+        GameObject& o = scene.CreateObject(p.name);
+        o.SetLocalPosition({0, 0, p.z});
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.SetSprite("Test/Square");
+        r.sortingLayer = p.layer;
+        r.sortingOrder = p.order;
+        return r;
+    }
+    std::vector<std::string> DrawnNames() const {
+        std::vector<std::string> names;
+        for (const SpriteRenderer* r : render->lastDrawOrder()) names.push_back(r->gameObject().name());
+        return names;
+    }
+
+    TempResources files;
+    Engine engine;
+    RenderSystem* render = nullptr;
+};
+
+} // namespace
+
+TEST_F(SpriteRendererTest, DrawOrderIsSortingLayerThenOrderThenDepthThenEnableOrder) {
+    struct Case {
+        const char* name;
+        std::vector<Placed> sprites; // enabled in this order
+        std::vector<std::string> drawn;
+    };
+    const std::vector<Case> cases = {
+        {"the layer wins over order and depth", {{"A", 1, -5, 0}, {"B", 0, 10, -5}}, {"B", "A"}},
+        {"the order wins over depth", {{"A", 0, 2, -1}, {"B", 0, 1, 5}}, {"B", "A"}},
+        {"farther (larger z) goes first", {{"A", 0, 0, 1}, {"B", 0, 0, 3}}, {"B", "A"}},
+        {"ties keep the order of enabling", {{"A", 0, 0, 0}, {"B", 0, 0, 0}, {"C", 0, 0, 0}}, {"A", "B", "C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load([&](Scene& scene) {
+            for (const Placed& p : c.sprites) AddSquare(scene, p);
+        });
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(DrawnNames(), c.drawn);
+    }
+}
+
+TEST_F(SpriteRendererTest, OnlyEnabledRenderersOfActiveObjectsWithASpriteAreDrawn) {
+    SpriteRenderer* off = nullptr;
+    GameObject* hidden = nullptr;
+    Load([&](Scene& scene) {
+        AddSquare(scene, {"Shown", 0, 0, 0});
+        off = &AddSquare(scene, {"Disabled", 0, 0, 0});
+        hidden = &AddSquare(scene, {"Inactive", 0, 0, 0}).gameObject();
+        AddSquare(scene, {"Empty", 0, 0, 0}).sprite.reset();
+    });
+    off->SetEnabled(false);
+    hidden->SetActive(false);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(DrawnNames(), std::vector<std::string>{"Shown"});
+    off->SetEnabled(true);
+    hidden->SetActive(true);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"Shown", "Disabled", "Inactive"}));
+}
+
+TEST_F(SpriteRendererTest, ObjectDestroyedAtOnceIsNoLongerDrawn) {
+    GameObject* doomed = nullptr;
+    Load([&](Scene& scene) {
+        doomed = &AddSquare(scene, {"Doomed", 0, 0, 0}).gameObject();
+        AddSquare(scene, {"Stays", 0, 0, 0});
+    });
+    engine.Step(1.0 / 60);
+    engine.scene().DestroyImmediate(*doomed);
+    engine.StepFrames(2, 1.0 / 60);
+    EXPECT_EQ(DrawnNames(), std::vector<std::string>{"Stays"});
+}
+
+TEST_F(SpriteRendererTest, AnimatedPropertiesSetTheSpriteColourAlphaAndFlips) {
+    files.Write("Test/Other", ".svg", TempResources::Svg(50, 50, "#00ff00", "#00ff00"));
+    SpriteRenderer* r = nullptr;
+    Load([&](Scene& scene) { r = &AddSquare(scene, {"Animated", 0, 0, 0}); });
+    EXPECT_TRUE(r->ApplyAnimatedProperty("sprite", std::string_view("Test/Other")));
+    ASSERT_TRUE(r->sprite);
+    EXPECT_EQ(r->sprite->name(), "Test/Other");
+    EXPECT_TRUE(r->ApplyAnimatedProperty("color", glm::vec4(0.5f, 0.25f, 1, 1)));
+    EXPECT_TRUE(r->ApplyAnimatedProperty("alpha", 0.3f));
+    EXPECT_EQ(r->color, glm::vec4(0.5f, 0.25f, 1, 0.3f));
+    EXPECT_TRUE(r->ApplyAnimatedProperty("flipX", true));
+    EXPECT_TRUE(r->flipX);
+    EXPECT_TRUE(r->ApplyAnimatedProperty("enabled", false));
+    EXPECT_FALSE(r->enabled());
+    EXPECT_FALSE(r->ApplyAnimatedProperty("volume", 1.0f));
+    EXPECT_FALSE(r->ApplyAnimatedProperty("alpha", std::string_view("opaque")));
+}

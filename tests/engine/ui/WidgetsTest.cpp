@@ -1,0 +1,264 @@
+#include "UiTestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <gtest/gtest.h>
+
+using namespace uitest;
+using engine::InputEvent;
+using engine::Scancode;
+using namespace engine::ui;
+
+namespace {
+
+// Lists one operation for scene bindings, and counts its calls.
+class Counter final : public engine::Component {
+public:
+    int hits = 0;
+    float last = 0;
+    void Hit() { ++hits; }
+    void Set(float v) {
+        ++hits;
+        last = v;
+    }
+    void DescribeMessages(engine::MessageTable& t) override {
+        t.Add<Counter>("Hit", &Counter::Hit);
+        t.Add<Counter>("Set", &Counter::Set);
+    }
+};
+
+struct Widgets {
+    Button* button = nullptr;
+    Slider* slider = nullptr;
+    Toggle* toggle = nullptr;
+    InputField* field = nullptr;
+    Image* checkmark = nullptr;
+    Text* fieldText = nullptr;
+    Image* placeholder = nullptr;
+    RectTransform* fill = nullptr;
+    Counter* counter = nullptr;
+    UiWorld world{[this](engine::Scene& s) {
+        auto& canvas = MakeCanvas(s);
+        counter = &s.CreateObject("Menu").AddComponent<Counter>();
+        button = &MakeImage(s, canvas, "Button", {0, 0}, {200, 100}).gameObject().AddComponent<Button>();
+        // Slider: 400 wide at x 100; the fill is stretched by the slider.
+        auto& sliderImage = MakeImage(s, canvas, "Slider", {100, 200}, {400, 40});
+        auto& fillObject = s.CreateObject("Fill", &sliderImage.gameObject());
+        fill = &fillObject.AddComponent<RectTransform>();
+        fill->Stretch();
+        slider = &sliderImage.gameObject().AddComponent<Slider>();
+        slider->fillRect = fill;
+        slider->SetRange(0, 10);
+        auto& box = MakeImage(s, canvas, "Toggle", {0, 300}, {60, 60});
+        checkmark = &MakeImage(s, box.gameObject(), "Check", {10, 10}, {40, 40});
+        toggle = &box.gameObject().AddComponent<Toggle>();
+        toggle->graphic = checkmark;
+        auto& fieldImage = MakeImage(s, canvas, "Field", {0, 400}, {600, 80});
+        fieldText = &s.CreateObject("Text", &fieldImage.gameObject()).AddComponent<Text>();
+        placeholder = &MakeImage(s, fieldImage.gameObject(), "Placeholder", {0, 0}, {10, 10});
+        field = &fieldImage.gameObject().AddComponent<InputField>();
+        field->textComponent = fieldText;
+        field->placeholder = placeholder;
+    }};
+    void Type(std::string_view text) {
+        world.input.Push(InputEvent::TextTyped(text));
+        world.Step();
+    }
+    void Key(Scancode key, bool repeat = false) {
+        world.input.Push(InputEvent::Key(key, true, repeat));
+        world.input.Push(InputEvent::Key(key, false));
+        world.Step();
+    }
+};
+
+} // namespace
+
+TEST(Button, ClickHandlersCanBeAddedAndAllRemoved) {
+    Widgets w;
+    int first = 0, second = 0;
+    w.button->AddListener([&] { ++first; });
+    w.button->onClick.Add([&] { ++second; });
+    w.world.Tap(0, {100, 50});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    w.button->RemoveAllListeners();
+    w.world.Tap(0, {100, 50});
+    EXPECT_EQ(first + second, 2);
+}
+
+TEST(Button, ANonClickableButtonIsGreyedAndIgnoresClicks) {
+    Widgets w;
+    int clicks = 0;
+    w.button->AddListener([&] { ++clicks; });
+    auto* image = w.button->gameObject().GetComponent<Image>();
+    w.button->SetInteractable(false);
+    EXPECT_EQ(image->stateTint, w.button->disabledTint);
+    w.world.Tap(0, {100, 50});
+    EXPECT_EQ(clicks, 0);
+    w.button->SetInteractable(true);
+    EXPECT_EQ(image->stateTint, w.button->normalTint);
+    w.world.Down(0, {100, 50});
+    w.world.Step();
+    EXPECT_EQ(image->stateTint, w.button->pressedTint);
+    w.world.Up(0, {100, 50});
+    w.world.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(image->stateTint, w.button->normalTint);
+}
+
+TEST(Button, ASceneBindingSendsItsMessageByName) {
+    Widgets w;
+    w.button->BindMessage(w.counter->gameObject(), "Hit");
+    w.world.Tap(-1, {20, 20});
+    w.world.Tap(-1, {20, 20});
+    EXPECT_EQ(w.counter->hits, 2);
+}
+
+TEST(Slider, PressAndDragSetTheValueAndEveryRealChangeIsReported) {
+    Widgets w;
+    std::vector<float> changes;
+    w.slider->onValueChanged.Add([&](float v) { changes.push_back(v); });
+    w.world.Down(0, {300, 220});  // halfway along
+    w.world.Step();
+    for (glm::vec2 p : {glm::vec2(400, 900),     // three quarters; height does not matter while dragging
+                        glm::vec2(1500, 220),    // past the end
+                        glm::vec2(1600, 220)}) { // still past the end: no change
+        w.world.Drag(0, p);
+        w.world.Step();
+    }
+    w.world.Up(0, {1600, 220});
+    w.world.Step();
+    EXPECT_EQ(changes, (std::vector<float>{5, 7.5f, 10}));
+    EXPECT_FLOAT_EQ(w.fill->anchorMax.x, 1);
+}
+
+TEST(Slider, CodeChangesAreReportedOnlyWhenTheValueReallyChanges) {
+    Widgets w;
+    std::vector<float> changes;
+    w.slider->onValueChanged.Add([&](float v) { changes.push_back(v); });
+    w.slider->SetValue(3);
+    w.slider->SetValue(3);
+    w.slider->SetValue(-5);  // kept at the minimum
+    w.slider->SetValue(-1);  // still the minimum: nothing changed
+    w.slider->SetValueWithoutNotify(8);
+    w.slider->SetRange(0, 5);  // the value is kept inside: a real change
+    w.slider->SetWholeNumbers(true);
+    w.slider->SetValue(2.4f);
+    EXPECT_EQ(changes, (std::vector<float>{3, 0, 5, 2}));
+    EXPECT_FLOAT_EQ(w.slider->value(), 2);
+    EXPECT_FLOAT_EQ(w.fill->anchorMax.x, 0.4f);
+}
+
+TEST(Slider, ASceneBindingReceivesTheNewValue) {
+    Widgets w;
+    w.slider->BindMessage(w.counter->gameObject(), "Set");
+    w.slider->SetValue(6);
+    EXPECT_EQ(w.counter->hits, 1);
+    EXPECT_FLOAT_EQ(w.counter->last, 6);
+}
+
+TEST(Slider, ANonInteractableSliderIgnoresThePointer) {
+    Widgets w;
+    w.slider->SetInteractable(false);
+    w.world.Tap(0, {300, 220});
+    EXPECT_FLOAT_EQ(w.slider->value(), 0);
+}
+
+TEST(Toggle, AClickFlipsItAndCodeChangesAreReportedOnlyWhenReal) {
+    Widgets w;
+    std::vector<bool> changes;
+    w.toggle->onValueChanged.Add([&](bool on) { changes.push_back(on); });
+    EXPECT_FALSE(w.checkmark->enabled());
+    w.world.Tap(0, {30, 330});
+    EXPECT_TRUE(w.toggle->isOn());
+    EXPECT_TRUE(w.checkmark->enabled());
+    w.toggle->SetIsOn(true);  // no change
+    w.toggle->SetIsOn(false);
+    w.toggle->SetIsOnWithoutNotify(true);
+    w.world.Tap(0, {30, 330});
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(w.checkmark->enabled());
+}
+
+TEST(Toggle, ABoxThatIsNotUsableCannotBeFlippedByThePointer) {
+    Widgets w;
+    w.toggle->SetInteractable(false);
+    w.world.Tap(0, {30, 330});
+    EXPECT_FALSE(w.toggle->isOn());
+    // Code can still set it (the settings screen shows the stored choice).
+    w.toggle->SetIsOn(true);
+    EXPECT_TRUE(w.toggle->isOn());
+}
+
+TEST(InputField, TypesCyrillicWithinItsCharacterLimit) {
+    Widgets w;
+    w.field->characterLimit = 8;
+    std::vector<std::string> changes;
+    w.field->onValueChanged.Add([&](const std::string& t) { changes.push_back(t); });
+    w.world.Tap(0, {300, 440});
+    ASSERT_TRUE(w.field->isFocused());
+    w.Type("Иван");
+    w.Type(" Петров");  // only four of these seven fit
+    EXPECT_EQ(w.field->text(), "Иван Пет");
+    EXPECT_EQ(w.fieldText->text(), "Иван Пет");
+    w.Type("ы");  // full: nothing changes
+    w.Key(Scancode::Backspace);
+    w.Key(Scancode::Backspace, true);  // a held Backspace repeats
+    EXPECT_EQ(w.field->text(), "Иван П");
+    EXPECT_EQ(changes, (std::vector<std::string>{"Иван", "Иван Пет", "Иван Пе", "Иван П"}));
+}
+
+TEST(InputField, AcceptsOnlyPrintableText) {
+    Widgets w;
+    w.world.Tap(0, {300, 440});
+    w.Type("a\tb\x01\x7f\n");
+    w.Type("\xD0");       // half a Cyrillic letter
+    w.Type("\xC2\x85");  // a control character written in two bytes
+    w.Type("ё");
+    EXPECT_EQ(w.field->text(), "abё");
+    w.field->SetText("x\ty");
+    EXPECT_EQ(w.field->text(), "xy");
+}
+
+TEST(InputField, ReturnConfirmsAndEndsTheEdit) {
+    Widgets w;
+    std::string submitted, ended;
+    w.field->onSubmit.Add([&](const std::string& t) { submitted = t; });
+    w.field->onEndEdit.Add([&](const std::string& t) { ended = t; });
+    EXPECT_TRUE(w.placeholder->enabled());
+    w.world.Tap(0, {300, 440});
+    EXPECT_FALSE(w.placeholder->enabled());
+    EXPECT_EQ(w.world.ui.focusedField(), w.field);
+    EXPECT_TRUE(w.world.input.textInputWanted());
+    w.Type("Zoë");
+    w.Key(Scancode::Return);
+    EXPECT_EQ(submitted, "Zoë");
+    EXPECT_EQ(ended, "Zoë");
+    EXPECT_FALSE(w.field->isFocused());
+    EXPECT_FALSE(w.world.input.textInputWanted());
+    w.Type("more");  // no focus: typing goes nowhere
+    EXPECT_EQ(w.field->text(), "Zoë");
+}
+
+TEST(InputField, PressingElsewhereOrEscapeEndsTheEditWithoutConfirming) {
+    for (bool byEscape : {false, true}) {
+        Widgets w;
+        int submits = 0, ends = 0;
+        w.field->onSubmit.Add([&](const std::string&) { ++submits; });
+        w.field->onEndEdit.Add([&](const std::string&) { ++ends; });
+        w.world.Tap(0, {300, 440});
+        w.Type("Ann");
+        if (byEscape) {
+            w.Key(Scancode::Escape);
+        } else {
+            w.world.Tap(0, {1500, 900});
+        }
+        EXPECT_FALSE(w.field->isFocused()) << byEscape;
+        EXPECT_EQ(submits, 0);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(w.field->text(), "Ann");
+    }
+}
