@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace engine {
 
@@ -59,8 +61,25 @@ void AudioCore::Reconfigure() {
     else apply();
 }
 
+// Every sound at once, spread over the machine's cores (the sounds are
+// independent of each other); the longest first so the threads end together.
 void AudioCore::RenderAll() {
-    for (auto& sound : _registry.sounds) EnsureRendered(*sound);
+    std::vector<SoundEntry*> pending;
+    for (auto& sound : _registry.sounds)
+        if (!sound->rendered) pending.push_back(sound.get());
+    std::sort(pending.begin(), pending.end(), [](const SoundEntry* a, const SoundEntry* b) {
+        return Synthesizer::LengthSeconds(a->recipe) * static_cast<float>(a->recipe.variants) >
+               Synthesizer::LengthSeconds(b->recipe) * static_cast<float>(b->recipe.variants);
+    });
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < pending.size(); i = next++) EnsureRendered(*pending[i]);
+    };
+    const size_t threads = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, pending.size()});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
 }
 
 void AudioCore::EnsureRendered(SoundEntry& sound) {
@@ -445,6 +464,7 @@ void AudioCore::SetVcaVolume(int vca, float volume) {
 float AudioCore::VcaVolume(int vca) const { return IsVcaValid(vca) ? _vcaVolumes[static_cast<size_t>(vca)] : 0.0f; }
 
 void AudioCore::AddListener(AudioListener& listener) {
+    std::erase_if(_listeners, [](const Handle<AudioListener>& l) { return l.IsEmpty(); });
     for (const auto& l : _listeners)
         if (l.Get() == &listener) return;
     _listeners.emplace_back(listener);

@@ -58,9 +58,9 @@ Wave ParseWave(const BankField& f) {
     f.Fail("\"" + w + "\" is not a wave (sine, triangle, square, saw, noise, pink, brown, constant)");
 }
 
-FilterSpec ParseFilter(const BankField& f) {
+FilterSettings ParseFilter(const BankField& f) {
     f.AllowOnly({"type", "cutoff", "cutoffEnd", "q", "time"});
-    FilterSpec s;
+    FilterSettings s;
     BankField type = f.Child("type");
     std::string t = type.AsString();
     if (t == "lowpass") s.type = FilterType::Lowpass;
@@ -139,10 +139,10 @@ std::vector<Partial> ParsePartials(const BankField& list, bool instrument) {
     return out;
 }
 
-MusicSpec ParseMusic(const BankField& f) {
+MusicScore ParseMusic(const BankField& f) {
     f.AllowOnly({"tempo", "beats", "tracks"});
-    MusicSpec m;
-    m.tempo = f.RequiredNumber("tempo", 20, 400);
+    MusicScore m;
+    m.tempo = f.RequiredNumber("tempo", 20, 1200);
     m.beats = f.RequiredNumber("beats", 1, 1024);
     if (m.beats * 60.0f / m.tempo > 120.0f) f.Child("beats").Fail("makes the piece longer than 120 seconds");
     BankField tracks = f.Child("tracks");
@@ -424,6 +424,7 @@ private:
             BankField sounds = root.Child("sounds");
             sounds.RequireObject();
             for (auto it = sounds.json().begin(); it != sounds.json().end(); ++it) {
+                if (it.key() == "comment") continue;
                 BankField s = sounds.Child(it.key());
                 SoundEntry* e = st.AddSound(it.key(), ParseRecipe(s));
                 st.soundsByName.emplace(it.key(), e);
@@ -462,6 +463,7 @@ private:
                 BankField buses = s.Child("buses");
                 buses.RequireObject();
                 for (auto it = buses.json().begin(); it != buses.json().end(); ++it) {
+                    if (it.key() == "comment") continue;
                     BankField c = buses.Child(it.key());
                     c.AllowOnly({"volume", "lowpass"});
                     SnapshotDescription::BusChange change;

@@ -19,7 +19,7 @@ struct Envelope {
     float release = 0.02f;
 };
 
-struct FilterSpec {
+struct FilterSettings {
     FilterType type = FilterType::None;
     float cutoff = 1000.0f;
     // Negative: no sweep.
@@ -45,7 +45,7 @@ struct Partial {
     // Negative: to the end of the sound (of the note).
     float duration = -1.0f;
     Envelope envelope;
-    FilterSpec filter;
+    FilterSettings filter;
     float vibratoRate = 0.0f;
     // Semitones.
     float vibratoDepth = 0.0f;
@@ -98,7 +98,7 @@ struct MusicTrack {
     float hitFreq = 100.0f;
 };
 
-struct MusicSpec {
+struct MusicScore {
     float tempo = 120.0f;
     float beats = 16.0f;
     std::vector<MusicTrack> tracks;
@@ -112,7 +112,7 @@ struct SoundRecipe {
     float peak = 0.0f;
     std::vector<Partial> partials;
     Repeat repeat;
-    FilterSpec filter;
+    FilterSettings filter;
     float drive = 0.0f;
     Echo echo;
     // Rendered to loop without a seam (the end crossfades into the start).
@@ -123,7 +123,7 @@ struct SoundRecipe {
     float variantFreq = 0.0f;
     float variantGain = 0.0f;
     bool isMusic = false;
-    MusicSpec music;
+    MusicScore music;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -23,8 +24,9 @@ public:
         for (int i = 0; i <= kSize; ++i) _v[static_cast<size_t>(i)] = std::sin(kTwoPi * static_cast<float>(i) / kSize);
     }
     // phase in cycles, any value.
-    float operator()(float phase) const {
-        phase -= std::floor(phase);
+    float operator()(float phase) const { return Unit(phase - std::floor(phase)); }
+    // phase in [0, 1).
+    float Unit(float phase) const {
         const float x = phase * kSize;
         const int i = std::min(static_cast<int>(x), kSize - 1);
         const float f = x - static_cast<float>(i);
@@ -41,37 +43,36 @@ const SineTable& Sine() {
     return table;
 }
 
-float PolyBlep(float t, float dt) {
+// Band-limits the steps of saw and square waves. t in [0, 1).
+inline float PolyBlep(float t, float dt, float invDt) {
     if (t < dt) {
-        t /= dt;
+        t *= invDt;
         return t + t - t * t - 1.0f;
     }
     if (t > 1.0f - dt) {
-        t = (t - 1.0f) / dt;
+        t = (t - 1.0f) * invDt;
         return t * t + t + t + 1.0f;
     }
     return 0.0f;
 }
 
-float Wrap(float p) { return p - std::floor(p); }
+inline float Wrap(float p) { return p - std::floor(p); }
 
-float Oscillate(Wave wave, float phase, float dt, float pulseWidth) {
+// One sample of a wave at phase p in [0, 1).
+inline float Oscillate(Wave wave, float p, float dt, float invDt, float pulseWidth, const SineTable& sine) {
     switch (wave) {
     case Wave::Sine:
-        return Sine()(phase);
-    case Wave::Triangle: {
-        float p = Wrap(phase);
+        return sine.Unit(p);
+    case Wave::Triangle:
         return 4.0f * std::fabs(p - 0.5f) - 1.0f;
-    }
-    case Wave::Saw: {
-        float p = Wrap(phase);
-        return 2.0f * p - 1.0f - PolyBlep(p, dt);
-    }
+    case Wave::Saw:
+        return 2.0f * p - 1.0f - PolyBlep(p, dt, invDt);
     case Wave::Square: {
-        float p = Wrap(phase);
         float v = p < pulseWidth ? 1.0f : -1.0f;
-        v += PolyBlep(p, dt);
-        v -= PolyBlep(Wrap(p - pulseWidth + 1.0f), dt);
+        v += PolyBlep(p, dt, invDt);
+        float q = p - pulseWidth;
+        if (q < 0) q += 1.0f;
+        v -= PolyBlep(q, dt, invDt);
         return v;
     }
     default:
@@ -91,10 +92,18 @@ float Interpolate(float from, float to, float t, Sweep sweep) {
     return from * std::pow(to / from, t);
 }
 
+// Noise from a small generator of its own, seeded from the sound's generator:
+// one multiply-free step per sample.
 struct NoiseState {
-    Random& rng;
+    explicit NoiseState(Random& rng) : state(static_cast<uint32_t>(rng.Next() >> 32) | 1u) {}
+    uint32_t state;
     float b0 = 0, b1 = 0, b2 = 0, brown = 0;
-    float White() { return rng.Value() * 2.0f - 1.0f; }
+    float White() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(static_cast<int32_t>(state)) * (1.0f / 2147483648.0f);
+    }
     float Next(Wave wave) {
         float w = White();
         if (wave == Wave::Noise) return w;
@@ -104,7 +113,7 @@ struct NoiseState {
             b2 = 0.57000f * b2 + w * 1.0526913f;
             return (b0 + b1 + b2 + w * 0.1848f) * 0.25f;
         }
-        brown = (brown + 0.02f * w) / 1.02f;
+        brown = (brown + 0.02f * w) * (1.0f / 1.02f);
         return brown * 3.5f;
     }
 };
@@ -118,46 +127,64 @@ void RenderPartial(std::vector<float>& buf, const Partial& p, float startSeconds
     const long first = std::lround(startSeconds * rate);
     const long count = std::lround(duration * rate);
     if (first >= static_cast<long>(buf.size()) || count <= 0) return;
-    const long begin = std::max(0L, first);
     const long end = std::min(static_cast<long>(buf.size()), first + count);
+    const float invRate = 1.0f / rate;
+    const SineTable& sine = Sine();
 
     const Envelope& env = p.envelope;
     const float attack = std::max(env.attack, 0.0f) * rate;
+    const float invAttack = attack > 0 ? 1.0f / attack : 0.0f;
     const float decay = std::max(env.decay, 0.0f) * rate;
     const float release = std::min(std::max(env.release, 0.0f) * rate, static_cast<float>(count));
+    const float invRelease = release > 0 ? 1.0f / release : 0.0f;
     const float sustain = std::clamp(env.sustain, 0.0f, 1.0f);
     // Decays fall exponentially to 1/1000 of their height over the decay time.
     const float decayStep = decay > 0 ? std::pow(0.001f, 1.0f / decay) : 0.0f;
     float decayLevel = 1.0f;
+    const float gain = p.gain * gainScale;
 
     const float sweepTime = p.sweepTime > 0 ? p.sweepTime : duration;
     const float filterTime = p.filter.time > 0 ? p.filter.time : duration;
-    const float detuneRatio = p.detune != 0 ? std::pow(2.0f, p.detune / 1200.0f) : 1.0f;
+    const float detuneRatio = p.detune != 0 ? std::exp2(p.detune / 1200.0f) : 1.0f;
+    const bool noisy = IsNoise(p.wave);
+    const bool filtered = p.filter.type != FilterType::None;
+    const bool fm = p.fmRatio > 0 && (p.fmIndex > 0 || p.fmIndexEnd > 0);
+    const bool tremolo = p.tremoloDepth > 0 && p.tremoloRate > 0;
+    const bool detuned = p.detune != 0 && !noisy;
+    // What does not move is worked out once; what does, every kControl samples.
+    const bool pitchMoves = !noisy && (p.freqEnd >= 0 || (p.vibratoDepth != 0 && p.vibratoRate > 0));
+    const bool cutoffMoves = filtered && p.filter.cutoffEnd >= 0;
 
     Biquad filter;
-    NoiseState noise{rng};
-    float phase = 0, phase2 = 0.37f, modPhase = 0;
-    float freq = 0, dt = 0, fmIndex = 0;
-    const bool noisy = IsNoise(p.wave);
+    if (filtered) filter.Set(p.filter.type, p.filter.cutoff, p.filter.q, rate);
+    NoiseState noise(rng);
+    float phase = 0, phase2 = 0.37f, modPhase = 0, tremPhase = 0.25f;
+    float freq = p.freq * freqScale;
+    float dt = std::clamp(freq * invRate, 1e-7f, 0.5f);
+    float invDt = 1.0f / dt;
+    float fmIndex = p.fmIndex;
+    const float tremStep = p.tremoloRate * invRate;
 
     for (long i = 0; i < count && first + i < end; ++i) {
-        const long at = first + i;
-        const float t = static_cast<float>(i) / rate;
         if (i % kControl == 0) {
-            freq = Interpolate(p.freq, p.freqEnd, t / sweepTime, p.sweep) * freqScale;
-            if (p.vibratoDepth != 0 && p.vibratoRate > 0)
-                freq *= std::pow(2.0f, p.vibratoDepth / 12.0f * Sine()(p.vibratoRate * t));
-            dt = std::clamp(freq / rate, 0.0f, 0.5f);
-            fmIndex = Interpolate(p.fmIndex, p.fmIndexEnd, t / duration, Sweep::Linear);
-            if (p.filter.type != FilterType::None) {
-                float cutoff = Interpolate(p.filter.cutoff, p.filter.cutoffEnd, t / filterTime, Sweep::Exponential);
+            const float t = static_cast<float>(i) * invRate;
+            if (pitchMoves) {
+                freq = Interpolate(p.freq, p.freqEnd, t / sweepTime, p.sweep) * freqScale;
+                if (p.vibratoDepth != 0 && p.vibratoRate > 0)
+                    freq *= std::exp2(p.vibratoDepth / 12.0f * sine(p.vibratoRate * t));
+                dt = std::clamp(freq * invRate, 1e-7f, 0.5f);
+                invDt = 1.0f / dt;
+            }
+            if (fm && p.fmIndexEnd >= 0) fmIndex = Interpolate(p.fmIndex, p.fmIndexEnd, t / duration, Sweep::Linear);
+            if (cutoffMoves) {
+                const float cutoff = Interpolate(p.filter.cutoff, p.filter.cutoffEnd, t / filterTime, Sweep::Exponential);
                 filter.Set(p.filter.type, cutoff, p.filter.q, rate);
             }
         }
         float level;
         const float fi = static_cast<float>(i);
         if (fi < attack) {
-            level = fi / attack;
+            level = fi * invAttack;
         } else if (decay > 0 && decayLevel > 0.001f) {
             level = sustain + (1.0f - sustain) * decayLevel;
             decayLevel *= decayStep;
@@ -166,7 +193,7 @@ void RenderPartial(std::vector<float>& buf, const Partial& p, float startSeconds
         }
         const float remaining = static_cast<float>(count - i);
         if (remaining < release) {
-            const float r = remaining / release;
+            const float r = remaining * invRelease;
             level *= r * r;
         }
 
@@ -177,22 +204,29 @@ void RenderPartial(std::vector<float>& buf, const Partial& p, float startSeconds
             v = 1.0f;
         } else {
             float offset = 0;
-            if (p.fmRatio > 0 && fmIndex != 0) {
-                offset = fmIndex / kTwoPi * Sine()(modPhase);
-                modPhase = Wrap(modPhase + dt * p.fmRatio);
+            if (fm) {
+                offset = fmIndex / kTwoPi * sine.Unit(modPhase);
+                modPhase += dt * p.fmRatio;
+                modPhase -= std::floor(modPhase);
             }
-            v = Oscillate(p.wave, phase + offset, dt, p.pulseWidth);
-            phase = Wrap(phase + dt);
-            if (p.detune != 0) {
-                v = 0.5f * (v + Oscillate(p.wave, phase2 + offset, dt * detuneRatio, p.pulseWidth));
-                phase2 = Wrap(phase2 + dt * detuneRatio);
+            v = Oscillate(p.wave, fm ? Wrap(phase + offset) : phase, dt, invDt, p.pulseWidth, sine);
+            phase += dt;
+            if (phase >= 1.0f) phase -= 1.0f;
+            if (detuned) {
+                const float dt2 = std::min(dt * detuneRatio, 0.5f);
+                v = 0.5f * (v + Oscillate(p.wave, fm ? Wrap(phase2 + offset) : phase2, dt2, 1.0f / dt2, p.pulseWidth, sine));
+                phase2 += dt2;
+                if (phase2 >= 1.0f) phase2 -= 1.0f;
             }
         }
-        if (p.tremoloDepth > 0 && p.tremoloRate > 0)
-            v *= 1.0f - p.tremoloDepth * (0.5f - 0.5f * Sine()(p.tremoloRate * t + 0.25f));
-        if (p.filter.type != FilterType::None) v = filter.Process(v);
+        if (tremolo) {
+            v *= 1.0f - p.tremoloDepth * (0.5f - 0.5f * sine.Unit(tremPhase));
+            tremPhase += tremStep;
+            tremPhase -= std::floor(tremPhase);
+        }
+        if (filtered) v = filter.Process(v);
         if (p.drive > 0) v = SoftClip(v * (1.0f + p.drive)) / SoftClip(1.0f + p.drive);
-        if (at >= begin) buf[static_cast<size_t>(at)] += v * level * p.gain * gainScale;
+        buf[static_cast<size_t>(first + i)] += v * level * gain;
     }
 }
 
@@ -203,7 +237,7 @@ float MaxRelease(const std::vector<Partial>& partials) {
 }
 
 void RenderMusic(const SoundRecipe& recipe, std::vector<float>& buf, Random& rng, float rate) {
-    const MusicSpec& m = recipe.music;
+    const MusicScore& m = recipe.music;
     const float secondsPerBeat = 60.0f / m.tempo;
     for (const MusicTrack& track : m.tracks) {
         if (track.notes.empty()) continue;
@@ -247,11 +281,11 @@ void Synthesizer::Render(const SoundRecipe& recipe, uint64_t seed, int variant, 
     Random rng(seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(variant) * 0xD1B54A32D192ED03ull + 1);
     const float length = LengthSeconds(recipe);
     size_t extra = 0;
-    if (recipe.isMusic) {
+    if (recipe.isMusic && recipe.loop) {
         float tail = 0;
         for (const MusicTrack& t : recipe.music.tracks) tail = std::max(tail, MaxRelease(t.instrument));
         extra = static_cast<size_t>((tail + 0.5f) * rate);
-    } else if (recipe.loop) {
+    } else if (recipe.loop && !recipe.isMusic) {
         extra = static_cast<size_t>(std::max(0.0f, recipe.loopCrossfade) * rate);
     }
     std::vector<float> buf(frames + extra, 0.0f);
@@ -279,8 +313,10 @@ void Synthesizer::Render(const SoundRecipe& recipe, uint64_t seed, int variant, 
     if (recipe.filter.type != FilterType::None) {
         Biquad filter;
         const float filterTime = recipe.filter.time > 0 ? recipe.filter.time : length;
+        filter.Set(recipe.filter.type, recipe.filter.cutoff, recipe.filter.q, rate);
+        const bool sweeps = recipe.filter.cutoffEnd >= 0;
         for (size_t i = 0; i < buf.size(); ++i) {
-            if (i % kControl == 0) {
+            if (sweeps && i % kControl == 0) {
                 const float t = static_cast<float>(i) / rate;
                 filter.Set(recipe.filter.type,
                            Interpolate(recipe.filter.cutoff, recipe.filter.cutoffEnd, t / filterTime, Sweep::Exponential),
@@ -303,10 +339,10 @@ void Synthesizer::Render(const SoundRecipe& recipe, uint64_t seed, int variant, 
         }
     }
 
-    if (recipe.isMusic) {
+    if (recipe.isMusic && recipe.loop) {
         // Notes still ringing at the end carry on over the start of the next pass.
         for (size_t i = 0; i < extra; ++i) buf[i % frames] += buf[frames + i];
-    } else if (recipe.loop && extra > 0) {
+    } else if (recipe.loop && !recipe.isMusic && extra > 0) {
         // The sound rendered past its end fades into its start, so the loop has no seam.
         const size_t x = std::min(extra, frames);
         for (size_t i = 0; i < x; ++i) {

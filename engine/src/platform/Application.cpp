@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
@@ -26,6 +27,9 @@ int Application::Run() {
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine engine(engineOptions);
     if (!_options.assetDir.empty()) engine.resources().SetAssetRoot(_options.assetDir);
+    const std::string soundBanks = engine.resources().assetRoot() + "/Sounds";
+    if (!_options.renderSoundEvent.empty())
+        return AudioSystem::RenderSoundCommand(soundBanks, _options.renderSoundEvent, _options.renderSoundOut);
     Log::InfoF(_game.name, " starting, seed ", engineOptions.seed, _options.headless ? ", headless" : "");
 
     std::string prefsPath = _options.prefsPath.empty()
@@ -34,6 +38,13 @@ int Application::Run() {
     auto store = std::make_shared<PreferenceStore>(prefsPath);
     engine.SetService(store);
     Log::InfoF("Preferences: ", prefsPath);
+
+    // Sound: the device when there is a window, else the null output, which keeps instances on the frame clock.
+    AudioSystemOptions audioOptions;
+    audioOptions.output = _options.headless ? AudioOutputKind::Null : AudioOutputKind::Device;
+    audioOptions.rendering = _options.headless ? SampleRendering::Never : SampleRendering::AtLoad;
+    audioOptions.seed = engineOptions.seed;
+    engine.AddSystem<AudioSystem>(audioOptions).LoadBanks(soundBanks);
 
     if (_game.registerScenes) _game.registerScenes(engine);
     if (engine.sceneCount() == 0) {

@@ -4,6 +4,10 @@
 
 #include "engine/core/Log.h"
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 using audiotest::MixerFixture;
 using engine::EventInstance;
 using engine::PlaybackState;
@@ -200,6 +204,31 @@ TEST(NullOutput, SuspendedItHoldsEverythingWhereItIs) {
     audio.Suspend(false);
     for (int frame = 0; frame < 40; ++frame) audio.Update(1.0f / 60.0f);
     EXPECT_FALSE(shot.isValid());
+}
+
+// A machine without sound: the device cannot be opened, the game plays on silently.
+TEST(DeviceOutput, WithoutASoundDeviceTheGamePlaysSilentlyWithOneWarning) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("SDL_AUDIODRIVER", "no-such-sound-driver", 1);
+    engine::LogCapture log;
+    engine::AudioSystemOptions options;
+    options.output = engine::AudioOutputKind::Device;
+    options.rendering = engine::SampleRendering::AtLoad;
+    {
+        engine::AudioSystem audio(options);
+        EXPECT_EQ(audio.outputKind(), engine::AudioOutputKind::Null);
+        ASSERT_EQ(audio.LoadBankText("Calibration.json", audiotest::kCalibrationBank), "");
+        EventInstance shot = audio.CreateInstance("event:/A/Shot");
+        shot.Start();
+        shot.Release();
+        for (int frame = 0; frame < 40; ++frame) audio.Update(1.0f / 60.0f);
+        EXPECT_FALSE(shot.isValid());
+    }
+    EXPECT_EQ(log.WarningCount(), 1);
+    EXPECT_TRUE(log.Contains("plays silently"));
+    if (saved) setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
 }
 
 } // namespace

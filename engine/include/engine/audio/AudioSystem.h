@@ -79,7 +79,6 @@ public:
     void AddListener(AudioListener& listener);
     void RemoveListener(AudioListener& listener);
     EventInstance CreateClipInstance(const AudioClip& clip, std::string_view busPath, bool loop);
-    AudioCore& core() { return *_core; }
 
     void OnSceneUnloading(Scene&) override;
     void OnLateFrame(float deltaTime) override;
