@@ -155,10 +155,6 @@ void AudioCore::FlushOverflow() {
     _overflow.erase(_overflow.begin(), _overflow.begin() + static_cast<std::ptrdiff_t>(sent));
 }
 
-void AudioCore::WarnOnce(const std::string& key, const std::string& line) {
-    if (_warned.insert(key).second) Log::Warning(line);
-}
-
 void AudioCore::Record(AudioOperation::Kind kind, std::string_view path, uint64_t id, StopMode mode,
                        std::string_view text, float value) {
     if (!_recording) return;
@@ -186,14 +182,14 @@ EventInstance AudioCore::CreateInstance(std::string_view path) {
     if (auto it = _registry.snapshots.find(path); it != _registry.snapshots.end()) snapshot = it->second.get();
     if (!event && !snapshot) {
         Record(AudioOperation::Kind::Create, path, 0);
-        WarnOnce(std::string(path), Log::Join("Sound \"", path, "\" is not in the loaded sound banks; it stays silent"));
+        WarnOnce(path, "Sound \"", path, "\" is not in the loaded sound banks; it stays silent");
         return {};
     }
     const uint64_t id = Allocate();
     if (id == 0) {
         Record(AudioOperation::Kind::Create, path, 0);
-        WarnOnce("#full", Log::Join("More than ", kMaxInstances, " sound instances at once; \"", path,
-                                    "\" and later ones stay silent until some end"));
+        WarnOnce("#full", "More than ", kMaxInstances, " sound instances at once; \"", path,
+                 "\" and later ones stay silent until some end");
         return {};
     }
     InstanceSlot& s = _slots[SlotOf(id)];
@@ -215,14 +211,14 @@ EventInstance AudioCore::CreateClipInstance(const AudioClip& clip, std::string_v
     if (!clip.isValid()) return {};
     int bus = _registry.FindBus(busPath);
     if (bus < 0) {
-        WarnOnce(std::string(busPath), Log::Join("Bus \"", busPath, "\" is not in the loaded sound banks; \"", clip.path(),
-                                                 "\" plays on the master bus"));
+        WarnOnce(busPath, "Bus \"", busPath, "\" is not in the loaded sound banks; \"", clip.path(),
+                 "\" plays on the master bus");
         bus = 0;
     }
     const uint64_t id = Allocate();
     if (id == 0) {
-        WarnOnce("#full", Log::Join("More than ", kMaxInstances, " sound instances at once; \"", clip.path(),
-                                    "\" and later ones stay silent until some end"));
+        WarnOnce("#full", "More than ", kMaxInstances, " sound instances at once; \"", clip.path(),
+                 "\" and later ones stay silent until some end");
         return {};
     }
     InstanceSlot& s = _slots[SlotOf(id)];
@@ -236,7 +232,7 @@ EventInstance AudioCore::CreateClipInstance(const AudioClip& clip, std::string_v
 Bus AudioCore::GetBus(std::string_view path) {
     const int index = _registry.FindBus(path);
     if (index < 0) {
-        WarnOnce(std::string(path), Log::Join("Bus \"", path, "\" is not in the loaded sound banks"));
+        WarnOnce(path, "Bus \"", path, "\" is not in the loaded sound banks");
         return {};
     }
     return Bus(weak_from_this(), index);
@@ -245,7 +241,7 @@ Bus AudioCore::GetBus(std::string_view path) {
 Vca AudioCore::GetVca(std::string_view path) {
     const int index = _registry.FindVca(path);
     if (index < 0) {
-        WarnOnce(std::string(path), Log::Join("VCA \"", path, "\" is not in the loaded sound banks"));
+        WarnOnce(path, "VCA \"", path, "\" is not in the loaded sound banks");
         return {};
     }
     return Vca(weak_from_this(), index);
@@ -254,7 +250,7 @@ Vca AudioCore::GetVca(std::string_view path) {
 AudioClip AudioCore::GetClip(std::string_view path) {
     auto it = _registry.clips.find(path);
     if (it == _registry.clips.end()) {
-        WarnOnce(std::string(path), Log::Join("Clip \"", path, "\" is not in the loaded sound banks"));
+        WarnOnce(path, "Clip \"", path, "\" is not in the loaded sound banks");
         return {};
     }
     return AudioClip(it->second);
@@ -377,8 +373,10 @@ void AudioCore::SetParameter(uint64_t id, std::string_view name, float value) {
         }
         return;
     }
-    WarnOnce(s->event->path + "?" + std::string(name),
-             Log::Join("Sound event \"", s->event->path, "\" has no parameter \"", name, "\""));
+    for (const auto& [event, warned] : _warnedParameters)
+        if (event == s->event && warned == name) return;
+    _warnedParameters.emplace_back(s->event, std::string(name));
+    Log::WarningF("Sound event \"", s->event->path, "\" has no parameter \"", name, "\"");
 }
 
 float AudioCore::GetParameter(uint64_t id, std::string_view name) const {

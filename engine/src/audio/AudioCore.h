@@ -12,6 +12,7 @@
 #include "engine/audio/EventInstance.h"
 #include "engine/audio/Vca.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -98,7 +100,12 @@ private:
     void Reconfigure();
     void UpdatePositions();
     StereoGain GainsFor(const InstanceSlot& slot) const;
-    void WarnOnce(const std::string& key, const std::string& line);
+    // One warning per key; nothing is built for a key already warned about.
+    template <class... Parts> void WarnOnce(std::string_view key, const Parts&... parts) {
+        if (_warned.find(key) != _warned.end()) return;
+        _warned.emplace(key);
+        Log::WarningF(parts...);
+    }
     void Record(AudioOperation::Kind kind, std::string_view path, uint64_t id, StopMode mode = StopMode::Immediate,
                 std::string_view text = {}, float value = 0);
     std::string_view PathOf(const InstanceSlot& slot) const;
@@ -123,6 +130,7 @@ private:
     bool _listenerMoved = false;
     bool _suspended = false;
     std::set<std::string, std::less<>> _warned;
+    std::vector<std::pair<const EventDescription*, std::string>> _warnedParameters;
     bool _recording = false;
     std::vector<AudioOperation> _recorded;
 };
