@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,11 @@
 #include <vector>
 
 namespace audiotest {
+
+// A path of this test process's own under the temporary folder (tests run side by side).
+inline std::string TempPath(const std::string& name) {
+    return ::testing::TempDir() + "/laserline-audio-" + std::to_string(::getpid()) + "-" + name;
+}
 
 // A bank of plain, constant-level sounds: whatever the mixer does to them can
 // be read straight off the output samples.

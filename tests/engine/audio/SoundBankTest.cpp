@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SoundBanks, ABankMayRouteToABusAnotherBankDefines) {
     auto audio = LengthsOnly();
-    const std::string folder = ::testing::TempDir() + "/banks-cross";
+    const std::string folder = audiotest::TempPath("banks-cross");
     std::filesystem::create_directories(folder);
     // "A" sorts first, yet routes to the bus that "B" defines.
     std::ofstream(folder + "/A.json") << R"({"sounds": {"s": {"length": 0.1, "partials": [{"wave": "sine"}]}},
@@ -197,7 +197,7 @@ TEST(SoundBanks, ABankThatLeansOnALeftOutBankIsLeftOutToo) {
     auto audio = LengthsOnly();
     engine::LogCapture log;
     // Loaded together: the second bank's bus is refused, so the first cannot route to it.
-    const std::string folder = ::testing::TempDir() + "/banks-lean";
+    const std::string folder = audiotest::TempPath("banks-lean");
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/A.json") << R"({"sounds": {"s": {"length": 0.1, "partials": [{"wave": "sine"}]}},
         "events": [{"path": "event:/Lean", "bus": "bus:/FromB", "layers": [{"sound": "s"}]}]})";

@@ -31,7 +31,7 @@ Wav ReadWav(const std::string& path) {
 
 class WavRender : public audiotest::MixerFixture {
 protected:
-    std::string file = ::testing::TempDir() + "/render.wav";
+    std::string file = audiotest::TempPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
 };
 
 TEST_F(WavRender, AOneShotPlaysToItsEnd) {
