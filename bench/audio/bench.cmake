@@ -1,3 +1,4 @@
 # Benchmarks of the audio area.
 target_sources(engine_bench PRIVATE
+  audio/MixerBench.cpp
 )

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/InputScript.h"
@@ -35,6 +36,9 @@ int Application::Run() {
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine engine(engineOptions);
     if (!_options.assetDir.empty()) engine.resources().SetAssetRoot(_options.assetDir);
+    const std::string soundBanks = engine.resources().assetRoot() + "/Sounds";
+    if (!_options.renderSoundEvent.empty())
+        return AudioSystem::RenderSoundCommand(soundBanks, _options.renderSoundEvent, _options.renderSoundOut);
     // Frame step 5 runs the animators, then the cameras and the drawing, in this order.
     // Headless runs draw through the null back-end; a window brings its own.
     engine.AddSystem<AnimationSystem>();
@@ -57,6 +61,13 @@ int Application::Run() {
     auto store = std::make_shared<PreferenceStore>(prefsPath);
     engine.SetService(store);
     Log::InfoF("Preferences: ", prefsPath);
+
+    // Sound: the device when there is a window, else the null output, which keeps instances on the frame clock.
+    AudioSystemOptions audioOptions;
+    audioOptions.output = _options.headless ? AudioOutputKind::Null : AudioOutputKind::Device;
+    audioOptions.rendering = _options.headless ? SampleRendering::Never : SampleRendering::AtLoad;
+    audioOptions.seed = engineOptions.seed;
+    engine.AddSystem<AudioSystem>(audioOptions).LoadBanks(soundBanks);
 
     if (_game.registerScenes) _game.registerScenes(engine);
     if (engine.sceneCount() == 0) {
@@ -129,10 +140,12 @@ int Application::RunWindowed(Engine& engine) {
     bool suspended = false;
     bool focused = true;
     bool minimized = false;
+    AudioSystem* audio = engine.GetSystem<AudioSystem>();
     auto suspend = [&](const char* why) {
         if (suspended) return;
         suspended = true;
         render->SetSuspended(true);
+        if (audio) audio->Suspend(true);
         Log::InfoF("Game suspended: ", why);
     };
     while (!engine.quitRequested()) {
@@ -163,6 +176,7 @@ int Application::RunWindowed(Engine& engine) {
                 if (suspended && focused) {
                     suspended = false;
                     render->SetSuspended(false);
+                    if (audio) audio->Suspend(false);
                     pacer.Restart();
                     Log::Info("Game resumed");
                     continue;

@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/EventInstance.h"
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace engine {
+
+// Plays one clip at a time on its object, through the same mixer as the events.
+// Not positioned. Stops when its object is deactivated or destroyed.
+class AudioSource final : public Component {
+public:
+    AudioClip clip;
+    bool loop = false;
+    bool playOnEnable = false;
+    // The bus the clip plays on.
+    std::string outputBus = "bus:/";
+
+    ~AudioSource() override;
+
+    // Plays `clip` from the start (again, if it is playing). Nothing without a clip.
+    void Play();
+    void Stop();
+    bool isPlaying() const;
+    // Clamped to [0, 1]; applies to the playing clip at once.
+    void SetVolume(float volume);
+    float volume() const { return _volume; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    EventInstance _voice;
+    AudioClip _voiceClip;
+    bool _voiceLoop = false;
+    float _volume = 1.0f;
+};
+
+} // namespace engine

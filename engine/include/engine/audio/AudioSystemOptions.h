@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// Where the mixed sound goes.
+enum class AudioOutputKind : uint8_t {
+    // The platform's sound device, mixed on its own thread. Falls back to Null
+    // (with one warning) when there is no device.
+    Device,
+    // No device: the main thread runs the mixer once per frame for the frame's
+    // time and drops the result, so instances live and end as they would when heard.
+    Null,
+    // Nothing mixes until the owner calls AudioSystem::Render (tests, offline rendering).
+    Manual,
+};
+
+// When the banks' sound recipes are turned into samples.
+enum class SampleRendering : uint8_t {
+    // All of them while the banks load (for play with a device: no hitch later).
+    AtLoad,
+    // Each sound the first time an instance of it is started.
+    OnFirstUse,
+    // Never: only the lengths are computed, voices mix silence (headless runs).
+    Never,
+};
+
+struct AudioSystemOptions {
+    AudioOutputKind output = AudioOutputKind::Manual;
+    SampleRendering rendering = SampleRendering::OnFirstUse;
+    // Seeds the audio's own generator (variation between instances); never the game's.
+    uint64_t seed = 1;
+    // Of the device or the null output; the device may choose another.
+    int sampleRate = 48000;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/audio/AudioTypes.h"
+
+#include <memory>
+
+namespace engine {
+
+class AudioCore;
+
+// A mixer bus found by path ("bus:/" is the master bus). An empty handle does nothing.
+class Bus {
+public:
+    Bus() = default;
+
+    bool isValid() const;
+    // Stops every event instance routed to this bus or to a bus under it.
+    void StopAllEvents(StopMode mode) const;
+    // The bus's own gain on top of the bank's, at least 0.
+    void SetVolume(float volume) const;
+    float GetVolume() const;
+
+private:
+    friend class AudioCore;
+    Bus(std::weak_ptr<AudioCore> core, int index) : _core(std::move(core)), _index(index) {}
+
+    std::weak_ptr<AudioCore> _core;
+    int _index = -1;
+};
+
+} // namespace engine

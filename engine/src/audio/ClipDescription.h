@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+struct SoundEntry;
+
+struct ClipDescription {
+    std::string path;
+    std::string bank;
+    SoundEntry* sound = nullptr;
+    float gain = 1.0f;
+    float length = 0.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include "Pcm.h"
+#include "SoundRecipe.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A named recipe of a bank and, once rendered, its variants.
+struct SoundEntry {
+    std::string name;
+    SoundRecipe recipe;
+    // From the bank and sound names, so a sound renders the same whatever is loaded with it.
+    uint64_t seed = 0;
+    std::vector<std::shared_ptr<const Pcm>> variants;
+    bool rendered = false;
+    bool withSamples = false;
+    int lastVariant = -1;
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include "Pcm.h"
+#include "SoundRecipe.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+// Turns a sound recipe into samples: oscillators and noise with envelopes,
+// sweeps and filters, repeats, echo, seamless loops, and music from note
+// patterns. Randomness comes from generators of its own, seeded per sound and
+// variant, so a sound always renders the same.
+class Synthesizer {
+public:
+    static constexpr int kSampleRate = 48000;
+
+    static float LengthSeconds(const SoundRecipe& recipe);
+    static size_t FrameCount(const SoundRecipe& recipe, int sampleRate = kSampleRate);
+    // With `withSamples` false only the length is set (a silent stand-in).
+    static void Render(const SoundRecipe& recipe, uint64_t seed, int variant, bool withSamples, Pcm& out);
+};
+
+} // namespace engine
