@@ -17,14 +17,18 @@ namespace engine {
 namespace {
 
 constexpr glm::vec4 kBarColor{0, 0, 0, 1};
-// SVGs are rasterised at a quarter-octave step of the size they are drawn at,
-// so a zooming camera does not make a new texture every frame.
+// Sizes that keep changing are served from pictures rasterised at quarter-octave
+// steps, so a zooming camera does not make a new texture every frame.
 constexpr int kStepsPerOctave = 4;
 constexpr int kMinBucket = -5 * kStepsPerOctave;
 constexpr int kMaxBucket = 3 * kStepsPerOctave;
 constexpr int kMaxTextureSide = 4096;
 // Textures not drawn for this many frames are let go.
 constexpr uint64_t kEvictAfterFrames = 600;
+// A picture drawn within this much of its rasterised size uses it as it is.
+constexpr float kExactTolerance = 0.015f;
+// A rasterised size is kept at least this many frames before it is made again.
+constexpr uint64_t kSettleFrames = 30;
 
 template <class T> void EraseOne(std::vector<T*>& list, T* item) {
     auto it = std::find(list.begin(), list.end(), item);
@@ -46,6 +50,10 @@ void RenderSystem::BackendState::Release() {
     for (auto& [key, t] : images) {
         if (t.texture) backend->DestroyTexture(t.texture);
     }
+    for (auto& [key, t] : exact) {
+        if (t.texture) backend->DestroyTexture(t.texture);
+    }
+    exact.clear();
     for (auto& [id, t] : store) {
         if (t.texture) backend->DestroyTexture(t.texture);
     }
@@ -334,11 +342,38 @@ void RenderSystem::DrawSuspendedOverlay(BackendState& target, const Letterbox& b
 
 BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite& sprite, float pixelsPerPicturePixel) {
     const SpriteImage& image = *sprite.image();
-    int bucket = 0;
-    if (image.isVector()) {
-        const float s = std::isfinite(pixelsPerPicturePixel) && pixelsPerPicturePixel > 0 ? pixelsPerPicturePixel : 1.0f;
-        bucket = std::clamp(static_cast<int>(std::lround(std::log2(s) * kStepsPerOctave)), kMinBucket, kMaxBucket);
+    float s = std::isfinite(pixelsPerPicturePixel) && pixelsPerPicturePixel > 0 ? pixelsPerPicturePixel : 1.0f;
+    if (!image.isVector()) return BucketTextureFor(target, image, s);
+    // A picture drawn at the size it was rasterised at is copied pixel for pixel, the
+    // fastest draw on every renderer and the sharpest. When the size changes, it is
+    // rasterised again, unless it changed only a moment ago: a size that keeps
+    // changing (a zoom, a pulsing scale) is served from the quarter-octave steps.
+    BackendState::ExactTexture& e = target.exact[image.id()];
+    if (e.texture && std::fabs(s / e.scale - 1.0f) <= kExactTolerance) {
+        e.lastUsed = _drawCounter;
+        return e.texture;
     }
+    if (e.texture && _drawCounter - e.madeAt < kSettleFrames) return BucketTextureFor(target, image, s);
+    if (e.texture) target.backend->DestroyTexture(e.texture);
+    glm::vec2 w = glm::ceil(glm::vec2(image.size()) * s);
+    const float biggest = std::max(w.x, w.y);
+    if (biggest > kMaxTextureSide) {
+        w = glm::ceil(w * (kMaxTextureSide / biggest));
+        s *= kMaxTextureSide / biggest;
+    }
+    const glm::ivec2 want = glm::max(glm::ivec2(w), glm::ivec2(1, 1));
+    glm::ivec2 made{0, 0};
+    e.texture = target.backend->LoadImage(image.file(), true, want.x, want.y, made);
+    e.scale = s;
+    e.madeAt = _drawCounter;
+    e.lastUsed = _drawCounter;
+    return e.texture;
+}
+
+BackendTexture RenderSystem::BucketTextureFor(BackendState& target, const SpriteImage& image, float s) {
+    int bucket = 0;
+    if (image.isVector())
+        bucket = std::clamp(static_cast<int>(std::lround(std::log2(s) * kStepsPerOctave)), kMinBucket, kMaxBucket);
     const uint64_t key = image.id() * 64u + static_cast<uint64_t>(bucket - kMinBucket);
     auto it = target.images.find(key);
     if (it == target.images.end()) {
@@ -387,6 +422,14 @@ BackendTexture RenderSystem::StoreTextureFor(BackendState& target, TextureId id)
 }
 
 void RenderSystem::EvictUnused(BackendState& target) {
+    for (auto it = target.exact.begin(); it != target.exact.end();) {
+        if (it->second.texture && it->second.lastUsed + kEvictAfterFrames < _drawCounter) {
+            target.backend->DestroyTexture(it->second.texture);
+            it = target.exact.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = target.images.begin(); it != target.images.end();) {
         if (it->second.texture && it->second.lastUsed + kEvictAfterFrames < _drawCounter) {
             target.backend->DestroyTexture(it->second.texture);

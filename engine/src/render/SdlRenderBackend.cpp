@@ -278,9 +278,14 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
             }
         }
         if (upright && !flipH && !flipV) {
-            // Whole pixels, so pieces laid edge to edge meet without a gap or an overlap.
+            // Whole pixels, so pieces laid edge to edge meet without a gap; a picture within
+            // a pixel or so of its drawn size is copied at its own size, pixel for pixel.
             const float x0 = std::round(lo.x), y0 = std::round(lo.y);
             SDL_FRect dst{x0, y0, std::round(hi.x) - x0, std::round(hi.y) - y0};
+            if (std::fabs(dst.w - static_cast<float>(src.w)) <= 1.5f && std::fabs(dst.h - static_cast<float>(src.h)) <= 1.5f) {
+                dst.w = static_cast<float>(src.w);
+                dst.h = static_cast<float>(src.h);
+            }
             SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(picture, c.a);
             SDL_RenderCopyF(_renderer, picture, &src, &dst);

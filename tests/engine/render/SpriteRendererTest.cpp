@@ -129,3 +129,25 @@ TEST_F(SpriteRendererTest, AnimatedPropertiesSetTheSpriteColourAlphaAndFlips) {
     EXPECT_FALSE(r->ApplyAnimatedProperty("volume", 1.0f));
     EXPECT_FALSE(r->ApplyAnimatedProperty("alpha", std::string_view("opaque")));
 }
+
+TEST_F(SpriteRendererTest, PicturesAreRasterisedOnceAtASteadySizeAndNotEveryFrameWhileItChanges) {
+    auto owned = std::make_unique<NullRenderBackend>();
+    NullRenderBackend& backend = *owned;
+    render->SetBackend(std::move(owned));
+    SpriteRenderer* r = nullptr;
+    Load([&](Scene& scene) { r = &AddSquare(scene, {"Pulsing", 0, 0, 0}); });
+    engine.StepFrames(20, 1.0 / 60);
+    EXPECT_EQ(backend.imageLoads(), 1);
+    // A scale that changes every frame (a pulse, a zoom) for two seconds.
+    for (int i = 0; i < 120; ++i) {
+        const float s = 1.0f + 0.8f * static_cast<float>(i) / 120.0f;
+        r->gameObject().SetLocalScale({s, s, 1});
+        engine.Step(1.0 / 60);
+    }
+    EXPECT_LE(backend.imageLoads(), 12);
+    // Once it settles, it is rasterised at its new size and stays so.
+    engine.StepFrames(40, 1.0 / 60);
+    const int settled = backend.imageLoads();
+    engine.StepFrames(40, 1.0 / 60);
+    EXPECT_EQ(backend.imageLoads(), settled);
+}

@@ -19,6 +19,7 @@ class Camera;
 class FollowCamera;
 class ScreenDrawSource;
 class Sprite;
+class SpriteImage;
 class SpriteRenderer;
 
 // Cameras and drawing, in frame step 5: follow cameras move their cameras,
@@ -97,7 +98,16 @@ private:
             BackendTexture texture = 0;
             uint64_t lastUsed = 0;
         };
+        // Pictures at a quarter-octave step of their drawn size (for sizes that keep changing).
         std::unordered_map<uint64_t, ImageTexture> images;
+        // Each vector picture at exactly the size it is drawn at, made again when that settles elsewhere.
+        struct ExactTexture {
+            BackendTexture texture = 0;
+            float scale = 0;
+            uint64_t madeAt = 0;
+            uint64_t lastUsed = 0;
+        };
+        std::unordered_map<uint64_t, ExactTexture> exact;
         struct StoreTexture {
             BackendTexture texture = 0;
             uint64_t version = 0;
@@ -121,6 +131,7 @@ private:
     void DrawScreenQuad(BackendState& target, const ScreenQuad& quad, const Letterbox& box);
     void DrawSuspendedOverlay(BackendState& target, const Letterbox& box);
     BackendTexture ImageTextureFor(BackendState& target, const Sprite& sprite, float screenPixelsPerPicturePixel);
+    BackendTexture BucketTextureFor(BackendState& target, const SpriteImage& image, float screenPixelsPerPicturePixel);
     BackendTexture StoreTextureFor(BackendState& target, TextureId id);
     void ReleaseDestroyedStoreTextures(BackendState& target);
     void EvictUnused(BackendState& target);
