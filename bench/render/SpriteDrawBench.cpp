@@ -33,7 +33,7 @@ void Populate(engine::Engine& e, bool small, int mode) {
             o.SetLocalEulerAngles({0, facing, turn});
             if (small) o.SetLocalScale({0.1f, 0.1f, 1});
             auto& r = o.AddComponent<engine::SpriteRenderer>();
-            r.SetSprite(sprites[i % 4]);
+            r.LoadSprite(sprites[i % 4]);
             r.sortingOrder = i % 7;
         }
     });

@@ -29,7 +29,7 @@ engine::GameObject& SpriteObject(engine::Scene& scene, const std::string& name, 
     engine::GameObject& o = scene.CreateObject(name, parent);
     o.SetLocalPosition(position);
     auto& r = o.AddComponent<engine::SpriteRenderer>();
-    r.SetSprite(sprite);
+    r.LoadSprite(sprite);
     r.sortingLayer = sortingLayer;
     return o;
 }

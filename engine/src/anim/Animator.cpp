@@ -148,7 +148,7 @@ void Animator::Advance(float deltaTime) {
     if (IsDestroyed() || !isActiveAndEnabled()) return;
     double step = static_cast<double>(deltaTime) * static_cast<double>(speed);
     if (!std::isfinite(step) || step < 0) step = 0;
-    if (!_controller || _controller->empty()) {
+    if (!_controller || _controller->empty() || _state < 0) {
         // Nothing to play, but the clock runs, so waits on "played through" end.
         _time += step;
         return;

@@ -343,17 +343,19 @@ void RenderSystem::DrawSuspendedOverlay(BackendState& target, const Letterbox& b
 BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite& sprite, float pixelsPerPicturePixel) {
     const SpriteImage& image = *sprite.image();
     float s = std::isfinite(pixelsPerPicturePixel) && pixelsPerPicturePixel > 0 ? pixelsPerPicturePixel : 1.0f;
-    if (!image.isVector()) return BucketTextureFor(target, image, s);
+    if (!image.isVector()) return BucketTextureFor(target, sprite.image(), s);
     // A picture drawn at the size it was rasterised at is copied pixel for pixel, the
     // fastest draw on every renderer and the sharpest. When the size changes, it is
     // rasterised again, unless it changed only a moment ago: a size that keeps
     // changing (a zoom, a pulsing scale) is served from the quarter-octave steps.
-    BackendState::ExactTexture& e = target.exact[image.id()];
+    BackendState::ExactTexture& e = target.exact[&image];
+    if (!e.image) e.image = sprite.image();
+    if (e.failed) return 0;
     if (e.texture && std::fabs(s / e.scale - 1.0f) <= kExactTolerance) {
         e.lastUsed = _drawCounter;
         return e.texture;
     }
-    if (e.texture && _drawCounter - e.madeAt < kSettleFrames) return BucketTextureFor(target, image, s);
+    if (e.texture && _drawCounter - e.madeAt < kSettleFrames) return BucketTextureFor(target, sprite.image(), s);
     if (e.texture) target.backend->DestroyTexture(e.texture);
     glm::vec2 w = glm::ceil(glm::vec2(image.size()) * s);
     const float biggest = std::max(w.x, w.y);
@@ -364,17 +366,20 @@ BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite&
     const glm::ivec2 want = glm::max(glm::ivec2(w), glm::ivec2(1, 1));
     glm::ivec2 made{0, 0};
     e.texture = target.backend->LoadImage(image.file(), true, want.x, want.y, made);
+    e.failed = e.texture == 0;
     e.scale = s;
     e.madeAt = _drawCounter;
     e.lastUsed = _drawCounter;
     return e.texture;
 }
 
-BackendTexture RenderSystem::BucketTextureFor(BackendState& target, const SpriteImage& image, float s) {
+BackendTexture RenderSystem::BucketTextureFor(BackendState& target, const std::shared_ptr<const SpriteImage>& picture,
+                                              float s) {
+    const SpriteImage& image = *picture;
     int bucket = 0;
     if (image.isVector())
         bucket = std::clamp(static_cast<int>(std::lround(std::log2(s) * kStepsPerOctave)), kMinBucket, kMaxBucket);
-    const uint64_t key = image.id() * 64u + static_cast<uint64_t>(bucket - kMinBucket);
+    const BackendState::StepKey key{&image, bucket};
     auto it = target.images.find(key);
     if (it == target.images.end()) {
         glm::ivec2 want = image.size();
@@ -388,7 +393,7 @@ BackendTexture RenderSystem::BucketTextureFor(BackendState& target, const Sprite
         glm::ivec2 made{0, 0};
         BackendTexture texture = target.backend->LoadImage(image.file(), image.isVector(), want.x, want.y, made);
         // A picture that cannot be read stays empty; its warning was given once.
-        it = target.images.emplace(key, BackendState::ImageTexture{texture, 0}).first;
+        it = target.images.emplace(key, BackendState::ImageTexture{picture, texture, 0}).first;
     }
     it->second.lastUsed = _drawCounter;
     return it->second.texture;

@@ -24,7 +24,7 @@ void SpriteRenderer::OnDisable() {
     if (_system) _system->Unregister(*this);
 }
 
-void SpriteRenderer::SetSprite(std::string_view resourcePath) {
+void SpriteRenderer::LoadSprite(std::string_view resourcePath) {
     sprite = SpriteLibrary::Of(engine()).Load(resourcePath);
 }
 
@@ -32,7 +32,7 @@ bool SpriteRenderer::ApplyAnimatedProperty(std::string_view property, const Anim
     if (property == "sprite") {
         if (const auto* path = std::get_if<std::string_view>(&value)) {
             if (path->empty()) sprite.reset();
-            else if (!sprite || sprite->name() != *path) SetSprite(*path);
+            else if (!sprite || sprite->name() != *path) LoadSprite(*path);
             return true;
         }
         return false;

@@ -107,7 +107,7 @@ protected:
         GameObject& o = scene.CreateObject(name, parent);
         o.SetLocalPosition(at);
         auto& r = o.AddComponent<SpriteRenderer>();
-        r.SetSprite(sprite);
+        r.LoadSprite(sprite);
         r.sortingLayer = layer;
         return o;
     }

@@ -41,7 +41,7 @@ protected:
         GameObject& o = scene.CreateObject(p.name);
         o.SetLocalPosition({0, 0, p.z});
         auto& r = o.AddComponent<SpriteRenderer>();
-        r.SetSprite("Test/Square");
+        r.LoadSprite("Test/Square");
         r.sortingLayer = p.layer;
         r.sortingOrder = p.order;
         return r;
@@ -150,4 +150,17 @@ TEST_F(SpriteRendererTest, PicturesAreRasterisedOnceAtASteadySizeAndNotEveryFram
     const int settled = backend.imageLoads();
     engine.StepFrames(40, 1.0 / 60);
     EXPECT_EQ(backend.imageLoads(), settled);
+}
+
+TEST_F(SpriteRendererTest, APictureTheDecoderCannotReadWarnsOnceNotEveryFrame) {
+    // A PNG whose header is sound (so the sprite loads) but whose pixels are missing.
+    const unsigned char head[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                  0, 0, 0, 10, 0, 0, 0, 10, 8, 6, 0, 0, 0};
+    files.Write("Test/Broken", ".png", std::string(reinterpret_cast<const char*>(head), sizeof(head)));
+    render->SetBackend(RenderSystem::SoftwareBackend(320, 180));
+    Load([&](Scene& scene) { AddSquare(scene, {"Broken", 0, 0, 0}).LoadSprite("Test/Broken"); });
+    LogCapture log;
+    engine.StepFrames(5, 1.0 / 60);
+    EXPECT_EQ(log.WarningCount(), 1);
+    EXPECT_TRUE(log.Contains("Broken.png"));
 }
