@@ -61,15 +61,19 @@ void RenderSystem::BackendState::Release() {
     store.clear();
 }
 
-RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, glm::vec2 designSize) : _designSize(designSize) {
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, glm::vec2 designSize)
+    : _designSize(designSize) {
     _backend.backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
 }
 
 RenderSystem::~RenderSystem() {
     // Components that outlive the system (they should not) must not call back.
-    for (SpriteRenderer* r : _renderers) r->_system = nullptr;
-    for (Camera* c : _cameras) c->_system = nullptr;
-    for (FollowCamera* f : _followCameras) f->_system = nullptr;
+    for (SpriteRenderer* r : _renderers)
+        r->_system = nullptr;
+    for (Camera* c : _cameras)
+        c->_system = nullptr;
+    for (FollowCamera* f : _followCameras)
+        f->_system = nullptr;
     _backend.Release();
 }
 
@@ -84,9 +88,13 @@ void RenderSystem::AddScreenSource(ScreenDrawSource& source) {
         _screenSources.push_back(&source);
 }
 
-void RenderSystem::RemoveScreenSource(ScreenDrawSource& source) { EraseOne(_screenSources, &source); }
+void RenderSystem::RemoveScreenSource(ScreenDrawSource& source) {
+    EraseOne(_screenSources, &source);
+}
 
-Letterbox RenderSystem::letterbox() const { return Letterbox(_designSize, glm::vec2(screenSize())); }
+Letterbox RenderSystem::letterbox() const {
+    return Letterbox(_designSize, glm::vec2(screenSize()));
+}
 
 Camera* RenderSystem::mainCamera() const {
     for (Camera* c : _cameras) {
@@ -127,16 +135,22 @@ void RenderSystem::Register(Camera& camera) {
     if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
 }
 
-void RenderSystem::Unregister(Camera& camera) { EraseOne(_cameras, &camera); }
+void RenderSystem::Unregister(Camera& camera) {
+    EraseOne(_cameras, &camera);
+}
 
 void RenderSystem::Register(FollowCamera& camera) {
     if (std::find(_followCameras.begin(), _followCameras.end(), &camera) == _followCameras.end())
         _followCameras.push_back(&camera);
 }
 
-void RenderSystem::Unregister(FollowCamera& camera) { EraseOne(_followCameras, &camera); }
+void RenderSystem::Unregister(FollowCamera& camera) {
+    EraseOne(_followCameras, &camera);
+}
 
-void RenderSystem::OnSceneUnloaded() { _lastOrder.clear(); }
+void RenderSystem::OnSceneUnloaded() {
+    _lastOrder.clear();
+}
 
 void RenderSystem::OnLateFrame(float deltaTime) {
     UpdateCameras(deltaTime);
@@ -190,10 +204,12 @@ void RenderSystem::Draw(BackendState& target) {
 
     // The screen quads of this frame, in key order (stable within a key).
     _screenList.Clear();
-    for (size_t i = 0; i < _screenSources.size(); ++i) _screenSources[i]->SubmitScreenItems(_screenList);
+    for (size_t i = 0; i < _screenSources.size(); ++i)
+        _screenSources[i]->SubmitScreenItems(_screenList);
     const auto& quads = _screenList.items();
     _screenOrder.resize(quads.size());
-    for (uint32_t i = 0; i < _screenOrder.size(); ++i) _screenOrder[i] = i;
+    for (uint32_t i = 0; i < _screenOrder.size(); ++i)
+        _screenOrder[i] = i;
     std::stable_sort(_screenOrder.begin(), _screenOrder.end(),
                      [&](uint32_t a, uint32_t b) { return quads[a].sortKey < quads[b].sortKey; });
     size_t next = 0;
@@ -223,7 +239,8 @@ void RenderSystem::Draw(BackendState& target) {
     _drawItems.clear();
     for (SpriteRenderer* r : _renderers) {
         if (r->IsDestroyed() || !r->sprite || !r->isActiveAndEnabled()) continue;
-        _drawItems.push_back({r, r->sortingLayer, r->sortingOrder, r->gameObject().position().z, r->_registration});
+        _drawItems.push_back(
+            {r, r->sortingLayer, r->sortingOrder, r->gameObject().position().z, r->_registration});
     }
     std::sort(_drawItems.begin(), _drawItems.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -303,18 +320,20 @@ void RenderSystem::DrawScreenQuad(BackendState& target, const ScreenQuad& quad, 
         }
     }
     glm::vec2 q[4];
-    for (int i = 0; i < 4; ++i) q[i] = box.DesignToScreen(d[i]);
+    for (int i = 0; i < 4; ++i)
+        q[i] = box.DesignToScreen(d[i]);
     BackendTexture texture = 0;
     glm::vec4 uv = quad.uv;
     if (quad.sprite) {
         const Sprite& sprite = *quad.sprite;
         if (!sprite.image()) return;
         const glm::vec4 su = sprite.uv();
-        uv = {su.x + quad.uv.x * (su.z - su.x), su.y + quad.uv.y * (su.w - su.y), su.x + quad.uv.z * (su.z - su.x),
-              su.y + quad.uv.w * (su.w - su.y)};
+        uv = {su.x + quad.uv.x * (su.z - su.x), su.y + quad.uv.y * (su.w - su.y),
+              su.x + quad.uv.z * (su.z - su.x), su.y + quad.uv.w * (su.w - su.y)};
         const glm::vec4 rect = sprite.rect();
-        const float scale = std::max(glm::length(q[1] - q[0]) / std::max(rect.z * std::fabs(quad.uv.z - quad.uv.x), 1.0f),
-                                     glm::length(q[3] - q[0]) / std::max(rect.w * std::fabs(quad.uv.w - quad.uv.y), 1.0f));
+        const float scale =
+            std::max(glm::length(q[1] - q[0]) / std::max(rect.z * std::fabs(quad.uv.z - quad.uv.x), 1.0f),
+                     glm::length(q[3] - q[0]) / std::max(rect.w * std::fabs(quad.uv.w - quad.uv.y), 1.0f));
         texture = ImageTextureFor(target, sprite, scale);
         if (!texture) return;
     } else if (quad.texture != kNoTexture) {
@@ -340,9 +359,11 @@ void RenderSystem::DrawSuspendedOverlay(BackendState& target, const Letterbox& b
     rect(centre + glm::vec2(25, -75), {45, 150}, {0.96f, 0.94f, 0.88f, 1.0f});
 }
 
-BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite& sprite, float pixelsPerPicturePixel) {
+BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite& sprite,
+                                             float pixelsPerPicturePixel) {
     const SpriteImage& image = *sprite.image();
-    float s = std::isfinite(pixelsPerPicturePixel) && pixelsPerPicturePixel > 0 ? pixelsPerPicturePixel : 1.0f;
+    float s =
+        std::isfinite(pixelsPerPicturePixel) && pixelsPerPicturePixel > 0 ? pixelsPerPicturePixel : 1.0f;
     if (!image.isVector()) return BucketTextureFor(target, sprite.image(), s);
     // A picture drawn at the size it was rasterised at is copied pixel for pixel, the
     // fastest draw on every renderer and the sharpest. When the size changes, it is
@@ -355,7 +376,8 @@ BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite&
         e.lastUsed = _drawCounter;
         return e.texture;
     }
-    if (e.texture && _drawCounter - e.madeAt < kSettleFrames) return BucketTextureFor(target, sprite.image(), s);
+    if (e.texture && _drawCounter - e.madeAt < kSettleFrames)
+        return BucketTextureFor(target, sprite.image(), s);
     if (e.texture) target.backend->DestroyTexture(e.texture);
     glm::vec2 w = glm::ceil(glm::vec2(image.size()) * s);
     const float biggest = std::max(w.x, w.y);
@@ -373,12 +395,13 @@ BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite&
     return e.texture;
 }
 
-BackendTexture RenderSystem::BucketTextureFor(BackendState& target, const std::shared_ptr<const SpriteImage>& picture,
-                                              float s) {
+BackendTexture RenderSystem::BucketTextureFor(BackendState& target,
+                                              const std::shared_ptr<const SpriteImage>& picture, float s) {
     const SpriteImage& image = *picture;
     int bucket = 0;
     if (image.isVector())
-        bucket = std::clamp(static_cast<int>(std::lround(std::log2(s) * kStepsPerOctave)), kMinBucket, kMaxBucket);
+        bucket =
+            std::clamp(static_cast<int>(std::lround(std::log2(s) * kStepsPerOctave)), kMinBucket, kMaxBucket);
     const BackendState::StepKey key{&image, bucket};
     auto it = target.images.find(key);
     if (it == target.images.end()) {
@@ -391,7 +414,8 @@ BackendTexture RenderSystem::BucketTextureFor(BackendState& target, const std::s
             want = glm::max(glm::ivec2(w), glm::ivec2(1, 1));
         }
         glm::ivec2 made{0, 0};
-        BackendTexture texture = target.backend->LoadImage(image.file(), image.isVector(), want.x, want.y, made);
+        BackendTexture texture =
+            target.backend->LoadImage(image.file(), image.isVector(), want.x, want.y, made);
         // A picture that cannot be read stays empty; its warning was given once.
         it = target.images.emplace(key, BackendState::ImageTexture{picture, texture, 0}).first;
     }

@@ -107,7 +107,8 @@ private:
         };
         struct StepKeyHash {
             size_t operator()(const StepKey& k) const {
-                return std::hash<const void*>{}(k.image) ^ (static_cast<size_t>(k.step) * 0x9e3779b97f4a7c15ull);
+                return std::hash<const void*>{}(k.image) ^
+                       (static_cast<size_t>(k.step) * 0x9e3779b97f4a7c15ull);
             }
         };
         // Pictures at a quarter-octave step of their drawn size (for sizes that keep changing).
@@ -145,7 +146,8 @@ private:
     void DrawSprite(BackendState& target, SpriteRenderer& renderer, const ViewMapping& view);
     void DrawScreenQuad(BackendState& target, const ScreenQuad& quad, const Letterbox& box);
     void DrawSuspendedOverlay(BackendState& target, const Letterbox& box);
-    BackendTexture ImageTextureFor(BackendState& target, const Sprite& sprite, float screenPixelsPerPicturePixel);
+    BackendTexture ImageTextureFor(BackendState& target, const Sprite& sprite,
+                                   float screenPixelsPerPicturePixel);
     BackendTexture BucketTextureFor(BackendState& target, const std::shared_ptr<const SpriteImage>& image,
                                     float screenPixelsPerPicturePixel);
     BackendTexture StoreTextureFor(BackendState& target, TextureId id);
