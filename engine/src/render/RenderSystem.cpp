@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -210,8 +211,11 @@ void RenderSystem::Draw(BackendState& target) {
     _screenOrder.resize(quads.size());
     for (uint32_t i = 0; i < _screenOrder.size(); ++i)
         _screenOrder[i] = i;
-    std::stable_sort(_screenOrder.begin(), _screenOrder.end(),
-                     [&](uint32_t a, uint32_t b) { return quads[a].sortKey < quads[b].sortKey; });
+    // Equal keys keep their submission order; a plain sort with the index as tie-break
+    // needs no scratch memory, unlike a stable sort.
+    std::sort(_screenOrder.begin(), _screenOrder.end(), [&](uint32_t a, uint32_t b) {
+        return quads[a].sortKey != quads[b].sortKey ? quads[a].sortKey < quads[b].sortKey : a < b;
+    });
     size_t next = 0;
     auto drawQuadsBelow = [&](long long key) {
         while (next < _screenOrder.size() && quads[_screenOrder[next]].sortKey < key) {
@@ -238,9 +242,9 @@ void RenderSystem::Draw(BackendState& target) {
     }
     _drawItems.clear();
     for (SpriteRenderer* r : _renderers) {
-        if (r->IsDestroyed() || !r->sprite || !r->isActiveAndEnabled()) continue;
-        _drawItems.push_back(
-            {r, r->sortingLayer, r->sortingOrder, r->gameObject().position().z, r->_registration});
+        if (r->IsDestroyed() || !r->sprite || !r->sprite->image() || !r->isActiveAndEnabled()) continue;
+        UpdateCorners(*r);
+        _drawItems.push_back({r, r->sortingLayer, r->sortingOrder, r->_depth, r->_registration});
     }
     std::sort(_drawItems.begin(), _drawItems.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -257,34 +261,37 @@ void RenderSystem::Draw(BackendState& target) {
 
     drawQuadsBelow(kSuspendedOverlayKey);
     if (_suspended) DrawSuspendedOverlay(target, box);
-    drawQuadsBelow(static_cast<long long>(kSuspendedOverlayKey) * 4);
+    drawQuadsBelow(std::numeric_limits<long long>::max());
     out.SetClip({0, 0, 0, 0});
     out.EndFrame();
     if (_drawCounter % 300 == 0) EvictUnused(target);
 }
 
-void RenderSystem::DrawSprite(BackendState& target, SpriteRenderer& r, const ViewMapping& view) {
+void RenderSystem::UpdateCorners(SpriteRenderer& r) {
     const Sprite& sprite = *r.sprite;
-    if (!sprite.image()) return;
     GameObject& object = r.gameObject();
     const uint64_t pose = object.worldPoseVersion();
-    if (pose != r._poseVersion || r._cornersFor != &sprite || r._cornersFlipX != r.flipX ||
-        r._cornersFlipY != r.flipY) {
-        const glm::mat4 m = object.localToWorld();
-        const glm::vec2 s = sprite.worldSize();
-        const glm::vec2 p = sprite.pivot();
-        float left = -p.x * s.x, right = (1.0f - p.x) * s.x;
-        float bottom = -p.y * s.y, top = (1.0f - p.y) * s.y;
-        const float fx = r.flipX ? -1.0f : 1.0f, fy = r.flipY ? -1.0f : 1.0f;
-        const glm::vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-        for (int i = 0; i < 4; ++i) {
-            r._worldCorners[i] = glm::vec3(m * glm::vec4(local[i].x * fx, local[i].y * fy, 0, 1));
-        }
-        r._poseVersion = pose;
-        r._cornersFor = &sprite;
-        r._cornersFlipX = r.flipX;
-        r._cornersFlipY = r.flipY;
-    }
+    if (pose == r._poseVersion && r._cornersFor == &sprite && r._cornersFlipX == r.flipX &&
+        r._cornersFlipY == r.flipY)
+        return;
+    const glm::mat4 m = object.localToWorld();
+    const glm::vec2 size = sprite.worldSize();
+    const glm::vec2 p = sprite.pivot();
+    const float left = -p.x * size.x, right = (1.0f - p.x) * size.x;
+    const float bottom = -p.y * size.y, top = (1.0f - p.y) * size.y;
+    const float fx = r.flipX ? -1.0f : 1.0f, fy = r.flipY ? -1.0f : 1.0f;
+    const glm::vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    for (int i = 0; i < 4; ++i)
+        r._worldCorners[i] = glm::vec3(m * glm::vec4(local[i].x * fx, local[i].y * fy, 0, 1));
+    r._depth = m[3].z;
+    r._poseVersion = pose;
+    r._cornersFor = &sprite;
+    r._cornersFlipX = r.flipX;
+    r._cornersFlipY = r.flipY;
+}
+
+void RenderSystem::DrawSprite(BackendState& target, SpriteRenderer& r, const ViewMapping& view) {
+    const Sprite& sprite = *r.sprite;
     glm::vec2 q[4];
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (int i = 0; i < 4; ++i) {

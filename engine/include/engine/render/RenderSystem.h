@@ -143,6 +143,8 @@ private:
 
     void UpdateCameras(float deltaTime);
     void Draw(BackendState& target);
+    // The renderer's world corners and depth, made again only when its pose, sprite or flips changed.
+    static void UpdateCorners(SpriteRenderer& renderer);
     void DrawSprite(BackendState& target, SpriteRenderer& renderer, const ViewMapping& view);
     void DrawScreenQuad(BackendState& target, const ScreenQuad& quad, const Letterbox& box);
     void DrawSuspendedOverlay(BackendState& target, const Letterbox& box);
