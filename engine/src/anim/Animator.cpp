@@ -276,36 +276,28 @@ void Animator::Apply(const AnimationTrack& track, Binding& b, float t) {
     b.lastKey = key;
     b.lastValue = v;
     using T = AnimationTrack::Target;
-    switch (track.target) {
-    case T::PositionX:
-    case T::PositionY:
-    case T::PositionZ: {
-        glm::vec3 p = o->localPosition();
-        p[static_cast<int>(track.target) - static_cast<int>(T::PositionX)] = v.x;
-        o->SetLocalPosition(p);
+    if (track.isTransform()) {
+        // Targets come in threes (x, y, z) of position, rotation and scale.
+        const int index = static_cast<int>(track.target) - static_cast<int>(T::PositionX);
+        const int axis = index % 3;
+        if (index < 3) {
+            glm::vec3 p = o->localPosition();
+            p[axis] = v.x;
+            o->SetLocalPosition(p);
+        } else if (index < 6) {
+            glm::vec3 e = o->localEulerAngles();
+            e[axis] = v.x;
+            o->SetLocalEulerAngles(e);
+        } else {
+            glm::vec3 sc = o->localScale();
+            sc[axis] = v.x;
+            o->SetLocalScale(sc);
+        }
         return;
     }
-    case T::RotationX:
-    case T::RotationY:
-    case T::RotationZ: {
-        glm::vec3 e = o->localEulerAngles();
-        e[static_cast<int>(track.target) - static_cast<int>(T::RotationX)] = v.x;
-        o->SetLocalEulerAngles(e);
-        return;
-    }
-    case T::ScaleX:
-    case T::ScaleY:
-    case T::ScaleZ: {
-        glm::vec3 s = o->localScale();
-        s[static_cast<int>(track.target) - static_cast<int>(T::ScaleX)] = v.x;
-        o->SetLocalScale(s);
-        return;
-    }
-    case T::Active:
+    if (track.target == T::Active) {
         o->SetActive(v.x > 0.5f);
         return;
-    case T::Component:
-        break;
     }
     AnimatedValue value;
     switch (track.kind) {

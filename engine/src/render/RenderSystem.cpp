@@ -31,6 +31,12 @@ constexpr float kExactTolerance = 0.015f;
 // A rasterised size is kept at least this many frames before it is made again.
 constexpr uint64_t kSettleFrames = 30;
 
+template <class T> bool AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) != list.end()) return false;
+    list.push_back(item);
+    return true;
+}
+
 template <class T> void EraseOne(std::vector<T*>& list, T* item) {
     auto it = std::find(list.begin(), list.end(), item);
     if (it != list.end()) list.erase(it);
@@ -85,8 +91,7 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
 }
 
 void RenderSystem::AddScreenSource(ScreenDrawSource& source) {
-    if (std::find(_screenSources.begin(), _screenSources.end(), &source) == _screenSources.end())
-        _screenSources.push_back(&source);
+    AddOnce(_screenSources, &source);
 }
 
 void RenderSystem::RemoveScreenSource(ScreenDrawSource& source) {
@@ -121,9 +126,7 @@ glm::vec3 RenderSystem::ScreenToWorld(const glm::vec2& screen, float worldZ) con
 }
 
 void RenderSystem::Register(SpriteRenderer& renderer) {
-    if (std::find(_renderers.begin(), _renderers.end(), &renderer) != _renderers.end()) return;
-    renderer._registration = _nextRegistration++;
-    _renderers.push_back(&renderer);
+    if (AddOnce(_renderers, &renderer)) renderer._registration = _nextRegistration++;
 }
 
 void RenderSystem::Unregister(SpriteRenderer& renderer) {
@@ -133,7 +136,7 @@ void RenderSystem::Unregister(SpriteRenderer& renderer) {
 }
 
 void RenderSystem::Register(Camera& camera) {
-    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
+    AddOnce(_cameras, &camera);
 }
 
 void RenderSystem::Unregister(Camera& camera) {
@@ -141,8 +144,7 @@ void RenderSystem::Unregister(Camera& camera) {
 }
 
 void RenderSystem::Register(FollowCamera& camera) {
-    if (std::find(_followCameras.begin(), _followCameras.end(), &camera) == _followCameras.end())
-        _followCameras.push_back(&camera);
+    AddOnce(_followCameras, &camera);
 }
 
 void RenderSystem::Unregister(FollowCamera& camera) {
