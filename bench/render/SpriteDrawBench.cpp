@@ -23,17 +23,19 @@ void Populate(engine::Engine& e, bool small, int mode) {
         cam.SetLocalPosition({0, 0, -10});
         cam.AddComponent<engine::Camera>().orthographicSize = 4.85f;
         const char* sprites[] = {"Sprites/Player/Man/Run1", "Images/Skins/DefaultSkin/Fence",
-                                 "Images/Skins/DefaultSkin/Flor", "Sprites/Enemies/Projectiles/Projectiles Type 4"};
+                                 "Images/Skins/DefaultSkin/Flor",
+                                 "Sprites/Enemies/Projectiles/Projectiles Type 4"};
         engine::Random random(7);
         for (int i = 0; i < 2000; ++i) {
             auto& o = s.CreateObject("Sprite");
-            o.SetLocalPosition({random.Range(-8.0f, 8.0f), random.Range(-4.5f, 4.5f), random.Range(0.0f, 5.0f)});
+            o.SetLocalPosition(
+                {random.Range(-8.0f, 8.0f), random.Range(-4.5f, 4.5f), random.Range(0.0f, 5.0f)});
             const float facing = (mode >= 1 && i % 2) ? 180.0f : 0.0f;
             const float turn = mode == 2 ? random.Range(0.0f, 360.0f) : 0.0f;
             o.SetLocalEulerAngles({0, facing, turn});
             if (small) o.SetLocalScale({0.1f, 0.1f, 1});
             auto& r = o.AddComponent<engine::SpriteRenderer>();
-            r.SetSprite(sprites[i % 4]);
+            r.LoadSprite(sprites[i % 4]);
             r.sortingOrder = i % 7;
         }
     });
@@ -44,10 +46,12 @@ void BM_SoftwareDraw2000Sprites(benchmark::State& state) {
     engine::LogCapture quiet;
     engine::Engine e;
     e.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
-    engine::RenderSystem& render = e.AddSystem<engine::RenderSystem>(engine::RenderSystem::SoftwareBackend(1280, 720));
+    engine::RenderSystem& render =
+        e.AddSystem<engine::RenderSystem>(engine::RenderSystem::SoftwareBackend(1280, 720));
     Populate(e, state.range(0) == 1, static_cast<int>(state.range(1)));
     render.DrawFrame(); // pictures rasterised once, outside the timing
-    for (auto _ : state) render.DrawFrame();
+    for (auto _ : state)
+        render.DrawFrame();
     state.SetItemsProcessed(state.iterations() * 2000);
 }
 BENCHMARK(BM_SoftwareDraw2000Sprites)
@@ -64,12 +68,14 @@ void BM_NullDraw2000MovingSprites(benchmark::State& state) {
     engine::RenderSystem& render = e.AddSystem<engine::RenderSystem>();
     Populate(e, false, 1);
     std::vector<engine::GameObject*> objects;
-    for (engine::GameObject* o : e.scene().roots()) objects.push_back(o);
+    for (engine::GameObject* o : e.scene().roots())
+        objects.push_back(o);
     render.DrawFrame();
     float x = 0;
     for (auto _ : state) {
         x += 0.01f;
-        for (engine::GameObject* o : objects) o->Translate({x > 1 ? -0.01f : 0.01f, 0, 0});
+        for (engine::GameObject* o : objects)
+            o->Translate({x > 1 ? -0.01f : 0.01f, 0, 0});
         render.DrawFrame();
     }
     state.SetItemsProcessed(state.iterations() * 2000);

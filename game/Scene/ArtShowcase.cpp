@@ -29,7 +29,7 @@ engine::GameObject& SpriteObject(engine::Scene& scene, const std::string& name, 
     engine::GameObject& o = scene.CreateObject(name, parent);
     o.SetLocalPosition(position);
     auto& r = o.AddComponent<engine::SpriteRenderer>();
-    r.SetSprite(sprite);
+    r.LoadSprite(sprite);
     r.sortingLayer = sortingLayer;
     return o;
 }
@@ -43,11 +43,12 @@ void ArtShowcase::Build(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateObject("Art Showcase");
 
     // Skies and skylines: the default street up to the pit, the apocalypse beyond it.
-    SpriteObject(scene, "BackGround", defaultSkin + "BackGround", {kPitX - 9.6f, 2.2f, 40}, SortingLayers::Sky, &root);
-    SpriteObject(scene, "BackGround", apocalypseSkin + "BackGround", {kPitX + 9.6f, 2.2f, 40}, SortingLayers::Sky,
-                 &root);
-    SpriteObject(scene, "Background", defaultSkin + "Background", {kPitX - 12.0f, -2.8f, 30}, SortingLayers::Backdrop,
-                 &root);
+    SpriteObject(scene, "BackGround", defaultSkin + "BackGround", {kPitX - 9.6f, 2.2f, 40},
+                 SortingLayers::Sky, &root);
+    SpriteObject(scene, "BackGround", apocalypseSkin + "BackGround", {kPitX + 9.6f, 2.2f, 40},
+                 SortingLayers::Sky, &root);
+    SpriteObject(scene, "Background", defaultSkin + "Background", {kPitX - 12.0f, -2.8f, 30},
+                 SortingLayers::Backdrop, &root);
     SpriteObject(scene, "Background", apocalypseSkin + "Background", {kPitX + 12.0f, -2.8f, 30},
                  SortingLayers::Backdrop, &root);
 
@@ -59,8 +60,8 @@ void ArtShowcase::Build(engine::Scene& scene) {
         if (x == kPitX - kTileWidth) piece = "Pit left";
         if (x == kPitX) continue;
         if (x == kPitX + kTileWidth) piece = "Pit right";
-        SpriteObject(scene, piece, (beyond ? apocalypseSkin : defaultSkin) + piece, {x, 0, 0}, SortingLayers::Street,
-                     &root);
+        SpriteObject(scene, piece, (beyond ? apocalypseSkin : defaultSkin) + piece, {x, 0, 0},
+                     SortingLayers::Street, &root);
     }
     SpriteObject(scene, "Fence", defaultSkin + "Fence", {4.5f, 0, 1}, SortingLayers::Decor, &root);
     SpriteObject(scene, "Fence", apocalypseSkin + "Fence", {18.0f, 0, 1}, SortingLayers::Decor, &root);

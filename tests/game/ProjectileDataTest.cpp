@@ -20,8 +20,8 @@ struct Family {
 
 // Lasers carry the mark on both modifiers instead of scaling.
 const std::map<std::string, Family> kFamilies = {
-    {"Rocket", {1, 3, 1, 2000}},  {"Laser", {2, 0, 0, 2500}},   {"Plasma", {3, 0.5f, 4, 2000}},
-    {"Fire", {4, 1, 3, 2000}},    {"Elektra", {5, 4, 0.5f, 2000}},
+    {"Rocket", {1, 3, 1, 2000}}, {"Laser", {2, 0, 0, 2500}},      {"Plasma", {3, 0.5f, 4, 2000}},
+    {"Fire", {4, 1, 3, 2000}},   {"Elektra", {5, 4, 0.5f, 2000}},
 };
 
 const std::string kSpritePrefix = "Sprites/Enemies/Projectiles/Projectiles Type ";
@@ -38,7 +38,8 @@ TEST_F(ProjectileDataTest, InitializeFillsTwentyEightRowsInOrderAndOnePlanetRow)
     ProjectileData::ProjectileList::Initialize();
     const auto& rows = ProjectileData::ProjectileList::Projectiles;
     ASSERT_EQ(rows.size(), 28u);
-    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].Id, static_cast<int>(i));
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].Id, static_cast<int>(i));
     EXPECT_EQ(rows.front().Name, "Rocket M1");
     EXPECT_EQ(rows[9].Name, "Shrapnel");
     EXPECT_EQ(rows.back().Name, "Laser M5");
@@ -91,7 +92,8 @@ TEST_F(ProjectileDataTest, TheThreeKindsOutsideTheFamilies) {
         float power, shield, armor, speed;
         int sprite;
     };
-    const Case cases[] = {{"MinigLaser", 3, 2, 3, 2500, 6}, {"Cloud", 3, 2, 3, 5000, 7}, {"Shrapnel", 3, 1, 5, 2500, 8}};
+    const Case cases[] = {
+        {"MinigLaser", 3, 2, 3, 2500, 6}, {"Cloud", 3, 2, 3, 5000, 7}, {"Shrapnel", 3, 1, 5, 2500, 8}};
     ProjectileData::ProjectileList::Initialize();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +119,7 @@ TEST_F(ProjectileDataTest, AMissingSpriteLeavesTypeEmptyButKeepsTheRow) {
     ProjectileData::ProjectileList::Initialize();
     const auto& rows = ProjectileData::ProjectileList::Projectiles;
     ASSERT_EQ(rows.size(), 28u);
-    for (const Row& row : rows) EXPECT_FALSE(row.Type) << row.Name;
+    for (const Row& row : rows)
+        EXPECT_FALSE(row.Type) << row.Name;
     EXPECT_EQ(log.WarningCount(), 8); // one per missing picture, not per row
 }

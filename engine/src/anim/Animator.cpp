@@ -73,7 +73,8 @@ void Animator::Play(std::string_view state) {
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (layer != 0 && layer != -1 && !_warnedLayer) {
         _warnedLayer = true;
-        Log::WarningF("The animator of ", gameObject().name(), " has only layer 0; layer ", layer, " plays there");
+        Log::WarningF("The animator of ", gameObject().name(), " has only layer 0; layer ", layer,
+                      " plays there");
     }
     if (!std::isfinite(normalizedTime)) {
         Play(state);
@@ -99,7 +100,8 @@ void Animator::EnterState(int state, double time) {
     if (const AnimationClip* clip = _controller ? _controller->ClipOf(state) : nullptr) {
         size_t index = static_cast<size_t>(clip - _controller->clips().data());
         if (index < _bindings.size()) {
-            for (Binding& b : _bindings[index]) b.applied = false;
+            for (Binding& b : _bindings[index])
+                b.applied = false;
         }
     }
 }
@@ -122,7 +124,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
     return info;
 }
 
-float Animator::normalizedTime() const { return static_cast<float>(_time / StateLength(_state)); }
+float Animator::normalizedTime() const {
+    return static_cast<float>(_time / StateLength(_state));
+}
 
 std::string_view Animator::currentStateName() const {
     if (!_controller || _state < 0 || _state >= static_cast<int>(_controller->states().size())) return {};
@@ -140,7 +144,8 @@ std::span<const AnimationClip> Animator::clips() const {
 
 void Animator::Rebind() {
     for (auto& list : _bindings) {
-        for (Binding& b : list) b = Binding{};
+        for (Binding& b : list)
+            b = Binding{};
     }
 }
 
@@ -148,7 +153,7 @@ void Animator::Advance(float deltaTime) {
     if (IsDestroyed() || !isActiveAndEnabled()) return;
     double step = static_cast<double>(deltaTime) * static_cast<double>(speed);
     if (!std::isfinite(step) || step < 0) step = 0;
-    if (!_controller || _controller->empty()) {
+    if (!_controller || _controller->empty() || _state < 0) {
         // Nothing to play, but the clock runs, so waits on "played through" end.
         _time += step;
         return;
@@ -271,40 +276,43 @@ void Animator::Apply(const AnimationTrack& track, Binding& b, float t) {
     b.lastKey = key;
     b.lastValue = v;
     using T = AnimationTrack::Target;
-    switch (track.target) {
-    case T::PositionX:
-    case T::PositionY:
-    case T::PositionZ: {
-        glm::vec3 p = o->localPosition();
-        p[static_cast<int>(track.target) - static_cast<int>(T::PositionX)] = v.x;
-        o->SetLocalPosition(p);
+    if (track.isTransform()) {
+        // Targets come in threes (x, y, z) of position, rotation and scale.
+        const int index = static_cast<int>(track.target) - static_cast<int>(T::PositionX);
+        const int axis = index % 3;
+        if (index < 3) {
+            glm::vec3 p = o->localPosition();
+            p[axis] = v.x;
+            o->SetLocalPosition(p);
+        } else if (index < 6) {
+            glm::vec3 e = o->localEulerAngles();
+            e[axis] = v.x;
+            o->SetLocalEulerAngles(e);
+        } else {
+            glm::vec3 sc = o->localScale();
+            sc[axis] = v.x;
+            o->SetLocalScale(sc);
+        }
         return;
     }
-    case T::RotationX:
-    case T::RotationY:
-    case T::RotationZ: {
-        glm::vec3 e = o->localEulerAngles();
-        e[static_cast<int>(track.target) - static_cast<int>(T::RotationX)] = v.x;
-        o->SetLocalEulerAngles(e);
+    if (track.target == T::Active) {
+        o->SetActive(v.x > 0.5f);
         return;
-    }
-    case T::ScaleX:
-    case T::ScaleY:
-    case T::ScaleZ: {
-        glm::vec3 s = o->localScale();
-        s[static_cast<int>(track.target) - static_cast<int>(T::ScaleX)] = v.x;
-        o->SetLocalScale(s);
-        return;
-    }
-    case T::Active: o->SetActive(v.x > 0.5f); return;
-    case T::Component: break;
     }
     AnimatedValue value;
     switch (track.kind) {
-    case AnimationTrack::Kind::Number: value = v.x; break;
-    case AnimationTrack::Kind::Color: value = v; break;
-    case AnimationTrack::Kind::Flag: value = v.x > 0.5f; break;
-    case AnimationTrack::Kind::Text: value = std::string_view(track.texts[key]); break;
+    case AnimationTrack::Kind::Number:
+        value = v.x;
+        break;
+    case AnimationTrack::Kind::Color:
+        value = v;
+        break;
+    case AnimationTrack::Kind::Flag:
+        value = v.x > 0.5f;
+        break;
+    case AnimationTrack::Kind::Text:
+        value = std::string_view(track.texts[key]);
+        break;
     }
     if (b.properties && !b.component.IsEmpty()) {
         b.properties->ApplyAnimatedProperty(track.property, value);
@@ -323,7 +331,8 @@ void Animator::Apply(const AnimationTrack& track, Binding& b, float t) {
     b.dead = true;
     if (_controller->FirstWarning("property:" + track.path + ":" + track.property))
         Log::WarningF("Animator controller \"", _controller->name(), "\" keys \"", track.property, "\" on ",
-                      track.path.empty() ? gameObject().name() : track.path, ", which no component there takes");
+                      track.path.empty() ? gameObject().name() : track.path,
+                      ", which no component there takes");
 }
 
 } // namespace engine

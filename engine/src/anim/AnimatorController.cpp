@@ -9,8 +9,10 @@ namespace engine {
 AnimatorController::AnimatorController(std::string name, std::vector<AnimatorState> states,
                                        std::vector<AnimationClip> clips, int defaultState)
     : _name(std::move(name)), _states(std::move(states)), _clips(std::move(clips)), _default(defaultState) {
-    if (_states.empty()) _default = -1;
-    else if (_default < 0 || _default >= static_cast<int>(_states.size())) _default = 0;
+    if (_states.empty())
+        _default = -1;
+    else if (_default < 0 || _default >= static_cast<int>(_states.size()))
+        _default = 0;
     for (AnimatorState& s : _states) {
         s.nextIndex = s.next.empty() ? -1 : FindState(s.next);
         if (s.clip >= static_cast<int>(_clips.size())) s.clip = -1;
@@ -46,7 +48,8 @@ const AnimationClip* AnimatorController::ClipOf(int state) const {
 void AnimatorController::WarnMissingState(std::string_view state, std::string_view objectName) const {
     std::string key = "state:" + std::string(state);
     if (!FirstWarning(key)) return;
-    Log::WarningF("Animator controller \"", _name, "\" has no state \"", state, "\" (asked for by ", objectName, ")");
+    Log::WarningF("Animator controller \"", _name, "\" has no state \"", state, "\" (asked for by ",
+                  objectName, ")");
 }
 
 } // namespace engine

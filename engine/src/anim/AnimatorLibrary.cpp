@@ -21,7 +21,9 @@ struct FormatError {
     std::string message;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw FormatError{where + ": " + what}; }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw FormatError{where + ": " + what};
+}
 
 const json* Field(const json& object, const char* key) {
     auto it = object.find(key);
@@ -79,13 +81,19 @@ AnimationTrack::Kind KindOf(const json& v, const std::string& where) {
 
 void AddKey(AnimationTrack& track, float time, const json& v, const std::string& where) {
     AnimationTrack::Kind kind = KindOf(v, where);
-    if (track.times.empty()) track.kind = kind;
-    else if (kind != track.kind) Fail(where, "every key of a track has the same kind of value");
+    if (track.times.empty())
+        track.kind = kind;
+    else if (kind != track.kind)
+        Fail(where, "every key of a track has the same kind of value");
     if (!track.times.empty() && time < track.times.back()) Fail(where, "key times must not go backwards");
     track.times.push_back(time);
     switch (kind) {
-    case AnimationTrack::Kind::Number: track.values.emplace_back(v.get<float>(), 0, 0, 0); break;
-    case AnimationTrack::Kind::Flag: track.values.emplace_back(v.get<bool>() ? 1.0f : 0.0f, 0, 0, 0); break;
+    case AnimationTrack::Kind::Number:
+        track.values.emplace_back(v.get<float>(), 0, 0, 0);
+        break;
+    case AnimationTrack::Kind::Flag:
+        track.values.emplace_back(v.get<bool>() ? 1.0f : 0.0f, 0, 0, 0);
+        break;
     case AnimationTrack::Kind::Text:
         track.texts.push_back(v.get<std::string>());
         track.values.emplace_back(static_cast<float>(track.texts.size() - 1), 0, 0, 0);
@@ -119,11 +127,13 @@ AnimationTrack ReadTrack(const json& t, const std::string& where, float& natural
         float fps = NumberOr(t, "fps", 0, where);
         if (!(fps > 0)) Fail(where + ".fps", "frames need a positive fps");
         for (size_t i = 0; i < frames->size(); ++i) {
-            AddKey(track, static_cast<float>(i) / fps, (*frames)[i], where + ".frames[" + std::to_string(i) + "]");
+            AddKey(track, static_cast<float>(i) / fps, (*frames)[i],
+                   where + ".frames[" + std::to_string(i) + "]");
         }
         naturalLength = std::max(naturalLength, static_cast<float>(frames->size()) / fps);
     } else {
-        if (!keys || !keys->is_array() || keys->empty()) Fail(where + ".keys", "needs a list of [time, value] pairs");
+        if (!keys || !keys->is_array() || keys->empty())
+            Fail(where + ".keys", "needs a list of [time, value] pairs");
         for (size_t i = 0; i < keys->size(); ++i) {
             const json& k = (*keys)[i];
             std::string at = where + ".keys[" + std::to_string(i) + "]";
@@ -262,7 +272,8 @@ std::shared_ptr<const AnimatorController> AnimatorLibrary::Parse(const json& roo
         }
         std::set<std::string, std::less<>> clipNames;
         for (const AnimationClip& clip : clips) {
-            if (!clipNames.insert(clip.name()).second) Fail("clips", "two clips are named \"" + clip.name() + "\"");
+            if (!clipNames.insert(clip.name()).second)
+                Fail("clips", "two clips are named \"" + clip.name() + "\"");
         }
         const json* s = Field(root, "states");
         if (!s || !s->is_array()) Fail("states", "needs a list of states");
@@ -274,7 +285,8 @@ std::shared_ptr<const AnimatorController> AnimatorLibrary::Parse(const json& roo
             if (!st.is_object()) Fail(where, "a state is an object");
             AnimatorState state;
             state.name = RequireString(st, "name", where);
-            if (!stateNames.insert(state.name).second) Fail(where + ".name", "\"" + state.name + "\" is used twice");
+            if (!stateNames.insert(state.name).second)
+                Fail(where + ".name", "\"" + state.name + "\" is used twice");
             if (const json* clip = Field(st, "clip")) {
                 if (!clip->is_string()) Fail(where + ".clip", "needs a clip name");
                 std::string clipName = clip->get<std::string>();
@@ -305,7 +317,8 @@ std::shared_ptr<const AnimatorController> AnimatorLibrary::Parse(const json& roo
             }
             if (defaultState < 0) Fail("defaultState", "names no state \"" + d->get<std::string>() + "\"");
         }
-        return std::make_shared<AnimatorController>(std::move(name), std::move(states), std::move(clips), defaultState);
+        return std::make_shared<AnimatorController>(std::move(name), std::move(states), std::move(clips),
+                                                    defaultState);
     } catch (const FormatError& e) {
         error = e.message;
         return nullptr;
@@ -320,7 +333,8 @@ std::shared_ptr<const AnimatorController> AnimatorLibrary::Load(std::string_view
         std::string error;
         if (std::optional<json> j = ReadJsonFile(*file, error)) {
             controller = Parse(*j, std::string(path), error);
-            if (!controller) Log::WarningF("Animator controller ", *file, ", ", error, "; the controller stays empty");
+            if (!controller)
+                Log::WarningF("Animator controller ", *file, ", ", error, "; the controller stays empty");
         } else {
             Log::WarningF("Animator controller ", *file, " ", error, "; the controller stays empty");
         }

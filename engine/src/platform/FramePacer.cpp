@@ -14,7 +14,9 @@ FramePacer::FramePacer(int targetFrameRate)
     : _period(1.0 / (targetFrameRate > 0 ? targetFrameRate : 60)),
       _frequency(static_cast<double>(SDL_GetPerformanceFrequency())), _origin(SDL_GetPerformanceCounter()) {}
 
-double FramePacer::Now() const { return static_cast<double>(SDL_GetPerformanceCounter() - _origin) / _frequency; }
+double FramePacer::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - _origin) / _frequency;
+}
 
 double FramePacer::BeginFrame() {
     const double now = Now();
@@ -23,7 +25,9 @@ double FramePacer::BeginFrame() {
     return elapsed;
 }
 
-void FramePacer::Restart() { _frameStart = -1; }
+void FramePacer::Restart() {
+    _frameStart = -1;
+}
 
 void FramePacer::EndFrame() {
     if (_frameStart < 0) return;

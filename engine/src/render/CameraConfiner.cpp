@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kEps = 1e-4f;
 
-float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     glm::vec2 ab = b - a;
@@ -56,8 +58,8 @@ void CameraConfiner::SetBoundingShape(std::vector<glm::vec2> polygon) {
 
 bool CameraConfiner::ViewInside(glm::vec2 c, glm::vec2 h) const {
     if (!hasShape()) return true;
-    const glm::vec2 corners[4] = {{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y},
-                                  {c.x - h.x, c.y + h.y}};
+    const glm::vec2 corners[4] = {
+        {c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}};
     for (glm::vec2 corner : corners) {
         if (!Contains(_polygon, corner)) return false;
     }
@@ -100,8 +102,10 @@ glm::vec2 CameraConfiner::Slide(glm::vec2 from, glm::vec2 to, glm::vec2 h) const
         float lo = 0, hi = 1;
         for (int i = 0; i < 24; ++i) {
             float mid = 0.5f * (lo + hi);
-            if (ViewInside(a + (b - a) * mid, h)) lo = mid;
-            else hi = mid;
+            if (ViewInside(a + (b - a) * mid, h))
+                lo = mid;
+            else
+                hi = mid;
         }
         return a + (b - a) * lo;
     };
@@ -131,8 +135,10 @@ glm::vec2 CameraConfiner::Confine(glm::vec2 desired, glm::vec2 h) {
     if (!ViewInside(desired, h)) {
         glm::vec2 anchor;
         bool haveAnchor = _haveLast && _lastHalfExtents == h && ViewInside(_last, h);
-        if (haveAnchor) anchor = _last;
-        else haveAnchor = FindAnchor(desired, h, anchor);
+        if (haveAnchor)
+            anchor = _last;
+        else
+            haveAnchor = FindAnchor(desired, h, anchor);
         if (haveAnchor) {
             result = Slide(anchor, desired, h);
         } else {

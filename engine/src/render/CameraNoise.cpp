@@ -11,9 +11,12 @@ CameraNoise::CameraNoise(uint64_t seed) {
     Random random(seed);
     std::array<uint8_t, 256> p{};
     std::iota(p.begin(), p.end(), static_cast<uint8_t>(0));
-    for (int i = 255; i > 0; --i) std::swap(p[static_cast<size_t>(i)], p[static_cast<size_t>(random.Range(0, i + 1))]);
-    for (size_t i = 0; i < 512; ++i) _permutation[i] = p[i & 255];
-    for (float& g : _gradients) g = random.Range(-1.0f, 1.0f);
+    for (int i = 255; i > 0; --i)
+        std::swap(p[static_cast<size_t>(i)], p[static_cast<size_t>(random.Range(0, i + 1))]);
+    for (size_t i = 0; i < 512; ++i)
+        _permutation[i] = p[i & 255];
+    for (float& g : _gradients)
+        g = random.Range(-1.0f, 1.0f);
 }
 
 float CameraNoise::Gradient1D(double t, int channel) const {

@@ -24,8 +24,12 @@ void FollowCamera::OnDisable() {
     if (_system) _system->Unregister(*this);
 }
 
-CameraConfiner* FollowCamera::confiner() const { return GetComponent<CameraConfiner>(); }
-CameraNoise* FollowCamera::noise() const { return GetComponent<CameraNoise>(); }
+CameraConfiner* FollowCamera::confiner() const {
+    return GetComponent<CameraConfiner>();
+}
+CameraNoise* FollowCamera::noise() const {
+    return GetComponent<CameraNoise>();
+}
 
 void FollowCamera::UpdateCamera(float dt) {
     Camera* cam = camera.Get();

@@ -9,7 +9,8 @@ BackendTexture NullRenderBackend::CreateTexture(int width, int height, const uin
     return _next++;
 }
 
-BackendTexture NullRenderBackend::LoadImage(const std::string&, bool, int width, int height, glm::ivec2& madeSize) {
+BackendTexture NullRenderBackend::LoadImage(const std::string&, bool, int width, int height,
+                                            glm::ivec2& madeSize) {
     ++_imageLoads;
     ++_live;
     madeSize = {width > 0 ? width : 1, height > 0 ? height : 1};

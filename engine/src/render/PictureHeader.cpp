@@ -21,10 +21,12 @@ std::optional<std::string_view> Attribute(std::string_view element, std::string_
     while ((pos = element.find(name, pos)) != std::string_view::npos) {
         const bool startOk = pos > 0 && std::isspace(static_cast<unsigned char>(element[pos - 1]));
         size_t p = pos + name.size();
-        while (p < element.size() && std::isspace(static_cast<unsigned char>(element[p]))) ++p;
+        while (p < element.size() && std::isspace(static_cast<unsigned char>(element[p])))
+            ++p;
         if (startOk && p < element.size() && element[p] == '=') {
             ++p;
-            while (p < element.size() && std::isspace(static_cast<unsigned char>(element[p]))) ++p;
+            while (p < element.size() && std::isspace(static_cast<unsigned char>(element[p])))
+                ++p;
             if (p < element.size() && (element[p] == '"' || element[p] == '\'')) {
                 char quote = element[p];
                 size_t end = element.find(quote, p + 1);
@@ -43,7 +45,8 @@ std::vector<float> Numbers(std::string_view text) {
     std::string s(text);
     const char* p = s.c_str();
     while (*p) {
-        while (*p && (std::isspace(static_cast<unsigned char>(*p)) || *p == ',')) ++p;
+        while (*p && (std::isspace(static_cast<unsigned char>(*p)) || *p == ','))
+            ++p;
         if (!*p) break;
         char* end = nullptr;
         float v = std::strtof(p, &end);
@@ -61,7 +64,8 @@ std::optional<float> Length(std::string_view text) {
     float v = std::strtof(s.c_str(), &end);
     if (end == s.c_str() || !std::isfinite(v)) return std::nullopt;
     std::string_view unit(end);
-    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.front()))) unit.remove_prefix(1);
+    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.front())))
+        unit.remove_prefix(1);
     if (unit.empty() || unit == "px") return v;
     if (unit == "pt") return v * 96.0f / 72.0f;
     if (unit == "in") return v * 96.0f;

@@ -12,19 +12,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
 
 constexpr glm::vec4 kBarColor{0, 0, 0, 1};
-// SVGs are rasterised at a quarter-octave step of the size they are drawn at,
-// so a zooming camera does not make a new texture every frame.
+// Sizes that keep changing are served from pictures rasterised at quarter-octave
+// steps, so a zooming camera does not make a new texture every frame.
 constexpr int kStepsPerOctave = 4;
 constexpr int kMinBucket = -5 * kStepsPerOctave;
 constexpr int kMaxBucket = 3 * kStepsPerOctave;
 constexpr int kMaxTextureSide = 4096;
 // Textures not drawn for this many frames are let go.
 constexpr uint64_t kEvictAfterFrames = 600;
+// A picture drawn within this much of its rasterised size uses it as it is.
+constexpr float kExactTolerance = 0.015f;
+// A rasterised size is kept at least this many frames before it is made again.
+constexpr uint64_t kSettleFrames = 30;
+
+template <class T> bool AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) != list.end()) return false;
+    list.push_back(item);
+    return true;
+}
 
 template <class T> void EraseOne(std::vector<T*>& list, T* item) {
     auto it = std::find(list.begin(), list.end(), item);
@@ -46,6 +57,10 @@ void RenderSystem::BackendState::Release() {
     for (auto& [key, t] : images) {
         if (t.texture) backend->DestroyTexture(t.texture);
     }
+    for (auto& [key, t] : exact) {
+        if (t.texture) backend->DestroyTexture(t.texture);
+    }
+    exact.clear();
     for (auto& [id, t] : store) {
         if (t.texture) backend->DestroyTexture(t.texture);
     }
@@ -53,15 +68,19 @@ void RenderSystem::BackendState::Release() {
     store.clear();
 }
 
-RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, glm::vec2 designSize) : _designSize(designSize) {
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, glm::vec2 designSize)
+    : _designSize(designSize) {
     _backend.backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
 }
 
 RenderSystem::~RenderSystem() {
     // Components that outlive the system (they should not) must not call back.
-    for (SpriteRenderer* r : _renderers) r->_system = nullptr;
-    for (Camera* c : _cameras) c->_system = nullptr;
-    for (FollowCamera* f : _followCameras) f->_system = nullptr;
+    for (SpriteRenderer* r : _renderers)
+        r->_system = nullptr;
+    for (Camera* c : _cameras)
+        c->_system = nullptr;
+    for (FollowCamera* f : _followCameras)
+        f->_system = nullptr;
     _backend.Release();
 }
 
@@ -72,13 +91,16 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
 }
 
 void RenderSystem::AddScreenSource(ScreenDrawSource& source) {
-    if (std::find(_screenSources.begin(), _screenSources.end(), &source) == _screenSources.end())
-        _screenSources.push_back(&source);
+    AddOnce(_screenSources, &source);
 }
 
-void RenderSystem::RemoveScreenSource(ScreenDrawSource& source) { EraseOne(_screenSources, &source); }
+void RenderSystem::RemoveScreenSource(ScreenDrawSource& source) {
+    EraseOne(_screenSources, &source);
+}
 
-Letterbox RenderSystem::letterbox() const { return Letterbox(_designSize, glm::vec2(screenSize())); }
+Letterbox RenderSystem::letterbox() const {
+    return Letterbox(_designSize, glm::vec2(screenSize()));
+}
 
 Camera* RenderSystem::mainCamera() const {
     for (Camera* c : _cameras) {
@@ -104,9 +126,7 @@ glm::vec3 RenderSystem::ScreenToWorld(const glm::vec2& screen, float worldZ) con
 }
 
 void RenderSystem::Register(SpriteRenderer& renderer) {
-    if (std::find(_renderers.begin(), _renderers.end(), &renderer) != _renderers.end()) return;
-    renderer._registration = _nextRegistration++;
-    _renderers.push_back(&renderer);
+    if (AddOnce(_renderers, &renderer)) renderer._registration = _nextRegistration++;
 }
 
 void RenderSystem::Unregister(SpriteRenderer& renderer) {
@@ -116,19 +136,24 @@ void RenderSystem::Unregister(SpriteRenderer& renderer) {
 }
 
 void RenderSystem::Register(Camera& camera) {
-    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
+    AddOnce(_cameras, &camera);
 }
 
-void RenderSystem::Unregister(Camera& camera) { EraseOne(_cameras, &camera); }
+void RenderSystem::Unregister(Camera& camera) {
+    EraseOne(_cameras, &camera);
+}
 
 void RenderSystem::Register(FollowCamera& camera) {
-    if (std::find(_followCameras.begin(), _followCameras.end(), &camera) == _followCameras.end())
-        _followCameras.push_back(&camera);
+    AddOnce(_followCameras, &camera);
 }
 
-void RenderSystem::Unregister(FollowCamera& camera) { EraseOne(_followCameras, &camera); }
+void RenderSystem::Unregister(FollowCamera& camera) {
+    EraseOne(_followCameras, &camera);
+}
 
-void RenderSystem::OnSceneUnloaded() { _lastOrder.clear(); }
+void RenderSystem::OnSceneUnloaded() {
+    _lastOrder.clear();
+}
 
 void RenderSystem::OnLateFrame(float deltaTime) {
     UpdateCameras(deltaTime);
@@ -182,12 +207,17 @@ void RenderSystem::Draw(BackendState& target) {
 
     // The screen quads of this frame, in key order (stable within a key).
     _screenList.Clear();
-    for (size_t i = 0; i < _screenSources.size(); ++i) _screenSources[i]->SubmitScreenItems(_screenList);
+    for (size_t i = 0; i < _screenSources.size(); ++i)
+        _screenSources[i]->SubmitScreenItems(_screenList);
     const auto& quads = _screenList.items();
     _screenOrder.resize(quads.size());
-    for (uint32_t i = 0; i < _screenOrder.size(); ++i) _screenOrder[i] = i;
-    std::stable_sort(_screenOrder.begin(), _screenOrder.end(),
-                     [&](uint32_t a, uint32_t b) { return quads[a].sortKey < quads[b].sortKey; });
+    for (uint32_t i = 0; i < _screenOrder.size(); ++i)
+        _screenOrder[i] = i;
+    // Equal keys keep their submission order; a plain sort with the index as tie-break
+    // needs no scratch memory, unlike a stable sort.
+    std::sort(_screenOrder.begin(), _screenOrder.end(), [&](uint32_t a, uint32_t b) {
+        return quads[a].sortKey != quads[b].sortKey ? quads[a].sortKey < quads[b].sortKey : a < b;
+    });
     size_t next = 0;
     auto drawQuadsBelow = [&](long long key) {
         while (next < _screenOrder.size() && quads[_screenOrder[next]].sortKey < key) {
@@ -214,8 +244,9 @@ void RenderSystem::Draw(BackendState& target) {
     }
     _drawItems.clear();
     for (SpriteRenderer* r : _renderers) {
-        if (r->IsDestroyed() || !r->sprite || !r->isActiveAndEnabled()) continue;
-        _drawItems.push_back({r, r->sortingLayer, r->sortingOrder, r->gameObject().position().z, r->_registration});
+        if (r->IsDestroyed() || !r->sprite || !r->sprite->image() || !r->isActiveAndEnabled()) continue;
+        UpdateCorners(*r);
+        _drawItems.push_back({r, r->sortingLayer, r->sortingOrder, r->_depth, r->_registration});
     }
     std::sort(_drawItems.begin(), _drawItems.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -232,34 +263,37 @@ void RenderSystem::Draw(BackendState& target) {
 
     drawQuadsBelow(kSuspendedOverlayKey);
     if (_suspended) DrawSuspendedOverlay(target, box);
-    drawQuadsBelow(static_cast<long long>(kSuspendedOverlayKey) * 4);
+    drawQuadsBelow(std::numeric_limits<long long>::max());
     out.SetClip({0, 0, 0, 0});
     out.EndFrame();
     if (_drawCounter % 300 == 0) EvictUnused(target);
 }
 
-void RenderSystem::DrawSprite(BackendState& target, SpriteRenderer& r, const ViewMapping& view) {
+void RenderSystem::UpdateCorners(SpriteRenderer& r) {
     const Sprite& sprite = *r.sprite;
-    if (!sprite.image()) return;
     GameObject& object = r.gameObject();
     const uint64_t pose = object.worldPoseVersion();
-    if (pose != r._poseVersion || r._cornersFor != &sprite || r._cornersFlipX != r.flipX ||
-        r._cornersFlipY != r.flipY) {
-        const glm::mat4 m = object.localToWorld();
-        const glm::vec2 s = sprite.worldSize();
-        const glm::vec2 p = sprite.pivot();
-        float left = -p.x * s.x, right = (1.0f - p.x) * s.x;
-        float bottom = -p.y * s.y, top = (1.0f - p.y) * s.y;
-        const float fx = r.flipX ? -1.0f : 1.0f, fy = r.flipY ? -1.0f : 1.0f;
-        const glm::vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-        for (int i = 0; i < 4; ++i) {
-            r._worldCorners[i] = glm::vec3(m * glm::vec4(local[i].x * fx, local[i].y * fy, 0, 1));
-        }
-        r._poseVersion = pose;
-        r._cornersFor = &sprite;
-        r._cornersFlipX = r.flipX;
-        r._cornersFlipY = r.flipY;
-    }
+    if (pose == r._poseVersion && r._cornersFor == &sprite && r._cornersFlipX == r.flipX &&
+        r._cornersFlipY == r.flipY)
+        return;
+    const glm::mat4 m = object.localToWorld();
+    const glm::vec2 size = sprite.worldSize();
+    const glm::vec2 p = sprite.pivot();
+    const float left = -p.x * size.x, right = (1.0f - p.x) * size.x;
+    const float bottom = -p.y * size.y, top = (1.0f - p.y) * size.y;
+    const float fx = r.flipX ? -1.0f : 1.0f, fy = r.flipY ? -1.0f : 1.0f;
+    const glm::vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    for (int i = 0; i < 4; ++i)
+        r._worldCorners[i] = glm::vec3(m * glm::vec4(local[i].x * fx, local[i].y * fy, 0, 1));
+    r._depth = m[3].z;
+    r._poseVersion = pose;
+    r._cornersFor = &sprite;
+    r._cornersFlipX = r.flipX;
+    r._cornersFlipY = r.flipY;
+}
+
+void RenderSystem::DrawSprite(BackendState& target, SpriteRenderer& r, const ViewMapping& view) {
+    const Sprite& sprite = *r.sprite;
     glm::vec2 q[4];
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (int i = 0; i < 4; ++i) {
@@ -295,18 +329,20 @@ void RenderSystem::DrawScreenQuad(BackendState& target, const ScreenQuad& quad, 
         }
     }
     glm::vec2 q[4];
-    for (int i = 0; i < 4; ++i) q[i] = box.DesignToScreen(d[i]);
+    for (int i = 0; i < 4; ++i)
+        q[i] = box.DesignToScreen(d[i]);
     BackendTexture texture = 0;
     glm::vec4 uv = quad.uv;
     if (quad.sprite) {
         const Sprite& sprite = *quad.sprite;
         if (!sprite.image()) return;
         const glm::vec4 su = sprite.uv();
-        uv = {su.x + quad.uv.x * (su.z - su.x), su.y + quad.uv.y * (su.w - su.y), su.x + quad.uv.z * (su.z - su.x),
-              su.y + quad.uv.w * (su.w - su.y)};
+        uv = {su.x + quad.uv.x * (su.z - su.x), su.y + quad.uv.y * (su.w - su.y),
+              su.x + quad.uv.z * (su.z - su.x), su.y + quad.uv.w * (su.w - su.y)};
         const glm::vec4 rect = sprite.rect();
-        const float scale = std::max(glm::length(q[1] - q[0]) / std::max(rect.z * std::fabs(quad.uv.z - quad.uv.x), 1.0f),
-                                     glm::length(q[3] - q[0]) / std::max(rect.w * std::fabs(quad.uv.w - quad.uv.y), 1.0f));
+        const float scale =
+            std::max(glm::length(q[1] - q[0]) / std::max(rect.z * std::fabs(quad.uv.z - quad.uv.x), 1.0f),
+                     glm::length(q[3] - q[0]) / std::max(rect.w * std::fabs(quad.uv.w - quad.uv.y), 1.0f));
         texture = ImageTextureFor(target, sprite, scale);
         if (!texture) return;
     } else if (quad.texture != kNoTexture) {
@@ -332,14 +368,50 @@ void RenderSystem::DrawSuspendedOverlay(BackendState& target, const Letterbox& b
     rect(centre + glm::vec2(25, -75), {45, 150}, {0.96f, 0.94f, 0.88f, 1.0f});
 }
 
-BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite& sprite, float pixelsPerPicturePixel) {
+BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite& sprite,
+                                             float pixelsPerPicturePixel) {
     const SpriteImage& image = *sprite.image();
-    int bucket = 0;
-    if (image.isVector()) {
-        const float s = std::isfinite(pixelsPerPicturePixel) && pixelsPerPicturePixel > 0 ? pixelsPerPicturePixel : 1.0f;
-        bucket = std::clamp(static_cast<int>(std::lround(std::log2(s) * kStepsPerOctave)), kMinBucket, kMaxBucket);
+    float s =
+        std::isfinite(pixelsPerPicturePixel) && pixelsPerPicturePixel > 0 ? pixelsPerPicturePixel : 1.0f;
+    if (!image.isVector()) return BucketTextureFor(target, sprite.image(), s);
+    // A picture drawn at the size it was rasterised at is copied pixel for pixel, the
+    // fastest draw on every renderer and the sharpest. When the size changes, it is
+    // rasterised again, unless it changed only a moment ago: a size that keeps
+    // changing (a zoom, a pulsing scale) is served from the quarter-octave steps.
+    BackendState::ExactTexture& e = target.exact[&image];
+    if (!e.image) e.image = sprite.image();
+    if (e.failed) return 0;
+    if (e.texture && std::fabs(s / e.scale - 1.0f) <= kExactTolerance) {
+        e.lastUsed = _drawCounter;
+        return e.texture;
     }
-    const uint64_t key = image.id() * 64u + static_cast<uint64_t>(bucket - kMinBucket);
+    if (e.texture && _drawCounter - e.madeAt < kSettleFrames)
+        return BucketTextureFor(target, sprite.image(), s);
+    if (e.texture) target.backend->DestroyTexture(e.texture);
+    glm::vec2 w = glm::ceil(glm::vec2(image.size()) * s);
+    const float biggest = std::max(w.x, w.y);
+    if (biggest > kMaxTextureSide) {
+        w = glm::ceil(w * (kMaxTextureSide / biggest));
+        s *= kMaxTextureSide / biggest;
+    }
+    const glm::ivec2 want = glm::max(glm::ivec2(w), glm::ivec2(1, 1));
+    glm::ivec2 made{0, 0};
+    e.texture = target.backend->LoadImage(image.file(), true, want.x, want.y, made);
+    e.failed = e.texture == 0;
+    e.scale = s;
+    e.madeAt = _drawCounter;
+    e.lastUsed = _drawCounter;
+    return e.texture;
+}
+
+BackendTexture RenderSystem::BucketTextureFor(BackendState& target,
+                                              const std::shared_ptr<const SpriteImage>& picture, float s) {
+    const SpriteImage& image = *picture;
+    int bucket = 0;
+    if (image.isVector())
+        bucket =
+            std::clamp(static_cast<int>(std::lround(std::log2(s) * kStepsPerOctave)), kMinBucket, kMaxBucket);
+    const BackendState::StepKey key{&image, bucket};
     auto it = target.images.find(key);
     if (it == target.images.end()) {
         glm::ivec2 want = image.size();
@@ -351,9 +423,10 @@ BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite&
             want = glm::max(glm::ivec2(w), glm::ivec2(1, 1));
         }
         glm::ivec2 made{0, 0};
-        BackendTexture texture = target.backend->LoadImage(image.file(), image.isVector(), want.x, want.y, made);
+        BackendTexture texture =
+            target.backend->LoadImage(image.file(), image.isVector(), want.x, want.y, made);
         // A picture that cannot be read stays empty; its warning was given once.
-        it = target.images.emplace(key, BackendState::ImageTexture{texture, 0}).first;
+        it = target.images.emplace(key, BackendState::ImageTexture{picture, texture, 0}).first;
     }
     it->second.lastUsed = _drawCounter;
     return it->second.texture;
@@ -387,6 +460,14 @@ BackendTexture RenderSystem::StoreTextureFor(BackendState& target, TextureId id)
 }
 
 void RenderSystem::EvictUnused(BackendState& target) {
+    for (auto it = target.exact.begin(); it != target.exact.end();) {
+        if (it->second.texture && it->second.lastUsed + kEvictAfterFrames < _drawCounter) {
+            target.backend->DestroyTexture(it->second.texture);
+            it = target.exact.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = target.images.begin(); it != target.images.end();) {
         if (it->second.texture && it->second.lastUsed + kEvictAfterFrames < _drawCounter) {
             target.backend->DestroyTexture(it->second.texture);

@@ -12,9 +12,13 @@
 namespace engine {
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color ToColor(const glm::vec4& c) { return {Channel(c.x), Channel(c.y), Channel(c.z), Channel(c.w)}; }
+SDL_Color ToColor(const glm::vec4& c) {
+    return {Channel(c.x), Channel(c.y), Channel(c.z), Channel(c.w)};
+}
 
 } // namespace
 
@@ -59,7 +63,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int hei
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
-    for (auto& [id, t] : _textures) Release(t);
+    for (auto& [id, t] : _textures)
+        Release(t);
     _textures.clear();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
@@ -91,8 +96,10 @@ BackendTexture SdlRenderBackend::Adopt(SDL_Surface* surface) {
     t.texture = texture;
     t.width = surface->w;
     t.height = surface->h;
-    if (_software) t.pixels = surface;
-    else SDL_FreeSurface(surface);
+    if (_software)
+        t.pixels = surface;
+    else
+        SDL_FreeSurface(surface);
     BackendTexture id = _next++;
     _textures[id] = t;
     return id;
@@ -104,9 +111,11 @@ SDL_Texture* SdlRenderBackend::Mirrored(Texture& t) {
     if (!flipped) return nullptr;
     SDL_LockSurface(t.pixels);
     for (int y = 0; y < t.height; ++y) {
-        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(t.pixels->pixels) + y * t.pixels->pitch);
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(t.pixels->pixels) +
+                                                           y * t.pixels->pitch);
         auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(flipped->pixels) + y * flipped->pitch);
-        for (int x = 0; x < t.width; ++x) to[x] = from[t.width - 1 - x];
+        for (int x = 0; x < t.width; ++x)
+            to[x] = from[t.width - 1 - x];
     }
     SDL_UnlockSurface(t.pixels);
     t.mirrored = SDL_CreateTextureFromSurface(_renderer, flipped);
@@ -161,19 +170,21 @@ void SdlRenderBackend::UpdateTexture(BackendTexture texture, int width, int heig
     t.texture = made;
     t.width = width;
     t.height = height;
-    if (_software) t.pixels = s;
-    else SDL_FreeSurface(s);
+    if (_software)
+        t.pixels = s;
+    else
+        SDL_FreeSurface(s);
 }
 
 BackendTexture SdlRenderBackend::LoadImage(const std::string& file, bool vector, int width, int height,
-                                          glm::ivec2& madeSize) {
+                                           glm::ivec2& madeSize) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) {
         Log::WarningF("Picture ", file, " cannot be opened: ", SDL_GetError());
         return 0;
     }
-    SDL_Surface* loaded = vector ? IMG_LoadSizedSVG_RW(rw, std::max(width, 1), std::max(height, 1))
-                                 : IMG_Load_RW(rw, 0);
+    SDL_Surface* loaded =
+        vector ? IMG_LoadSizedSVG_RW(rw, std::max(width, 1), std::max(height, 1)) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     if (!loaded) {
         Log::WarningF("Picture ", file, " cannot be read: ", IMG_GetError());
@@ -278,9 +289,15 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
             }
         }
         if (upright && !flipH && !flipV) {
-            // Whole pixels, so pieces laid edge to edge meet without a gap or an overlap.
+            // Whole pixels, so pieces laid edge to edge meet without a gap; a picture within
+            // a pixel or so of its drawn size is copied at its own size, pixel for pixel.
             const float x0 = std::round(lo.x), y0 = std::round(lo.y);
             SDL_FRect dst{x0, y0, std::round(hi.x) - x0, std::round(hi.y) - y0};
+            if (std::fabs(dst.w - static_cast<float>(src.w)) <= 1.5f &&
+                std::fabs(dst.h - static_cast<float>(src.h)) <= 1.5f) {
+                dst.w = static_cast<float>(src.w);
+                dst.h = static_cast<float>(src.h);
+            }
             SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(picture, c.a);
             SDL_RenderCopyF(_renderer, picture, &src, &dst);
@@ -292,7 +309,8 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
             const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
             SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(picture, c.a);
-            SDL_RenderCopyExF(_renderer, picture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(_renderer, picture, &src, &dst, angle, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
             return;
         }
     }
@@ -313,7 +331,9 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
     SDL_RenderGeometry(_renderer, tex ? tex->texture : nullptr, v, 4, kIndices, 6);
 }
 
-void SdlRenderBackend::EndFrame() { SDL_RenderPresent(_renderer); }
+void SdlRenderBackend::EndFrame() {
+    SDL_RenderPresent(_renderer);
+}
 
 bool SdlRenderBackend::SavePng(const std::string& path) {
     SDL_Surface* frame = _surface;
@@ -322,7 +342,8 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
         // A window's renderer: read its pixels back first.
         glm::ivec2 size = outputSize();
         read = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!read || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, read->pixels, read->pitch) != 0) {
+        if (!read || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, read->pixels,
+                                          read->pitch) != 0) {
             Log::WarningF("The frame could not be read back: ", SDL_GetError());
             if (read) SDL_FreeSurface(read);
             return false;

@@ -11,7 +11,8 @@ namespace engine {
 Sprite::Sprite(std::string name, std::shared_ptr<const SpriteImage> image, glm::vec4 rect, glm::vec2 pivot,
                float pixelsPerUnit)
     : _name(std::move(name)), _image(std::move(image)), _rect(rect), _pivot(pivot),
-      _ppu(pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : SpriteLibrary::kDefaultPixelsPerUnit) {}
+      _ppu(pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit) ? pixelsPerUnit
+                                                             : SpriteLibrary::kDefaultPixelsPerUnit) {}
 
 std::shared_ptr<const Sprite> Sprite::Load(std::string_view path) {
     Engine* engine = Engine::Current();

@@ -24,7 +24,8 @@ std::shared_ptr<const Sprite> SpriteLibrary::LoadFile(const std::string& file, s
     }
     auto image = std::make_shared<SpriteImage>(file, header->vector, header->size);
     glm::vec4 rect(0, 0, static_cast<float>(header->size.x), static_cast<float>(header->size.y));
-    return std::make_shared<Sprite>(std::move(name), std::move(image), rect, header->pivot.value_or(kDefaultPivot),
+    return std::make_shared<Sprite>(std::move(name), std::move(image), rect,
+                                    header->pivot.value_or(kDefaultPivot),
                                     header->pixelsPerUnit.value_or(kDefaultPixelsPerUnit));
 }
 

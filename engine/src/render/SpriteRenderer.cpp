@@ -24,15 +24,17 @@ void SpriteRenderer::OnDisable() {
     if (_system) _system->Unregister(*this);
 }
 
-void SpriteRenderer::SetSprite(std::string_view resourcePath) {
+void SpriteRenderer::LoadSprite(std::string_view resourcePath) {
     sprite = SpriteLibrary::Of(engine()).Load(resourcePath);
 }
 
 bool SpriteRenderer::ApplyAnimatedProperty(std::string_view property, const AnimatedValue& value) {
     if (property == "sprite") {
         if (const auto* path = std::get_if<std::string_view>(&value)) {
-            if (path->empty()) sprite.reset();
-            else if (!sprite || sprite->name() != *path) SetSprite(*path);
+            if (path->empty())
+                sprite.reset();
+            else if (!sprite || sprite->name() != *path)
+                LoadSprite(*path);
             return true;
         }
         return false;
@@ -46,18 +48,27 @@ bool SpriteRenderer::ApplyAnimatedProperty(std::string_view property, const Anim
     }
     if (const auto* f = std::get_if<float>(&value)) {
         float v = std::clamp(*f, 0.0f, 1.0f);
-        if (property == "alpha") color.w = v;
-        else if (property == "color.r") color.x = v;
-        else if (property == "color.g") color.y = v;
-        else if (property == "color.b") color.z = v;
-        else return false;
+        if (property == "alpha")
+            color.w = v;
+        else if (property == "color.r")
+            color.x = v;
+        else if (property == "color.g")
+            color.y = v;
+        else if (property == "color.b")
+            color.z = v;
+        else
+            return false;
         return true;
     }
     if (const auto* b = std::get_if<bool>(&value)) {
-        if (property == "flipX") flipX = *b;
-        else if (property == "flipY") flipY = *b;
-        else if (property == "enabled") SetEnabled(*b);
-        else return false;
+        if (property == "flipX")
+            flipX = *b;
+        else if (property == "flipY")
+            flipY = *b;
+        else if (property == "enabled")
+            SetEnabled(*b);
+        else
+            return false;
         return true;
     }
     return false;

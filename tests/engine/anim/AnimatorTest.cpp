@@ -1,5 +1,5 @@
-#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/AnimatorLibrary.h"
 #include "engine/core/Core.h"
 
@@ -91,7 +91,8 @@ TEST_F(AnimatorTest, NormalizedTimeAndClipNameForOnceAndLoopingClips) {
         double length;
         double speed;
     };
-    const Case cases[] = {{"Idle", "IdleClip", 0.5, 1}, {"Hold", "HoldClip", 1.0, 1}, {"Fast", "IdleClip", 0.5, 2}};
+    const Case cases[] = {
+        {"Idle", "IdleClip", 0.5, 1}, {"Hold", "HoldClip", 1.0, 1}, {"Fast", "IdleClip", 0.5, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         animator->Play(c.state, 0, 0);
@@ -100,7 +101,8 @@ TEST_F(AnimatorTest, NormalizedTimeAndClipNameForOnceAndLoopingClips) {
             Frames(frames - done);
             done = frames;
             // It keeps growing: past 1 for the clip that plays once, passes counted for a looping one.
-            EXPECT_NEAR(animator->normalizedTime(), frames * kDt * c.speed / c.length, 1e-4) << frames << " frames";
+            EXPECT_NEAR(animator->normalizedTime(), frames * kDt * c.speed / c.length, 1e-4)
+                << frames << " frames";
             EXPECT_EQ(animator->currentStateName(), c.state);
             EXPECT_EQ(animator->currentClipName(), c.clip);
             EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(c.state));
@@ -162,7 +164,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassAtSmallFrames) {
         int strikes;
     };
     // "Idle" strikes at 0.25 s of every 0.5 s pass; "Attack" once at 0.2 s of its only pass.
-    const Case cases[] = {{"Idle", 14, 0}, {"Idle", 16, 1}, {"Idle", 60, 2}, {"Idle", 120, 4},
+    const Case cases[] = {{"Idle", 14, 0},   {"Idle", 16, 1},   {"Idle", 60, 2},   {"Idle", 120, 4},
                           {"Attack", 11, 0}, {"Attack", 13, 1}, {"Attack", 240, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.state) + " for " + std::to_string(c.frames) + " frames");
@@ -180,7 +182,8 @@ TEST_F(AnimatorLongFrameTest, EventsFireOncePerPassWhenOneFrameSkipsPastThem) {
         int strikes;
         int afterTwoFrames;
     };
-    const Case cases[] = {{"Idle", 0.3, 1, 1}, {"Idle", 2.0, 4, 8}, {"Idle", 10.1, 20, 40}, {"Attack", 5.0, 1, 1}};
+    const Case cases[] = {
+        {"Idle", 0.3, 1, 1}, {"Idle", 2.0, 4, 8}, {"Idle", 10.1, 20, 40}, {"Attack", 5.0, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.state) + " in one frame of " + std::to_string(c.frame) + " s");
         animator->Play(c.state, 0, 0);
@@ -241,7 +244,8 @@ TEST_F(AnimatorTest, AnEmptyOrMissingControllerWarnsOnceAndKeepsAClock) {
         SCOPED_TRACE(c.name);
         log.Clear();
         animator->SetController(c.controller);
-        for (int i = 0; i < 3; ++i) animator->Play("Idle");
+        for (int i = 0; i < 3; ++i)
+            animator->Play("Idle");
         Frames(30);
         EXPECT_EQ(log.WarningCount(), 1);
         EXPECT_TRUE(animator->currentStateName().empty());

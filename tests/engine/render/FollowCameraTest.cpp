@@ -1,8 +1,8 @@
+#include "engine/render/FollowCamera.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraConfiner.h"
 #include "engine/render/CameraNoise.h"
-#include "engine/render/FollowCamera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 
@@ -34,13 +34,16 @@ bool InsidePolygon(const Polygon& poly, glm::vec2 p) {
 }
 
 ::testing::AssertionResult ViewInside(const Polygon& poly, glm::vec2 c, glm::vec2 h) {
-    for (glm::vec2 corner : {c + glm::vec2(-h.x, -h.y), c + glm::vec2(h.x, -h.y), c + h, c + glm::vec2(-h.x, h.y)}) {
+    for (glm::vec2 corner :
+         {c + glm::vec2(-h.x, -h.y), c + glm::vec2(h.x, -h.y), c + h, c + glm::vec2(-h.x, h.y)}) {
         if (!InsidePolygon(poly, corner))
-            return ::testing::AssertionFailure() << "view corner (" << corner.x << ", " << corner.y << ") outside";
+            return ::testing::AssertionFailure()
+                   << "view corner (" << corner.x << ", " << corner.y << ") outside";
     }
     for (glm::vec2 v : poly) {
         if (std::fabs(v.x - c.x) < h.x - 1e-3f && std::fabs(v.y - c.y) < h.y - 1e-3f)
-            return ::testing::AssertionFailure() << "shape corner (" << v.x << ", " << v.y << ") inside the view";
+            return ::testing::AssertionFailure()
+                   << "shape corner (" << v.x << ", " << v.y << ") inside the view";
     }
     return ::testing::AssertionSuccess();
 }
@@ -96,11 +99,22 @@ TEST_F(FollowCameraTest, ViewStaysInsideTheConfinerWhileTheTargetLeavesIt) {
         glm::vec2 start, end;
     };
     const std::vector<Case> cases = {
-        {"street band, target runs off to the right and up", {{0, -5}, {44, -5}, {44, 6}, {0, 6}}, {10, 0}, {70, 30}},
-        {"street band, target falls into a pit below", {{0, -5}, {44, -5}, {44, 6}, {0, 6}}, {20, 0}, {22, -40}},
-        {"L-shaped arena, target cuts the corner", {{0, 0}, {30, 0}, {30, 8}, {12, 8}, {12, 20}, {0, 20}},
-         {25, 4}, {6, 30}},
-        {"slanted end area, target climbs past the roof", {{0, 0}, {40, 0}, {40, 12}, {0, 6}}, {5, 3}, {38, 40}},
+        {"street band, target runs off to the right and up",
+         {{0, -5}, {44, -5}, {44, 6}, {0, 6}},
+         {10, 0},
+         {70, 30}},
+        {"street band, target falls into a pit below",
+         {{0, -5}, {44, -5}, {44, 6}, {0, 6}},
+         {20, 0},
+         {22, -40}},
+        {"L-shaped arena, target cuts the corner",
+         {{0, 0}, {30, 0}, {30, 8}, {12, 8}, {12, 20}, {0, 20}},
+         {25, 4},
+         {6, 30}},
+        {"slanted end area, target climbs past the roof",
+         {{0, 0}, {40, 0}, {40, 12}, {0, 6}},
+         {5, 3},
+         {38, 40}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,5 +187,6 @@ TEST_F(FollowCameraTest, NoiseShakesSmoothlyWithinItsGainsAndLeavesTheGamesNumbe
     engine.Step(1.0 / 60);
     EXPECT_EQ(View(), glm::vec2(5, 5));
     // The shared generator was never drawn from.
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(engine.random().Next(), untouched.Next());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(engine.random().Next(), untouched.Next());
 }

@@ -1,6 +1,6 @@
+#include "engine/render/Letterbox.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Letterbox.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 
@@ -55,7 +55,8 @@ TEST(Letterbox, ScreenToWorldRoundTripsAtTwoWindowSizes) {
     for (const WindowCase& c : kWindows) {
         SCOPED_TRACE(c.name);
         Engine engine;
-        RenderSystem& render = engine.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>(glm::ivec2(c.screen)));
+        RenderSystem& render =
+            engine.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>(glm::ivec2(c.screen)));
         engine.AddScene([](Scene& scene) {
             GameObject& o = scene.CreateObject("Camera");
             o.SetLocalPosition({12.5f, -3.0f, -10});
@@ -80,7 +81,8 @@ TEST(Letterbox, ScreenToWorldRoundTripsAtTwoWindowSizes) {
         EXPECT_NEAR(centre.y, -3.0f, 1e-3f);
         glm::vec3 top = camera->ScreenToWorldPoint({c.screen.x * 0.5f, box.viewportOrigin().y});
         EXPECT_NEAR(top.y, -3.0f + 4.85f, 1e-3f);
-        glm::vec3 right = camera->ScreenToWorldPoint({box.viewportOrigin().x + box.viewportSize().x, c.screen.y * 0.5f});
+        glm::vec3 right =
+            camera->ScreenToWorldPoint({box.viewportOrigin().x + box.viewportSize().x, c.screen.y * 0.5f});
         EXPECT_NEAR(right.x, 12.5f + 4.85f * 16.0f / 9.0f, 1e-3f);
         // Design coordinates give the same world point whatever the window.
         glm::vec3 viaDesign = camera->DesignToWorldPoint({480, 270});

@@ -80,9 +80,9 @@ private:
     if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
         std::abs(actual.b - expected.b) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour (" << actual.r << ", " << actual.g << ", " << actual.b
-                                         << ") where (" << expected.r << ", " << expected.g << ", " << expected.b
-                                         << ") belongs";
+    return ::testing::AssertionFailure()
+           << "colour (" << actual.r << ", " << actual.g << ", " << actual.b << ") where (" << expected.r
+           << ", " << expected.g << ", " << expected.b << ") belongs";
 }
 
 class ScreenshotTest : public ::testing::Test {
@@ -95,7 +95,8 @@ protected:
         files.Write("Test/Split", ".svg", TempResources::Svg(200, 100, "#00ff00", "#0000ff", middle));
         engine.resources().SetAssetRoot(files.root());
         // The null back-end has the screenshot's size, so the camera's conversions match the picture.
-        render = &engine.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>(glm::ivec2(kWidth, kHeight)));
+        render =
+            &engine.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>(glm::ivec2(kWidth, kHeight)));
         engine.AddScene([this](Scene& scene) { Build(scene); });
         engine.LoadSceneNow(0);
         render->AddScreenSource(backdrop);
@@ -107,7 +108,7 @@ protected:
         GameObject& o = scene.CreateObject(name, parent);
         o.SetLocalPosition(at);
         auto& r = o.AddComponent<SpriteRenderer>();
-        r.SetSprite(sprite);
+        r.LoadSprite(sprite);
         r.sortingLayer = layer;
         return o;
     }

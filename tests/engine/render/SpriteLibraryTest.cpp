@@ -1,7 +1,7 @@
+#include "engine/render/SpriteLibrary.h"
 #include "TempResources.h"
 #include "engine/core/Core.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteLibrary.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,7 +17,8 @@ protected:
 };
 
 TEST_F(SpriteLibraryTest, SvgCarriesItsSizePivotAndScale) {
-    files.Write("Images/Crate", ".svg", TempResources::Svg(150, 80, "#ff0000", "#00ff00", "data-pivot=\"0.25 0.5\" data-ppu=\"50\""));
+    files.Write("Images/Crate", ".svg",
+                TempResources::Svg(150, 80, "#ff0000", "#00ff00", "data-pivot=\"0.25 0.5\" data-ppu=\"50\""));
     files.Write("Images/Plain", ".svg", TempResources::Svg(40, 20, "#ff0000", "#00ff00"));
     auto crate = Sprite::Load(engine, "Images/Crate");
     ASSERT_TRUE(crate);
@@ -54,7 +55,8 @@ TEST_F(SpriteLibraryTest, SamePathSharesOneSprite) {
 
 TEST_F(SpriteLibraryTest, MissingPathGivesAnEmptySpriteAndOneWarningNamingIt) {
     LogCapture log;
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Sprite::Load(engine, "Images/Nowhere/Ghost"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(Sprite::Load(engine, "Images/Nowhere/Ghost"));
     EXPECT_EQ(log.WarningCount(), 1);
     EXPECT_TRUE(log.Contains("Images/Nowhere/Ghost"));
 }

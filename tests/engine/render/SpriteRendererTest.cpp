@@ -1,10 +1,10 @@
+#include "engine/render/SpriteRenderer.h"
 #include "TempResources.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +41,15 @@ protected:
         GameObject& o = scene.CreateObject(p.name);
         o.SetLocalPosition({0, 0, p.z});
         auto& r = o.AddComponent<SpriteRenderer>();
-        r.SetSprite("Test/Square");
+        r.LoadSprite("Test/Square");
         r.sortingLayer = p.layer;
         r.sortingOrder = p.order;
         return r;
     }
     std::vector<std::string> DrawnNames() const {
         std::vector<std::string> names;
-        for (const SpriteRenderer* r : render->lastDrawOrder()) names.push_back(r->gameObject().name());
+        for (const SpriteRenderer* r : render->lastDrawOrder())
+            names.push_back(r->gameObject().name());
         return names;
     }
 
@@ -69,12 +70,15 @@ TEST_F(SpriteRendererTest, DrawOrderIsSortingLayerThenOrderThenDepthThenEnableOr
         {"the layer wins over order and depth", {{"A", 1, -5, 0}, {"B", 0, 10, -5}}, {"B", "A"}},
         {"the order wins over depth", {{"A", 0, 2, -1}, {"B", 0, 1, 5}}, {"B", "A"}},
         {"farther (larger z) goes first", {{"A", 0, 0, 1}, {"B", 0, 0, 3}}, {"B", "A"}},
-        {"ties keep the order of enabling", {{"A", 0, 0, 0}, {"B", 0, 0, 0}, {"C", 0, 0, 0}}, {"A", "B", "C"}},
+        {"ties keep the order of enabling",
+         {{"A", 0, 0, 0}, {"B", 0, 0, 0}, {"C", 0, 0, 0}},
+         {"A", "B", "C"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Load([&](Scene& scene) {
-            for (const Placed& p : c.sprites) AddSquare(scene, p);
+            for (const Placed& p : c.sprites)
+                AddSquare(scene, p);
         });
         engine.Step(1.0 / 60);
         EXPECT_EQ(DrawnNames(), c.drawn);
@@ -128,4 +132,39 @@ TEST_F(SpriteRendererTest, AnimatedPropertiesSetTheSpriteColourAlphaAndFlips) {
     EXPECT_FALSE(r->enabled());
     EXPECT_FALSE(r->ApplyAnimatedProperty("volume", 1.0f));
     EXPECT_FALSE(r->ApplyAnimatedProperty("alpha", std::string_view("opaque")));
+}
+
+TEST_F(SpriteRendererTest, PicturesAreRasterisedOnceAtASteadySizeAndNotEveryFrameWhileItChanges) {
+    auto owned = std::make_unique<NullRenderBackend>();
+    NullRenderBackend& backend = *owned;
+    render->SetBackend(std::move(owned));
+    SpriteRenderer* r = nullptr;
+    Load([&](Scene& scene) { r = &AddSquare(scene, {"Pulsing", 0, 0, 0}); });
+    engine.StepFrames(20, 1.0 / 60);
+    EXPECT_EQ(backend.imageLoads(), 1);
+    // A scale that changes every frame (a pulse, a zoom) for two seconds.
+    for (int i = 0; i < 120; ++i) {
+        const float s = 1.0f + 0.8f * static_cast<float>(i) / 120.0f;
+        r->gameObject().SetLocalScale({s, s, 1});
+        engine.Step(1.0 / 60);
+    }
+    EXPECT_LE(backend.imageLoads(), 12);
+    // Once it settles, it is rasterised at its new size and stays so.
+    engine.StepFrames(40, 1.0 / 60);
+    const int settled = backend.imageLoads();
+    engine.StepFrames(40, 1.0 / 60);
+    EXPECT_EQ(backend.imageLoads(), settled);
+}
+
+TEST_F(SpriteRendererTest, APictureTheDecoderCannotReadWarnsOnceNotEveryFrame) {
+    // A PNG whose header is sound (so the sprite loads) but whose pixels are missing.
+    const unsigned char head[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0,  0, 0, 13, 'I', 'H', 'D',
+                                  'R',  0,   0,   0,   10,   0,    0,    0,    10, 8, 6, 0,  0,   0};
+    files.Write("Test/Broken", ".png", std::string(reinterpret_cast<const char*>(head), sizeof(head)));
+    render->SetBackend(RenderSystem::SoftwareBackend(320, 180));
+    Load([&](Scene& scene) { AddSquare(scene, {"Broken", 0, 0, 0}).LoadSprite("Test/Broken"); });
+    LogCapture log;
+    engine.StepFrames(5, 1.0 / 60);
+    EXPECT_EQ(log.WarningCount(), 1);
+    EXPECT_TRUE(log.Contains("Broken.png"));
 }

@@ -27,7 +27,8 @@ public:
     std::string PathOf(const std::string& relative) const { return (_root / relative).string(); }
 
     // Writes "<root>/Resources/<resourcePath><extension>".
-    std::string Write(const std::string& resourcePath, const std::string& extension, const std::string& text) const {
+    std::string Write(const std::string& resourcePath, const std::string& extension,
+                      const std::string& text) const {
         std::filesystem::path file = _root / "Resources" / (resourcePath + extension);
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
@@ -38,11 +39,12 @@ public:
     static std::string Svg(int width, int height, const std::string& left, const std::string& right,
                            const std::string& extraAttributes = {}) {
         return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
-               std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
-               "\" " + extraAttributes + ">" + "<rect x=\"-2\" y=\"-2\" width=\"" + std::to_string(width / 2 + 2) +
-               "\" height=\"" + std::to_string(height + 4) + "\" fill=\"" + left + "\"/>" + "<rect x=\"" +
-               std::to_string(width / 2) + "\" y=\"-2\" width=\"" + std::to_string(width / 2 + 2) + "\" height=\"" +
-               std::to_string(height + 4) + "\" fill=\"" + right + "\"/></svg>";
+               std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " +
+               std::to_string(height) + "\" " + extraAttributes + ">" + "<rect x=\"-2\" y=\"-2\" width=\"" +
+               std::to_string(width / 2 + 2) + "\" height=\"" + std::to_string(height + 4) + "\" fill=\"" +
+               left + "\"/>" + "<rect x=\"" + std::to_string(width / 2) + "\" y=\"-2\" width=\"" +
+               std::to_string(width / 2 + 2) + "\" height=\"" + std::to_string(height + 4) + "\" fill=\"" +
+               right + "\"/></svg>";
     }
 
 private:

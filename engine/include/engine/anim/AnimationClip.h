@@ -11,7 +11,8 @@ namespace engine {
 class AnimationClip {
 public:
     AnimationClip() = default;
-    AnimationClip(std::string name, float length, std::vector<AnimationTrack> tracks, std::vector<AnimationEvent> events);
+    AnimationClip(std::string name, float length, std::vector<AnimationTrack> tracks,
+                  std::vector<AnimationEvent> events);
 
     const std::string& name() const { return _name; }
     // Seconds of one pass; never below a millisecond, so passes can be counted.

@@ -15,9 +15,15 @@ namespace engine {
 class AnimationTrack {
 public:
     enum class Target {
-        PositionX, PositionY, PositionZ,
-        RotationX, RotationY, RotationZ,
-        ScaleX, ScaleY, ScaleZ,
+        PositionX,
+        PositionY,
+        PositionZ,
+        RotationX,
+        RotationY,
+        RotationZ,
+        ScaleX,
+        ScaleY,
+        ScaleZ,
         Active,
         Component,
     };

@@ -24,7 +24,8 @@ public:
     std::shared_ptr<const AnimatorController> Load(std::string_view path);
     // Reads a controller from JSON text; clips given by path are loaded through this library.
     // Empty with `error` set when it is not a valid controller.
-    std::shared_ptr<const AnimatorController> Parse(const nlohmann::json& json, std::string name, std::string& error);
+    std::shared_ptr<const AnimatorController> Parse(const nlohmann::json& json, std::string name,
+                                                    std::string& error);
 
 private:
     struct Hash {
@@ -34,7 +35,8 @@ private:
     std::shared_ptr<const AnimationClip> LoadClip(std::string_view path, std::string& error);
 
     Resources& _resources;
-    std::unordered_map<std::string, std::shared_ptr<const AnimatorController>, Hash, std::equal_to<>> _controllers;
+    std::unordered_map<std::string, std::shared_ptr<const AnimatorController>, Hash, std::equal_to<>>
+        _controllers;
     std::unordered_map<std::string, std::shared_ptr<const AnimationClip>, Hash, std::equal_to<>> _clips;
 };
 

@@ -19,6 +19,7 @@ class Camera;
 class FollowCamera;
 class ScreenDrawSource;
 class Sprite;
+class SpriteImage;
 class SpriteRenderer;
 
 // Cameras and drawing, in frame step 5: follow cameras move their cameras,
@@ -93,11 +94,36 @@ private:
     // Textures made on one back-end: sprite pictures per raster size, and store textures.
     struct BackendState {
         std::unique_ptr<RenderBackend> backend;
+        // Entries hold their picture, so its address cannot be reused while they are cached.
         struct ImageTexture {
+            std::shared_ptr<const SpriteImage> image;
             BackendTexture texture = 0;
             uint64_t lastUsed = 0;
         };
-        std::unordered_map<uint64_t, ImageTexture> images;
+        struct StepKey {
+            const SpriteImage* image;
+            int step;
+            bool operator==(const StepKey&) const = default;
+        };
+        struct StepKeyHash {
+            size_t operator()(const StepKey& k) const {
+                return std::hash<const void*>{}(k.image) ^
+                       (static_cast<size_t>(k.step) * 0x9e3779b97f4a7c15ull);
+            }
+        };
+        // Pictures at a quarter-octave step of their drawn size (for sizes that keep changing).
+        std::unordered_map<StepKey, ImageTexture, StepKeyHash> images;
+        // Each vector picture at exactly the size it is drawn at, made again when that settles elsewhere.
+        struct ExactTexture {
+            std::shared_ptr<const SpriteImage> image;
+            BackendTexture texture = 0;
+            float scale = 0;
+            uint64_t madeAt = 0;
+            uint64_t lastUsed = 0;
+            // The picture could not be read; its warning was given once.
+            bool failed = false;
+        };
+        std::unordered_map<const SpriteImage*, ExactTexture> exact;
         struct StoreTexture {
             BackendTexture texture = 0;
             uint64_t version = 0;
@@ -117,10 +143,15 @@ private:
 
     void UpdateCameras(float deltaTime);
     void Draw(BackendState& target);
+    // The renderer's world corners and depth, made again only when its pose, sprite or flips changed.
+    static void UpdateCorners(SpriteRenderer& renderer);
     void DrawSprite(BackendState& target, SpriteRenderer& renderer, const ViewMapping& view);
     void DrawScreenQuad(BackendState& target, const ScreenQuad& quad, const Letterbox& box);
     void DrawSuspendedOverlay(BackendState& target, const Letterbox& box);
-    BackendTexture ImageTextureFor(BackendState& target, const Sprite& sprite, float screenPixelsPerPicturePixel);
+    BackendTexture ImageTextureFor(BackendState& target, const Sprite& sprite,
+                                   float screenPixelsPerPicturePixel);
+    BackendTexture BucketTextureFor(BackendState& target, const std::shared_ptr<const SpriteImage>& image,
+                                    float screenPixelsPerPicturePixel);
     BackendTexture StoreTextureFor(BackendState& target, TextureId id);
     void ReleaseDestroyedStoreTextures(BackendState& target);
     void EvictUnused(BackendState& target);

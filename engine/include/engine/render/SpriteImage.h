@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -16,14 +15,11 @@ public:
     bool isVector() const { return _vector; }
     // The picture's own size in pixels (an SVG's width and height).
     glm::ivec2 size() const { return _size; }
-    // Unique for the life of the process, so texture caches never confuse two images.
-    uint64_t id() const { return _id; }
 
 private:
     std::string _file;
     bool _vector;
     glm::ivec2 _size;
-    uint64_t _id;
 };
 
 } // namespace engine

@@ -36,7 +36,7 @@ public:
 
     void SetSprite(std::shared_ptr<const Sprite> s) { sprite = std::move(s); }
     // Loads by resource path (an empty sprite and one warning when missing).
-    void SetSprite(std::string_view resourcePath);
+    void LoadSprite(std::string_view resourcePath);
 
     bool ApplyAnimatedProperty(std::string_view property, const AnimatedValue& value) override;
 
