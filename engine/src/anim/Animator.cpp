@@ -56,16 +56,19 @@ bool Animator::WarnEmptyOnce() {
     return true;
 }
 
-void Animator::Play(std::string_view state) {
+int Animator::ResolveState(std::string_view state) {
     if (!_controller || _controller->empty()) {
         WarnEmptyOnce();
-        return;
+        return -1;
     }
     const int index = _controller->FindState(state);
-    if (index < 0) {
-        _controller->WarnMissingState(state, gameObject().name());
-        return;
-    }
+    if (index < 0) _controller->WarnMissingState(state, gameObject().name());
+    return index;
+}
+
+void Animator::Play(std::string_view state) {
+    const int index = ResolveState(state);
+    if (index < 0) return;
     if (index == _state) return; // already playing: it goes on
     EnterState(index, 0);
 }
@@ -80,15 +83,8 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         Play(state);
         return;
     }
-    if (!_controller || _controller->empty()) {
-        WarnEmptyOnce();
-        return;
-    }
-    const int index = _controller->FindState(state);
-    if (index < 0) {
-        _controller->WarnMissingState(state, gameObject().name());
-        return;
-    }
+    const int index = ResolveState(state);
+    if (index < 0) return;
     EnterState(index, static_cast<double>(std::max(normalizedTime, 0.0f)) * StateLength(index));
 }
 

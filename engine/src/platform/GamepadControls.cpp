@@ -1,5 +1,7 @@
 #include "engine/platform/GamepadControls.h"
 
+#include "platform/NameMatch.h"
+
 #include <array>
 #include <cctype>
 
@@ -14,13 +16,6 @@ constexpr std::array<std::string_view, kGamepadAxisCount> kAxes{
     "LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger",
 };
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/platform/Scancode.h"
 
+#include "platform/NameMatch.h"
+
 #include <array>
 #include <cctype>
 #include <string>
@@ -45,13 +47,6 @@ constexpr std::array kNamed{
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::string_view kDigits = "1234567890";
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-}
 
 } // namespace
 

@@ -75,6 +75,8 @@ private:
         glm::vec4 lastValue{0, 0, 0, 0};
     };
 
+    // The state of that name, or -1 after the warning an empty controller or an unknown name deserves.
+    int ResolveState(std::string_view state);
     void EnterState(int state, double time);
     float StateLength(int state) const;
     // False when an event changed the state or turned the animator off.
