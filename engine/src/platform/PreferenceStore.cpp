@@ -208,7 +208,7 @@ bool PreferenceStore::Save() {
         else if (auto* f = std::get_if<float>(&value)) values[key] = {{"float", *f}};
         else values[key] = {{"string", std::get<std::string>(value)}};
     }
-    json doc = {{"format", "laserline-preferences"}, {"version", kFormatVersion}, {"values", values}};
+    json doc = {{"format", "preferences"}, {"version", kFormatVersion}, {"values", values}};
     // Text that is not valid UTF-8 is written with replacement characters rather than lost whole.
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 
