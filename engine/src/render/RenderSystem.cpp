@@ -385,7 +385,10 @@ BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite&
         e.lastUsed = _drawCounter;
         return e.texture;
     }
-    if (e.texture && _drawCounter - e.madeAt < kSettleFrames)
+    // Another renderer drew this picture at its rasterised size in this frame or the
+    // last: both sizes are steady, so this one is served from the steps rather than
+    // taking the picture over (they would trade it back and forth for ever).
+    if (e.texture && (_drawCounter - e.madeAt < kSettleFrames || _drawCounter - e.lastUsed <= 1))
         return BucketTextureFor(target, sprite.image(), s);
     if (e.texture) target.backend->DestroyTexture(e.texture);
     glm::vec2 w = glm::ceil(glm::vec2(image.size()) * s);

@@ -156,6 +156,24 @@ TEST_F(SpriteRendererTest, PicturesAreRasterisedOnceAtASteadySizeAndNotEveryFram
     EXPECT_EQ(backend.imageLoads(), settled);
 }
 
+TEST_F(SpriteRendererTest, OnePictureDrawnAtTwoSteadySizesIsNotRasterisedOverAndOver) {
+    // Two clouds of one picture at different scales: each size is steady, so after
+    // the first frames nothing should be rasterised again, however long they stay.
+    auto owned = std::make_unique<NullRenderBackend>();
+    NullRenderBackend& backend = *owned;
+    render->SetBackend(std::move(owned));
+    Load([&](Scene& scene) {
+        AddSquare(scene, {"Small", 0, 0, 0});
+        AddSquare(scene, {"Big", 0, 1, 0}).gameObject().SetLocalScale({2.5f, 2.5f, 1});
+    });
+    engine.StepFrames(60, 1.0 / 60);
+    const int warmedUp = backend.imageLoads();
+    EXPECT_LE(warmedUp, 3);
+    engine.StepFrames(300, 1.0 / 60);
+    EXPECT_EQ(backend.imageLoads(), warmedUp);
+    EXPECT_LE(backend.liveTextures(), 2);
+}
+
 TEST_F(SpriteRendererTest, APictureTheDecoderCannotReadWarnsOnceNotEveryFrame) {
     // A PNG whose header is sound (so the sprite loads) but whose pixels are missing.
     const unsigned char head[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0,  0, 0, 13, 'I', 'H', 'D',
