@@ -38,6 +38,7 @@ void FollowCamera::UpdateCamera(float dt) {
     if (lensOrthoSize > 0 && std::isfinite(lensOrthoSize)) cam->orthographicSize = lensOrthoSize;
 
     GameObject& self = gameObject();
+    GameObject& camObject = cam->gameObject();
     glm::vec2 desired;
     if (GameObject* target = follow.Get()) {
         glm::vec3 p = target->position();
@@ -45,6 +46,9 @@ void FollowCamera::UpdateCamera(float dt) {
     } else {
         glm::vec3 p = self.position();
         desired = {p.x, p.y};
+        // On the camera's own object that position carries last frame's shake;
+        // left in, the shakes would add up into a drift.
+        if (&camObject == &self) desired -= _shake;
     }
     glm::vec2 centre = desired;
     if (!_snap && damping > 0 && dt > 0) {
@@ -56,7 +60,6 @@ void FollowCamera::UpdateCamera(float dt) {
     if (bounds && bounds->enabled()) centre = bounds->Confine(centre, cam->viewHalfExtents());
     _centre = centre;
 
-    GameObject& camObject = cam->gameObject();
     if (&camObject != &self) {
         glm::vec3 own = self.position();
         if (own.x != centre.x || own.y != centre.y) self.SetPosition({centre.x, centre.y, own.z});
@@ -64,6 +67,7 @@ void FollowCamera::UpdateCamera(float dt) {
     glm::vec2 shake{0, 0};
     CameraNoise* stage = noise();
     if (stage && stage->enabled()) shake = stage->Advance(dt);
+    _shake = shake;
     glm::vec3 camPos = camObject.position();
     glm::vec2 shown = centre + shake;
     if (camPos.x != shown.x || camPos.y != shown.y) camObject.SetPosition({shown.x, shown.y, camPos.z});

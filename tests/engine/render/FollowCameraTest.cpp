@@ -190,3 +190,31 @@ TEST_F(FollowCameraTest, NoiseShakesSmoothlyWithinItsGainsAndLeavesTheGamesNumbe
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(engine.random().Next(), untouched.Next());
 }
+
+TEST(FollowCameraOnItsCamera, ShakingWithoutATargetStaysAroundWhereTheCameraStands) {
+    // With no target the virtual camera holds its own position; when it sits on the
+    // camera's object, that position carries last frame's shake, which must not pile up.
+    Engine engine;
+    engine.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>());
+    CameraNoise* noise = nullptr;
+    GameObject* camObject = nullptr;
+    engine.AddScene([&](Scene& scene) {
+        camObject = &scene.CreateObject("Camera");
+        camObject->SetLocalPosition({4, 1, -10});
+        camObject->AddComponent<Camera>();
+        camObject->AddComponent<FollowCamera>();
+        noise = &camObject->AddComponent<CameraNoise>();
+    });
+    engine.LoadSceneNow(0);
+    noise->amplitudeGain = 1;
+    const float reach = noise->amplitude * noise->amplitudeGain;
+    for (int i = 0; i < 600; ++i) {
+        engine.Step(1.0 / 60);
+        const glm::vec2 offset = glm::vec2(camObject->position()) - glm::vec2(4, 1);
+        ASSERT_LE(std::max(std::fabs(offset.x), std::fabs(offset.y)), reach * 1.05f) << "frame " << i;
+    }
+    noise->amplitudeGain = 0;
+    engine.Step(1.0 / 60);
+    EXPECT_NEAR(camObject->position().x, 4.0f, 1e-4f);
+    EXPECT_NEAR(camObject->position().y, 1.0f, 1e-4f);
+}

@@ -48,6 +48,8 @@ private:
     RenderSystem* _system = nullptr;
     bool _snap = true;
     glm::vec2 _centre{0, 0};
+    // The shake added to the camera last frame.
+    glm::vec2 _shake{0, 0};
 };
 
 } // namespace engine
