@@ -38,11 +38,16 @@ TEST_F(ProjectileDataTest, InitializeFillsTwentyEightRowsInOrderAndOnePlanetRow)
     ProjectileData::ProjectileList::Initialize();
     const auto& rows = ProjectileData::ProjectileList::Projectiles;
     ASSERT_EQ(rows.size(), 28u);
-    for (size_t i = 0; i < rows.size(); ++i)
+    // The order is part of the catalogue: an Id is a row's place in it.
+    const char* const order[] = {
+        "Rocket M1",  "Laser M1",   "Plasma M1",  "Fire M1",   "Elektra M1", "Elektra M2", "MinigLaser",
+        "Cloud",      "Laser M3",   "Shrapnel",   "Fire M2",   "Fire M3",    "Fire M4",    "Fire M5",
+        "Elektra M3", "Elektra M4", "Elektra M5", "Plasma M2", "Plasma M3",  "Plasma M4",  "Plasma M5",
+        "Rocket M2",  "Rocket M3",  "Rocket M4",  "Rocket M5", "Laser M2",   "Laser M4",   "Laser M5"};
+    for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].Id, static_cast<int>(i));
-    EXPECT_EQ(rows.front().Name, "Rocket M1");
-    EXPECT_EQ(rows[9].Name, "Shrapnel");
-    EXPECT_EQ(rows.back().Name, "Laser M5");
+        EXPECT_EQ(rows[i].Name, order[i]) << "row " << i;
+    }
     const auto& planet = ProjectileData::ProjectileList::PlanetProjectiles;
     ASSERT_EQ(planet.size(), 1u);
     EXPECT_EQ(planet[0].Id, 0);
