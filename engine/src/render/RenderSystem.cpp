@@ -198,7 +198,10 @@ void RenderSystem::Draw(BackendState& target) {
     ReleaseDestroyedStoreTextures(target);
     const Letterbox box(_designSize, glm::vec2(out.outputSize()));
     const glm::vec2 origin = box.viewportOrigin(), size = box.viewportSize();
-    const glm::vec4 viewport(origin.x, origin.y, size.x, size.y);
+    // The design area's edges rounded to whole pixels each, not its corner and size
+    // apiece: at odd window sizes the latter ends a pixel off, over a bar or short of it.
+    const glm::vec2 edgeLo = glm::round(origin), edgeHi = glm::round(origin + size);
+    const glm::vec4 viewport(edgeLo.x, edgeLo.y, edgeHi.x - edgeLo.x, edgeHi.y - edgeLo.y);
 
     Camera* cam = mainCamera();
     out.BeginFrame(kBarColor);

@@ -199,3 +199,32 @@ TEST_F(ScreenshotTest, SuspendedFramesAreDimmed) {
     EXPECT_GT(sign.r, 200);
     EXPECT_GT(sign.g, 200);
 }
+
+TEST_F(ScreenshotTest, BarsAtAnOddWindowSizeEndOnTheDesignAreasEdgesWhateverOverhangsThem) {
+    // 1301 x 721: the design area is 1281.78 pixels wide from x 9.61, so its first and
+    // last columns are 10 and 1290. A sprite far bigger than the view and the camera's
+    // background must both stop there, leaving columns 9 and 1291 to the bars.
+    GameObject& cover = engine.scene().CreateObject("Cover");
+    cover.SetLocalScale({25, 25, 1});
+    auto& r = cover.AddComponent<SpriteRenderer>();
+    r.LoadSprite("Test/Red");
+    r.sortingLayer = 9;
+    render->RemoveScreenSource(backdrop);
+    engine.Step(1.0 / 60);
+    const std::string file = files.PathOf("odd.png");
+    ASSERT_TRUE(render->SaveScreenshot(file, 1301, 721));
+    render->AddScreenSource(backdrop);
+    Picture shot(file);
+    ASSERT_TRUE(shot.ok());
+    struct Probe {
+        float x;
+        Rgb colour;
+    };
+    for (const Probe& p : {Probe{9, kBlack}, Probe{10, kRed}, Probe{1290, kRed}, Probe{1291, kBlack}}) {
+        for (float y : {0.0f, 360.0f, 720.0f}) {
+            SCOPED_TRACE("column " + std::to_string(static_cast<int>(p.x)) + ", row " +
+                         std::to_string(static_cast<int>(y)));
+            EXPECT_TRUE(Near(shot.At({p.x, y}), p.colour));
+        }
+    }
+}
