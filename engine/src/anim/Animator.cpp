@@ -154,6 +154,9 @@ void Animator::Advance(float deltaTime) {
         _time += step;
         return;
     }
+    // An event may replace the controller; the old one (and the event being handed
+    // round the object's components) must live until this advance is over.
+    const std::shared_ptr<const AnimatorController> keepAlive = _controller;
     for (int followUps = 0;; ++followUps) {
         const AnimatorState& st = _controller->states()[static_cast<size_t>(_state)];
         const AnimationClip* clip = _controller->ClipOf(_state);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,16 @@ class Listener final : public Component {
 public:
     int strikes = 0;
     std::vector<int> counts;
+    std::function<void()> onSwap;
     void Strike() { ++strikes; }
+    void Swap() {
+        if (onSwap) onSwap();
+    }
     void Count(int n) { counts.push_back(n); }
     void DescribeMessages(MessageTable& table) override {
         table.Add("Strike", &Listener::Strike);
         table.Add("Count", &Listener::Count);
+        table.Add("Swap", &Listener::Swap);
     }
 };
 
@@ -254,4 +260,24 @@ TEST_F(AnimatorTest, AnEmptyOrMissingControllerWarnsOnceAndKeepsAClock) {
         // A wait for "played through" still ends: one pass is a second.
         EXPECT_NEAR(animator->normalizedTime(), 0.5f, 1e-4f);
     }
+}
+
+TEST_F(AnimatorTest, AnEventMayReplaceTheControllerThatCarriesIt) {
+    // The event's own controller is held by nobody else, so replacing it inside the
+    // event frees the clip the event lives in while the message is still being handed
+    // round the object's components.
+    animator->SetController(Parse(R"({
+      "defaultState": "Arm",
+      "states": [ { "name": "Arm", "clip": "ArmClip", "loop": false } ],
+      "clips": [ { "name": "ArmClip", "length": 0.5,
+                   "events": [ { "time": 0.1, "function": "Swap" }, { "time": 0.2, "function": "Strike" } ] } ]
+    })"));
+    listener->onSwap = [this] { animator->SetController(Parse(kController)); };
+    // A second receiver after the animator: the message's name is looked up again for it.
+    Listener& second = unit->AddComponent<Listener>();
+    Frames(10);
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+    // The rest of the old clip's events went with it.
+    EXPECT_EQ(listener->strikes, 0);
+    EXPECT_EQ(second.strikes, 0);
 }
