@@ -276,8 +276,8 @@ void RenderSystem::UpdateCorners(SpriteRenderer& r) {
     const Sprite& sprite = *r.sprite;
     GameObject& object = r.gameObject();
     const uint64_t pose = object.worldPoseVersion();
-    if (pose == r._poseVersion && r._cornersFor == &sprite && r._cornersFlipX == r.flipX &&
-        r._cornersFlipY == r.flipY)
+    const bool sameSprite = !r._cornersFor.owner_before(r.sprite) && !r.sprite.owner_before(r._cornersFor);
+    if (pose == r._poseVersion && sameSprite && r._cornersFlipX == r.flipX && r._cornersFlipY == r.flipY)
         return;
     const glm::mat4 m = object.localToWorld();
     const glm::vec2 size = sprite.worldSize();
@@ -290,7 +290,7 @@ void RenderSystem::UpdateCorners(SpriteRenderer& r) {
         r._worldCorners[i] = glm::vec3(m * glm::vec4(local[i].x * fx, local[i].y * fy, 0, 1));
     r._depth = m[3].z;
     r._poseVersion = pose;
-    r._cornersFor = &sprite;
+    r._cornersFor = r.sprite;
     r._cornersFlipX = r.flipX;
     r._cornersFlipY = r.flipY;
 }

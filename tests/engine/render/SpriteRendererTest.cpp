@@ -5,6 +5,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,33 @@ TEST_F(SpriteRendererTest, OnePictureDrawnAtTwoSteadySizesIsNotRasterisedOverAnd
     engine.StepFrames(300, 1.0 / 60);
     EXPECT_EQ(backend.imageLoads(), warmedUp);
     EXPECT_LE(backend.liveTextures(), 2);
+}
+
+TEST_F(SpriteRendererTest, ASpriteMadeWhereAFreedOneLivedIsPlacedByItsOwnSize) {
+    // The renderer's corners are cached against its sprite. A sprite made after the
+    // last one was let go may get the same address; it must not inherit that one's
+    // corners. Here the first is a speck off the left of the view, the second wide
+    // enough to reach into it.
+    auto owned = std::make_unique<NullRenderBackend>();
+    NullRenderBackend& backend = *owned;
+    render->SetBackend(std::move(owned));
+    const std::string speck = files.Write("Test/Speck", ".svg", TempResources::Svg(10, 10, "#fff", "#fff"));
+    const std::string wide = files.Write("Test/Wide", ".svg", TempResources::Svg(4000, 10, "#fff", "#fff"));
+    SpriteRenderer* r = nullptr;
+    Load([&](Scene& scene) { r = &AddSquare(scene, {"Swapped", 0, 0, 0}); });
+    r->gameObject().SetLocalPosition({-20, 0, 0});
+    for (int i = 0; i < 4; ++i) {
+        r->SetSprite(SpriteLibrary::LoadFile(speck, "Speck"));
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(backend.quadsLastFrame(), 0) << "the speck is out of view";
+        r->sprite.reset();
+        engine.Step(1.0 / 60);
+        r->SetSprite(SpriteLibrary::LoadFile(wide, "Wide"));
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(backend.quadsLastFrame(), 1) << "the wide sprite reaches into view";
+        r->sprite.reset();
+        engine.Step(1.0 / 60);
+    }
 }
 
 TEST_F(SpriteRendererTest, APictureTheDecoderCannotReadWarnsOnceNotEveryFrame) {

@@ -50,7 +50,8 @@ private:
     uint64_t _registration = 0;
     // World corners cached against the object's pose version and the sprite.
     uint64_t _poseVersion = 0;
-    const Sprite* _cornersFor = nullptr;
+    // Weak, so a sprite made later at a freed one's address is not taken for it.
+    std::weak_ptr<const Sprite> _cornersFor;
     bool _cornersFlipX = false;
     bool _cornersFlipY = false;
     glm::vec3 _worldCorners[4]{};
