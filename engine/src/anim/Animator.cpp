@@ -10,10 +10,11 @@
 
 namespace engine {
 namespace {
-// A state reached through follow-ups more often than this in one frame stops there (a cycle of tiny clips).
-constexpr int kMaxFollowUpsPerFrame = 16;
 // A huge frame on a tiny looping clip fires the events of at most this many passes.
 constexpr long long kMaxPassesPerFrame = 10000;
+// The same bound for a cycle of follow-ups (states handing over to each other);
+// only beyond it is the rest of a frame's time cut short.
+constexpr long long kMaxFollowUpsPerFrame = kMaxPassesPerFrame;
 } // namespace
 
 Animator::~Animator() {
@@ -157,7 +158,7 @@ void Animator::Advance(float deltaTime) {
     // An event may replace the controller; the old one (and the event being handed
     // round the object's components) must live until this advance is over.
     const std::shared_ptr<const AnimatorController> keepAlive = _controller;
-    for (int followUps = 0;; ++followUps) {
+    for (long long followUps = 0;; ++followUps) {
         const AnimatorState& st = _controller->states()[static_cast<size_t>(_state)];
         const AnimationClip* clip = _controller->ClipOf(_state);
         const double length = StateLength(_state);

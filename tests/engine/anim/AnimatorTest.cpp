@@ -201,6 +201,24 @@ TEST_F(AnimatorLongFrameTest, EventsFireOncePerPassWhenOneFrameSkipsPastThem) {
     }
 }
 
+TEST_F(AnimatorLongFrameTest, EventsFireOncePerPassAcrossAChainOfFollowUpsInOneFrame) {
+    // "Swing" and "Back" hand over to each other every 0.05 s, each counting as it starts:
+    // one frame of 2.01 s starts 41 passes, and every one of them counts.
+    animator->SetController(Parse(R"({
+      "defaultState": "Swing",
+      "states": [ { "name": "Swing", "clip": "SwingClip", "loop": false, "next": "Back" },
+                  { "name": "Back", "clip": "BackClip", "loop": false, "next": "Swing" } ],
+      "clips": [ { "name": "SwingClip", "length": 0.05, "events": [ { "time": 0, "function": "Count", "int": 1 } ] },
+                 { "name": "BackClip", "length": 0.05, "events": [ { "time": 0, "function": "Count", "int": 2 } ] } ]
+    })"));
+    engine.Step(2.01);
+    ASSERT_EQ(listener->counts.size(), 41u); // 20 full passes of each and the start of one more
+    for (size_t i = 0; i < listener->counts.size(); ++i)
+        EXPECT_EQ(listener->counts[i], i % 2 == 0 ? 1 : 2) << "pass " << i;
+    EXPECT_EQ(animator->currentStateName(), "Swing");
+    EXPECT_NEAR(animator->normalizedTime(), 0.2, 1e-3);
+}
+
 TEST_F(AnimatorTest, ReplacingTheControllerStartsItsDefaultStateAndListsItsClips) {
     ASSERT_EQ(animator->clips().size(), 4u);
     EXPECT_EQ(animator->clips()[1].name(), "AttackClip");
