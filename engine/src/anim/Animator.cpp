@@ -241,10 +241,13 @@ void Animator::Sample(int state, double time) {
     const double length = clip->length();
     const bool wraps = st.loop && st.nextIndex < 0;
     const float local = static_cast<float>(wraps ? std::fmod(time, length) : std::min(time, length));
+    const uint64_t serial = _serial;
     for (size_t i = 0; i < bindings.size(); ++i) {
         Apply(clip->tracks()[i], bindings[i], local);
-        // A clip may switch its own object off.
-        if (IsDestroyed() || !isActiveAndEnabled()) return;
+        // A clip may switch its own object off, and a key that wakes other code (an
+        // object switched on) may see it play another state or take another controller,
+        // whose bindings replace these.
+        if (IsDestroyed() || !isActiveAndEnabled() || _serial != serial) return;
     }
 }
 

@@ -32,6 +32,17 @@ public:
     }
 };
 
+// Runs a callback as it is enabled.
+class OnEnableHook final : public Component {
+public:
+    std::function<void()> run;
+
+protected:
+    void OnEnable() override {
+        if (run) run();
+    }
+};
+
 // "Idle" loops 0.5 s; "Attack" plays 0.4 s once with a strike at 0.2 s; "Res"
 // plays 0.3 s once and hands over to "Idle"; "Hold" plays 1 s once.
 const char* kController = R"({
@@ -298,4 +309,29 @@ TEST_F(AnimatorTest, AnEventMayReplaceTheControllerThatCarriesIt) {
     // The rest of the old clip's events went with it.
     EXPECT_EQ(listener->strikes, 0);
     EXPECT_EQ(second.strikes, 0);
+}
+
+TEST_F(AnimatorTest, AKeyThatWakesCodeWhichReplacesTheControllerEndsThatSample) {
+    // Switching a child on runs its enable hooks in the middle of the clip's keys; one
+    // that gives the animator another controller must not leave the rest of the old
+    // clip's keys writing through bindings that went with it.
+    GameObject& halo = engine.scene().CreateObject("Halo", unit);
+    halo.SetActive(false);
+    // More clips than any controller before it, so the animator's own lists are made anew.
+    auto replacement = Parse(R"({
+      "states": [ { "name": "Idle", "clip": "A" } ],
+      "clips": [ { "name": "A" }, { "name": "B" }, { "name": "C" }, { "name": "D" }, { "name": "E" },
+                 { "name": "F" }, { "name": "G" }, { "name": "H" } ]
+    })");
+    halo.AddComponent<OnEnableHook>().run = [this, replacement] { animator->SetController(replacement); };
+    animator->SetController(Parse(R"({
+      "states": [ { "name": "Glow", "clip": "GlowClip", "loop": false } ],
+      "clips": [ { "name": "GlowClip", "length": 1.0, "tracks": [
+        { "path": "Halo", "property": "active", "keys": [[0, true]] },
+        { "property": "position.x", "keys": [[0, 5], [1, 6]] } ] } ]
+    })"));
+    Frames(3);
+    EXPECT_TRUE(halo.activeSelf());
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+    EXPECT_EQ(unit->localPosition().x, 0.0f); // the old clip's later key was not written
 }
