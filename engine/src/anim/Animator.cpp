@@ -321,11 +321,14 @@ void Animator::Apply(const AnimationTrack& track, Binding& b, float t) {
         b.properties->ApplyAnimatedProperty(track.property, value);
         return;
     }
+    const uint64_t serial = _serial;
     for (size_t i = 0; i < o->components().size(); ++i) {
         Component* c = o->components()[i].get();
         if (c->IsDestroyed()) continue;
         auto* properties = dynamic_cast<AnimatedProperties*>(c);
         if (properties && properties->ApplyAnimatedProperty(track.property, value)) {
+            // The write may have woken code that replaced the controller and `b` with it.
+            if (_serial != serial) return;
             b.component = c;
             b.properties = properties;
             return;

@@ -43,6 +43,17 @@ protected:
     }
 };
 
+// Takes a "wake" flag from clips and runs a callback as it does.
+class WriteHook final : public Component, public AnimatedProperties {
+public:
+    std::function<void()> run;
+    bool ApplyAnimatedProperty(std::string_view property, const AnimatedValue&) override {
+        if (property != "wake") return false;
+        if (run) run();
+        return true;
+    }
+};
+
 // "Idle" loops 0.5 s; "Attack" plays 0.4 s once with a strike at 0.2 s; "Res"
 // plays 0.3 s once and hands over to "Idle"; "Hold" plays 1 s once.
 const char* kController = R"({
@@ -312,26 +323,43 @@ TEST_F(AnimatorTest, AnEventMayReplaceTheControllerThatCarriesIt) {
 }
 
 TEST_F(AnimatorTest, AKeyThatWakesCodeWhichReplacesTheControllerEndsThatSample) {
-    // Switching a child on runs its enable hooks in the middle of the clip's keys; one
-    // that gives the animator another controller must not leave the rest of the old
-    // clip's keys writing through bindings that went with it.
+    // A key may run other code in the middle of the clip's keys: switching a child on
+    // runs its enable hooks, a property write runs its component. Code there that gives
+    // the animator another controller must not leave the old clip's keys writing
+    // through bindings that went with it.
+    struct Case {
+        const char* name;
+        const char* firstTrack;
+        bool haloStartsActive;
+    };
+    const Case cases[] = {
+        {"a child switched on", R"({ "path": "Halo", "property": "active", "keys": [[0, true]] })", false},
+        {"a property taken by a component", R"({ "path": "Halo", "property": "wake", "keys": [[0, true]] })", true},
+    };
     GameObject& halo = engine.scene().CreateObject("Halo", unit);
-    halo.SetActive(false);
-    // More clips than any controller before it, so the animator's own lists are made anew.
-    auto replacement = Parse(R"({
-      "states": [ { "name": "Idle", "clip": "A" } ],
-      "clips": [ { "name": "A" }, { "name": "B" }, { "name": "C" }, { "name": "D" }, { "name": "E" },
-                 { "name": "F" }, { "name": "G" }, { "name": "H" } ]
-    })");
-    halo.AddComponent<OnEnableHook>().run = [this, replacement] { animator->SetController(replacement); };
-    animator->SetController(Parse(R"({
-      "states": [ { "name": "Glow", "clip": "GlowClip", "loop": false } ],
-      "clips": [ { "name": "GlowClip", "length": 1.0, "tracks": [
-        { "path": "Halo", "property": "active", "keys": [[0, true]] },
-        { "property": "position.x", "keys": [[0, 5], [1, 6]] } ] } ]
-    })"));
-    Frames(3);
-    EXPECT_TRUE(halo.activeSelf());
-    EXPECT_EQ(animator->currentStateName(), "Idle");
-    EXPECT_EQ(unit->localPosition().x, 0.0f); // the old clip's later key was not written
+    auto& onEnable = halo.AddComponent<OnEnableHook>();
+    auto& onWrite = halo.AddComponent<WriteHook>();
+    size_t clips = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        halo.SetActive(c.haloStartsActive);
+        unit->SetLocalPosition({0, 0, 0});
+        animator->SetController(Parse(("{ \"states\": [ { \"name\": \"Glow\", \"clip\": \"GlowClip\", \"loop\": false } ],"
+                                       " \"clips\": [ { \"name\": \"GlowClip\", \"length\": 1.0, \"tracks\": [ " +
+                                       std::string(c.firstTrack) +
+                                       R"(, { "property": "position.x", "keys": [[0, 5], [1, 6]] } ] } ] })")
+                                          .c_str()));
+        // More clips than any controller before it, so the animator's own lists are made anew.
+        clips *= 2;
+        std::string many = R"({ "states": [ { "name": "Idle", "clip": "C0" } ], "clips": [ )";
+        for (size_t k = 0; k < clips; ++k)
+            many += (k ? ", " : "") + std::string("{ \"name\": \"C") + std::to_string(k) + "\" }";
+        auto replacement = Parse((many + " ] }").c_str());
+        onEnable.run = onWrite.run = [this, replacement] { animator->SetController(replacement); };
+        Frames(3);
+        onEnable.run = onWrite.run = nullptr;
+        EXPECT_TRUE(halo.activeSelf());
+        EXPECT_EQ(animator->currentStateName(), "Idle");
+        EXPECT_EQ(unit->localPosition().x, 0.0f); // the old clip's later key was not written
+    }
 }
