@@ -271,7 +271,14 @@ void UiSystem::SetFocus(InputField* field) {
     if (field) field->SetFocused(true);
 }
 
-void UiSystem::OnEndOfFrame() { _keyTaken = false; }
+void UiSystem::OnEndOfFrame() {
+    _keyTaken = false;
+    // A field removed at once ran no hook to give the focus back; the text entry ends with it.
+    if (_focus.IsEmpty()) {
+        _focus.Reset();
+        if (_input && _input->textInputWanted()) _input->SetTextInputWanted(false);
+    }
+}
 
 void UiSystem::OnSceneUnloading(Scene&) {
     _captures.clear();

@@ -262,3 +262,15 @@ TEST(InputField, PressingElsewhereOrEscapeEndsTheEditWithoutConfirming) {
         EXPECT_EQ(w.field->text(), "Ann");
     }
 }
+
+// A field removed at once runs no hook, so it never gave the focus back; the
+// platform's text entry (the on-screen keyboard on a phone) used to stay up.
+TEST(InputField, AFocusedFieldRemovedAtOnceEndsTheTextEntry) {
+    Widgets w;
+    w.world.Tap(0, {300, 440});
+    ASSERT_TRUE(w.world.input.textInputWanted());
+    w.world.engine.scene().DestroyImmediate(w.field->gameObject());
+    w.world.Step();
+    EXPECT_EQ(w.world.ui.focusedField(), nullptr);
+    EXPECT_FALSE(w.world.input.textInputWanted());
+}
