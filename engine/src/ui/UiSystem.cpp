@@ -167,7 +167,9 @@ void Deliver(GameObject* object, std::vector<Component*>& scratch, const char* w
 
 void UiSystem::HandleInput(const InputEvent& e) {
     using T = InputEvent::Type;
-    _keyTaken = (e.type == T::KeyDown || e.type == T::KeyUp || e.type == T::Text) && _focus.Get() != nullptr;
+    // Once a key of this frame went to a field, the frame's keys stay the field's,
+    // even after the Return that ends the edit.
+    if ((e.type == T::KeyDown || e.type == T::KeyUp || e.type == T::Text) && _focus.Get() != nullptr) _keyTaken = true;
     switch (e.type) {
     case T::PointerDown:
         PointerDown(e);
