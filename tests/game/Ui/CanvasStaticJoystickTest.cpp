@@ -195,8 +195,8 @@ TEST(CanvasStaticJoystick, KeysStillHeldTakeOverWhenTheFingerLifts) {
     ExpectDirection(*t.stick, -1, 0, "A still held");
 }
 
-// The control panel can be hidden while a finger holds the stick (the player
-// dies mid-run); the finger's release then goes nowhere. The stick used to keep
+// A screen's scene data can hide the control panel while a finger holds the
+// stick; the finger's release then goes nowhere. The stick used to keep
 // its deflection and its tracked pointer, so the player ran on by itself when
 // the panel came back and new fingers on the stick were ignored.
 TEST(CanvasStaticJoystick, HidingItMidDragLetsGo) {

@@ -131,8 +131,8 @@ TEST(UiPanelControler, AReleaseOffTheButtonStillReleasesTheKey) {
     EXPECT_EQ(p.first->seen, (std::vector<std::string>{"down held ", "up"}));
 }
 
-// A button hidden under the finger (the panel goes when the player dies) never
-// hears that finger's release; its key used to stay held into the next run.
+// A button hidden under the finger never hears that finger's release; its key
+// used to stay held while hidden, and the release came once it was shown again.
 TEST(UiPanelControler, HidingAHeldButtonReleasesItsKeyOnce) {
     Panel p;
     p.world.Down(0, Panel::On(5));
