@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -261,8 +262,10 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path) {
+    std::error_code ec;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A folder opens like a file and reads as nothing: it would replay an empty script without a word.
+    if (!in || std::filesystem::is_directory(path, ec)) {
         Log::WarningF("Input script ", path, " cannot be read; no input is replayed");
         return std::nullopt;
     }

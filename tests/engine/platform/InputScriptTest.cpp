@@ -163,10 +163,14 @@ TEST(InputScript, LongTextArrivesInPiecesThatNeverSplitACharacter) {
     EXPECT_EQ(joined, name);
 }
 
+// A folder given by mistake used to replay as an empty script, without a word.
 TEST(InputScript, AFileThatCannotBeReadIsReported) {
-    engine::LogCapture log;
-    EXPECT_FALSE(InputScript::Load("/nonexistent/input.txt").has_value());
-    EXPECT_TRUE(log.Contains("Input script /nonexistent/input.txt cannot be read; no input is replayed"));
+    const std::string folder = ::testing::TempDir();
+    for (const std::string& path : {std::string("/nonexistent/input.txt"), folder}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(InputScript::Load(path).has_value()) << path;
+        EXPECT_TRUE(log.Contains("Input script " + path + " cannot be read; no input is replayed")) << path;
+    }
 }
 
 namespace {
