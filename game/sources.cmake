@@ -4,6 +4,7 @@ target_sources(game PRIVATE
   Code/Utilits/EventBus.cpp
   Code/Ui/CanvasStaticJoystick.cpp
   Code/Ui/DesktopControls.cpp
+  Code/Ui/GuiPointerListener.cpp
   Code/Ui/InputManager.cpp
   Code/Ui/UiPanelControler.cpp
   Code/World/Data.cpp

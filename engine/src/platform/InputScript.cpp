@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -27,6 +29,20 @@ std::string_view NextWord(std::string_view& rest) {
     rest.remove_prefix(end);
     rest = Trim(rest);
     return word;
+}
+
+// A word of the line as it appears in a report: quoted, and cut short, since
+// a line of a damaged file can be of any length.
+// Frames as large as a whole number in the script can be, and no larger.
+constexpr uint64_t kLastFrame = static_cast<uint64_t>(std::numeric_limits<long long>::max());
+
+std::string Quoted(std::string_view word) {
+    constexpr size_t kShown = 40;
+    if (word.size() <= kShown) return "\"" + std::string(word) + "\"";
+    size_t n = kShown;
+    // Never cut a character in two.
+    while (n > 0 && (static_cast<unsigned char>(word[n]) & 0xC0) == 0x80) --n;
+    return "\"" + std::string(word.substr(0, n)) + "...\" (" + std::to_string(word.size()) + " bytes)";
 }
 
 bool ToInt(std::string_view s, long long& out) {
@@ -59,7 +75,7 @@ struct LineReader {
     bool Float(float& out, const char* what) {
         std::string_view w;
         if (!Word(w, what)) return false;
-        if (!ToFloat(w, out)) return Fail(std::string(what) + " \"" + std::string(w) + "\" is not a number");
+        if (!ToFloat(w, out)) return Fail(std::string(what) + " " + Quoted(w) + " is not a number");
         return true;
     }
     bool Int(int& out, const char* what, long long low, long long high) {
@@ -67,14 +83,14 @@ struct LineReader {
         if (!Word(w, what)) return false;
         long long v = 0;
         if (!ToInt(w, v) || v < low || v > high) {
-            return Fail(std::string(what) + " \"" + std::string(w) + "\" is not a whole number from " +
+            return Fail(std::string(what) + " " + Quoted(w) + " is not a whole number from " +
                         std::to_string(low) + " to " + std::to_string(high));
         }
         out = static_cast<int>(v);
         return true;
     }
     bool End() {
-        if (!rest.empty()) return Fail("unexpected \"" + std::string(rest) + "\" at the end");
+        if (!rest.empty()) return Fail("unexpected " + Quoted(rest) + " at the end");
         return true;
     }
 };
@@ -83,7 +99,7 @@ bool ReadKey(LineReader& r, std::vector<InputEvent>& out) {
     std::string_view action, name;
     if (!r.Word(action, "key action (down, up or tap)") || !r.Word(name, "key name")) return false;
     auto key = ParseScancode(name);
-    if (!key) return r.Fail("unknown key \"" + std::string(name) + "\"");
+    if (!key) return r.Fail("unknown key " + Quoted(name));
     if (!r.End()) return false;
     if (action == "down") {
         out.push_back(InputEvent::Key(*key, true));
@@ -93,7 +109,7 @@ bool ReadKey(LineReader& r, std::vector<InputEvent>& out) {
         out.push_back(InputEvent::Key(*key, true));
         out.push_back(InputEvent::Key(*key, false));
     } else {
-        return r.Fail("key action \"" + std::string(action) + "\" is not down, up or tap");
+        return r.Fail("key action " + Quoted(action) + " is not down, up or tap");
     }
     return true;
 }
@@ -115,7 +131,7 @@ bool ReadPointer(LineReader& r, std::vector<InputEvent>& out) {
         out.push_back(InputEvent::PointerDown(id, p));
         out.push_back(InputEvent::PointerUp(id, p));
     } else {
-        return r.Fail("pointer action \"" + std::string(action) + "\" is not down, drag, up or tap");
+        return r.Fail("pointer action " + Quoted(action) + " is not down, drag, up or tap");
     }
     return true;
 }
@@ -155,7 +171,7 @@ bool ReadPad(LineReader& r, std::vector<InputEvent>& out) {
         std::string_view name;
         if (!r.Word(name, "gamepad button")) return false;
         auto button = ParseGamepadButton(name);
-        if (!button) return r.Fail("unknown gamepad button \"" + std::string(name) + "\"");
+        if (!button) return r.Fail("unknown gamepad button " + Quoted(name));
         if (!r.End()) return false;
         if (action != "up") out.push_back(InputEvent::GamepadButtonChange(id, *button, true));
         if (action != "down") out.push_back(InputEvent::GamepadButtonChange(id, *button, false));
@@ -166,13 +182,13 @@ bool ReadPad(LineReader& r, std::vector<InputEvent>& out) {
         float value = 0;
         if (!r.Word(name, "gamepad axis")) return false;
         auto axis = ParseGamepadAxis(name);
-        if (!axis) return r.Fail("unknown gamepad axis \"" + std::string(name) + "\"");
+        if (!axis) return r.Fail("unknown gamepad axis " + Quoted(name));
         if (!r.Float(value, "axis value") || !r.End()) return false;
         if (std::abs(value) > 1) return r.Fail("axis values lie between -1 and 1");
         out.push_back(InputEvent::GamepadAxisChange(id, *axis, value));
         return true;
     }
-    return r.Fail("gamepad action \"" + std::string(action) + "\" is not connect, disconnect, down, up, tap or axis");
+    return r.Fail("gamepad action " + Quoted(action) + " is not connect, disconnect, down, up, tap or axis");
 }
 
 } // namespace
@@ -201,12 +217,15 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
         bool ok = true;
         if (frameWord.front() == '+') {
             if (!ToInt(frameWord.substr(1), frameValue) || frameValue < 0) {
-                ok = r.Fail("\"" + std::string(frameWord) + "\" is not a frame count after the line before");
+                ok = r.Fail(Quoted(frameWord) + " is not a frame count after the line before");
+            } else if (static_cast<uint64_t>(frameValue) > kLastFrame - previousFrame) {
+                // Counted on from frame to frame, the sum would wrap round to an early frame.
+                ok = r.Fail(Quoted(frameWord) + " goes past the last frame a run can have");
             } else {
                 frame = previousFrame + static_cast<uint64_t>(frameValue);
             }
         } else if (!ToInt(frameWord, frameValue) || frameValue < 1) {
-            ok = r.Fail("\"" + std::string(frameWord) + "\" is not a frame number (frames count from 1)");
+            ok = r.Fail(Quoted(frameWord) + " is not a frame number (frames count from 1)");
         } else {
             frame = static_cast<uint64_t>(frameValue);
         }
@@ -225,7 +244,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
             } else if (kind.empty()) {
                 ok = r.Fail("missing event after the frame number");
             } else {
-                ok = r.Fail("unknown event \"" + std::string(kind) + "\"");
+                ok = r.Fail("unknown event " + Quoted(kind));
             }
         }
         if (!ok) {
@@ -243,8 +262,10 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path) {
+    std::error_code ec;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A folder opens like a file and reads as nothing: it would replay an empty script without a word.
+    if (!in || std::filesystem::is_directory(path, ec)) {
         Log::WarningF("Input script ", path, " cannot be read; no input is replayed");
         return std::nullopt;
     }

@@ -109,13 +109,14 @@ void SdlInputSource::Handle(const SDL_Event& e) {
         const Letterbox box = _mapping();
         const glm::vec2 size = box.screenSize();
         const glm::vec2 p = box.ScreenToDesign({e.tfinger.x * size.x, e.tfinger.y * size.y});
-        // Finger ids are only unique per touch device; fold the device in.
-        const int64_t finger = static_cast<int64_t>(e.tfinger.fingerId) * 31 + static_cast<int64_t>(e.tfinger.touchId);
+        // Finger ids are only unique per touch device; the pair names the finger.
+        const int64_t finger = e.tfinger.fingerId;
+        const int64_t device = e.tfinger.touchId;
         if (e.type == SDL_FINGERDOWN) {
-            _input.Push(InputEvent::PointerDown(_fingers.Acquire(finger), p));
+            _input.Push(InputEvent::PointerDown(_fingers.Acquire(finger, device), p));
         } else if (e.type == SDL_FINGERMOTION) {
-            if (auto id = _fingers.Find(finger)) _input.Push(InputEvent::PointerMove(*id, p));
-        } else if (auto id = _fingers.Release(finger)) {
+            if (auto id = _fingers.Find(finger, device)) _input.Push(InputEvent::PointerMove(*id, p));
+        } else if (auto id = _fingers.Release(finger, device)) {
             _input.Push(InputEvent::PointerUp(*id, p));
         }
         break;

@@ -167,7 +167,9 @@ void Deliver(GameObject* object, std::vector<Component*>& scratch, const char* w
 
 void UiSystem::HandleInput(const InputEvent& e) {
     using T = InputEvent::Type;
-    _keyTaken = (e.type == T::KeyDown || e.type == T::KeyUp || e.type == T::Text) && _focus.Get() != nullptr;
+    // Once a key of this frame went to a field, the frame's keys stay the field's,
+    // even after the Return that ends the edit.
+    if ((e.type == T::KeyDown || e.type == T::KeyUp || e.type == T::Text) && _focus.Get() != nullptr) _keyTaken = true;
     switch (e.type) {
     case T::PointerDown:
         PointerDown(e);
@@ -271,7 +273,14 @@ void UiSystem::SetFocus(InputField* field) {
     if (field) field->SetFocused(true);
 }
 
-void UiSystem::OnEndOfFrame() { _keyTaken = false; }
+void UiSystem::OnEndOfFrame() {
+    _keyTaken = false;
+    // A field removed at once ran no hook to give the focus back; the text entry ends with it.
+    if (_focus.IsEmpty()) {
+        _focus.Reset();
+        if (_input && _input->textInputWanted()) _input->SetTextInputWanted(false);
+    }
+}
 
 void UiSystem::OnSceneUnloading(Scene&) {
     _captures.clear();

@@ -20,7 +20,16 @@ void CanvasStaticJoystick::OnEnable() {
     if (_input) _input->events.Add(this, &CanvasStaticJoystick::OnInput);
 }
 
-void CanvasStaticJoystick::OnDisable() { Unsubscribe(); }
+void CanvasStaticJoystick::OnDisable() {
+    Unsubscribe();
+    // A hidden stick never hears the release of the finger on it: let go now,
+    // or it would keep steering (and ignore new fingers) once shown again.
+    _firstPointerId = 0;
+    _pointerHeld = false;
+    _desktopDriving = false;
+    direction = {0, 0};
+    MoveKnob();
+}
 
 CanvasStaticJoystick::~CanvasStaticJoystick() { Unsubscribe(); }
 
@@ -78,6 +87,7 @@ void CanvasStaticJoystick::MoveKnob() {
 
 void CanvasStaticJoystick::OnInput(const engine::InputEvent& e) {
     using T = engine::InputEvent::Type;
-    if (_pointerHeld || e.IsPointer() || e.type == T::Text) return;
+    // A raise that began before this stick was hidden still reaches it.
+    if (!isActiveAndEnabled() || _pointerHeld || e.IsPointer() || e.type == T::Text) return;
     FollowDesktop();
 }

@@ -112,6 +112,33 @@ TEST(InputScript, RelativeFramesCountFromTheLineBefore) {
     EXPECT_EQ(script.entries()[3].frame, 18u);
 }
 
+// Relative frames added up past the largest frame used to wrap round, so the
+// event played at an early frame instead of never.
+TEST(InputScript, RelativeFramesThatGoPastTheLastFrameAreReported) {
+    engine::LogCapture log;
+    InputScript script = InputScript::Parse("9000000000000000000 key down A\n+9000000000000000000 key up A\n"
+                                            "+9223372036854775807 key down B\n", "t");
+    std::vector<int> lines;
+    for (const auto& p : script.problems()) lines.push_back(p.line);
+    EXPECT_EQ(lines, (std::vector<int>{2, 3}));
+    ASSERT_EQ(script.entries().size(), 1u);
+    EXPECT_EQ(script.entries()[0].frame, 9000000000000000000u);
+}
+
+// A damaged file can hold a line of any length; its report used to repeat the
+// whole line.
+TEST(InputScript, AnOverlongWordIsReportedCutShort) {
+    const std::string huge(100000, 'X');
+    for (const std::string& line : {"1 key down " + huge, "1 " + huge, huge + " key down A", "1 key down A " + huge,
+                                    "1 pointer down 0 " + huge + " 5"}) {
+        engine::LogCapture log;
+        InputScript script = InputScript::Parse(line, "t");
+        ASSERT_EQ(script.problems().size(), 1u) << line.substr(0, 20);
+        EXPECT_LT(script.problems()[0].message.size(), 200u) << script.problems()[0].message.substr(0, 60);
+        EXPECT_TRUE(log.Contains("(100000 bytes)")) << line.substr(0, 20);
+    }
+}
+
 TEST(InputScript, LinesOutOfOrderPlayInFrameOrderKeepingTheirOrderWithinAFrame) {
     engine::LogCapture log;
     InputScript script = InputScript::Parse("9 key down B\n2 key down A\n9 key up B\n2 key up A\n", "t");
@@ -136,10 +163,14 @@ TEST(InputScript, LongTextArrivesInPiecesThatNeverSplitACharacter) {
     EXPECT_EQ(joined, name);
 }
 
+// A folder given by mistake used to replay as an empty script, without a word.
 TEST(InputScript, AFileThatCannotBeReadIsReported) {
-    engine::LogCapture log;
-    EXPECT_FALSE(InputScript::Load("/nonexistent/input.txt").has_value());
-    EXPECT_TRUE(log.Contains("Input script /nonexistent/input.txt cannot be read; no input is replayed"));
+    const std::string folder = ::testing::TempDir();
+    for (const std::string& path : {std::string("/nonexistent/input.txt"), folder}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(InputScript::Load(path).has_value()) << path;
+        EXPECT_TRUE(log.Contains("Input script " + path + " cannot be read; no input is replayed")) << path;
+    }
 }
 
 namespace {

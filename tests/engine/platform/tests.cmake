@@ -4,4 +4,5 @@ target_sources(engine_tests PRIVATE
   engine/platform/InputScriptTest.cpp
   engine/platform/InputSystemTest.cpp
   engine/platform/PreferenceStoreTest.cpp
+  engine/platform/SdlInputSourceTest.cpp
 )

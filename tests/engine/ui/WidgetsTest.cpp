@@ -262,3 +262,44 @@ TEST(InputField, PressingElsewhereOrEscapeEndsTheEditWithoutConfirming) {
         EXPECT_EQ(w.field->text(), "Ann");
     }
 }
+
+// A field removed at once runs no hook, so it never gave the focus back; the
+// platform's text entry (the on-screen keyboard on a phone) used to stay up.
+TEST(InputField, AFocusedFieldRemovedAtOnceEndsTheTextEntry) {
+    Widgets w;
+    w.world.Tap(0, {300, 440});
+    ASSERT_TRUE(w.world.input.textInputWanted());
+    w.world.engine.scene().DestroyImmediate(w.field->gameObject());
+    w.world.Step();
+    EXPECT_EQ(w.world.ui.focusedField(), nullptr);
+    EXPECT_FALSE(w.world.input.textInputWanted());
+}
+
+namespace {
+// Notes, in its frame hook, whether the keyboard belonged to a text field.
+class TakenReader final : public engine::Component {
+public:
+    std::vector<bool> seen;
+    void OnFrame() override { seen.push_back(engine().GetSystem<UiSystem>()->keyboardTaken()); }
+};
+} // namespace
+
+// Keys typed into the field in the frame its edit ends are still the field's.
+// Only the last key event counted, so a release arriving after the Return gave
+// every key of that frame back to the game (a typed "e" struck with the sword).
+TEST(InputField, KeysOfTheFrameTheEditEndsStayTheFields) {
+    Widgets w;
+    auto& reader = w.world.engine.scene().CreateObject("Reader").AddComponent<TakenReader>();
+    w.world.Tap(0, {300, 440});
+    ASSERT_TRUE(w.field->isFocused());
+    for (const InputEvent& e : {InputEvent::Key(Scancode::E, true), InputEvent::TextTyped("e"),
+                                InputEvent::Key(Scancode::E, false), InputEvent::Key(Scancode::Return, true),
+                                InputEvent::Key(Scancode::Return, false)}) {
+        w.world.input.Push(e);
+    }
+    w.world.Step(2);
+    EXPECT_FALSE(w.field->isFocused());
+    ASSERT_GE(reader.seen.size(), 2u);
+    EXPECT_TRUE(reader.seen[reader.seen.size() - 2]) << "the frame the edit ended";
+    EXPECT_FALSE(reader.seen.back()) << "the frame after";
+}

@@ -194,3 +194,29 @@ TEST(CanvasStaticJoystick, KeysStillHeldTakeOverWhenTheFingerLifts) {
     t.world.Step();
     ExpectDirection(*t.stick, -1, 0, "A still held");
 }
+
+// A screen's scene data can hide the control panel while a finger holds the
+// stick; the finger's release then goes nowhere. The stick used to keep
+// its deflection and its tracked pointer, so the player ran on by itself when
+// the panel came back and new fingers on the stick were ignored.
+TEST(CanvasStaticJoystick, HidingItMidDragLetsGo) {
+    Stick t;
+    t.world.Down(1, t.Start());
+    t.world.Drag(1, t.From(t.Start(), 0.5f, 0));
+    t.world.Step();
+    ExpectDirection(*t.stick, 0.5f, 0, "held");
+    t.stick->gameObject().SetActive(false);
+    t.world.Drag(1, t.From(t.Start(), -0.5f, 0));
+    t.world.Up(1, t.Start());
+    t.world.Step();
+    t.stick->gameObject().SetActive(true);
+    t.world.Step();
+    ExpectDirection(*t.stick, 0, 0, "after showing it again");
+    EXPECT_EQ(t.stick->firstPointerId(), 0);
+    const glm::vec2 second = t.From(t.Start(), 0.5f, 0.5f);
+    t.world.Down(2, second);
+    t.world.Drag(2, t.From(second, 0, 0.25f));
+    t.world.Step();
+    EXPECT_EQ(t.stick->firstPointerId(), 2);
+    ExpectDirection(*t.stick, 0, 0.25f, "a new finger");
+}

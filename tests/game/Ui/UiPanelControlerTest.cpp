@@ -131,6 +131,20 @@ TEST(UiPanelControler, AReleaseOffTheButtonStillReleasesTheKey) {
     EXPECT_EQ(p.first->seen, (std::vector<std::string>{"down held ", "up"}));
 }
 
+// A button hidden under the finger never hears that finger's release; its key
+// used to stay held while hidden, and the release came once it was shown again.
+TEST(UiPanelControler, HidingAHeldButtonReleasesItsKeyOnce) {
+    Panel p;
+    p.world.Down(0, Panel::On(5));
+    p.world.Step();
+    p.buttons[5]->gameObject().SetActive(false);
+    p.world.Step();
+    p.buttons[5]->gameObject().SetActive(true);
+    p.world.Up(0, Panel::On(5));
+    p.world.Step();
+    EXPECT_EQ(p.first->seen, (std::vector<std::string>{"down held ", "up", ""}));
+}
+
 TEST(UiPanelControler, TwoTouchesHoldTwoButtonsAtOnce) {
     Panel p;
     p.world.Down(0, Panel::On(0));  // Jump

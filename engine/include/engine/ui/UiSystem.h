@@ -65,8 +65,9 @@ public:
 
     InputField* focusedField() const { return _focus.Get(); }
     void SetFocus(InputField* field);
-    // Whether typing belongs to a text field: one has the focus, or the key
-    // being delivered now went to one (Escape or Return that just ended the edit).
+    // Whether typing belongs to a text field: one has the focus, or a key of
+    // this frame went to one (the keys typed before the Return or Escape that
+    // ended the edit, and that Return or Escape).
     bool keyboardTaken() const { return _focus.Get() != nullptr || _keyTaken; }
 
     FontLibrary& fonts() { return *_fonts; }
