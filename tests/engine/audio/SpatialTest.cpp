@@ -95,6 +95,17 @@ TEST_F(Spatial, AnAttachedInstanceKeepsItsLastPositionWhenItsObjectIsGone) {
     EXPECT_GT(l, r);
 }
 
+TEST_F(Spatial, AnInstanceAttachedAfterItStartedIsHeardFromItsObject) {
+    unit->SetPosition({5, 0, 0});
+    Frame();
+    auto instance = audio->CreateInstance("event:/Spatial");
+    instance.Start();
+    // The object stands still from here on: the attach alone must place the sound.
+    instance.AttachTo(*unit);
+    auto [l, r] = Frame();
+    EXPECT_GT(r, l);
+}
+
 TEST_F(Spatial, WithoutAListenerASoundIsCentredAtFullVolume) {
     camera->SetActive(false);
     auto instance = audio->CreateInstance("event:/Spatial");
