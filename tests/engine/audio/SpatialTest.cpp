@@ -117,6 +117,20 @@ TEST_F(Spatial, WithoutAListenerASoundIsCentredAtFullVolume) {
     EXPECT_EQ(r, 1.0f);
 }
 
+TEST_F(Spatial, AListenerDestroyedWithoutItsHooksDropsOut) {
+    auto instance = audio->CreateInstance("event:/Spatial");
+    instance.AttachTo(*unit);
+    unit->SetPosition({30, 0, 0});
+    instance.Start();
+    EXPECT_EQ(Frame().first, 0.0f);
+    // No disable hook tells the audio system; the listener must still stop counting.
+    engine.scene().DestroyImmediate(*camera);
+    Frame();
+    auto [l, r] = Frame();
+    EXPECT_EQ(l, 1.0f);
+    EXPECT_EQ(r, 1.0f);
+}
+
 TEST_F(Spatial, AnEventThatIsNotPositionedIgnoresItsObject) {
     auto instance = audio->CreateInstance("event:/A/Loop");
     instance.AttachTo(*unit);
