@@ -205,8 +205,11 @@ SoundRecipe ParseRecipe(const BankField& f) {
     }
     r.loop = f.Bool("loop", false);
     r.loopCrossfade = f.Number("loopCrossfade", 0.25f, 0, 10);
-    if (r.loop && r.loopCrossfade > Synthesizer::LengthSeconds(r))
-        f.Child("loopCrossfade").Fail("is longer than the sound");
+    if (r.loop && r.loopCrossfade > Synthesizer::LengthSeconds(r)) {
+        // A short loop the bank says nothing about takes a crossfade that fits.
+        if (!f.Has("loopCrossfade")) r.loopCrossfade = Synthesizer::LengthSeconds(r);
+        else f.Child("loopCrossfade").Fail("is longer than the sound");
+    }
     r.variants = f.Integer("variants", 1, 1, 16);
     r.variantFreq = f.Number("variantFreq", 0, 0, 0.9f);
     r.variantGain = f.Number("variantGain", 0, 0, 0.9f);

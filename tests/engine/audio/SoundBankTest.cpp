@@ -193,6 +193,18 @@ TEST(SoundBanks, ABankMayRouteToABusAnotherBankDefines) {
     EXPECT_EQ(log.Count("Sound bank left out"), 1);
 }
 
+TEST(SoundBanks, ALoopShorterThanTheDefaultCrossfadeLoads) {
+    auto audio = LengthsOnly();
+    // Only a crossfade the bank asks for can be too long; the default shrinks to fit.
+    EXPECT_EQ(audio->LoadBankText("Short.json", R"({"sounds": {"buzz": {"length": 0.1, "loop": true,
+        "partials": [{"wave": "saw", "freq": 220}]}}, "events": [{"path": "event:/Buzz", "layers": [{"sound": "buzz"}]}]})"),
+              "");
+    EXPECT_TRUE(audio->HasEvent("event:/Buzz"));
+    const std::string error = audio->LoadBankText("Long.json", R"({"sounds": {"buzz": {"length": 0.1, "loop": true,
+        "loopCrossfade": 0.2, "partials": [{"wave": "saw"}]}}})");
+    EXPECT_NE(error.find("sounds.buzz.loopCrossfade: is longer than the sound"), std::string::npos) << error;
+}
+
 TEST(SoundBanks, ABankThatLeansOnALeftOutBankIsLeftOutToo) {
     auto audio = LengthsOnly();
     engine::LogCapture log;
