@@ -369,7 +369,7 @@ void AudioCore::SetParameter(uint64_t id, std::string_view name, float value) {
             c.type = MixerCommand::Type::SetParameter;
             c.slot = SlotOf(id);
             c.playId = s->playId;
-            c.index = static_cast<uint8_t>(p);
+            c.index = static_cast<uint32_t>(p);
             c.value = v;
             Send(c);
         }
@@ -456,7 +456,7 @@ void AudioCore::SetVcaVolume(int vca, float volume) {
     _vcaVolumes[static_cast<size_t>(vca)] = v;
     MixerCommand c;
     c.type = MixerCommand::Type::SetVcaVolume;
-    c.index = static_cast<uint8_t>(vca);
+    c.index = static_cast<uint32_t>(vca);
     c.value = v;
     Send(c);
 }
