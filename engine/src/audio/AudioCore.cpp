@@ -350,6 +350,8 @@ void AudioCore::Attach(uint64_t id, GameObject& object) {
         s->position = object.position();
         s->hasPosition = true;
         s->poseVersion = object.worldPoseVersion();
+        // Already playing: the per-frame update only hears of moves, and this object may never move.
+        if (s->state != PlaybackState::Stopped && s->kind == InstanceSlot::Kind::Event) SendGains(*s, SlotOf(id));
     }
 }
 
@@ -367,7 +369,7 @@ void AudioCore::SetParameter(uint64_t id, std::string_view name, float value) {
             c.type = MixerCommand::Type::SetParameter;
             c.slot = SlotOf(id);
             c.playId = s->playId;
-            c.index = static_cast<uint8_t>(p);
+            c.index = static_cast<uint32_t>(p);
             c.value = v;
             Send(c);
         }
@@ -454,7 +456,7 @@ void AudioCore::SetVcaVolume(int vca, float volume) {
     _vcaVolumes[static_cast<size_t>(vca)] = v;
     MixerCommand c;
     c.type = MixerCommand::Type::SetVcaVolume;
-    c.index = static_cast<uint8_t>(vca);
+    c.index = static_cast<uint32_t>(vca);
     c.value = v;
     Send(c);
 }
@@ -502,18 +504,22 @@ void AudioCore::UpdatePositions() {
             moved = true;
         }
         if (!moved && !listenerChanged) continue;
-        const StereoGain g = GainsFor(s);
-        if (std::fabs(g.left - s.sentLeft) < 1e-4f && std::fabs(g.right - s.sentRight) < 1e-4f) continue;
-        s.sentLeft = g.left;
-        s.sentRight = g.right;
-        MixerCommand c;
-        c.type = MixerCommand::Type::SetSpatial;
-        c.slot = static_cast<uint32_t>(i);
-        c.playId = s.playId;
-        c.left = g.left;
-        c.right = g.right;
-        Send(c);
+        SendGains(s, static_cast<uint32_t>(i));
     }
+}
+
+void AudioCore::SendGains(InstanceSlot& s, uint32_t slot) {
+    const StereoGain g = GainsFor(s);
+    if (std::fabs(g.left - s.sentLeft) < 1e-4f && std::fabs(g.right - s.sentRight) < 1e-4f) return;
+    s.sentLeft = g.left;
+    s.sentRight = g.right;
+    MixerCommand c;
+    c.type = MixerCommand::Type::SetSpatial;
+    c.slot = slot;
+    c.playId = s.playId;
+    c.left = g.left;
+    c.right = g.right;
+    Send(c);
 }
 
 void AudioCore::Update(float deltaTime) {

@@ -100,6 +100,8 @@ private:
     void Reconfigure();
     void UpdatePositions();
     StereoGain GainsFor(const InstanceSlot& slot) const;
+    // Tells the mixer the instance's pan and distance gains, when they have changed.
+    void SendGains(InstanceSlot& slot, uint32_t index);
     // One warning per key; nothing is built for a key already warned about.
     template <class... Parts> void WarnOnce(std::string_view key, const Parts&... parts) {
         if (_warned.find(key) != _warned.end()) return;

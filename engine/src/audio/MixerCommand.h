@@ -28,7 +28,8 @@ struct MixerCommand {
     Type type = Type::Stop;
     bool immediate = false;
     bool loop = false;
-    uint8_t index = 0;
+    // A parameter of the instance, or a VCA (a bank may define any number of them).
+    uint32_t index = 0;
     uint32_t slot = 0;
     uint32_t playId = 0;
     int32_t bus = 0;

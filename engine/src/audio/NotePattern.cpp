@@ -27,7 +27,12 @@ struct Builder {
     size_t lastFirst = 0;
     size_t lastCount = 0;
     std::string& error;
+    // Tokens played so far, repeats included; nested repeats multiply, so this is what bounds the work.
+    size_t& steps;
 };
+
+// Far more than the longest piece can hold (120 seconds at 1200 beats a minute, sixteenth steps).
+constexpr size_t kMaxSteps = 65536;
 
 int ReadRepeat(Cursor& c, std::string& error) {
     if (c.pos < c.text.size() && c.text[c.pos] == '*') {
@@ -50,6 +55,10 @@ int ReadRepeat(Cursor& c, std::string& error) {
 }
 
 bool ApplyToken(Builder& b, std::string_view token) {
+    if (++b.steps > kMaxSteps) {
+        b.error = "the pattern has more than " + std::to_string(kMaxSteps) + " steps";
+        return false;
+    }
     if (token == ".") {
         b.lastCount = 0;
         b.beat += b.step;
@@ -121,8 +130,8 @@ bool ParseSequence(Builder& b, Cursor& c, bool inGroup, int depth) {
             ++c.pos;
             size_t groupStart = c.pos;
             // Parse once to find the end, then replay for each repeat.
-            Builder probe{b.step, b.transpose, b.notes, b.beat, b.lastFirst, b.lastCount, b.error};
-            size_t before = b.notes.size();
+            Builder probe{b.step, b.transpose, b.notes, b.beat, b.lastFirst, b.lastCount, b.error, b.steps};
+            const size_t stepsBefore = b.steps;
             if (!ParseSequence(probe, c, true, depth + 1)) return false;
             if (c.pos >= c.text.size() || c.text[c.pos] != ']') {
                 b.error = "a '[' without its ']'";
@@ -132,10 +141,14 @@ bool ParseSequence(Builder& b, Cursor& c, bool inGroup, int depth) {
             ++c.pos;
             int repeat = ReadRepeat(c, b.error);
             if (repeat < 0) return false;
+            // Every pass must play something, or repeating it would cost time and count nothing.
+            if (b.steps == stepsBefore) {
+                b.error = "a '[ ]' group with nothing in it";
+                return false;
+            }
             b.beat = probe.beat;
             b.lastFirst = probe.lastFirst;
             b.lastCount = probe.lastCount;
-            (void)before;
             for (int r = 1; r < repeat; ++r) {
                 Cursor inner{c.text.substr(0, groupEnd), groupStart};
                 if (!ParseSequence(b, inner, false, depth + 1)) return false;
@@ -195,7 +208,8 @@ bool NotePattern::Frequency(std::string_view name, int transpose, float& hz) {
 bool NotePattern::Parse(std::string_view text, float step, int transpose, std::vector<MusicNote>& notes, float& beats,
                         std::string& error) {
     notes.clear();
-    Builder b{step, transpose, notes, 0, 0, 0, error};
+    size_t steps = 0;
+    Builder b{step, transpose, notes, 0, 0, 0, error, steps};
     Cursor c{text, 0};
     if (!ParseSequence(b, c, false, 0)) return false;
     if (b.beat <= 0) {

@@ -205,8 +205,11 @@ SoundRecipe ParseRecipe(const BankField& f) {
     }
     r.loop = f.Bool("loop", false);
     r.loopCrossfade = f.Number("loopCrossfade", 0.25f, 0, 10);
-    if (r.loop && r.loopCrossfade > Synthesizer::LengthSeconds(r))
-        f.Child("loopCrossfade").Fail("is longer than the sound");
+    if (r.loop && r.loopCrossfade > Synthesizer::LengthSeconds(r)) {
+        // A short loop the bank says nothing about takes a crossfade that fits.
+        if (!f.Has("loopCrossfade")) r.loopCrossfade = Synthesizer::LengthSeconds(r);
+        else f.Child("loopCrossfade").Fail("is longer than the sound");
+    }
     r.variants = f.Integer("variants", 1, 1, 16);
     r.variantFreq = f.Number("variantFreq", 0, 0, 0.9f);
     r.variantGain = f.Number("variantGain", 0, 0, 0.9f);
@@ -522,7 +525,11 @@ private:
                 d->spatial = true;
                 d->minDistance = s.Number("minDistance", d->minDistance, 0, kBig);
                 d->maxDistance = s.Number("maxDistance", d->maxDistance, 0.01f, kBig);
-                if (d->maxDistance <= d->minDistance) s.Child("maxDistance").Fail("must be above minDistance");
+                // Name a field the bank has: one of the two may be the default.
+                if (d->maxDistance <= d->minDistance) {
+                    if (s.Has("maxDistance")) s.Child("maxDistance").Fail("must be above minDistance");
+                    s.Child("minDistance").Fail("must be below maxDistance (left at its default)");
+                }
             }
         }
         d->pitchVariation = f.Number("pitchVariation", 0, 0, 12);
@@ -541,7 +548,10 @@ private:
                     if (other.name == pd.name) p.Child("name").Fail("the parameter \"" + pd.name + "\" is defined twice");
                 pd.min = p.Number("min", 0, -kBig, kBig);
                 pd.max = p.Number("max", 1, -kBig, kBig);
-                if (pd.max < pd.min) p.Child("max").Fail("is below min");
+                if (pd.max < pd.min) {
+                    if (p.Has("max")) p.Child("max").Fail("is below min");
+                    p.Child("min").Fail("is above max (left at its default)");
+                }
                 pd.initial = p.Number("initial", pd.min, pd.min, pd.max);
                 pd.seekSpeed = p.Number("seekSpeed", 0, 0, kBig);
                 d->parameters.push_back(std::move(pd));

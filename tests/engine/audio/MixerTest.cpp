@@ -43,6 +43,27 @@ TEST_F(MixerGains, VcaVolumeIsClampedToTheUnitRange) {
     EXPECT_FLOAT_EQ(vca.GetVolume(), 0.3f);
 }
 
+TEST_F(MixerGains, EveryVcaReachesItsOwnBusesHoweverManyThereAre) {
+    // Past the 256th VCA, each on a bus of its own; the event plays on the last bus.
+    constexpr int kCount = 300;
+    std::string buses, vcas;
+    for (int i = 0; i < kCount; ++i) {
+        const std::string bus = "\"bus:/Many/" + std::to_string(i) + "\"";
+        buses += (i ? ", " : "") + std::string("{\"path\": ") + bus + "}";
+        vcas += (i ? ", " : "") + std::string("{\"path\": \"vca:/Many/") + std::to_string(i) + "\", \"buses\": [" + bus + "]}";
+    }
+    const std::string last = std::to_string(kCount - 1);
+    const std::string bank = "{\"buses\": [" + buses + "], \"vcas\": [" + vcas + "], " +
+                             R"("sounds": {"level": {"length": 0.25, "loop": true, "loopCrossfade": 0,
+                                 "partials": [{"wave": "constant", "envelope": {"attack": 0, "release": 0}}]}},)" +
+                             "\"events\": [{\"path\": \"event:/Many\", \"bus\": \"bus:/Many/" + last +
+                             "\", \"volume\": 0.5, \"layers\": [{\"sound\": \"level\"}]}]}";
+    ASSERT_EQ(audio->LoadBankText("Many.json", bank), "");
+    audio->CreateInstance("event:/Many").Start();
+    audio->GetVca("vca:/Many/" + last).SetVolume(0.5f);
+    EXPECT_NEAR(LastLeft(Mix(0.02f)), 0.25f, 1e-5f);
+}
+
 TEST_F(MixerGains, EventsOnDifferentBusesAdd) {
     audio->CreateInstance("event:/A/Loop").Start();
     audio->CreateInstance("event:/B/Loop").Start();

@@ -78,6 +78,10 @@ TEST(NotePatternParse, FaultsAreExplained) {
         {"a4 h4", "\"h4\" is not a note"}, {"- a4", "no note comes before"}, {"[a4 c4", "without its ']'"},
         {"a4 ]", "without its '['"},       {"c4*0", "count from 1"},          {"", "no steps"},
         {"a4+", "not a note"},
+        // Nested repeats multiply: a pattern that would never finish expanding is refused, not expanded.
+        {"[[[[a4*1000]*1000]*1000]*1000]*1000", "more than 65536 steps"},
+        {"[[[[.*1000]*1000]*1000]*1000]*1000", "more than 65536 steps"},
+        {"[[[[[]*1000]*1000]*1000]*1000]*1000", "nothing in it"},
     };
     for (const Case& c : cases) {
         std::vector<MusicNote> notes;

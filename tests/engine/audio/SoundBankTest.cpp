@@ -148,6 +148,10 @@ const std::string kCycle = Bank(
 const std::string kVcaBus = Bank(R"("buses": [{"path": "bus:/Broken"}], "vcas": [{"path": "vca:/Broken", "buses": ["bus:/Gone"]}])");
 const std::string kSnapshotVolume =
     Bank(R"("buses": [{"path": "bus:/Broken"}], "snapshots": [{"path": "snapshot:/Broken", "buses": {"bus:/Broken": {"volume": -1}}}])");
+const std::string kNearerThanDefaultFar =
+    WithEvent(R"({"path": "event:/Broken", "spatial": {"minDistance": 40}, "layers": [{"sound": "beep"}]})");
+const std::string kMinAboveDefaultMax =
+    WithEvent(R"({"path": "event:/Broken", "parameters": [{"name": "Level", "min": 5}], "layers": [{"sound": "beep"}]})");
 const std::string kTopLevel = Bank(R"("buses": [{"path": "bus:/Broken"}], "event": [])");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"parent cycle", kCycle.c_str(), {"parent", "each other's parents"}},
         Damage{"VCA bus", kVcaBus.c_str(), {"vcas[0].buses[0]", "no bus named \"bus:/Gone\""}},
         Damage{"snapshot volume", kSnapshotVolume.c_str(), {"snapshots[0].buses.bus:/Broken.volume", "outside"}},
-        Damage{"top level", kTopLevel.c_str(), {"event", "not a known field"}}),
+        Damage{"top level", kTopLevel.c_str(), {"event", "not a known field"}},
+        // The error names the field the bank wrote, not the one left to its default.
+        Damage{"min distance past the default", kNearerThanDefaultFar.c_str(),
+               {"events[0].spatial.minDistance", "must be below maxDistance"}},
+        Damage{"min past the default max", kMinAboveDefaultMax.c_str(),
+               {"events[0].parameters[0].min", "is above max"}}),
     [](const ::testing::TestParamInfo<Damage>& p) {
         std::string name;
         for (const char* c = p.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
@@ -191,6 +200,18 @@ TEST(SoundBanks, ABankMayRouteToABusAnotherBankDefines) {
     EXPECT_NE(errors[0].find("C.json"), std::string::npos);
     EXPECT_TRUE(audio->HasEvent("event:/Cross"));
     EXPECT_EQ(log.Count("Sound bank left out"), 1);
+}
+
+TEST(SoundBanks, ALoopShorterThanTheDefaultCrossfadeLoads) {
+    auto audio = LengthsOnly();
+    // Only a crossfade the bank asks for can be too long; the default shrinks to fit.
+    EXPECT_EQ(audio->LoadBankText("Short.json", R"({"sounds": {"buzz": {"length": 0.1, "loop": true,
+        "partials": [{"wave": "saw", "freq": 220}]}}, "events": [{"path": "event:/Buzz", "layers": [{"sound": "buzz"}]}]})"),
+              "");
+    EXPECT_TRUE(audio->HasEvent("event:/Buzz"));
+    const std::string error = audio->LoadBankText("Long.json", R"({"sounds": {"buzz": {"length": 0.1, "loop": true,
+        "loopCrossfade": 0.2, "partials": [{"wave": "saw"}]}}})");
+    EXPECT_NE(error.find("sounds.buzz.loopCrossfade: is longer than the sound"), std::string::npos) << error;
 }
 
 TEST(SoundBanks, ABankThatLeansOnALeftOutBankIsLeftOutToo) {

@@ -95,12 +95,37 @@ TEST_F(Spatial, AnAttachedInstanceKeepsItsLastPositionWhenItsObjectIsGone) {
     EXPECT_GT(l, r);
 }
 
+TEST_F(Spatial, AnInstanceAttachedAfterItStartedIsHeardFromItsObject) {
+    unit->SetPosition({5, 0, 0});
+    Frame();
+    auto instance = audio->CreateInstance("event:/Spatial");
+    instance.Start();
+    // The object stands still from here on: the attach alone must place the sound.
+    instance.AttachTo(*unit);
+    auto [l, r] = Frame();
+    EXPECT_GT(r, l);
+}
+
 TEST_F(Spatial, WithoutAListenerASoundIsCentredAtFullVolume) {
     camera->SetActive(false);
     auto instance = audio->CreateInstance("event:/Spatial");
     instance.AttachTo(*unit);
     unit->SetPosition({30, 0, 0});
     instance.Start();
+    auto [l, r] = Frame();
+    EXPECT_EQ(l, 1.0f);
+    EXPECT_EQ(r, 1.0f);
+}
+
+TEST_F(Spatial, AListenerDestroyedWithoutItsHooksDropsOut) {
+    auto instance = audio->CreateInstance("event:/Spatial");
+    instance.AttachTo(*unit);
+    unit->SetPosition({30, 0, 0});
+    instance.Start();
+    EXPECT_EQ(Frame().first, 0.0f);
+    // No disable hook tells the audio system; the listener must still stop counting.
+    engine.scene().DestroyImmediate(*camera);
+    Frame();
     auto [l, r] = Frame();
     EXPECT_EQ(l, 1.0f);
     EXPECT_EQ(r, 1.0f);

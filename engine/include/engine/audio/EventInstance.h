@@ -20,7 +20,9 @@ public:
     bool isValid() const;
     // Plays the instance; starting a playing instance starts it again from the top.
     void Start() const;
-    // A stopped instance that was released is destroyed; a playing one-shot plays to its end first.
+    // AllowFadeOut lets the event's own fade run (an event without one is cut at once);
+    // Immediate cuts it. A released instance is destroyed once it has stopped. Stopping a
+    // stopped or destroyed instance does nothing.
     void Stop(StopMode mode) const;
     // Marks the instance to be destroyed once it has stopped. The handle stays usable until then.
     void Release() const;
