@@ -55,7 +55,13 @@ GameObject& Scene::Instantiate(const GameObject& source, const CopyPlacement& pl
     GameObject& o = NewObject(source._name, nullptr);
     o._activeSelf = false;
     o._factory = source._factory;
-    (*o._factory)(o);
+    try {
+        (*o._factory)(o);
+    } catch (...) {
+        // A copy its factory could not finish is no copy: nothing of it stays in the scene.
+        DestroyImmediate(o);
+        throw;
+    }
     o._name = source._name;
     o._activeSelf = false;
     if (!placement.parent) {

@@ -111,4 +111,21 @@ TEST_F(DestructionEdges, DisableHookThatDestroysASiblingAtOnceSilencesIt) {
     EXPECT_TRUE(r.calls.empty());
 }
 
+// A factory that failed half-way used to leave its half-built copy in the scene for good.
+TEST_F(DestructionEdges, AFailedCopyLeavesNothingBehind) {
+    int builds = 0;
+    GameObject* shot = nullptr;
+    Scene& s = Load([&](Scene& scene) {
+        shot = &scene.CreateTemplate("Shot", [&](GameObject& root) {
+            Record(scene.CreateObject("Trail", &root));
+            if (++builds > 1) throw std::runtime_error("no art");
+        });
+    });
+    const size_t before = s.objectCount();
+    EXPECT_THROW(s.Instantiate(*shot), std::runtime_error);
+    e.Step(kFrame);
+    EXPECT_EQ(s.objectCount(), before);
+    EXPECT_TRUE(r.calls.empty());
+}
+
 } // namespace
