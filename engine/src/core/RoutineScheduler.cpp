@@ -87,6 +87,13 @@ void RoutineScheduler::StopAll() {
     if (_depth == 0) Compact();
 }
 
+void RoutineScheduler::StopAllOfDestroyed() {
+    for (auto& s : _slots) {
+        if (s.owner->IsDestroyed()) s.cancelled = true;
+    }
+    if (_depth == 0) Compact();
+}
+
 bool RoutineScheduler::IsRunning(RoutineId id) const {
     for (const auto& s : _slots) {
         if (s.id == id.value) return !s.cancelled;

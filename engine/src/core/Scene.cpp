@@ -401,6 +401,8 @@ void Scene::ProcessDestroys() {
         // What was put under a doomed object since its hooks ran (a child parented to it,
         // a component added to it) goes with it: mark it too, so no list keeps it.
         for (GameObject* o : objects) o->MarkSubtreeGone();
+        // Such a component may have started routines of its own in its enable hook.
+        if (!objects.empty()) _routines.StopAllOfDestroyed();
         // Take the dead out of every list before the memory goes.
         auto dead = [](Component* c) { return c->_destroyed; };
         _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), dead), _ordered.end());

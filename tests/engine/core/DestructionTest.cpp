@@ -128,4 +128,25 @@ TEST_F(DestructionEdges, AFailedCopyLeavesNothingBehind) {
     EXPECT_TRUE(r.calls.empty());
 }
 
+// A component added to its own object from a destruction hook is created and
+// enabled there (the object is still active); the routine it started used to
+// outlive the object and resume on freed memory.
+TEST_F(DestructionEdges, RoutinesOfAComponentAddedInADestructionHookEndWithTheObject) {
+    struct Ticker final : engine::Component {
+        engine::Routine Tick() {
+            for (;;) co_await engine::WaitNextFrame{};
+        }
+        void OnEnable() override { StartRoutine(Tick()); }
+    };
+    Scene& s = Load([&](Scene& scene) {
+        GameObject& o = scene.CreateObject("Doomed");
+        o.AddComponent<HookAction>().onDestroy = [&o] { o.AddComponent<Ticker>(); };
+    });
+    s.Destroy(*s.Find("Doomed"));
+    e.Step(kFrame);
+    EXPECT_EQ(s.routines().runningCount(), 0u);
+    e.StepFrames(2, kFrame);
+    EXPECT_EQ(s.objectCount(), 0u);
+}
+
 } // namespace
