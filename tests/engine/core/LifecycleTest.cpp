@@ -276,4 +276,24 @@ TEST_F(LifecycleScenarios, DisabledComponentGetsNoFrameHooksAndStartsWhenEnabled
     EXPECT_EQ(r.calls, expected);
 }
 
+// Loading at once from a frame hook used to free the scene under the hook loop
+// that was still running it.
+TEST_F(LifecycleScenarios, LoadingAtOnceFromAHookWaitsForTheEndOfTheFrame) {
+    Recorder r;
+    Engine e;
+    e.AddScene([&](Scene& s) {
+        AddRecording(s.CreateObject("A"), r, 0);
+        s.CreateObject("Driver").AddComponent<FrameAction>().action = [&e] { e.LoadSceneNow(0); };
+        AddRecording(s.CreateObject("B"), r, 0);
+    });
+    e.LoadSceneNow(0);
+    r.calls.clear();
+    e.Step(kFrame);
+    std::vector<std::string> expected = {"A.first",   "B.first",   "A.physics", "B.physics", "A.frame",
+                                         "B.frame",   "B.disable", "A.disable", "B.destroy", "A.destroy",
+                                         "A.create",  "A.enable",  "B.create",  "B.enable"};
+    EXPECT_EQ(r.calls, expected);
+    EXPECT_EQ(log.Count("loads at the end of the frame"), 1);
+}
+
 } // namespace
