@@ -70,10 +70,13 @@ void Engine::LoadSceneNow(int index) {
 
 void Engine::Shutdown() {
     if (!_scene) return;
+    // Teardown hooks are game code: a load at once asked for there must not free the scene being torn down.
+    const bool wasBusy = std::exchange(_busy, true);
     for (auto& s : _systems) s->OnSceneUnloading(*_scene);
     _scene->Teardown();
     _scene.reset();
     for (auto& s : _systems) s->OnSceneUnloaded();
+    _busy = wasBusy;
 }
 
 void Engine::DoLoad(int index) {

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-using engine::Engine;
 using engine::GameObject;
 using engine::Scene;
 using testing_support::Recorder;
@@ -41,7 +40,7 @@ class DestructionEdges : public ::testing::Test {
 protected:
     engine::LogCapture log;
     Recorder r;
-    Engine e;
+    engine::Engine e;
 
     Scene& Load(const std::function<void(Scene&)>& build) {
         e.AddScene(build);

@@ -296,4 +296,23 @@ TEST_F(LifecycleScenarios, LoadingAtOnceFromAHookWaitsForTheEndOfTheFrame) {
     EXPECT_EQ(log.Count("loads at the end of the frame"), 1);
 }
 
+// The same from a disable hook at teardown used to tear the scene down a second
+// time inside the first.
+TEST_F(LifecycleScenarios, LoadingAtOnceFromATeardownHookDoesNotNestTeardowns) {
+    struct LoadsOnDisable final : engine::Component {
+        void OnDisable() override { engine().LoadSceneNow(0); }
+    };
+    Recorder r;
+    Engine e;
+    e.AddScene([&](Scene& s) {
+        s.CreateObject("Loader").AddComponent<LoadsOnDisable>();
+        AddRecording(s.CreateObject("A"), r, 0);
+    });
+    e.LoadSceneNow(0);
+    r.calls.clear();
+    e.Shutdown();
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"A.disable", "A.destroy"}));
+    EXPECT_FALSE(e.hasScene());
+}
+
 } // namespace

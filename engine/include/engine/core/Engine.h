@@ -107,7 +107,7 @@ private:
     double _accumulator = 0;
     int _pendingLoad = -1;
     bool _quitRequested = false;
-    // True while a frame runs or a scene is built.
+    // True while a frame runs, or a scene is built or torn down.
     bool _busy = false;
     Engine* _previousCurrent = nullptr;
 };
