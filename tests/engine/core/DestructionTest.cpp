@@ -133,7 +133,8 @@ TEST_F(DestructionEdges, AFailedCopyLeavesNothingBehind) {
 TEST_F(DestructionEdges, RoutinesOfAComponentAddedInADestructionHookEndWithTheObject) {
     struct Ticker final : engine::Component {
         engine::Routine Tick() {
-            for (;;) co_await engine::WaitNextFrame{};
+            for (;;)
+                co_await engine::WaitNextFrame{};
         }
         void OnEnable() override { StartRoutine(Tick()); }
     };
