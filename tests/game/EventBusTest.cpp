@@ -114,4 +114,17 @@ TEST_F(Bus, AfterAReloadOnlyTheNewScenesServicesListen) {
     EXPECT_EQ(EventBus::portal.size(), 0u);
 }
 
+// Destroyed at once, the run controller hears no destruction hook; its portal
+// handler used to stay on the bus and be called on freed memory.
+TEST_F(Bus, ARunControllerDestroyedAtOnceLeavesTheBus) {
+    Load([](engine::Scene& s) {
+        s.CreateObject("Saves").AddComponent<SaveLoadSettings>();
+        s.CreateObject("Game").AddComponent<Game>();
+    });
+    engine.scene().DestroyImmediate(*engine.scene().Find("Game"));
+    Frames(1);
+    EXPECT_EQ(EventBus::portal.size(), 0u);
+    EXPECT_NO_THROW(EventBus::GetPortal(CameraEffect::Borders::Base));
+}
+
 } // namespace

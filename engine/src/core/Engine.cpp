@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -56,6 +57,11 @@ void Engine::LoadSceneNow(int index) {
         Log::WarningF("Scene ", index, " does not exist; ", sceneCount(), " scenes are known");
         return;
     }
+    if (_busy) {
+        Log::WarningF("Scene ", index, " asked to load at once from inside a frame; it loads at the end of the frame");
+        _pendingLoad = index;
+        return;
+    }
     Engine* saved = g_current;
     g_current = this;
     DoLoad(index);
@@ -64,10 +70,13 @@ void Engine::LoadSceneNow(int index) {
 
 void Engine::Shutdown() {
     if (!_scene) return;
+    // Teardown hooks are game code: a load at once asked for there must not free the scene being torn down.
+    const bool wasBusy = std::exchange(_busy, true);
     for (auto& s : _systems) s->OnSceneUnloading(*_scene);
     _scene->Teardown();
     _scene.reset();
     for (auto& s : _systems) s->OnSceneUnloaded();
+    _busy = wasBusy;
 }
 
 void Engine::DoLoad(int index) {
@@ -76,6 +85,7 @@ void Engine::DoLoad(int index) {
     _accumulator = 0;
     _scene = std::make_unique<Scene>(*this, index);
     for (auto& s : _systems) s->OnSceneLoaded(*_scene);
+    const bool wasBusy = std::exchange(_busy, true);
     _scene->BeginBuild();
     try {
         _builders[static_cast<size_t>(index)](*_scene);
@@ -83,11 +93,13 @@ void Engine::DoLoad(int index) {
         Log::WarningF("Scene ", index, " failed while it was built: ", e.what());
     }
     _scene->FinishBuild();
+    _busy = wasBusy;
 }
 
 void Engine::Step(double frameTime) {
     Engine* saved = g_current;
     g_current = this;
+    const bool wasBusy = std::exchange(_busy, true);
     if (!(frameTime >= 0) || !std::isfinite(frameTime)) frameTime = 0;
     const double clamped = std::min(frameTime, _options.maxDeltaTime);
     const double dt = clamped * static_cast<double>(_time._timeScale);
@@ -132,6 +144,7 @@ void Engine::Step(double frameTime) {
     for (auto& s : _systems) s->OnEndOfFrame();
     if (_scene) _scene->ProcessDestroys();
     if (_pendingLoad >= 0) DoLoad(_pendingLoad);
+    _busy = wasBusy;
     g_current = saved ? saved : this;
 }
 

@@ -87,6 +87,13 @@ void RoutineScheduler::StopAll() {
     if (_depth == 0) Compact();
 }
 
+void RoutineScheduler::StopAllOfDestroyed() {
+    for (auto& s : _slots) {
+        if (s.owner->IsDestroyed()) s.cancelled = true;
+    }
+    if (_depth == 0) Compact();
+}
+
 bool RoutineScheduler::IsRunning(RoutineId id) const {
     for (const auto& s : _slots) {
         if (s.id == id.value) return !s.cancelled;
@@ -104,10 +111,12 @@ void RoutineScheduler::ResumeTimed() {
     const size_t count = _slots.size();
     const double t = now();
     const uint64_t f = frame();
+    // Conditions are game code and may start or stop routines: the list must not be
+    // compacted under this loop, and slots are read by index after each check.
+    ++_depth;
     for (size_t i = 0; i < count; ++i) {
-        Slot& s = _slots[i];
-        if (s.cancelled || s.running) continue;
-        auto& p = s.handle.promise();
+        if (_slots[i].cancelled || _slots[i].running) continue;
+        auto& p = _slots[i].handle.promise();
         bool ready = false;
         switch (p.wait) {
         case RoutineWait::Seconds:
@@ -120,15 +129,16 @@ void RoutineScheduler::ResumeTimed() {
             try {
                 ready = p.condition(p.conditionState);
             } catch (...) {
-                LogRoutineError(s.owner, std::current_exception());
-                s.cancelled = true;
+                LogRoutineError(_slots[i].owner, std::current_exception());
+                _slots[i].cancelled = true;
             }
             break;
         default:
             break;
         }
-        if (ready && !s.cancelled) Resume(i);
+        if (ready && !_slots[i].cancelled) Resume(i);
     }
+    --_depth;
     Compact();
 }
 

@@ -55,7 +55,13 @@ GameObject& Scene::Instantiate(const GameObject& source, const CopyPlacement& pl
     GameObject& o = NewObject(source._name, nullptr);
     o._activeSelf = false;
     o._factory = source._factory;
-    (*o._factory)(o);
+    try {
+        (*o._factory)(o);
+    } catch (...) {
+        // A copy its factory could not finish is no copy: nothing of it stays in the scene.
+        DestroyImmediate(o);
+        throw;
+    }
     o._name = source._name;
     o._activeSelf = false;
     if (!placement.parent) {
@@ -190,7 +196,8 @@ void Scene::Enable(Component& c) {
 }
 
 void Scene::Disable(Component& c) {
-    if (!c._enableDelivered) return;
+    // A component destroyed at once (by an earlier hook of the same batch) hears nothing more.
+    if (!c._enableDelivered || c._destroyed) return;
     c._enableDelivered = false;
     CallHook(c, &Component::OnDisable, "OnDisable");
 }
@@ -212,6 +219,12 @@ void Scene::CollectSubtree(GameObject& root, std::vector<Component*>& out, bool 
 
 void Scene::OnComponentAttached(Component& c) {
     c._sequence = _nextSequence++;
+    if (c._owner->_destroyed) {
+        // Added to an object destroyed at once: it is gone with its object and is never listed.
+        c._destroyed = true;
+        c.MarkGone();
+        return;
+    }
     _incoming.push_back(&c);
     if (_building || !c._owner->activeInHierarchy()) return;
     Create(c);
@@ -338,6 +351,17 @@ void Scene::FreeObject(GameObject& object) {
         FreeObject(*child);
     }
     object._children.clear();
+    // Asked for from a destruction hook of this batch: it goes now, with its parent,
+    // so the pending lists must not keep pointing at it.
+    if (object._destroyQueued) {
+        _destroyObjects.erase(std::remove(_destroyObjects.begin(), _destroyObjects.end(), &object),
+                              _destroyObjects.end());
+    }
+    for (auto& c : object._components) {
+        if (!c->_destroyQueued) continue;
+        _destroyComponents.erase(std::remove(_destroyComponents.begin(), _destroyComponents.end(), c.get()),
+                                 _destroyComponents.end());
+    }
     size_t index = object._sceneIndex;
     if (index >= _objects.size() || _objects[index].get() != &object) return;
     if (index != _objects.size() - 1) {
@@ -374,6 +398,11 @@ void Scene::ProcessDestroys() {
             for (Component* c : subtree) _routines.StopAllOf(*c);
             o->MarkSubtreeGone();
         }
+        // What was put under a doomed object since its hooks ran (a child parented to it,
+        // a component added to it) goes with it: mark it too, so no list keeps it.
+        for (GameObject* o : objects) o->MarkSubtreeGone();
+        // Such a component may have started routines of its own in its enable hook.
+        if (!objects.empty()) _routines.StopAllOfDestroyed();
         // Take the dead out of every list before the memory goes.
         auto dead = [](Component* c) { return c->_destroyed; };
         _ordered.erase(std::remove_if(_ordered.begin(), _ordered.end(), dead), _ordered.end());
@@ -384,12 +413,14 @@ void Scene::ProcessDestroys() {
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
         }
+        // Detach every object of the batch before freeing any: a child destroyed in the
+        // same batch as its parent would otherwise be freed with the parent and then again.
         for (GameObject* o : objects) {
             auto& siblings = o->_parent ? o->_parent->_children : _roots;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
             o->_parent = nullptr;
-            FreeObject(*o);
         }
+        for (GameObject* o : objects) FreeObject(*o);
         objects.clear();
         components.clear();
     }

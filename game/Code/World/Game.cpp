@@ -16,6 +16,12 @@ void Game::OnDestroyService() {
     EventBus::portal.Remove(this, &Game::BossPortalActive);
 }
 
+Game::~Game() {
+    // Destroyed at once (or a destruction hook that failed half-way), no hook took
+    // the handler off the bus; the bus is static and would call it after this is gone.
+    EventBus::portal.Remove(this, &Game::BossPortalActive);
+}
+
 void Game::BossPortalActive(CameraEffect::Borders) {
     objectSpeed = 0;
     objectSpeedBooster = 0;

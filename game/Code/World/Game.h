@@ -11,6 +11,7 @@ class SaveLoadSettings;
 class Game final : public SceneService<Game> {
 public:
     int ExecutionOrder() const override { return -100; }
+    ~Game() override;
 
     bool isPause = true;
     float objectSpeed = 0;

@@ -276,4 +276,43 @@ TEST_F(LifecycleScenarios, DisabledComponentGetsNoFrameHooksAndStartsWhenEnabled
     EXPECT_EQ(r.calls, expected);
 }
 
+// Loading at once from a frame hook used to free the scene under the hook loop
+// that was still running it.
+TEST_F(LifecycleScenarios, LoadingAtOnceFromAHookWaitsForTheEndOfTheFrame) {
+    Recorder r;
+    Engine e;
+    e.AddScene([&](Scene& s) {
+        AddRecording(s.CreateObject("A"), r, 0);
+        s.CreateObject("Driver").AddComponent<FrameAction>().action = [&e] { e.LoadSceneNow(0); };
+        AddRecording(s.CreateObject("B"), r, 0);
+    });
+    e.LoadSceneNow(0);
+    r.calls.clear();
+    e.Step(kFrame);
+    std::vector<std::string> expected = {"A.first",   "B.first",   "A.physics", "B.physics", "A.frame",
+                                         "B.frame",   "B.disable", "A.disable", "B.destroy", "A.destroy",
+                                         "A.create",  "A.enable",  "B.create",  "B.enable"};
+    EXPECT_EQ(r.calls, expected);
+    EXPECT_EQ(log.Count("loads at the end of the frame"), 1);
+}
+
+// The same from a disable hook at teardown used to tear the scene down a second
+// time inside the first.
+TEST_F(LifecycleScenarios, LoadingAtOnceFromATeardownHookDoesNotNestTeardowns) {
+    struct LoadsOnDisable final : engine::Component {
+        void OnDisable() override { engine().LoadSceneNow(0); }
+    };
+    Recorder r;
+    Engine e;
+    e.AddScene([&](Scene& s) {
+        s.CreateObject("Loader").AddComponent<LoadsOnDisable>();
+        AddRecording(s.CreateObject("A"), r, 0);
+    });
+    e.LoadSceneNow(0);
+    r.calls.clear();
+    e.Shutdown();
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"A.disable", "A.destroy"}));
+    EXPECT_FALSE(e.hasScene());
+}
+
 } // namespace

@@ -36,6 +36,16 @@ public:
         co_await engine::WaitUntil{[this] { return flag; }};
         Mark("until");
     }
+    // Its condition fails when the wait begins; checked by the frame, it starts a
+    // routine on another component and holds.
+    Routine UntilStarting(Waiter& target) {
+        co_await engine::WaitUntil{[this, &target] {
+            if (!flag) return flag = true, false;
+            target.StartRoutine(target.Forever());
+            return true;
+        }};
+        Mark("until");
+    }
     Routine Forever() {
         for (;;) {
             co_await engine::WaitNextFrame{};
@@ -186,6 +196,17 @@ TEST_F(Routines, StopEndsOneRoutineOnly) {
     waiter->StopRoutine(a);
     e.Step(kFrame);
     EXPECT_EQ(e.scene().routines().runningCount(), 1u);
+}
+
+// A condition that started a routine once let the list of routines be compacted
+// under the running check, which then resumed the new routine in place of the
+// waiting one (or read a slot the growing list had moved).
+TEST_F(Routines, AConditionThatStartsARoutineResumesTheRightOne) {
+    auto stopped = waiter->StartRoutine(waiter->Forever());
+    waiter->StartRoutine(waiter->UntilStarting(*other));
+    waiter->StopRoutine(stopped);
+    e.StepFrames(2, kFrame);
+    EXPECT_EQ(Without("frame"), (std::vector<std::string>{"until@1", "tick@2"}));
 }
 
 } // namespace

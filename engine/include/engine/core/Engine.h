@@ -44,6 +44,8 @@ public:
     // Asked for at any time; carried out at the end of the frame.
     void LoadScene(int index);
     // Tears the current scene down and loads this one now (start-up and tests).
+    // Asked for inside a frame or a scene build, it waits for the end of the frame
+    // like LoadScene: the scene being run cannot be freed under its own hooks.
     void LoadSceneNow(int index);
     bool hasScene() const { return static_cast<bool>(_scene); }
     Scene& scene();
@@ -105,6 +107,8 @@ private:
     double _accumulator = 0;
     int _pendingLoad = -1;
     bool _quitRequested = false;
+    // True while a frame runs, or a scene is built or torn down.
+    bool _busy = false;
     Engine* _previousCurrent = nullptr;
 };
 

@@ -25,6 +25,8 @@ public:
     // Frame step 6: routines waiting for the end of the frame.
     void ResumeEndOfFrame();
     void StopAll();
+    // Ends the routines whose owner is marked destroyed (before the owners' memory goes).
+    void StopAllOfDestroyed();
     size_t runningCount() const;
     bool IsRunning(RoutineId id) const;
 
