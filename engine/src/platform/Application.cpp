@@ -140,6 +140,8 @@ int Application::RunWindowed(Engine& engine) {
     bool suspended = false;
     bool focused = true;
     bool minimized = false;
+    // The press that resumed the game, whose release is kept from the game too.
+    SDL_Event resumePress{};
     AudioSystem* audio = engine.GetSystem<AudioSystem>();
     auto suspend = [&](const char* why) {
         if (suspended) return;
@@ -172,13 +174,34 @@ int Application::RunWindowed(Engine& engine) {
                 [[fallthrough]];
             case SDL_MOUSEBUTTONDOWN:
             case SDL_FINGERDOWN:
-                // The press that resumes the game is not also a press in the game.
+                // The press that resumes the game is not also a press in the game,
+                // and neither is its release.
                 if (suspended && focused) {
                     suspended = false;
                     render->SetSuspended(false);
                     if (audio) audio->Suspend(false);
                     pacer.Restart();
                     Log::Info("Game resumed");
+                    resumePress = e;
+                    continue;
+                }
+                break;
+            case SDL_KEYUP:
+                if (resumePress.type == SDL_KEYDOWN && resumePress.key.keysym.scancode == e.key.keysym.scancode) {
+                    resumePress.type = 0;
+                    continue;
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (resumePress.type == SDL_MOUSEBUTTONDOWN && resumePress.button.button == e.button.button) {
+                    resumePress.type = 0;
+                    continue;
+                }
+                break;
+            case SDL_FINGERUP:
+                if (resumePress.type == SDL_FINGERDOWN && resumePress.tfinger.fingerId == e.tfinger.fingerId &&
+                    resumePress.tfinger.touchId == e.tfinger.touchId) {
+                    resumePress.type = 0;
                     continue;
                 }
                 break;
