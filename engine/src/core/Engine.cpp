@@ -10,6 +10,21 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
+
+// Makes an engine the current one while it loads or steps, and gives the place
+// back afterwards (to the engine before it, or keeps this one when there was none).
+class CurrentScope {
+public:
+    explicit CurrentScope(Engine* engine) : _saved(g_current) { g_current = engine; }
+    ~CurrentScope() {
+        if (_saved) g_current = _saved;
+    }
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+private:
+    Engine* _saved;
+};
 // Fixed steps are counted with this slack so that frames exactly one step long
 // always run exactly one step despite rounding.
 constexpr double kStepSlack = 1e-9;
@@ -62,10 +77,8 @@ void Engine::LoadSceneNow(int index) {
         _pendingLoad = index;
         return;
     }
-    Engine* saved = g_current;
-    g_current = this;
+    CurrentScope current(this);
     DoLoad(index);
-    g_current = saved ? saved : this;
 }
 
 void Engine::Shutdown() {
@@ -97,8 +110,7 @@ void Engine::DoLoad(int index) {
 }
 
 void Engine::Step(double frameTime) {
-    Engine* saved = g_current;
-    g_current = this;
+    CurrentScope current(this);
     const bool wasBusy = std::exchange(_busy, true);
     if (!(frameTime >= 0) || !std::isfinite(frameTime)) frameTime = 0;
     const double clamped = std::min(frameTime, _options.maxDeltaTime);
@@ -145,7 +157,6 @@ void Engine::Step(double frameTime) {
     if (_scene) _scene->ProcessDestroys();
     if (_pendingLoad >= 0) DoLoad(_pendingLoad);
     _busy = wasBusy;
-    g_current = saved ? saved : this;
 }
 
 void Engine::StepFrames(int frames, double frameTime) {
