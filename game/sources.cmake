@@ -1,16 +1,43 @@
 # Sources of the game.
 target_sources(game PRIVATE
   Code/Data/ProjectileData.cpp
-  Code/Utilits/EventBus.cpp
   Code/Ui/CanvasStaticJoystick.cpp
   Code/Ui/DesktopControls.cpp
   Code/Ui/GuiPointerListener.cpp
   Code/Ui/InputManager.cpp
   Code/Ui/UiPanelControler.cpp
+  Code/Units/Skull/Skull.cpp
+  Code/Utilits/EventBus.cpp
+  Code/Utilits/PoolManager.cpp
+  Code/World/ArchSpriteScript.cpp
+  Code/World/BackGroundControler.cpp
+  Code/World/CloudMove.cpp
   Code/World/Data.cpp
+  Code/World/Fire.cpp
   Code/World/Game.cpp
+  Code/World/ObjectMove.cpp
+  Code/World/RoofScripte.cpp
   Code/World/SaveLoadSettings.cpp
+  Code/World/Skiner.cpp
+  Code/World/test.cpp
   Scene/ArtShowcase.cpp
+  Scene/Camera/CameraRig.cpp
   Scene/GameLayers.cpp
   Scene/GameScene.cpp
+  Scene/Hud/HudCanvas.cpp
+  Scene/Player/PlayerStandIn.cpp
+  Scene/SceneKit.cpp
+  Scene/Street/ArchStreet.cpp
+  Scene/Street/BushesStreet.cpp
+  Scene/Street/CloudPiece.cpp
+  Scene/Street/EmptyTile.cpp
+  Scene/Street/FenceStreet.cpp
+  Scene/Street/FloorTile.cpp
+  Scene/Street/GroundPieces.cpp
+  Scene/Street/HouseStreet.cpp
+  Scene/Street/ObstacleStreet.cpp
+  Scene/Street/PitTiles.cpp
+  Scene/Street/StartArea.cpp
+  Scene/Street/StreetPools.cpp
+  Scene/World/WorldDecor.cpp
 )

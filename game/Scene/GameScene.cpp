@@ -1,18 +1,45 @@
 #include "Scene/GameScene.h"
 
+#include "Code/Ui/MenuControler.h"
+#include "Code/Ui/TextService.h"
+#include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
 #include "Code/World/SaveLoadSettings.h"
-#include "Scene/ArtShowcase.h"
+#include "Code/World/test.h"
+#include "Scene/Camera/CameraRig.h"
 #include "Scene/GameLayers.h"
+#include "Scene/Hud/HudCanvas.h"
+#include "Scene/Player/PlayerStandIn.h"
+#include "Scene/Street/StartArea.h"
+#include "Scene/Street/StreetPools.h"
+#include "Scene/World/WorldDecor.h"
 #include "engine/core/Core.h"
 #include "engine/physics/PhysicsWorld.h"
 
 void GameScene::Build(engine::Scene& scene) {
     engine::GameObject& services = scene.CreateObject("Services");
     services.AddComponent<SaveLoadSettings>();
-    engine::GameObject& game = scene.CreateObject("Game");
-    game.AddComponent<Game>();
-    ArtShowcase::Build(scene);
+    auto& pools = services.AddComponent<PoolManager>();
+    services.AddComponent<MenuControler>();
+    services.AddComponent<TextService>();
+    engine::GameObject& gameObject = scene.CreateObject("Game");
+    Game& game = gameObject.AddComponent<Game>();
+
+    WorldDecor::BuildBackground(scene);
+    engine::GameObject& player = PlayerStandIn::Build(scene);
+    const CameraRig::Built camera = CameraRig::Build(scene, player);
+    game.virtualCamera = camera.follow;
+    WorldDecor::BuildSkyline(scene, *camera.camera);
+    WorldDecor::BuildClouds(scene);
+
+    StreetPools::Build(scene, game, pools);
+    game.startDecor = StartArea::Build(scene);
+    game.laser = &WorldDecor::BuildLaser(scene);
+    game.BossPortal = &WorldDecor::BuildBossPortal(scene);
+    HudCanvas::Build(scene, game);
+
+    // The scene control that turns the world to its apocalypse look.
+    scene.CreateObject("Skin Test").AddComponent<test>();
 }
 
 int GameScene::Register(engine::Engine& engine) {

@@ -8,4 +8,6 @@ target_sources(game_tests PRIVATE
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
   game/Ui/UiPanelControlerTest.cpp
+  game/World/LevelGeneratorTest.cpp
+  game/World/ScrollingTest.cpp
 )

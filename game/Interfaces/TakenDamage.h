@@ -1,0 +1,13 @@
+#pragma once
+#include "Code/Abstractions/DeathType.h"
+
+namespace Interfaces {
+
+// Whatever a blow can land on.
+class TakenDamage {
+public:
+    virtual ~TakenDamage() = default;
+    virtual void Hit(int value, DeathType deathType) = 0;
+};
+
+} // namespace Interfaces

@@ -1,0 +1,54 @@
+#include "Scene/Street/StartArea.h"
+
+#include "Code/Units/Skull/Skull.h"
+#include "Code/World/ObjectMove.h"
+#include "Scene/SortingLayers.h"
+#include "Scene/Street/StreetPieces.h"
+#include "Scene/Street/StreetTuning.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+engine::GameObject& Piece(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                          const engine::Factory& factory, glm::vec3 at) {
+    engine::GameObject& o = scene.CreateObject(name, &parent);
+    o.SetLocalPosition(at);
+    factory(o);
+    return o;
+}
+
+// A skull on a stake; it drifts with the street (it has no pool, so it never comes back).
+engine::GameObject& SkullDecor(engine::Scene& scene, engine::GameObject& parent, float x) {
+    engine::GameObject& o = scene.CreateObject("Skull", &parent);
+    o.SetLocalPosition({x, StreetTuning::kGroundY, 0.8f});
+    auto& renderer = o.AddComponent<engine::SpriteRenderer>();
+    renderer.sortingLayer = SortingLayers::Decor;
+    auto& animator = o.AddComponent<engine::Animator>();
+    animator.LoadController("Animators/Skull");
+    o.AddComponent<Skull>()._animator = &animator;
+    o.AddComponent<ObjectMove>();
+    return o;
+}
+
+} // namespace
+
+std::vector<engine::Handle<engine::GameObject>> StartArea::Build(engine::Scene& scene) {
+    engine::GameObject& street = scene.CreateObject("Start Street");
+    // Tiles from just right of the recycle line to the last one before the placing point.
+    for (int i = 0; i < StreetTuning::kTilesOnStreet; ++i) {
+        Piece(scene, street, "FloorTile", StreetPieces::FloorTile(),
+              {StreetTuning::kTileWidth * static_cast<float>(i), StreetTuning::kGroundY, 0});
+    }
+    Piece(scene, street, "ArchStreet", StreetPieces::ArchStreet(), {StreetTuning::kStartArchX, StreetTuning::kGroundY, 0});
+
+    engine::GameObject& decor = scene.CreateObject("Start Decor");
+    std::vector<engine::Handle<engine::GameObject>> startDecor;
+    startDecor.emplace_back(Piece(scene, decor, "FenceStreet", StreetPieces::FenceStreet(), {4.5f, 0, 0}));
+    startDecor.emplace_back(Piece(scene, decor, "BushesStreet", StreetPieces::BushesStreet(false), {11.0f, 0, 0}));
+    startDecor.emplace_back(Piece(scene, decor, "HouseStreet", StreetPieces::HouseStreet(), {21.0f, 0, 0}));
+    startDecor.emplace_back(Piece(scene, decor, "BushesStreet2", StreetPieces::BushesStreet(true), {32.0f, 0, 0}));
+    startDecor.emplace_back(SkullDecor(scene, decor, 1.8f));
+    startDecor.emplace_back(SkullDecor(scene, decor, 14.2f));
+    return startDecor;
+}

@@ -1,0 +1,90 @@
+#include "Scene/Street/StreetPools.h"
+
+#include "Code/Utilits/PoolManager.h"
+#include "Code/World/Game.h"
+#include "Scene/Street/StreetPieces.h"
+#include "Scene/Street/StreetTuning.h"
+
+#include <array>
+
+namespace {
+
+using Index = StreetTuning::PoolIndex;
+
+struct PoolPlan {
+    Index index;
+    const char* name;
+    // How many copies; 0 for the pools whose templates come later.
+    int size;
+    float y;
+    float z;
+};
+
+// Sizes cover everything of a kind alive between the placing point (x 43.9) and the
+// recycle line, at the densest the generator lays it (docs/tuning.md has the counts).
+constexpr std::array<PoolPlan, StreetTuning::PoolTotal> kPlans = {{
+    {Index::Floor, "Floor", 26, StreetTuning::kGroundY, 0},
+    {Index::PitLeft, "PitLeft", 5, StreetTuning::kGroundY, 0},
+    {Index::PitRight, "PitRight", 5, StreetTuning::kGroundY, 0},
+    {Index::Empty, "Empty", 26, StreetTuning::kGroundY, 0},
+    {Index::Fence, "Fence", 6, StreetTuning::kGroundY, 0},
+    {Index::Bushes, "Bushes", 16, StreetTuning::kGroundY, 0},
+    {Index::House, "House", 5, StreetTuning::kGroundY, 0},
+    {Index::LongHouse, "LongHouse", 4, StreetTuning::kGroundY, 0},
+    {Index::Obstacler, "Obstacler", 5, StreetTuning::kGroundY, 0},
+    {Index::Mobs, "Mobs", 0, StreetTuning::kGroundY, 0},
+    {Index::Cyborgs, "Cyborgs", 0, StreetTuning::kGroundY, 0},
+    {Index::Succubs, "Succubs", 0, StreetTuning::kGroundY, 0},
+    {Index::Arch, "Arch", 2, StreetTuning::kGroundY, 0},
+    {Index::Clouds, "Clouds", 3, StreetTuning::kCloudsY, 5},
+    {Index::Coins, "Coins", 0, StreetTuning::kItemsY, 0},
+    {Index::Boxes, "Boxes", 0, StreetTuning::kItemsY, 0},
+    {Index::ShieldBoxs, "ShieldBoxs", 0, StreetTuning::kItemsY, 0},
+    {Index::Scrolls, "Scrolls", 0, StreetTuning::kItemsY, 0},
+    {Index::FlyingSkulls, "FlyingSkulls", 0, 0, 0},
+    {Index::CyborgBoolets, "CyborgBoolets", 0, 0, 0},
+    {Index::MinotaurBoolets, "MinotaurBoolets", 0, 0, 0},
+    {Index::PlayerBoolets, "PlayerBoolets", 0, 0, 0},
+}};
+
+} // namespace
+
+void StreetPools::Build(engine::Scene& scene, Game& game, PoolManager& pools) {
+    engine::GameObject& templates = scene.CreateObject("Templates");
+    engine::GameObject& parents = scene.CreateObject("Pools");
+    const auto make = [&](const char* name, engine::Factory factory) {
+        return engine::Handle<engine::GameObject>(scene.CreateTemplate(name, std::move(factory), &templates));
+    };
+
+    game.poolCount.assign(StreetTuning::PoolTotal, 0);
+    pools.poolItems.resize(StreetTuning::PoolTotal);
+    for (const PoolPlan& plan : kPlans) {
+        PoolManager::PoolItem& item = pools.poolItems[plan.index];
+        item.index = plan.index;
+        item.name = plan.name;
+        // Every pool parent stands at x 0, unturned and unscaled, so the placing point and the
+        // street's spacing do not drift; its height is the height of its kind.
+        engine::GameObject& parent = scene.CreateObject(std::string(plan.name) + " Pool", &parents);
+        parent.SetLocalPosition({0, plan.y, plan.z});
+        item.matherObject = &parent;
+        game.poolCount[plan.index] = plan.size;
+    }
+
+    const auto templatesOf = [&](Index index) -> std::vector<engine::Handle<engine::GameObject>>& {
+        return pools.poolItems[index].items;
+    };
+    templatesOf(Index::Floor).push_back(make("FloorTile", StreetPieces::FloorTile()));
+    templatesOf(Index::PitLeft).push_back(make("PitLeftTile", StreetPieces::PitLeftTile()));
+    templatesOf(Index::PitRight).push_back(make("PitRightTile", StreetPieces::PitRightTile()));
+    templatesOf(Index::Empty).push_back(make("EmptyTile", StreetPieces::EmptyTile()));
+    templatesOf(Index::Fence).push_back(make("FenceStreet", StreetPieces::FenceStreet()));
+    templatesOf(Index::Bushes).push_back(make("BushesStreet", StreetPieces::BushesStreet(false)));
+    templatesOf(Index::Bushes).push_back(make("BushesStreet2", StreetPieces::BushesStreet(true)));
+    templatesOf(Index::House).push_back(make("HouseStreet", StreetPieces::HouseStreet()));
+    templatesOf(Index::LongHouse).push_back(make("LongHouseStreet", StreetPieces::LongHouseStreet()));
+    templatesOf(Index::Obstacler).push_back(make("ObstacleStreet", StreetPieces::ObstacleStreet()));
+    templatesOf(Index::Arch).push_back(make("ArchStreet", StreetPieces::ArchStreet()));
+    for (const char* cloud : {"CloudSmall", "Cloud", "CloudBig"}) {
+        templatesOf(Index::Clouds).push_back(make(cloud, StreetPieces::CloudPiece()));
+    }
+}
