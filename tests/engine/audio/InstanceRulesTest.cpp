@@ -81,6 +81,27 @@ TEST_F(InstanceRules, StoppingAStoppedOrDestroyedInstanceDoesNothing) {
     (void)other;
 }
 
+TEST_F(InstanceRules, AHandleWhoseSlotWasGivenBackReadsEmptyHoweverOftenTheSlotIsReused) {
+    EventInstance stale = audio->CreateInstance("event:/Param");
+    stale.Release();
+    ASSERT_FALSE(stale.isValid());
+    for (int i = 0; i < 100; ++i) audio->CreateInstance("event:/Param").Release();
+    // The same slot again, now held by a playing instance.
+    EventInstance now = Cue("event:/A/Loop");
+    // The low half of an id names the slot.
+    ASSERT_EQ(stale.id() & 0xFFFFFFFFu, now.id() & 0xFFFFFFFFu);
+    EXPECT_FALSE(stale.isValid());
+    EXPECT_FALSE(stale == now);
+    EXPECT_EQ(stale.playbackState(), PlaybackState::Stopped);
+    EXPECT_EQ(stale.GetParameter("Level"), 0.0f);
+    stale.SetVolume(0);
+    stale.Start();
+    stale.Stop(StopMode::Immediate);
+    stale.Release();
+    EXPECT_EQ(now.playbackState(), PlaybackState::Playing);
+    EXPECT_NEAR(LastLeft(Mix(0.02f)), 0.4f, 1e-5f);
+}
+
 TEST_F(InstanceRules, AStartedOneShotPlaysToItsEndAfterRelease) {
     EventInstance shot = Cue("event:/A/Shot");
     // The handle stays usable for stopping until the sound is over.
