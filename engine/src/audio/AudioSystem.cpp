@@ -3,6 +3,7 @@
 #include "AudioCore.h"
 #include "WavWriter.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -119,10 +120,13 @@ EventInstance AudioSystem::CreateClipInstance(const AudioClip& clip, std::string
 
 // The sounds of a scene end with it; the next scene starts its own.
 void AudioSystem::OnSceneUnloading(Scene&) { _core->StopEverything(); }
-void AudioSystem::OnLateFrame(float deltaTime) { _frameTime = deltaTime; }
+// Sound runs in real time, as a device plays it: a paused or slowed game, or a
+// long frame clamped for the game, still lets the null output mix the time that
+// passed. The unscaled frame time is the fixed one under --fixed-dt, so
+// headless runs stay deterministic.
 void AudioSystem::OnEndOfFrame() {
-    _core->Update(_frameTime);
-    _frameTime = 0;
+    const Engine* engine = Engine::Current();
+    _core->Update(engine ? engine->time().unscaledDeltaTime() : 0.0f);
 }
 
 std::string AudioSystem::RenderToWav(std::string_view request, const std::string& file) {

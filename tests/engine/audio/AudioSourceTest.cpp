@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 
 #include <limits>
+#include <vector>
 
 using engine::AudioSource;
 
@@ -114,6 +115,70 @@ TEST_F(AudioSources, ASceneUnloadEndsEverySound) {
     engine.LoadSceneNow(0);
     EXPECT_EQ(Level(), 0.0f);
     EXPECT_EQ(audio->liveInstanceCount(), 0);
+}
+
+// A source kept its instance for its whole life, so a pool of sources that had
+// each played once used up every instance and later sounds were silently lost.
+TEST_F(AudioSources, SourcesThatHavePlayedGiveTheirInstancesBack) {
+    constexpr int kSources = 520;
+    std::vector<AudioSource*> pool;
+    for (int i = 0; i < kSources; ++i) {
+        auto& s = engine.scene().CreateObject("Pooled").AddComponent<AudioSource>();
+        s.clip = source->clip;
+        pool.push_back(&s);
+    }
+    for (int batch = 0; batch < kSources; batch += 130) {
+        for (int i = batch; i < batch + 130; ++i) pool[static_cast<size_t>(i)]->Play();
+        EXPECT_EQ(audio->liveInstanceCount(), 130);
+        for (int frame = 0; frame < 30; ++frame) Level();
+        EXPECT_EQ(audio->liveInstanceCount(), 0) << "after the sources from " << batch;
+    }
+    engine::LogCapture log;
+    EXPECT_TRUE(audio->CreateInstance("event:/A/Shot").isValid());
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(log.WarningCount(), 0);
+}
+
+// A stopped source gave nothing back either.
+TEST_F(AudioSources, AStoppedSourceGivesItsInstanceBackAndPlaysAgainOnAFreshOne) {
+    source->loop = true;
+    source->Play();
+    for (int frame = 0; frame < 60; ++frame) Level();
+    // Still sounding: it keeps its instance, and its controls still reach it.
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(audio->liveInstanceCount(), 1);
+    source->SetVolume(0.5f);
+    EXPECT_NEAR(Level(), 0.25f, 1e-5f);
+    source->Stop();
+    EXPECT_EQ(audio->liveInstanceCount(), 0);
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(audio->liveInstanceCount(), 1);
+    EXPECT_NEAR(Level(), 0.25f, 1e-5f);
+}
+
+TEST_F(AudioSources, PlayingAgainWhilePlayingKeepsOneInstance) {
+    source->loop = true;
+    source->Play();
+    Level();
+    source->Play();
+    EXPECT_EQ(audio->liveInstanceCount(), 1);
+    EXPECT_NEAR(Level(), 0.5f, 1e-5f);
+}
+
+TEST_F(AudioSources, ASourceWhoseClipHasEndedDoesNotReachTheInstanceThatTookItsPlace) {
+    source->Play();
+    for (int frame = 0; frame < 30; ++frame) Level();
+    ASSERT_FALSE(source->isPlaying());
+    // The given-back slot is the next one handed out.
+    engine::EventInstance loop = audio->CreateInstance("event:/A/Loop");
+    loop.Start();
+    source->SetVolume(0);
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(loop.playbackState(), engine::PlaybackState::Playing);
+    EXPECT_NEAR(Level(), 0.4f, 1e-5f);
 }
 
 } // namespace

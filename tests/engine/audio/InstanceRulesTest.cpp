@@ -2,6 +2,7 @@
 // kept per cue, released instances playing on, stops that do nothing.
 #include "AudioTestBank.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <cstdlib>
@@ -78,6 +79,27 @@ TEST_F(InstanceRules, StoppingAStoppedOrDestroyedInstanceDoesNothing) {
     EXPECT_TRUE(reuse.isValid());
     EXPECT_NEAR(LastLeft(Mix(0.02f)), 0.6f, 1e-5f);
     (void)other;
+}
+
+TEST_F(InstanceRules, AHandleWhoseSlotWasGivenBackReadsEmptyHoweverOftenTheSlotIsReused) {
+    EventInstance stale = audio->CreateInstance("event:/Param");
+    stale.Release();
+    ASSERT_FALSE(stale.isValid());
+    for (int i = 0; i < 100; ++i) audio->CreateInstance("event:/Param").Release();
+    // The same slot again, now held by a playing instance.
+    EventInstance now = Cue("event:/A/Loop");
+    // The low half of an id names the slot.
+    ASSERT_EQ(stale.id() & 0xFFFFFFFFu, now.id() & 0xFFFFFFFFu);
+    EXPECT_FALSE(stale.isValid());
+    EXPECT_FALSE(stale == now);
+    EXPECT_EQ(stale.playbackState(), PlaybackState::Stopped);
+    EXPECT_EQ(stale.GetParameter("Level"), 0.0f);
+    stale.SetVolume(0);
+    stale.Start();
+    stale.Stop(StopMode::Immediate);
+    stale.Release();
+    EXPECT_EQ(now.playbackState(), PlaybackState::Playing);
+    EXPECT_NEAR(LastLeft(Mix(0.02f)), 0.4f, 1e-5f);
 }
 
 TEST_F(InstanceRules, AStartedOneShotPlaysToItsEndAfterRelease) {
@@ -187,6 +209,41 @@ TEST(NullOutput, RunsInstanceLifecyclesOnTheFrameClock) {
     EXPECT_EQ(loop.playbackState(), PlaybackState::Stopping);
     for (int frame = 0; frame < 3; ++frame) audio.Update(1.0f / 60.0f);
     EXPECT_EQ(loop.playbackState(), PlaybackState::Stopped);
+}
+
+// The null output was pumped with the game's scaled, clamped frame time, so a
+// paused game held a released one-shot forever and long frames mixed too little.
+TEST(NullOutput, MixesTheEnginesUnscaledFrameTimeAsADeviceWould) {
+    struct Case {
+        float timeScale;
+        double frameTime;
+        int frames;
+        bool ended;
+    };
+    // The one-shot is 0.5 s; the engine clamps a frame to a third of a second for the game.
+    const Case cases[] = {
+        {0, 1.0 / 60.0, 40, true},      // paused: the sound still runs out
+        {0.25f, 1.0 / 60.0, 40, true},  // slowed
+        {2, 1.0 / 60.0, 20, false},     // fast game time does not hurry it: a third of a second has passed
+        {1, 0.6, 1, true},              // one long frame, clamped for the game
+        {1, 0.45, 1, false},
+    };
+    for (const Case& c : cases) {
+        engine::Engine engine;
+        engine::AudioSystemOptions options;
+        options.output = engine::AudioOutputKind::Null;
+        options.rendering = engine::SampleRendering::Never;
+        auto& audio = engine.AddSystem<engine::AudioSystem>(options);
+        ASSERT_EQ(audio.LoadBankText("Calibration.json", audiotest::kCalibrationBank), "");
+        engine.time().SetTimeScale(c.timeScale);
+        EventInstance shot = audio.CreateInstance("event:/A/Shot");
+        shot.Start();
+        shot.Release();
+        for (int frame = 0; frame < c.frames; ++frame) engine.Step(c.frameTime);
+        // News of the end is read the frame after it is mixed.
+        engine.Step(0);
+        EXPECT_EQ(shot.isValid(), !c.ended) << "scale " << c.timeScale << ", " << c.frames << " frames of " << c.frameTime;
+    }
 }
 
 TEST(NullOutput, SuspendedItHoldsEverythingWhereItIs) {

@@ -8,7 +8,9 @@
 namespace engine {
 
 // Plays one clip at a time on its object, through the same mixer as the events.
-// Not positioned. Stops when its object is deactivated or destroyed.
+// Not positioned. Stops when its object is deactivated or destroyed. Holds an
+// instance only while the clip sounds: once it ends or is stopped the instance
+// goes back to the audio system, and the next Play takes a fresh one.
 class AudioSource final : public Component {
 public:
     AudioClip clip;

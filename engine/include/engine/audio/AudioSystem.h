@@ -52,7 +52,8 @@ public:
     bool suspended() const;
 
     // Main-thread bookkeeping: finished instances, positions against the
-    // listener, and (null output) mixing the elapsed time. Called by the frame.
+    // listener, and (null output) mixing the elapsed time. The frame calls it at
+    // its end with the engine's unscaled frame time.
     void Update(float deltaTime);
     // Mixes interleaved stereo frames now. Only with the manual output.
     void Render(std::span<float> interleavedStereo);
@@ -81,12 +82,10 @@ public:
     EventInstance CreateClipInstance(const AudioClip& clip, std::string_view busPath, bool loop);
 
     void OnSceneUnloading(Scene&) override;
-    void OnLateFrame(float deltaTime) override;
     void OnEndOfFrame() override;
 
 private:
     std::shared_ptr<AudioCore> _core;
-    float _frameTime = 0;
 };
 
 } // namespace engine
