@@ -50,6 +50,9 @@ void Game::OnCreateService() {
     layerMaskPlayer = layers.GetMask({"Player"});
     layerMaskItems = layers.GetMask({"Items"});
     EventBus::portal.Add(this, &Game::BossPortalActive);
+    // Found at once (the settings register first), so the settings are saved as the scene
+    // goes even when a service looked up later is missing and the run never starts.
+    _saveLoadSettings = SceneService<SaveLoadSettings>::Get(false);
 }
 
 void Game::OnDestroyService() {
@@ -67,7 +70,6 @@ Game::~Game() {
 void Game::OnFirstFrame() {
     _menuControler = SceneService<MenuControler>::Get(false);
     poolManager = SceneService<PoolManager>::Get(false);
-    _saveLoadSettings = SceneService<SaveLoadSettings>::Get(false);
     _controler = scene().FindFirstOfType<PlayerControler>();
     isShowTutorialAgan = Data::showTutorial;
 
