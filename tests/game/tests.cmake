@@ -8,6 +8,10 @@ target_sources(game_tests PRIVATE
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
   game/Ui/UiPanelControlerTest.cpp
+  game/World/DecorTest.cpp
   game/World/LevelGeneratorTest.cpp
+  game/World/PoolTest.cpp
+  game/World/RunControllerTest.cpp
   game/World/ScrollingTest.cpp
+  game/World/SkinTest.cpp
 )

@@ -134,7 +134,10 @@ void Game::StartGame() {
 }
 
 void Game::NextLvL() {
-    if (objectSpeed == 0) {
+    // Only the run's first arch gets the world going: a world stopped by a portal stays
+    // (nearly) still, whatever arch the player passes later.
+    if (objectSpeed == 0 && !_worldGotGoing) {
+        _worldGotGoing = true;
         objectSpeed += 5;
         SetLaserOnPosition();
     } else {

@@ -152,6 +152,7 @@ private:
     engine::Handle<SaveLoadSettings> _saveLoadSettings;
     engine::Handle<PlayerControler> _controler;
     engine::RoutineId _laserRoutine;
+    bool _worldGotGoing = false;
     // What the heads-up display shows now, so its labels are rebuilt only on a change.
     int64_t _shownCoins = -1;
     int64_t _shownDronCharges = -1;
