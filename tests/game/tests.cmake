@@ -14,4 +14,5 @@ target_sources(game_tests PRIVATE
   game/World/RunControllerTest.cpp
   game/World/ScrollingTest.cpp
   game/World/SkinTest.cpp
+  game/World/StreetSoakTest.cpp
 )

@@ -1,0 +1,97 @@
+// The real game scene, driven to top speed and difficulty for ten thousand generation steps.
+#include "game/GameFixture.h"
+
+#include "Code/World/Game.h"
+#include "Scene/GameScene.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<std::string_view, 11> kStreetPools = {"Floor", "PitLeft", "PitRight", "Empty", "Fence", "Bushes",
+                                                           "House", "LongHouse", "Obstacler", "Arch", "Clouds"};
+
+bool FarPiece(const engine::GameObject& o) {
+    return o.CompareTag("Fence") || o.CompareTag("Bushes") || o.CompareTag("House") || o.CompareTag("LongHouse");
+}
+
+class StreetSoak : public GameFixture {
+protected:
+    StreetSoak() {
+        engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
+        engine.random().Seed(7);
+        GameScene::Register(engine);
+        engine.LoadSceneNow(0);
+        Frames(1);
+        game = SceneService<Game>::Get(false);
+        poolParents = engine.scene().Find("Pools");
+    }
+
+    // Every piece out in the street: none behind its recycle line; returns how many there are.
+    int CheckStreet() {
+        int active = 0;
+        for (engine::GameObject* parent : poolParents->children()) {
+            for (engine::GameObject* piece : parent->children()) {
+                if (!piece->activeSelf()) continue;
+                ++active;
+                const float x = piece->position().x;
+                if (piece->name() == "CloudSmall" || piece->name() == "Cloud" || piece->name() == "CloudBig") continue;
+                const float line = FarPiece(*piece) ? -15.0f : -0.1f;
+                EXPECT_GT(x, line) << piece->name() << " left behind at " << x;
+            }
+        }
+        return active;
+    }
+
+    Game* game = nullptr;
+    engine::GameObject* poolParents = nullptr;
+};
+
+TEST_F(StreetSoak, TenThousandStepsAtTopSpeedKeepTheStreetWhole) {
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(poolParents);
+    game->isPause = false;
+    // As if thirteen arches had been passed: speed 7.4, difficulty 13, not yet the boss level.
+    for (int i = 0; i < 13; ++i) game->NextLvL();
+    ASSERT_EQ(game->monsterMultiplaer, 13);
+    ASSERT_FALSE(game->bossLvL);
+
+    int steps = 0;
+    float lastStepClock = game->gameTimer;
+    int mostActive = 0;
+    long frames = 0;
+    while (steps < 10000) {
+        Frames(1);
+        ++frames;
+        // gameTimer counts steps since the last arch; every change is one or more steps.
+        if (game->gameTimer != lastStepClock) {
+            steps += game->gameTimer > lastStepClock ? static_cast<int>(game->gameTimer - lastStepClock)
+                                                     : static_cast<int>(game->gameTimer) + 1;
+            lastStepClock = game->gameTimer;
+        }
+        if (frames % 15 == 0) mostActive = std::max(mostActive, CheckStreet());
+        ASSERT_LT(frames, 400000) << "the street stopped laying steps";
+    }
+    EXPECT_GE(game->arcTimer, 6) << "arches kept coming";
+    EXPECT_LE(mostActive, 140) << "the street's population stays bounded";
+    for (std::string_view pool : kStreetPools) {
+        EXPECT_EQ(log.Count("Pool \"" + std::string(pool) + "\" is empty; nothing is placed"), 0) << pool;
+    }
+
+    // The next arch makes it the boss level: the street ends in its pit, under the open portal.
+    game->NextLvL();
+    ASSERT_TRUE(game->bossLvL);
+    engine::GameObject* portal = game->BossPortal.Get();
+    ASSERT_TRUE(portal);
+    for (int i = 0; i < 60 * 120 && !portal->activeSelf(); ++i) Frames(1);
+    ASSERT_TRUE(portal->activeSelf()) << "the street ended with the portal shown";
+    EXPECT_TRUE(game->isEmpty);
+    EXPECT_GT(game->pitTimer, 150) << "the pit the run does not climb out of";
+    // It drifts in over the gap, ahead of the last ground.
+    Frames(60 * 4);
+    EXPECT_LT(portal->position().x, 40.0f);
+    EXPECT_EQ(log.Count("Pool \"Empty\" is empty; nothing is placed"), 0);
+}
+
+} // namespace
