@@ -16,3 +16,14 @@ target_sources(game_tests PRIVATE
   game/World/SkinTest.cpp
   game/World/StreetSoakTest.cpp
 )
+
+# The running street must not allocate. Counting allocations means replacing the global
+# allocator, so this test has a program of its own, left out of the sanitizers' build.
+if(NOT LL_SANITIZE)
+  add_executable(game_alloc_tests game/alloc/StreetAllocationTest.cpp)
+  ll_configure_target(game_alloc_tests)
+  target_compile_options(game_alloc_tests PRIVATE -Wno-mismatched-new-delete)
+  target_link_libraries(game_alloc_tests PRIVATE game GTest::gtest GTest::gtest_main)
+  target_compile_definitions(game_alloc_tests PRIVATE LL_TEST_ASSET_DIR="${LL_ASSET_DIR}")
+  gtest_discover_tests(game_alloc_tests PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
+endif()

@@ -1,0 +1,58 @@
+// Its own program: it replaces the global allocator to count allocations,
+// which must not leak into the other tests.
+#include "Code/World/Game.h"
+#include "Scene/GameScene.h"
+#include "engine/core/Core.h"
+#include "engine/platform/PreferenceStore.h"
+
+#include <cstdlib>
+#include <new>
+
+#include <gtest/gtest.h>
+
+namespace {
+long g_allocations = 0;
+bool g_counting = false;
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (g_counting) ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The running street at top speed: once the pools are filled and the start area has
+// joined them, a frame of scrolling, recycling and generating allocates nothing.
+TEST(StreetSteadyPlay, AllocatesNothing) {
+    engine::LogCapture quiet;
+    engine::Engine e;
+    e.SetService(std::make_shared<engine::PreferenceStore>());
+    e.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
+    e.random().Seed(11);
+    GameScene::Register(e);
+    e.LoadSceneNow(0);
+    e.StepFrames(1, 1.0 / 60.0);
+    Game& game = *SceneService<Game>::Get(false);
+    game.isPause = false;
+    for (int i = 0; i < 13; ++i) game.NextLvL();
+    // Long enough for the authored start street to scroll off and every pool to reach its size.
+    e.StepFrames(60 * 90, 1.0 / 60.0);
+    const float stepsBefore = game.gameTimer;
+    const int archesBefore = game.arcTimer;
+
+    g_allocations = 0;
+    g_counting = true;
+    e.StepFrames(600, 1.0 / 60.0);
+    g_counting = false;
+    EXPECT_EQ(g_allocations, 0);
+    EXPECT_TRUE(game.gameTimer != stepsBefore || game.arcTimer != archesBefore) << "the street was laid meanwhile";
+}
+
+} // namespace
