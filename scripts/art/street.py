@@ -348,7 +348,7 @@ def obstacle(P):
     w, h = 130, 110
     rnd = random.Random(7)
     defs = vgrad("body", [(0, P["concrete"][0], None), (1, P["concrete"][1], None)])
-    defs += vgrad("fireLight", [(0, "#ff5a1a", 0), (1, "#ff5a1a", 0.4)])
+    defs += vgrad("fireLight", [(0, "#ff5a1a", 0), (1, "#ff5a1a", 0.25)])
     shape = "M26,3 L104,3 L108,56 L126,96 L126,108 L4,108 L4,96 L22,56 Z"
     body = '<path d="%s" fill="url(#body)"%s/>\n' % (shape, inked(4))
     # Shade on the right face, light on the left (light from the upper left).
