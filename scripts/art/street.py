@@ -539,7 +539,7 @@ def laser_frame(k):
     rnd = random.Random(50 + k)
     for i in range(9):
         y = 120 + i * 140 + (70 if k else 0) + rnd.uniform(-10, 10)
-        body += '<ellipse cx="80" cy="%s" rx="%s" ry="26" fill="#fffbe8" opacity="0.5"/>\n' % (f(y), f(cw * 0.9))
+        body += '<ellipse cx="80" cy="%s" rx="%s" ry="26" fill="#fffbe8" opacity="0.5"/>\n' % (f(y), f(cw * 0.75))
     for cap_y, sign in ((0, 1), (h, -1)):
         # Emitter caps: a housing with hazard stripes and a lens that flares.
         y0 = cap_y if sign == 1 else cap_y - 70
