@@ -5,6 +5,7 @@ target_sources(game_tests PRIVATE
   game/ProjectileDataTest.cpp
   game/SavedSettingsTest.cpp
   game/SceneServiceTest.cpp
+  game/ShippedArtTest.cpp
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
   game/Ui/UiPanelControlerTest.cpp
