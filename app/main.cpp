@@ -1,19 +1,68 @@
 #include "Scene/GameScene.h"
+#include "Scene/QuickStart.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 
+#include <charconv>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const char* const kGameUsage = "  --arches N            start the run at once, as if N arches (0 to 100) had been passed\n"
+                               "  --apocalypse          start the run with the world in its apocalypse look\n";
+
+// Takes the game's own flags out of the command line; the rest goes to the engine.
+bool TakeGameFlags(std::vector<char*>& args, QuickStart::Settings& quick, std::string& error) {
+    std::vector<char*> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--apocalypse") {
+            quick.apocalypse = true;
+        } else if (arg == "--arches" || arg.rfind("--arches=", 0) == 0) {
+            std::string_view value;
+            if (arg == "--arches") {
+                if (i + 1 >= args.size()) {
+                    error = "--arches needs a number";
+                    return false;
+                }
+                value = args[++i];
+            } else {
+                value = arg.substr(9);
+            }
+            int n = -1;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc{} || end != value.data() + value.size() || n < 0 || n > 100) {
+                error = "--arches takes a whole number from 0 to 100, not \"" + std::string(value) + "\"";
+                return false;
+            }
+            quick.arches = n;
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    args = std::move(rest);
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
     std::string error;
-    auto options = engine::CommandLine::Parse(argc, argv, error);
+    if (!TakeGameFlags(args, QuickStart::settings(), error)) {
+        std::cerr << "laserline: " << error << "\n" << engine::CommandLine::Usage("laserline") << kGameUsage;
+        return 2;
+    }
+    auto options = engine::CommandLine::Parse(static_cast<int>(args.size()), args.data(), error);
     if (!options) {
-        std::cerr << "laserline: " << error << "\n" << engine::CommandLine::Usage("laserline");
+        std::cerr << "laserline: " << error << "\n" << engine::CommandLine::Usage("laserline") << kGameUsage;
         return 2;
     }
     if (options->help) {
-        std::cout << engine::CommandLine::Usage("laserline");
+        std::cout << engine::CommandLine::Usage("laserline") << kGameUsage;
         return 0;
     }
     if (options->assetDir.empty()) options->assetDir = LL_DEFAULT_ASSET_DIR;

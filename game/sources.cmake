@@ -26,6 +26,7 @@ target_sources(game PRIVATE
   Scene/GameScene.cpp
   Scene/Hud/HudCanvas.cpp
   Scene/Player/PlayerStandIn.cpp
+  Scene/QuickStart.cpp
   Scene/SceneKit.cpp
   Scene/Street/ArchStreet.cpp
   Scene/Street/BushesStreet.cpp

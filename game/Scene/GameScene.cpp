@@ -10,6 +10,7 @@
 #include "Scene/GameLayers.h"
 #include "Scene/Hud/HudCanvas.h"
 #include "Scene/Player/PlayerStandIn.h"
+#include "Scene/QuickStart.h"
 #include "Scene/Street/StartArea.h"
 #include "Scene/Street/StreetPools.h"
 #include "Scene/World/WorldDecor.h"
@@ -40,6 +41,8 @@ void GameScene::Build(engine::Scene& scene) {
 
     // The scene control that turns the world to its apocalypse look.
     scene.CreateObject("Skin Test").AddComponent<test>();
+
+    if (QuickStart::settings().any()) scene.CreateObject("Quick Start").AddComponent<QuickStart>().chosen = QuickStart::settings();
 }
 
 int GameScene::Register(engine::Engine& engine) {

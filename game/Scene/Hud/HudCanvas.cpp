@@ -46,18 +46,18 @@ void HudCanvas::Build(engine::Scene& scene, Game& game) {
     engine::GameObject& hud = Element(scene, canvas, "Hud", {0, 0}, {0, 0}, {0, 0}, {0, 0});
     hud.GetComponent<RectTransform>()->Stretch();
 
-    // Top left: the coin balance.
-    Picture(scene, hud, "CoinIcon", {0, 1}, {48, -40}, {84, 84}, {0, 1}, "Images/Ui/Hud/Coin");
-    game.coinCountText = &Label(scene, hud, "CoinCount", {0, 1}, {146, -40}, {320, 84}, {0, 1},
+    // Canvas units run from the top left, y downwards. Top left: the coin balance.
+    Picture(scene, hud, "CoinIcon", {0, 0}, {48, 40}, {84, 84}, {0, 0}, "Images/Ui/Hud/Coin");
+    game.coinCountText = &Label(scene, hud, "CoinCount", {0, 0}, {146, 40}, {320, 84}, {0, 0},
                                 engine::ui::TextAnchor::MiddleLeft);
 
     // Top right: the drone with its charges, the ultimate with its bar.
-    game.dronImage = &Picture(scene, hud, "DronImage", {1, 1}, {-330, -32}, {120, 120}, {0.5f, 1}, "Images/Ui/Hud/Dron");
-    game.dronChargeCountText = &Label(scene, hud, "DronCount", {1, 1}, {-330, -156}, {160, 64}, {0.5f, 1},
+    game.dronImage = &Picture(scene, hud, "DronImage", {1, 0}, {-330, 32}, {120, 120}, {0.5f, 0}, "Images/Ui/Hud/Dron");
+    game.dronChargeCountText = &Label(scene, hud, "DronCount", {1, 0}, {-330, 156}, {160, 64}, {0.5f, 0},
                                       engine::ui::TextAnchor::MiddleCenter);
-    game.ultyImage = &Picture(scene, hud, "UltyImage", {1, 1}, {-130, -32}, {120, 120}, {0.5f, 1}, "Images/Ui/Hud/Ulty");
+    game.ultyImage = &Picture(scene, hud, "UltyImage", {1, 0}, {-130, 32}, {120, 120}, {0.5f, 0}, "Images/Ui/Hud/Ulty");
 
-    auto& track = Picture(scene, hud, "UltySlider", {1, 1}, {-130, -170}, {150, 22}, {0.5f, 1}, nullptr,
+    auto& track = Picture(scene, hud, "UltySlider", {1, 0}, {-130, 170}, {150, 22}, {0.5f, 0}, nullptr,
                           {0.10f, 0.09f, 0.20f, 0.85f});
     track.preserveAspect = false;
     auto& fill = Picture(scene, track.gameObject(), "Fill", {0, 0}, {0, 0}, {0, 0}, {0, 0}, nullptr,

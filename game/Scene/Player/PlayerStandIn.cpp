@@ -41,7 +41,8 @@ engine::GameObject& PlayerStandIn::Build(engine::Scene& scene) {
     player.SetLocalPosition({StreetTuning::kPlayerStartX, StreetTuning::kGroundY + 0.05f, 0});
     auto& body = player.AddComponent<engine::Rigidbody>();
     body.SetGravityScale(3);
-    body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    // It neither walks nor jumps yet: it holds its place while the street runs under it.
+    body.SetConstraints(engine::RigidbodyConstraints::FreezeAll);
     player.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 1.7f}, glm::vec2{0, 0.85f});
     player.AddComponent<PlayerControler>();
 

@@ -38,7 +38,7 @@ engine::GameObject& WorldDecor::BuildBackground(engine::Scene& scene) {
 
 void WorldDecor::BuildSkyline(engine::Scene&, engine::GameObject& camera) {
     // Far away, it keeps its place on screen while the street runs past.
-    SceneKit::SkinnedSprite(camera, "Background", SortingLayers::Backdrop, {0, -3.5f, 50});
+    SceneKit::SkinnedSprite(camera, "Background", SortingLayers::Backdrop, {0, -5.5f, 50});
 }
 
 void WorldDecor::BuildClouds(engine::Scene& scene) {
