@@ -33,6 +33,7 @@ sanitize: setup
 
 bench: build
 	./$(BUILD)/bench/engine_bench
+	./$(BUILD)/bench/game_bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

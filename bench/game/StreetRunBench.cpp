@@ -1,0 +1,56 @@
+#include "Code/World/Game.h"
+#include "Scene/GameScene.h"
+#include "engine/core/Core.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/RenderSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The real game scene with the world at top speed and difficulty (thirteen arches passed),
+// warmed up until the authored start street has scrolled off and every pool is at its size.
+struct RunningStreet {
+    engine::LogCapture quiet;
+    engine::Engine engine;
+    engine::RenderSystem* render = nullptr;
+
+    explicit RunningStreet(bool software) {
+        engine.SetService(std::make_shared<engine::PreferenceStore>());
+        engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
+        engine.random().Seed(7);
+        if (software) render = &engine.AddSystem<engine::RenderSystem>(engine::RenderSystem::SoftwareBackend(1280, 720));
+        GameScene::Register(engine);
+        engine.LoadSceneNow(0);
+        engine.StepFrames(1, 1.0 / 60.0);
+        Game& game = *SceneService<Game>::Get(false);
+        game.isPause = false;
+        for (int i = 0; i < 13; ++i) game.NextLvL();
+        engine.StepFrames(60 * 20, 1.0 / 60.0);
+    }
+};
+
+// A frame of the street's simulation: scrolling, recycling, generating, physics, animators;
+// nothing drawn. Target: at most 0.2 ms.
+void BM_StreetFrameSimulation(benchmark::State& state) {
+    RunningStreet street(false);
+    for (auto _ : state) street.engine.Step(1.0 / 60.0);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StreetFrameSimulation)->Unit(benchmark::kMicrosecond);
+
+// The same street drawn through SDL's software renderer at 1280 x 720, one frame each
+// (simulation included). Target: at most 4 ms.
+void BM_StreetFrameSoftwareDraw(benchmark::State& state) {
+    RunningStreet street(true);
+    for (auto _ : state) {
+        street.engine.Step(1.0 / 60.0);
+        street.render->DrawFrame();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StreetFrameSoftwareDraw)->Unit(benchmark::kMillisecond);
+
+} // namespace
