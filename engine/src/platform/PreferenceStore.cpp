@@ -299,7 +299,9 @@ bool PreferenceStore::Save() {
     // The path may have been replaced since it was read; what is not a regular file is never written.
     _file->Resolve();
     if (_file->kind() == PreferenceFile::Kind::Other) {
-        LeaveAlone("is now " + _file->what() + ", not a regular file");
+        _savesToFile = false;
+        Log::WarningF("Preferences not saved: ", _path, " is now ", _file->what(),
+                      ", not a regular file; it is left as it is, and nothing more is saved this run");
         return false;
     }
 

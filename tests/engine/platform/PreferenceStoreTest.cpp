@@ -254,6 +254,36 @@ TEST_F(Preferences, WhatIsNotARegularFileIsLeftAloneAndNothingIsSaved) {
     }
 }
 
+// The check was made once, at the start: a pipe put in the file's place later was replaced by the save.
+TEST_F(Preferences, WhatTakesTheFilesPlaceBeforeASaveIsLeftAloneToo) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"folder", [](const std::string& p) { fs::create_directories(p); }},
+        {"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.path());
+        fs::create_directories(dir.path());
+        WriteFile(path, PreferenceFileWith("Coins", "{\"int\": 5}"));
+        PreferenceStore store(path);
+        fs::remove(path);
+        c.make(path);
+        const auto before = Listing(dir.path());
+        log.Clear();
+        store.SetInt("Coins", 6);
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(log.WarningCount(), 1);
+        EXPECT_TRUE(log.Contains(path));
+        EXPECT_FALSE(store.savesToFile());
+        EXPECT_EQ(store.GetInt("Coins"), 6); // the run keeps its values in memory
+        EXPECT_EQ(Listing(dir.path()), before);
+    }
+}
+
 // The temporary file was renamed over the path itself, so a link became a plain file, and the
 // new file was made with the default permission bits, opening a private file to everyone.
 TEST_F(Preferences, ALinkIsWrittenThroughToItsTargetInTheTargetsFolder) {
