@@ -4,7 +4,22 @@
 #include "GameFixture.h"
 #include "support/TempDir.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+
 namespace {
+
+constexpr int32_t kMostInt = std::numeric_limits<int32_t>::max();
+
+size_t CountFilesStartingWith(const std::filesystem::path& dir, const std::string& prefix) {
+    size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) ++n;
+    }
+    return n;
+}
 
 class SavedSettings : public GameFixture {
 protected:
@@ -15,6 +30,19 @@ protected:
         });
     }
     SaveLoadSettings& Saves() { return *SceneService<SaveLoadSettings>::Get(false); }
+    // Ends the running scene first: the game saves as it goes, which would write over the keys a test stores.
+    void Relaunch() { engine.Shutdown(); }
+    // Plays from a preference file holding these entries (JSON text, comma separated).
+    void UseFile(const std::string& entries) {
+        Relaunch();
+        std::ofstream(filePath) << "{\"format\": \"preferences\", \"version\": 1, \"values\": {" << entries
+                                << "}}\n";
+        store = std::make_shared<engine::PreferenceStore>(filePath);
+        engine.SetService(store);
+    }
+
+    testing_support::TempDir files;
+    std::string filePath = files.File("prefs.json");
 };
 
 TEST_F(SavedSettings, AFirstLaunchStartsFromTheDefaults) {
@@ -38,6 +66,7 @@ TEST_F(SavedSettings, StoredFlagsAreTrueOnlyWhenExactlyOne) {
         bool expected;
     } cases[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
     for (const auto& c : cases) {
+        Relaunch();
         store->SetInt("SoundOn", c.stored);
         store->SetInt("ShowTutorial", c.stored);
         Data::ResetForTests();
@@ -119,6 +148,125 @@ TEST_F(SavedSettings, SettingsSurviveAProcessRestartThroughTheFile) {
     engine::PreferenceStore reread(path);
     EXPECT_EQ(reread.GetInt("Coins"), 12);
     EXPECT_EQ(reread.GetString("LeaderName 0"), "Ёлка \"quoted\"");
+}
+
+// Each key was read with a bare "is it there" test and the store's fallback of zero, so a key of
+// another type loaded as 0 coins or silence instead of the key's default, and was saved over.
+TEST_F(SavedSettings, AKeyOfAnotherTypeLoadsItsDefaultWithAWarningNamingIt) {
+    const struct {
+        const char* key;
+        std::function<void(engine::PreferenceStore&)> store;
+        std::function<bool()> loadedTheDefault;
+    } cases[] = {
+        {"Coins", [](auto& s) { s.SetString("Coins", "many"); }, [] { return Data::coins == Data::coins_D; }},
+        {"SoundPower", [](auto& s) { s.SetInt("SoundPower", 30); },
+         [] { return Data::soundPower == Data::soundPower_D; }},
+        {"MusicPower", [](auto& s) { s.SetString("MusicPower", "loud"); },
+         [] { return Data::musicPower == Data::musicPower_D; }},
+        {"ApocalypseSkinOpen", [](auto& s) { s.SetString("ApocalypseSkinOpen", "yes"); },
+         [] { return Data::GirlSkinOpen == Data::GirlSkinOpen_D; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Relaunch();
+        store->DeleteAll();
+        c.store(*store);
+        Data::ResetForTests();
+        log.Clear();
+        LoadServices();
+        EXPECT_TRUE(c.loadedTheDefault());
+        EXPECT_EQ(log.Count(std::string("\"") + c.key + "\""), 1);
+    }
+}
+
+TEST_F(SavedSettings, TheFileAsItWasIsKeptBeforeASaveReplacesAKeyOfAnotherType) {
+    UseFile("\"Coins\": {\"string\": \"many\"}");
+    std::ifstream in(filePath);
+    const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LoadServices();
+    EXPECT_EQ(Data::coins, 100);
+    Saves().Save();
+    EXPECT_EQ(engine::PreferenceStore(filePath).GetInt("Coins"), 100);
+    ASSERT_TRUE(store->keptCopyPath().has_value());
+    std::ifstream kept(*store->keptCopyPath());
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()),
+              original);
+    Saves().Save();
+    EXPECT_EQ(CountFilesStartingWith(files.path(), "prefs.json.bak-"), 1u);
+}
+
+// Whole numbers were cast to 32 bits as the file was read, and nothing held a key to its range,
+// so 99999999999 coins loaded as 1215752191 and a volume of 500 went to the mixer as it was.
+TEST_F(SavedSettings, ANumberOutOfItsKeysRangeIsClampedWithAWarningNamingTheKey) {
+    const struct {
+        const char* key;
+        const char* entries;
+        std::function<bool()> loaded;
+    } cases[] = {
+        {"Coins", "\"Coins\": {\"int\": 99999999999}", [] { return Data::coins == kMostInt; }},
+        {"Coins", "\"Coins\": {\"int\": -5}", [] { return Data::coins == 0; }},
+        {"SoundPower", "\"SoundPower\": {\"float\": 500}", [] { return Data::soundPower == 100; }},
+        {"MusicPower", "\"MusicPower\": {\"float\": -1}", [] { return Data::musicPower == 0; }},
+        {"Leader 0", "\"LeaderCount\": {\"int\": 1}, \"Leader 0\": {\"int\": 99999999999}",
+         [] { return Data::leaderBoard == std::vector<int32_t>{kMostInt}; }},
+        {"SoundOn", "\"SoundOn\": {\"int\": 4294967297}", [] { return !Data::soundOn; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries);
+        UseFile(c.entries);
+        Data::ResetForTests();
+        log.Clear();
+        LoadServices();
+        EXPECT_TRUE(c.loaded());
+        EXPECT_EQ(log.Count("Preference \""), 1); // one warning, naming the key
+        EXPECT_TRUE(log.Contains(std::string("\"") + c.key + "\""));
+    }
+}
+
+// The count was believed up to a thousand and every missing entry loaded as an empty one, so the
+// next save wrote them all: a 150-byte file with three scores grew to 92 KB.
+TEST_F(SavedSettings, ACountPastTheStoredEntriesLoadsAndSavesOnlyTheEntriesThere) {
+    const struct {
+        int32_t count;
+        size_t loaded;
+    } cases[] = {{5000, 3}, {kMostInt, 3}, {1000, 3}, {10, 3}, {4, 3}, {3, 3}, {2, 2}, {-3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        Relaunch();
+        store->DeleteAll();
+        store->SetInt("LeaderCount", c.count);
+        for (int i = 0; i < 3; ++i) {
+            store->SetInt("Leader " + std::to_string(i), 100 * (3 - i));
+            store->SetString("LeaderName " + std::to_string(i), "P" + std::to_string(i));
+        }
+        Data::ResetForTests();
+        log.Clear();
+        LoadServices();
+        EXPECT_EQ(Data::leaderBoard.size(), c.loaded);
+        EXPECT_EQ(Data::leaderName.size(), c.loaded);
+        EXPECT_EQ(log.Count("\"LeaderCount\""), c.count == static_cast<int32_t>(c.loaded) ? 0 : 1);
+        Saves().Save();
+        EXPECT_EQ(store->GetInt("LeaderCount"), static_cast<int32_t>(c.loaded));
+        EXPECT_FALSE(store->HasKey("Leader 3"));
+        EXPECT_FALSE(store->HasKey("LeaderName 3"));
+        EXPECT_EQ(store->size(), 9u + 1u + 6u); // the settings, the count and the three stored entries
+    }
+}
+
+TEST_F(SavedSettings, AFileOfANewerVersionLeavesTheGameOnItsDefaultsAndTheFileAlone) {
+    const std::string newer =
+        "{\"format\": \"preferences\", \"version\": 2, \"values\": {\"Coins\": {\"int\": 5}}}\n";
+    std::ofstream(filePath) << newer;
+    store = std::make_shared<engine::PreferenceStore>(filePath);
+    engine.SetService(store);
+    LoadServices();
+    EXPECT_EQ(Data::coins, 100);
+    Data::coins = 7;
+    Saves().Save();
+    engine.Shutdown();
+    std::ifstream in(filePath);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), newer);
+    EXPECT_EQ(log.Count("newer"), 1);
 }
 
 } // namespace

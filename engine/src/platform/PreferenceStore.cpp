@@ -1,21 +1,16 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include "PreferenceFile.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
 
-#include <cerrno>
-#include <chrono>
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -25,35 +20,42 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kFormatVersion = 1;
+constexpr int64_t kFormatVersion = 1;
+constexpr const char* kFormatName = "preferences";
 
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
+constexpr const char* kTypeNames[] = {"an integer", "a float", "a string"};
 
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
+// A whole number the file holds, however it was spelt: beyond 64 bits it is clamped there.
+std::optional<int64_t> WholeNumber(const json& v, bool& clamped) {
+    clamped = false;
+    constexpr auto kLeast = std::numeric_limits<int64_t>::min();
+    constexpr auto kMost = std::numeric_limits<int64_t>::max();
+    if (v.is_number_unsigned()) {
+        const uint64_t u = v.get<uint64_t>();
+        clamped = u > static_cast<uint64_t>(kMost);
+        return clamped ? kMost : static_cast<int64_t>(u);
     }
-    return true;
+    if (v.is_number_integer()) return v.get<int64_t>();
+    if (v.is_number_float()) {
+        // Digits too many for 64 bits are read as a float; they still name a whole number.
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || d != std::floor(d)) return std::nullopt;
+        if (d < -9.2233720368547758e18 || d >= 9.2233720368547758e18) {
+            clamped = true;
+            return d < 0 ? kLeast : kMost;
+        }
+        return static_cast<int64_t>(d);
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-PreferenceStore::PreferenceStore(std::string path) : _path(std::move(path)) { Load(); }
+PreferenceStore::PreferenceStore(std::string path) : _path(std::move(path)) {
+    Load();
+}
+
+PreferenceStore::~PreferenceStore() = default;
 
 std::string PreferenceStore::DefaultPath(const std::string& organisation, const std::string& application,
                                          const std::string& fileName) {
@@ -72,103 +74,194 @@ std::string PreferenceStore::DefaultPath(const std::string& organisation, const 
 }
 
 void PreferenceStore::SetAside(const std::string& reason) {
-    std::string target = _path + ".damaged-" + Timestamp();
-    std::string candidate = target;
-    for (int i = 1; fs::exists(candidate); ++i) candidate = target + "-" + std::to_string(i);
-    std::error_code ec;
-    fs::rename(_path, candidate, ec);
-    if (ec) {
+    _values.clear();
+    std::string error;
+    std::optional<std::string> moved = _file->MoveAside("damaged", error);
+    if (!moved) {
         Log::WarningF("Preference file ", _path, " is damaged (", reason, ") and could not be moved aside (",
-                      ec.message(), "); it is left in place and will not be overwritten until it is");
+                      error, "); it is left in place and preferences are not saved this run");
         // Keep the damaged file safe: without a place to move it, the store stays in memory.
         _setAside.reset();
-        _path.clear();
+        _savesToFile = false;
         return;
     }
-    _setAside = candidate;
-    Log::WarningF("Preference file ", _path, " is damaged (", reason, "); moved aside to ", candidate,
+    _setAside = moved;
+    Log::WarningF("Preference file ", _path, " is damaged (", reason, "); moved aside to ", *moved,
                   "; starting with empty preferences");
+}
+
+void PreferenceStore::LeaveAlone(const std::string& reason) {
+    _values.clear();
+    _savesToFile = false;
+    Log::WarningF("Preference file ", _path, " ", reason,
+                  "; it is left as it is, and the game runs on defaults without saving");
 }
 
 void PreferenceStore::Load() {
     _values.clear();
     _dirty = false;
+    _savesToFile = true;
+    _setAside.reset();
+    _warnedKeys.clear();
+    _keepCopy = false;
+    _file = std::make_unique<PreferenceFile>(_path);
     if (_path.empty()) return;
 
-    std::error_code ec;
-    const std::string temp = _path + ".tmp";
-    if (fs::exists(temp, ec)) {
+    if (_file->RemoveLeftTemporary()) {
         // A save that never reached its rename: the real file is still the last good one.
-        Log::WarningF("Preference file ", temp, " was left by an interrupted save; ignoring it");
-        fs::remove(temp, ec);
+        Log::WarningF("Preference file ", _file->temporary(), " was left by an interrupted save; removed it");
     }
-    if (!fs::exists(_path, ec)) return;
-
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) {
-        SetAside("it cannot be read");
+    const std::string leadsTo =
+        _file->target() == _path ? std::string() : "leads to " + _file->target() + ", which ";
+    if (_file->kind() == PreferenceFile::Kind::Missing) return;
+    if (_file->kind() == PreferenceFile::Kind::Other) {
+        LeaveAlone(leadsTo + "is " + _file->what() + ", not a regular file");
         return;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    in.close();
+    std::string text;
+    std::string error;
+    switch (_file->Read(text, error)) {
+    case PreferenceFile::ReadResult::Read:
+        Parse(text);
+        return;
+    case PreferenceFile::ReadResult::NotRegular:
+        LeaveAlone(leadsTo + "is not a regular file");
+        return;
+    case PreferenceFile::ReadResult::Failed:
+        SetAside("it cannot be read: " + error);
+        return;
+    }
+}
 
-    json doc = json::parse(buffer.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
+void PreferenceStore::Parse(const std::string& text) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
         SetAside("not a preference file");
         return;
     }
-    for (auto& [key, entry] : doc["values"].items()) {
+    // A file that names another format, or a newer version of this one, belongs to something
+    // else: rewriting it as ours would lose what it holds, and moving it would break its owner.
+    auto format = doc.find("format");
+    if (format == doc.end()) {
+        SetAside("it names no format");
+        return;
+    }
+    if (!format->is_string() || format->get_ref<const std::string&>() != kFormatName) {
+        LeaveAlone("is not a preference file of this game (its format is " + format->dump() + ")");
+        return;
+    }
+    auto version = doc.find("version");
+    bool clamped = false;
+    std::optional<int64_t> number = version == doc.end() ? std::nullopt : WholeNumber(*version, clamped);
+    if (!number || *number < 1) {
+        SetAside("its version is missing or not a positive whole number");
+        return;
+    }
+    if (*number > kFormatVersion) {
+        LeaveAlone("was written by a newer version of the game (format version " + version->dump() +
+                   ", this one reads " + std::to_string(kFormatVersion) + ")");
+        return;
+    }
+    auto values = doc.find("values");
+    if (values == doc.end() || !values->is_object()) {
+        SetAside("not a preference file");
+        return;
+    }
+    for (auto& [key, entry] : values->items()) {
         if (!entry.is_object() || entry.size() != 1) {
             SetAside("entry \"" + key + "\" is malformed");
-            _values.clear();
             return;
         }
         auto it = entry.begin();
         const std::string& type = it.key();
         const json& v = it.value();
-        if (type == "int" && v.is_number_integer()) {
-            _values[key] = static_cast<int32_t>(v.get<int64_t>());
+        std::optional<int64_t> whole = type == "int" ? WholeNumber(v, clamped) : std::nullopt;
+        if (whole) {
+            _values[key] = *whole;
+            if (clamped)
+                WarnAboutKey(key, "is " + v.dump() + ", beyond any whole number kept; it is clamped");
         } else if (type == "float" && v.is_number()) {
-            _values[key] = v.get<float>();
+            _values[key] = v.get<double>();
         } else if (type == "string" && v.is_string()) {
             _values[key] = v.get<std::string>();
         } else {
             SetAside("entry \"" + key + "\" has an unknown type");
-            _values.clear();
             return;
         }
     }
 }
 
-void PreferenceStore::Reload() { Load(); }
+void PreferenceStore::Reload() {
+    Load();
+}
 
-bool PreferenceStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+void PreferenceStore::WarnAboutKey(std::string_view key, std::string_view problem) const {
+    _keepCopy = true;
+    if (_warnedKeys.find(key) != _warnedKeys.end()) return;
+    _warnedKeys.emplace(key);
+    Log::WarningF("Preference \"", key, "\"", _path.empty() ? "" : " in ", _path, " ", problem);
+}
+
+void PreferenceStore::Changed(std::string_view key) {
+    _dirty = true;
+    // A value the game wrote itself is a new one: a later fault with it deserves its own warning.
+    auto it = _warnedKeys.find(key);
+    if (it != _warnedKeys.end()) _warnedKeys.erase(it);
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key, size_t type,
+                                                    std::string_view fallback) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return nullptr;
+    if (it->second.index() == type) return &it->second;
+    WarnAboutKey(key, Log::Join("holds ", kTypeNames[it->second.index()], ", not ", kTypeNames[type],
+                                "; using the default ", fallback));
+    return nullptr;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t fallback) const {
-    auto it = _values.find(key);
-    if (it == _values.end()) return fallback;
-    if (auto* v = std::get_if<int32_t>(&it->second)) return *v;
-    return fallback;
+    return GetInt(key, fallback, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+}
+
+int32_t PreferenceStore::GetInt(std::string_view key, int32_t fallback, int32_t lowest,
+                                int32_t highest) const {
+    const Value* v = Find(key, 0, std::to_string(fallback));
+    if (!v) return fallback;
+    const int64_t stored = std::get<int64_t>(*v);
+    const int64_t read = std::clamp<int64_t>(stored, lowest, highest);
+    if (read != stored) {
+        WarnAboutKey(key, Log::Join("is ", stored, ", outside ", lowest, " to ", highest, "; using ", read));
+    }
+    return static_cast<int32_t>(read);
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
-    auto it = _values.find(key);
-    if (it == _values.end()) return fallback;
-    if (auto* v = std::get_if<float>(&it->second)) return *v;
-    return fallback;
+    return GetFloat(key, fallback, -FLT_MAX, FLT_MAX);
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback, float lowest, float highest) const {
+    const Value* v = Find(key, 1, Log::Join(fallback));
+    if (!v) return fallback;
+    const double stored = std::get<double>(*v);
+    const double read = std::clamp<double>(stored, lowest, highest);
+    if (read != stored) {
+        WarnAboutKey(key, Log::Join("is ", stored, ", outside ", lowest, " to ", highest, "; using ", read));
+    }
+    return static_cast<float>(read);
 }
 
 std::string PreferenceStore::GetString(std::string_view key, const std::string& fallback) const {
-    auto it = _values.find(key);
-    if (it == _values.end()) return fallback;
-    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
-    return fallback;
+    const Value* v = Find(key, 2, "\"" + fallback + "\"");
+    return v ? std::get<std::string>(*v) : fallback;
 }
 
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
-    _values[std::string(key)] = value;
-    _dirty = true;
+    _values[std::string(key)] = int64_t{value};
+    Changed(key);
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
@@ -176,20 +269,20 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
         Log::WarningF("Preference \"", key, "\" is not a finite number; not stored");
         return;
     }
-    _values[std::string(key)] = value;
-    _dirty = true;
+    _values[std::string(key)] = double{value};
+    Changed(key);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string value) {
     _values[std::string(key)] = std::move(value);
-    _dirty = true;
+    Changed(key);
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     auto it = _values.find(key);
     if (it == _values.end()) return;
     _values.erase(it);
-    _dirty = true;
+    Changed(key);
 }
 
 void PreferenceStore::DeleteAll() {
@@ -202,44 +295,49 @@ bool PreferenceStore::Save() {
         _dirty = false;
         return true;
     }
+    if (!_savesToFile) return false;
+    // The path may have been replaced since it was read; what is not a regular file is never written.
+    _file->Resolve();
+    if (_file->kind() == PreferenceFile::Kind::Other) {
+        _savesToFile = false;
+        Log::WarningF("Preferences not saved: ", _path, " is now ", _file->what(),
+                      ", not a regular file; it is left as it is, and nothing more is saved this run");
+        return false;
+    }
+
     json values = json::object();
     for (const auto& [key, value] : _values) {
-        if (auto* i = std::get_if<int32_t>(&value)) values[key] = {{"int", *i}};
-        else if (auto* f = std::get_if<float>(&value)) values[key] = {{"float", *f}};
-        else values[key] = {{"string", std::get<std::string>(value)}};
+        if (auto* i = std::get_if<int64_t>(&value))
+            values[key] = {{"int", *i}};
+        else if (auto* f = std::get_if<double>(&value))
+            values[key] = {{"float", *f}};
+        else
+            values[key] = {{"string", std::get<std::string>(value)}};
     }
-    json doc = {{"format", "preferences"}, {"version", kFormatVersion}, {"values", values}};
+    json doc = {{"format", kFormatName}, {"version", kFormatVersion}, {"values", values}};
     // Text that is not valid UTF-8 is written with replacement characters rather than lost whole.
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 
-    std::error_code ec;
-    fs::path target(_path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temp = _path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::WarningF("Preferences not saved: cannot write ", temp, " (", std::strerror(errno), ")");
-        return false;
+    std::string error;
+    if (_keepCopy && _file->kind() == PreferenceFile::Kind::Regular) {
+        std::string before;
+        std::string readError;
+        // Only a save that changes the file needs the copy; an unchanged one leaves it for later.
+        if (_file->Read(before, readError) != PreferenceFile::ReadResult::Read || before != text) {
+            std::optional<std::string> copy = _file->KeepCopy("bak", error);
+            if (!copy) {
+                Log::WarningF("Preferences not saved: cannot keep a copy of ", _path,
+                              " before replacing it (", error, ")");
+                return false;
+            }
+            _keptCopy = copy;
+            _keepCopy = false;
+            Log::InfoF("Preference file ", _path, " held values the game could not use; kept it as ", *copy);
+        }
     }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        Log::WarningF("Preferences not saved: writing ", temp, " failed (", std::strerror(errno), ")");
-        fs::remove(temp, ec);
+    if (!_file->WriteAtomically(text, error)) {
+        Log::WarningF("Preferences not saved: ", error);
         return false;
-    }
-    fs::rename(temp, _path, ec);
-    if (ec) {
-        Log::WarningF("Preferences not saved: cannot replace ", _path, " (", ec.message(), ")");
-        fs::remove(temp, ec);
-        return false;
-    }
-    // Make the rename itself durable.
-    std::string dir = target.has_parent_path() ? target.parent_path().string() : std::string(".");
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
     }
     _dirty = false;
     return true;

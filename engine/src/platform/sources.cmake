@@ -3,6 +3,7 @@ target_sources(engine PRIVATE
   src/platform/Application.cpp
   src/platform/CommandLine.cpp
   src/platform/FramePacer.cpp
+  src/platform/PreferenceFile.cpp
   src/platform/PreferenceStore.cpp
   src/platform/Gamepad.cpp
   src/platform/GamepadControls.cpp

@@ -1,20 +1,45 @@
 #include "Code/World/SaveLoadSettings.h"
 
 #include "Code/World/Data.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 
 namespace {
 // The keys of one leaderboard entry: "Leader 0" and "LeaderName 0".
-std::string ScoreKey(int64_t i) { return "Leader " + std::to_string(i); }
-std::string NameKey(int64_t i) { return "LeaderName " + std::to_string(i); }
+std::string ScoreKey(int64_t i) {
+    return "Leader " + std::to_string(i);
+}
+std::string NameKey(int64_t i) {
+    return "LeaderName " + std::to_string(i);
+}
 // The table shows ten entries; a damaged count must not make a launch read forever.
 constexpr int32_t kMostLeaderEntries = 1000;
+// The ranges the stored numbers are read into: the volume sliders run from 0 to 100, and
+// neither a coin balance nor a score goes below zero.
+constexpr float kLeastPower = 0;
+constexpr float kMostPower = 100;
+constexpr int32_t kMostWhole = std::numeric_limits<int32_t>::max();
 bool StoredBool(const engine::PreferenceStore& store, const char* key, bool fallback) {
-    return store.HasKey(key) ? store.GetInt(key) == 1 : fallback;
+    return store.GetInt(key, fallback ? 1 : 0) == 1;
+}
+// How many leaderboard entries to read: the stored count, but never past the last entry that
+// is really there, so a damaged count adds no empty entries that the next save would write.
+int32_t StoredLeaderCount(const engine::PreferenceStore& store) {
+    const int32_t claimed = store.GetInt("LeaderCount", 0);
+    int32_t count = std::clamp(claimed, 0, kMostLeaderEntries);
+    while (count > 0 && !store.HasKey(ScoreKey(count - 1)) && !store.HasKey(NameKey(count - 1)))
+        --count;
+    if (count != claimed) {
+        store.WarnAboutKey("LeaderCount",
+                           engine::Log::Join("counts ", claimed, " entries; reading the ", count,
+                                             " stored (at most ", kMostLeaderEntries, ")"));
+    }
+    return count;
 }
 } // namespace
 
@@ -30,15 +55,17 @@ engine::PreferenceStore& SaveLoadSettings::Store() {
     return *store;
 }
 
-void SaveLoadSettings::OnCreateService() { Load(); }
+void SaveLoadSettings::OnCreateService() {
+    Load();
+}
 
 void SaveLoadSettings::OnDestroyService() {}
 
 void SaveLoadSettings::Load() {
     engine::PreferenceStore& store = Store();
-    Data::soundPower = store.HasKey("SoundPower") ? store.GetFloat("SoundPower") : Data::soundPower_D;
-    Data::coins = store.HasKey("Coins") ? store.GetInt("Coins") : Data::coins_D;
-    Data::musicPower = store.HasKey("MusicPower") ? store.GetFloat("MusicPower") : Data::musicPower_D;
+    Data::soundPower = store.GetFloat("SoundPower", Data::soundPower_D, kLeastPower, kMostPower);
+    Data::coins = store.GetInt("Coins", Data::coins_D, 0, kMostWhole);
+    Data::musicPower = store.GetFloat("MusicPower", Data::musicPower_D, kLeastPower, kMostPower);
     Data::soundOn = StoredBool(store, "SoundOn", Data::soundOn_D);
     Data::musicOn = StoredBool(store, "MusicOn", Data::musicOn_D);
     Data::GirlSkinOpen = StoredBool(store, "ApocalypseSkinOpen", Data::GirlSkinOpen_D);
@@ -46,12 +73,9 @@ void SaveLoadSettings::Load() {
 
     Data::leaderBoard.clear();
     Data::leaderName.clear();
-    if (store.GetInt("LeaderCount", 0) > kMostLeaderEntries) {
-        engine::Log::WarningF("LeaderCount ", store.GetInt("LeaderCount", 0), " is not believable; reading the first ",
-                              kMostLeaderEntries, " entries");
-    }
-    for (int32_t i = 0; i < std::min(store.GetInt("LeaderCount", 0), kMostLeaderEntries); ++i) {
-        Data::leaderBoard.push_back(store.GetInt(ScoreKey(i), 0));
+    const int32_t entries = StoredLeaderCount(store);
+    for (int32_t i = 0; i < entries; ++i) {
+        Data::leaderBoard.push_back(store.GetInt(ScoreKey(i), 0, 0, kMostWhole));
         Data::leaderName.push_back(store.GetString(NameKey(i), ""));
     }
 

@@ -1,30 +1,42 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace engine {
 
+class PreferenceFile;
+
 // The key-value preference store: integers, floats and strings kept in a
 // human-readable JSON file, written atomically (temporary file, flush, rename).
 // A damaged file is moved aside with a warning naming it, and the store starts empty.
+// A path that is not a regular file, or a file of another format or a newer version,
+// is left exactly as it is: the store warns once and keeps everything in memory.
 class PreferenceStore {
 public:
-    using Value = std::variant<int32_t, float, std::string>;
-
     // An empty path keeps everything in memory only (Save does nothing and succeeds).
     explicit PreferenceStore(std::string path = {});
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     // The per-user data folder of the platform, with the file name appended.
     static std::string DefaultPath(const std::string& organisation, const std::string& application,
                                    const std::string& fileName);
 
     bool HasKey(std::string_view key) const;
+    // A missing key gives the fallback quietly. A key of another type gives the fallback, and a
+    // number outside the range is clamped into it, each with one warning naming the key; the
+    // file is then copied aside before the first save that changes it.
     int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+    int32_t GetInt(std::string_view key, int32_t fallback, int32_t lowest, int32_t highest) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback, float lowest, float highest) const;
     std::string GetString(std::string_view key, const std::string& fallback = {}) const;
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);
@@ -32,8 +44,12 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // For a stored value the caller cannot use as it is: one warning per key ("Preference \"key\" in
+    // <file> " and the problem), and the file is copied aside before the first save that changes it.
+    void WarnAboutKey(std::string_view key, std::string_view problem) const;
+
     // Writes everything now. Returns false (with a warning) when the file cannot be written;
-    // the previous file is then left as it was.
+    // the previous file is then left as it was. Returns false quietly when saving is off.
     bool Save();
     // Reads the file again, dropping unsaved changes.
     void Reload();
@@ -41,17 +57,37 @@ public:
     const std::string& path() const { return _path; }
     bool dirty() const { return _dirty; }
     size_t size() const { return _values.size(); }
+    // False when the file the path names must not be written (it is not a regular file, it is
+    // of another format or a newer version, or it is damaged and could not be moved aside).
+    bool savesToFile() const { return _savesToFile; }
     // Where the last damaged file was moved, if any.
     const std::optional<std::string>& setAsidePath() const { return _setAside; }
+    // Where the file was copied before a save replaced values it held that could not be used.
+    const std::optional<std::string>& keptCopyPath() const { return _keptCopy; }
 
 private:
+    // Whole numbers and floats are held as the file wrote them, so a value out of the game's
+    // range is only clamped where it is read and is saved back unchanged if nothing replaced it.
+    using Value = std::variant<int64_t, double, std::string>;
+
     void Load();
+    void Parse(const std::string& text);
     void SetAside(const std::string& reason);
+    void LeaveAlone(const std::string& reason);
+    const Value* Find(std::string_view key, size_t type, std::string_view fallback) const;
+    void Changed(std::string_view key);
 
     std::string _path;
+    std::unique_ptr<PreferenceFile> _file;
     std::map<std::string, Value, std::less<>> _values;
     bool _dirty = false;
+    bool _savesToFile = true;
     std::optional<std::string> _setAside;
+    std::optional<std::string> _keptCopy;
+    // Keys already warned about since the file was read, and whether the file held anything
+    // that a save would replace unseen: both change inside const reads.
+    mutable std::set<std::string, std::less<>> _warnedKeys;
+    mutable bool _keepCopy = false;
 };
 
 } // namespace engine
