@@ -199,6 +199,7 @@ void Scene::Disable(Component& c) {
     // A component destroyed at once (by an earlier hook of the same batch) hears nothing more.
     if (!c._enableDelivered || c._destroyed) return;
     c._enableDelivered = false;
+    ++c._timesDisabled;
     CallHook(c, &Component::OnDisable, "OnDisable");
 }
 
