@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-// A street like the game's: about 300 static and kinematic colliders scrolled
-// left by their transforms every physics step and wrapped round, 20 units on
-// bodies standing and jumping on it, and 50 queries a frame. Shared by the
+// A street like the game's: 300 static and kinematic colliders scrolled left by
+// their transforms every physics step and wrapped round, 20 units on bodies
+// standing and jumping on it (340 colliders in all), and 50 queries a frame. Shared by the
 // benchmark and by the steady-allocation test.
 namespace street {
 
@@ -73,10 +73,11 @@ private:
     std::vector<engine::Collider*> _results;
 };
 
-inline void Build(engine::Scene& s) {
-    auto scrolled = [&s](const std::string& name, float x, float y, int layer) -> engine::GameObject& {
+// One street, `lift` units up, its units probed by `probe`.
+inline void AddStreet(engine::Scene& s, Probes& probe, float lift) {
+    auto scrolled = [&s, lift](const std::string& name, float x, float y, int layer) -> engine::GameObject& {
         engine::GameObject& o = s.CreateObject(name);
-        o.SetPosition({x - kLength / 2, y, 0});
+        o.SetPosition({x - kLength / 2, y + lift, 0});
         o.SetLayer(layer);
         o.AddComponent<Scroll>();
         return o;
@@ -107,11 +108,9 @@ inline void Build(engine::Scene& s) {
         engine::GameObject& zone = scrolled("Arch", static_cast<float>(i) * 5, 2, kZone);
         zone.AddComponent<engine::BoxCollider>(glm::vec2(1, 4)).SetTrigger(true);
     }
-    engine::GameObject& probes = s.CreateObject("Probes");
-    Probes& probe = probes.AddComponent<Probes>();
     for (int i = 0; i < 20; ++i) {
         engine::GameObject& unit = s.CreateObject(i == 0 ? "Player" : "Unit");
-        unit.SetPosition({static_cast<float>(i) * 2.2f - 20, 0.6f, 0});
+        unit.SetPosition({static_cast<float>(i) * 2.2f - 20, 0.6f + lift, 0});
         unit.SetLayer(i == 0 ? kPlayer : kEnemy);
         auto& body = unit.AddComponent<engine::Rigidbody>();
         body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
@@ -125,6 +124,14 @@ inline void Build(engine::Scene& s) {
         probe.units.push_back(&unit);
     }
 }
+
+// `copies` streets one above the other, 50 units apart, sharing one set of probes.
+inline void BuildStreets(engine::Scene& s, int copies) {
+    Probes& probe = s.CreateObject("Probes").AddComponent<Probes>();
+    for (int copy = 0; copy < copies; ++copy) AddStreet(s, probe, 50.0f * static_cast<float>(copy));
+}
+
+inline void Build(engine::Scene& s) { BuildStreets(s, 1); }
 
 // The game's kind of matrix: pick-ups, zones and units mostly out of each other's way.
 inline void ApplyCollisions(engine::LayerCollisionMatrix& m) {

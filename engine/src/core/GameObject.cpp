@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransformListener.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +112,11 @@ GameObject* GameObject::FindPath(std::string_view path) const {
     return const_cast<GameObject*>(current);
 }
 
-void GameObject::BumpPose() { _poseVersion = _scene->NextPoseVersion(); }
+void GameObject::BumpPose() {
+    const uint64_t previous = _poseVersion;
+    _poseVersion = _scene->NextPoseVersion();
+    for (TransformListener* listener : _scene->_transformListeners) listener->OnTransformWritten(*this, previous);
+}
 
 uint64_t GameObject::worldPoseVersion() const {
     uint64_t v = 0;

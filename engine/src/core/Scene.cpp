@@ -157,6 +157,16 @@ void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) 
     });
 }
 
+void Scene::AddTransformListener(TransformListener& listener) {
+    if (std::find(_transformListeners.begin(), _transformListeners.end(), &listener) == _transformListeners.end()) {
+        _transformListeners.push_back(&listener);
+    }
+}
+
+void Scene::RemoveTransformListener(TransformListener& listener) {
+    std::erase(_transformListeners, &listener);
+}
+
 void Scene::CallHook(Component& c, void (Component::*hook)(), const char* hookName) {
     try {
         (c.*hook)();
@@ -199,6 +209,7 @@ void Scene::Disable(Component& c) {
     // A component destroyed at once (by an earlier hook of the same batch) hears nothing more.
     if (!c._enableDelivered || c._destroyed) return;
     c._enableDelivered = false;
+    ++c._timesDisabled;
     CallHook(c, &Component::OnDisable, "OnDisable");
 }
 

@@ -27,7 +27,7 @@ void Collider::OnDisable() {
 void Collider::MarkShapeDirty() {
     _shapeDirty = true;
     _warned = false;
-    if (_world) _world->MarkDirty();
+    if (_world) _world->Queue(*this);
 }
 
 void Collider::SetTrigger(bool trigger) {

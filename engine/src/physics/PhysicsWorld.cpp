@@ -68,9 +68,12 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : _settings(settings) {
     _writeOrder.reserve(64);
     _results.reserve(64);
     _found.reserve(64);
+    _dirtyColliders.reserve(512);
+    _dirtyBodies.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    if (_scene) _scene->RemoveTransformListener(*this);
     // Components may outlive the world at process end: cut their links, so their
     // own release finds nothing left to do.
     for (Collider* c : _colliders) {
@@ -149,11 +152,12 @@ void PhysicsWorld::Register(Collider& c) {
     c._shapeDirty = true;
     c._warned = false;
     c._layerInForce = c.gameObject().layer();
-    _dirty = true;
+    Queue(c);
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
     if (c._world != this) return;
+    Unqueue(c);
     Detach(c);
     const uint32_t index = c._index;
     if (index < _colliders.size() && _colliders[index] == &c) {
@@ -162,7 +166,6 @@ void PhysicsWorld::Unregister(Collider& c) {
         _colliders.pop_back();
     }
     c._world = nullptr;
-    _dirty = true;
 }
 
 void PhysicsWorld::Register(Rigidbody& b) {
@@ -172,11 +175,11 @@ void PhysicsWorld::Register(Rigidbody& b) {
     _bodies.push_back(&b);
     CreateBody(b);
     _ownersChanged = true;
-    _dirty = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& b) {
     if (b._world != this) return;
+    Unqueue(b);
     DestroyBody(b);
     const uint32_t index = b._index;
     if (index < _bodies.size() && _bodies[index] == &b) {
@@ -186,7 +189,51 @@ void PhysicsWorld::Unregister(Rigidbody& b) {
     }
     b._world = nullptr;
     _ownersChanged = true;
-    _dirty = true;
+}
+
+void PhysicsWorld::Queue(Collider& c) {
+    if (c._queued) return;
+    c._queued = true;
+    _dirtyColliders.push_back(&c);
+}
+
+void PhysicsWorld::Queue(Rigidbody& b) {
+    if (b._queued) return;
+    b._queued = true;
+    _dirtyBodies.push_back(&b);
+}
+
+void PhysicsWorld::Unqueue(Collider& c) {
+    if (!c._queued) return;
+    c._queued = false;
+    std::erase(_dirtyColliders, &c);
+}
+
+void PhysicsWorld::Unqueue(Rigidbody& b) {
+    if (!b._queued) return;
+    b._queued = false;
+    std::erase(_dirtyBodies, &b);
+}
+
+void PhysicsWorld::QueueSubtree(GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (component->IsDestroyed()) continue;
+        if (auto* c = dynamic_cast<Collider*>(component.get())) {
+            if (c->_world == this) Queue(*c);
+        } else if (auto* b = dynamic_cast<Rigidbody*>(component.get())) {
+            if (b->_world == this) Queue(*b);
+        }
+    }
+    // Inactive objects have nothing in physics; whatever joins later is listed as it joins.
+    for (GameObject* child : object.children()) {
+        if (!child->IsDestroyed() && child->activeSelf()) QueueSubtree(*child);
+    }
+}
+
+void PhysicsWorld::OnTransformWritten(GameObject& object, uint64_t previousVersion) {
+    // A second write since the last sync finds what it moves listed already.
+    if (_writingBack || previousVersion > _caughtUp) return;
+    QueueSubtree(object);
 }
 
 void PhysicsWorld::Adopt(Scene& scene) {
@@ -250,6 +297,7 @@ void PhysicsWorld::DestroyBody(Rigidbody& b) {
         c->_body = nullptr;
         c->_seenPose = 0;
         c->_shapeDirty = true;
+        Queue(*c);
     }
     b._attached.clear();
     if (b._body) _world->DestroyBody(b._body);
@@ -347,6 +395,7 @@ void PhysicsWorld::HoldFrozenAxes(bool afterStep) {
 }
 
 void PhysicsWorld::WriteBack() {
+    _writingBack = true;
     // Parents first, so a child body is written after the parent that carries it.
     _writeOrder.clear();
     for (Rigidbody* b : _bodies) {
@@ -379,6 +428,10 @@ void PhysicsWorld::WriteBack() {
         b->_seenPose = b->gameObject().worldPoseVersion();
         for (Collider* c : b->_attached) c->_seenPose = c->gameObject().worldPoseVersion();
     }
+    _writingBack = false;
+    // Nothing but these writes happened since the sync before the step, and they
+    // were not listed: the next write of these objects must list them again.
+    _caughtUp = _scene->poseEpoch();
 }
 
 // ---------------------------------------------------------------- colliders
@@ -473,12 +526,29 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 // ---------------------------------------------------------------- syncing
 
 void PhysicsWorld::Sync() {
-    DropDead();
+    _caughtUp = _scene->poseEpoch();
+    // A body joining or leaving may change who carries any collider: look at them all.
+    if (_ownersChanged) {
+        DropDead();
+        RebuildOwnerIndex();
+        for (Rigidbody* b : _bodies) Queue(*b);
+        for (Collider* c : _colliders) Queue(*c);
+    }
     const bool resolveAll = _ownersChanged;
-    if (_ownersChanged) RebuildOwnerIndex();
     _ownersChanged = false;
-    for (Rigidbody* b : _bodies) SyncBody(*b);
-    for (Collider* c : _colliders) {
+    for (Rigidbody* b : _dirtyBodies) {
+        b->_queued = false;
+        // Destroyed at once: it leaves the world at the next step.
+        if (b->IsAlive() && !b->IsDestroyed()) SyncBody(*b);
+    }
+    _dirtyBodies.clear();
+    // In the order a sweep over every collider would take them, so Box2D sees the same sequence.
+    std::sort(_dirtyColliders.begin(), _dirtyColliders.end(),
+              [](const Collider* x, const Collider* y) { return x->_index < y->_index; });
+    for (Collider* c : _dirtyColliders) {
+        c->_queued = false;
+        if (!c->IsAlive() || c->IsDestroyed()) continue;
+        ++_collidersSynced;
         GameObject& object = c->gameObject();
         const uint64_t version = object.worldPoseVersion();
         const bool moved = version != c->_seenPose;
@@ -499,30 +569,32 @@ void PhysicsWorld::Sync() {
             c->_seenPose = version;
             SyncCollider(*c);
         }
-        const int layer = object.layer();
-        if (layer != c->_layerInForce) {
-            c->_layerInForce = layer;
-            if (c->_fixture) {
-                c->_fixture->Refilter();
-                _findContacts = true;
-            }
+    }
+    _dirtyColliders.clear();
+}
+
+void PhysicsWorld::RefreshLayers() {
+    // Queries read the object's layer as it is; contacts take it up here, once a step.
+    for (Collider* c : _colliders) {
+        const int layer = c->gameObject().layer();
+        if (layer == c->_layerInForce) continue;
+        c->_layerInForce = layer;
+        if (c->_fixture) {
+            c->_fixture->Refilter();
+            _findContacts = true;
         }
     }
-    _dirty = false;
 }
 
 void PhysicsWorld::SyncForQuery() {
     if (!_scene) return;
-    // The scene's pose counter only grows: it tells whether any transform was
-    // written since the last look, without visiting the colliders.
-    const uint64_t epoch = _scene->poseEpoch();
-    const bool moved = epoch != _poseEpoch;
-    _poseEpoch = epoch;
-    if (moved || _dirty || _ownersChanged) Sync();
+    if (!_dirtyColliders.empty() || !_dirtyBodies.empty() || _ownersChanged) Sync();
 }
 
 void PhysicsWorld::SyncTransforms() {
-    if (_scene) Sync();
+    if (!_scene) return;
+    DropDead();
+    Sync();
 }
 
 // ---------------------------------------------------------------- frame loop
@@ -531,8 +603,14 @@ void PhysicsWorld::OnSceneLoaded(Scene& scene) {
     _scene = &scene;
     _matrix = _starting;
     _matrixAtLastStep = _matrix;
-    _poseEpoch = 0;
+    _caughtUp = scene.poseEpoch();
+    scene.AddTransformListener(*this);
     Adopt(scene);
+}
+
+void PhysicsWorld::OnSceneUnloading(Scene& scene) {
+    // The teardown's own writes need not be followed.
+    scene.RemoveTransformListener(*this);
 }
 
 void PhysicsWorld::OnSceneUnloaded() {
@@ -546,7 +624,9 @@ void PhysicsWorld::OnSceneUnloaded() {
 
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     if (!_scene) return;
+    DropDead();
     Sync();
+    RefreshLayers();
     RefilterChangedLayers();
     // Box2D keeps its contact manager behind a const accessor; the world is ours and unlocked here.
     auto& contacts = const_cast<b2ContactManager&>(_world->GetContactManager());

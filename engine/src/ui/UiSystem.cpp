@@ -34,7 +34,39 @@ template <class T> GameObject* FindHandler(GameObject* from) {
     return nullptr;
 }
 
+// How often the pointer handlers on the object have been hidden (disabled, or the
+// object or a parent deactivated), and how many there are: any change since a down
+// means the press was interrupted, even if everything is shown again by now.
+uint64_t Hidings(const GameObject& object) {
+    uint64_t times = 0;
+    uint64_t handlers = 0;
+    for (const auto& c : object.components()) {
+        const Component* p = c.get();
+        if (!dynamic_cast<const PointerDownHandler*>(p) && !dynamic_cast<const PointerUpHandler*>(p) &&
+            !dynamic_cast<const PointerDragHandler*>(p) && !dynamic_cast<const PointerClickHandler*>(p)) {
+            continue;
+        }
+        times += c->timesDisabled();
+        ++handlers;
+    }
+    return times | (handlers << 48);
+}
+
 } // namespace
+
+void UiSystem::Held::Hold(GameObject* target) {
+    object = target;
+    hidings = target ? Hidings(*target) : 0;
+}
+
+GameObject* UiSystem::Held::Get() {
+    GameObject* target = object.Get();
+    if (target && Hidings(*target) != hidings) {
+        object.Reset();
+        return nullptr;
+    }
+    return target;
+}
 
 UiSystem::UiSystem(Engine& engine) : _engine(engine), _fonts(std::make_unique<FontLibrary>(engine.resources())) {
     _input = engine.GetSystem<InputSystem>();
@@ -222,10 +254,10 @@ void UiSystem::PointerDown(const InputEvent& e) {
     if (hit) {
         press = FindHandler<PointerDownHandler>(hit);
         GameObject* click = FindHandler<PointerClickHandler>(hit);
-        capture.click = click;
-        capture.drag = FindHandler<PointerDragHandler>(hit);
+        capture.click.Hold(click);
+        capture.drag.Hold(FindHandler<PointerDragHandler>(hit));
         if (!press) press = click;
-        capture.press = press;
+        capture.press.Hold(press);
     }
     // Pressing anywhere but on the field being edited ends the edit.
     if (InputField* field = _focus.Get(); field && (!press || press != &field->gameObject())) SetFocus(nullptr);
@@ -250,7 +282,7 @@ void UiSystem::PointerMove(const InputEvent& e) {
 void UiSystem::PointerUp(const InputEvent& e) {
     Capture* found = FindCapture(e.pointerId);
     if (!found) return;
-    const Capture capture = *found;
+    Capture capture = *found;
     _captures.erase(_captures.begin() + (found - _captures.data()));
     const PointerEventData data{e.pointerId, e.position, capture.pressPosition, e.position - capture.lastPosition};
     if (GameObject* press = capture.press.Get()) {

@@ -5,6 +5,7 @@ target_sources(engine_tests PRIVATE
   engine/physics/LifetimeTest.cpp
   engine/physics/QueryTest.cpp
   engine/physics/RigidbodyTest.cpp
+  engine/physics/SyncTest.cpp
   engine/physics/TriggerTest.cpp
 )
 

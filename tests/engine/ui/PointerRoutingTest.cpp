@@ -189,3 +189,69 @@ TEST(PointerRouting, AnElementDestroyedWhileHeldGetsNothingMore) {
     world.Step();
     EXPECT_EQ(log, (Log{"Back down 0"}));
 }
+
+// A capture named only the object that took the down: an element hidden under
+// the finger and shown again before the finger lifted took the old press's drag,
+// up and click as if the press had never been interrupted.
+TEST(PointerRouting, AnElementHiddenWhileHeldLetsGoOfThatPointerForGood) {
+    enum class Hide { Object, Ancestor, Handler };
+    struct Case {
+        Hide how;
+        bool showAtOnce; // shown again before the frame ends, with no event between
+        const char* what;
+    };
+    const Case cases[] = {
+        {Hide::Object, false, "object deactivated"},
+        {Hide::Ancestor, false, "parent deactivated"},
+        {Hide::Handler, false, "handler disabled"},
+        {Hide::Object, true, "object off and on at once"},
+        {Hide::Ancestor, true, "parent off and on at once"},
+        {Hide::Handler, true, "handler off and on at once"},
+    };
+    for (const Case& c : cases) {
+        Log log;
+        engine::GameObject* panel = nullptr;
+        PointerRecorder* button = nullptr;
+        UiWorld world([&](engine::Scene& s) {
+            auto& canvas = MakeCanvas(s);
+            panel = &MakeElement(s, canvas, "Panel", {0, 0}, {400, 400});
+            button = &MakeImage(s, *panel, "Button", {0, 0}, {100, 100})
+                          .gameObject()
+                          .AddComponent<PointerRecorder>();
+            button->log = &log;
+            MakeImage(s, canvas, "Other", {500, 0}, {100, 100})
+                .gameObject()
+                .AddComponent<PointerRecorder>()
+                .log = &log;
+        });
+        const auto show = [&](bool on) {
+            if (c.how == Hide::Object)
+                button->gameObject().SetActive(on);
+            else if (c.how == Hide::Ancestor)
+                panel->SetActive(on);
+            else
+                button->SetEnabled(on);
+        };
+        world.Down(0, {50, 50});
+        world.Down(1, {550, 50}); // another finger on another element
+        world.Step();
+        show(false);
+        if (!c.showAtOnce) world.Step();
+        show(true);
+        world.Step();
+        world.Drag(0, {60, 60});
+        world.Drag(1, {560, 60});
+        world.Up(0, {60, 60});
+        world.Up(1, {560, 60});
+        world.Step();
+        EXPECT_EQ(log, (Log{"Button down 0", "Other down 1", "Other drag 1", "Other up 1", "Other click 1"}))
+            << c.what;
+        // Only a new down starts a new press.
+        log.clear();
+        world.Down(0, {50, 50});
+        world.Drag(0, {55, 55});
+        world.Up(0, {55, 55});
+        world.Step();
+        EXPECT_EQ(log, (Log{"Button down 0", "Button drag 0", "Button up 0", "Button click 0"})) << c.what;
+    }
+}

@@ -303,3 +303,23 @@ TEST(InputField, KeysOfTheFrameTheEditEndsStayTheFields) {
     EXPECT_TRUE(reader.seen[reader.seen.size() - 2]) << "the frame the edit ended";
     EXPECT_FALSE(reader.seen.back()) << "the frame after";
 }
+
+// The button kept the hidden finger's capture, so a button shown again under
+// a finger that was already down clicked when that finger lifted.
+TEST(Button, ShownAgainUnderAFingerThatWasAlreadyDownItDoesNotClick) {
+    Widgets w;
+    int clicks = 0;
+    w.button->AddListener([&] { ++clicks; });
+    w.world.Down(0, {100, 50});
+    w.world.Step();
+    w.button->gameObject().SetActive(false);
+    w.world.Step();
+    w.button->gameObject().SetActive(true);
+    w.world.Step();
+    w.world.Up(0, {100, 50});
+    w.world.Step();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(w.button->isPressed());
+    w.world.Tap(0, {100, 50});
+    EXPECT_EQ(clicks, 1);
+}

@@ -220,3 +220,28 @@ TEST(CanvasStaticJoystick, HidingItMidDragLetsGo) {
     EXPECT_EQ(t.stick->firstPointerId(), 2);
     ExpectDirection(*t.stick, 0, 0.25f, "a new finger");
 }
+
+// The hidden stick let go, but the interface still sent it the old finger's
+// drags once it was shown again; the first finger's identifier 0 reads as
+// "none" to the stick, so those drags steered it with no new down.
+TEST(CanvasStaticJoystick, ShownAgainUnderAFingerThatWasAlreadyDownItStaysAtRest) {
+    Stick t;
+    t.world.Down(0, t.Start());
+    t.world.Drag(0, t.From(t.Start(), 0.5f, 0));
+    t.world.Step();
+    ExpectDirection(*t.stick, 0.5f, 0, "held");
+    t.stick->gameObject().SetActive(false);
+    t.world.Step();
+    t.stick->gameObject().SetActive(true);
+    t.world.Step();
+    t.world.Drag(0, t.From(t.Start(), 0, 0.75f));
+    t.world.Step();
+    ExpectDirection(*t.stick, 0, 0, "the old finger drags");
+    t.world.Up(0, t.Start());
+    t.world.Step();
+    const glm::vec2 again = t.From(t.Start(), 0.5f, 0.5f);
+    t.world.Down(0, again);
+    t.world.Drag(0, t.From(again, -0.25f, 0));
+    t.world.Step();
+    ExpectDirection(*t.stick, -0.25f, 0, "a new down");
+}

@@ -34,6 +34,9 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return _destroyed; }
+    // How many times its disable hook has run: a holder that notes it can tell the
+    // component was hidden in between, even when it is shown again since.
+    uint32_t timesDisabled() const { return _timesDisabled; }
 
     // Components are created at scene load in ascending order of this number,
     // then scene order. A class without its own inherits its base's.
@@ -78,6 +81,7 @@ private:
     GameObject* _owner = nullptr;
     uint64_t _sequence = 0;
     int _order = 0;
+    uint32_t _timesDisabled = 0;
     bool _enabled = true;
     bool _created = false;
     bool _enableDelivered = false;

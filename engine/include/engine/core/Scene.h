@@ -12,6 +12,7 @@
 namespace engine {
 
 class Engine;
+class TransformListener;
 
 // How a copy of a template is placed once it exists.
 struct CopyPlacement {
@@ -83,6 +84,10 @@ public:
     RoutineScheduler& routines() { return _routines; }
     bool isBuilding() const { return _building; }
 
+    // Told of every transform write in this scene until removed (at the latest when the scene unloads).
+    void AddTransformListener(TransformListener& listener);
+    void RemoveTransformListener(TransformListener& listener);
+
     // --- driven by the engine's frame loop ---
     void BeginBuild() { _building = true; }
     void FinishBuild();
@@ -126,6 +131,7 @@ private:
     uint64_t _nextSequence = 1;
     uint64_t _poseEpoch = 1;
 
+    std::vector<TransformListener*> _transformListeners;
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
     // Components sorted by execution order, then creation order.

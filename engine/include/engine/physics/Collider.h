@@ -85,6 +85,8 @@ private:
     int _layerInForce = -1;
     bool _shapeDirty = true;
     bool _warned = false;
+    // On the world's list of colliders to bring along at the next sync.
+    bool _queued = false;
 };
 
 } // namespace engine

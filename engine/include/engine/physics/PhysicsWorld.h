@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/EngineSystem.h"
+#include "engine/core/TransformListener.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit.h"
@@ -32,11 +33,14 @@ struct ShapeBuffer;
 // writes the bodies' poses back and then hands out the trigger enters and
 // leaves collected during the step.
 //
+// Only what moved is brought along: transform writes put the colliders on and
+// under the written object on a list, and a sync visits that list alone.
+//
 // Queries find trigger colliders too, never colliders out of physics; they see
 // transforms and layers as they are at the moment of the query. "All" results
 // are ordered by the world z of the collider's object, then by the order in
 // which the colliders first entered physics; "first" is the first of that order.
-class PhysicsWorld final : public EngineSystem {
+class PhysicsWorld final : public EngineSystem, private TransformListener {
 public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
@@ -78,14 +82,19 @@ public:
     RaycastHit Raycast(const glm::vec2& origin, const glm::vec2& direction, float distance,
                        uint32_t layerMask = kAllLayers);
 
-    // Brings every collider to its object's current pose now; queries and steps do it themselves.
+    // Brings every moved collider to its object's current pose now; queries and steps do it themselves.
     void SyncTransforms();
+
+    // How many colliders the syncs have looked at since the world was made, for
+    // tests and benchmarks: a query after one collider moved looks at that one.
+    uint64_t collidersSynced() const { return _collidersSynced; }
 
     int colliderCount() const { return static_cast<int>(_colliders.size()); }
     int bodyCount() const { return static_cast<int>(_bodies.size()); }
 
     // --- frame loop ---
     void OnSceneLoaded(Scene& scene) override;
+    void OnSceneUnloading(Scene& scene) override;
     void OnSceneUnloaded() override;
     void OnFixedStep(float fixedDeltaTime) override;
 
@@ -101,7 +110,12 @@ private:
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
-    void MarkDirty() { _dirty = true; }
+    void Queue(Collider& collider);
+    void Queue(Rigidbody& body);
+    void Unqueue(Collider& collider);
+    void Unqueue(Rigidbody& body);
+    void QueueSubtree(GameObject& object);
+    void OnTransformWritten(GameObject& object, uint64_t previousVersion) override;
     void ApplyMass(Rigidbody& body);
     void SyncForQuery();
 
@@ -111,6 +125,7 @@ private:
 
     void Adopt(Scene& scene);
     void Sync();
+    void RefreshLayers();
     void DropDead();
     void RebuildOwnerIndex();
     Rigidbody* OwnerOf(const Collider& collider) const;
@@ -150,10 +165,18 @@ private:
 
     std::vector<Collider*> _results;
     std::vector<Collider*> _found;
-    uint64_t _poseEpoch = 0;
+    // Filled by transform writes and by colliders and bodies that join or change;
+    // a sync empties them. Their capacity is kept, so steady play allocates nothing.
+    std::vector<Collider*> _dirtyColliders;
+    std::vector<Rigidbody*> _dirtyBodies;
+    // The scene's pose counter when the lists were last emptied: an object whose
+    // previous version is newer was written, and listed, since then.
+    uint64_t _caughtUp = 0;
+    uint64_t _collidersSynced = 0;
     uint32_t _nextColliderId = 1;
-    bool _dirty = true;
     bool _ownersChanged = false;
+    // The simulation writing its own results into the transforms: nothing to follow.
+    bool _writingBack = false;
     bool _findContacts = false;
 };
 

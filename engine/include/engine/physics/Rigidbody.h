@@ -77,6 +77,7 @@ private:
     glm::vec2 _frozenAt{0, 0};
     uint32_t _index = 0;
     int _depth = 0;
+    bool _queued = false;
 };
 
 } // namespace engine

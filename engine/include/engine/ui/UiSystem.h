@@ -6,6 +6,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiDrawContext.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,8 +33,9 @@ struct ElementLayout;
 // from the input system and hands them to the elements: a down goes to the
 // top-most element under the pointer that takes it, and that pointer's drags
 // and up go to the same element wherever the pointer is (capture); a click is
-// a down and an up on the same element. Each pointer is followed on its own,
-// so several fingers work several controls at once. Typed text goes to the
+// a down and an up on the same element. An element hidden while it holds a
+// pointer lets go of it for good: that press's later events go nowhere. Each
+// pointer is followed on its own, so several fingers work several controls at once. Typed text goes to the
 // text field with the focus. When the render system draws (step 5), the
 // canvases add their quads, in sort order.
 // Add it after the input and render systems: `engine.AddSystem<ui::UiSystem>(engine)`.
@@ -83,11 +85,19 @@ public:
     void OnEndOfFrame() override;
 
 private:
+    // One object a press holds on to, with what its handlers looked like at the down.
+    struct Held {
+        Handle<GameObject> object;
+        uint64_t hidings = 0;
+        // The object, or nothing once its handlers were hidden since the down (for good).
+        GameObject* Get();
+        void Hold(GameObject* target);
+    };
     struct Capture {
         int pointerId = 0;
-        Handle<GameObject> press;
-        Handle<GameObject> click;
-        Handle<GameObject> drag;
+        Held press;
+        Held click;
+        Held drag;
         glm::vec2 pressPosition{0, 0};
         glm::vec2 lastPosition{0, 0};
     };

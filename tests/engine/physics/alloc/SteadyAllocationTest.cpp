@@ -45,6 +45,12 @@ TEST(PhysicsSteadyPlay, AllocatesNothing) {
         // What the units' probes do, called here so the frame loop's own work is not counted.
         probes.RunProbes();
         for (engine::GameObject* unit : probes.units) unit->Translate({-0.01f, 0, 0});
+        // A unit that moves itself and probes at once lists what it moved and syncs only that.
+        for (engine::GameObject* unit : probes.units) {
+            unit->Translate({0, 0.001f, 0});
+            const glm::vec3 p = unit->position();
+            if (physics.OverlapCircle({p.x, p.y - 0.55f}, 0.1f)) ++probes.found;
+        }
         if (frame % 45 == 0) {
             for (engine::GameObject* unit : probes.units) unit->SetEulerAngles({0, unit->eulerAngles().y == 0 ? 180.0f : 0.0f, 0});
         }
