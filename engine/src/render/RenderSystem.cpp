@@ -108,8 +108,12 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
 }
 
 void RenderSystem::OnSceneLoaded(Scene& scene) {
+    // Called before the scene is built: its pictures are queued as its first frame begins.
     _engine = &scene.engine();
     _preparedLibrarySize = 0;
+}
+
+void RenderSystem::OnBeginFrame() {
     PreparePictures();
 }
 

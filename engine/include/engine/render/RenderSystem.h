@@ -73,12 +73,13 @@ public:
     SpriteRasterizer& rasterizer() { return _rasterizer; }
     // Queues every sprite the engine's sprite library holds (all a loaded scene
     // can draw, inactive templates included) at the size the current view would
-    // draw it at scale 1. Done at each scene load, on a new back-end and when
-    // the library grows; the null back-end needs nothing made.
+    // draw it at scale 1. Done as a loaded scene's first frame begins, on a new
+    // back-end and when the library grows; the null back-end needs nothing made.
     void PreparePictures();
 
     // --- the frame ---
     void OnSceneLoaded(Scene& scene) override;
+    void OnBeginFrame() override;
     void OnLateFrame(float deltaTime) override;
     void OnSceneUnloaded() override;
     // Draws the scene as it stands and shows it (frame step 5 does this; the
