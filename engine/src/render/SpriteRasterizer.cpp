@@ -21,7 +21,11 @@ int SpriteRasterizer::DefaultWorkers() {
 
 SpriteRasterizer::SpriteRasterizer(int workers) {
     for (int i = 0; i < workers; ++i)
-        _workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+        _workers.emplace_back([this](std::stop_token stop) {
+            Work(stop);
+            // SDL keeps its error text per thread; threads it did not start must free it themselves.
+            SDL_TLSCleanup();
+        });
 }
 
 SpriteRasterizer::~SpriteRasterizer() {
