@@ -8,6 +8,7 @@
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/FramePacer.h"
@@ -132,6 +133,8 @@ int Application::RunWindowed(Engine& engine) {
         SDL_Quit();
         return 1;
     }
+    // Pictures come from the per-user cache when an earlier run made them; set before the back-end asks.
+    render->rasterizer().SetCacheFolder(RasterCache::DefaultFolder(_game.name));
     render->SetBackend(std::move(backend));
 
     FramePacer pacer(engine.time().targetFrameRate());

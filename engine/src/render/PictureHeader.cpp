@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -109,11 +110,20 @@ std::optional<PictureHeader> PictureHeader::ParseSvg(std::string_view text, std:
             }
         }
     }
-    if (!w || !hgt || *w < 1 || *hgt < 1) {
+    if (!w || !hgt || !std::isfinite(*w) || !std::isfinite(*hgt) || *w < 1 || *hgt < 1) {
         error = "the <svg> element needs a width and height (or a viewBox)";
         return std::nullopt;
     }
-    h.size = {static_cast<int>(std::lround(*w)), static_cast<int>(std::lround(*hgt))};
+    const float biggest = std::max(*w, *hgt);
+    if (biggest > static_cast<float>(kMaxSide)) {
+        // Asking the rasteriser for the size as written would ask for gigabytes.
+        h.boundedFrom = glm::vec2(*w, *hgt);
+        h.boundScale = static_cast<float>(kMaxSide) / biggest;
+        *w = std::max(*w * h.boundScale, 1.0f);
+        *hgt = std::max(*hgt * h.boundScale, 1.0f);
+    }
+    h.size = {std::clamp(static_cast<int>(std::lround(*w)), 1, kMaxSide),
+              std::clamp(static_cast<int>(std::lround(*hgt)), 1, kMaxSide)};
     if (auto a = Attribute(element, "data-pivot")) {
         std::vector<float> p = Numbers(*a);
         if (p.size() != 2) {
@@ -154,17 +164,102 @@ std::optional<PictureHeader> PictureHeader::Read(const std::string& file, std::s
         };
         PictureHeader h;
         h.size = {static_cast<int>(be32(16)), static_cast<int>(be32(20))};
-        if (h.size.x <= 0 || h.size.y <= 0) {
+        if (be32(16) == 0 || be32(20) == 0) {
             error = "has no pixels";
             return std::nullopt;
         }
+        // A PNG is decoded at its own size, so one beyond the bound cannot be drawn safely.
+        if (be32(16) > static_cast<uint32_t>(kMaxSide) || be32(20) > static_cast<uint32_t>(kMaxSide)) {
+            error = "is " + std::to_string(be32(16)) + " x " + std::to_string(be32(20)) +
+                    " pixels, more than " + std::to_string(kMaxSide) + " a side";
+            return std::nullopt;
+        }
+        h.size = {static_cast<int>(be32(16)), static_cast<int>(be32(20))};
         return h;
     }
-    // The root element sits near the top; a comment or two may come first.
-    std::string text(64 * 1024, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    return ParseSvg(text, error);
+    // Read whole: a file cut short must be caught here, as the rasteriser draws
+    // whatever it parsed before the cut without a word.
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<PictureHeader> h = ParseSvg(text, error);
+    if (!h) return h;
+    if (std::optional<std::string> fault = IncompleteXml(text)) {
+        error = "is not a whole SVG document: " + *fault;
+        return std::nullopt;
+    }
+    return h;
+}
+
+std::optional<std::string> PictureHeader::IncompleteXml(std::string_view text) {
+    std::vector<std::string_view> open;
+    std::string_view root;
+    bool rootClosed = false;
+    size_t p = 0;
+    while ((p = text.find('<', p)) != std::string_view::npos) {
+        std::string_view rest = text.substr(p);
+        auto skipTo = [&](std::string_view end, const char* what) -> std::optional<std::string> {
+            size_t at = text.find(end, p);
+            if (at == std::string_view::npos) return std::string("ends inside ") + what;
+            p = at + end.size();
+            return std::nullopt;
+        };
+        if (rest.starts_with("<!--")) {
+            if (auto f = skipTo("-->", "a comment")) return f;
+            continue;
+        }
+        if (rest.starts_with("<![CDATA[")) {
+            if (auto f = skipTo("]]>", "a CDATA section")) return f;
+            continue;
+        }
+        if (rest.starts_with("<?")) {
+            if (auto f = skipTo("?>", "a processing instruction")) return f;
+            continue;
+        }
+        if (rest.starts_with("<!")) {
+            if (auto f = skipTo(">", "a declaration")) return f;
+            continue;
+        }
+        const bool closing = rest.starts_with("</");
+        size_t q = p + (closing ? 2 : 1);
+        const size_t nameStart = q;
+        while (q < text.size() && !std::isspace(static_cast<unsigned char>(text[q])) && text[q] != '>' &&
+               text[q] != '/')
+            ++q;
+        std::string_view name = text.substr(nameStart, q - nameStart);
+        // To the tag's end, stepping over quoted attribute values (they may hold '>').
+        char quote = 0;
+        while (q < text.size() && (quote || text[q] != '>')) {
+            if (quote && text[q] == quote)
+                quote = 0;
+            else if (!quote && (text[q] == '"' || text[q] == '\''))
+                quote = text[q];
+            ++q;
+        }
+        if (q >= text.size()) return "ends inside the tag <" + std::string(name) + ">";
+        if (name.empty()) return std::string("has a tag with no name");
+        if (rootClosed) return "has <" + std::string(name) + "> after the root element's end";
+        const bool selfClosing = !closing && text[q - 1] == '/';
+        if (closing) {
+            if (open.empty() || open.back() != name)
+                return "closes </" + std::string(name) + "> where " +
+                       (open.empty() ? std::string("nothing is open")
+                                     : "<" + std::string(open.back()) + "> is open");
+            open.pop_back();
+            if (open.empty()) rootClosed = true;
+        } else if (selfClosing) {
+            if (open.empty()) {
+                root = name;
+                rootClosed = true;
+            }
+        } else {
+            if (open.empty()) root = name;
+            open.push_back(name);
+        }
+        p = q + 1;
+    }
+    if (!open.empty()) return "ends before <" + std::string(open.back()) + "> is closed";
+    if (root.empty()) return std::string("has no root element");
+    if (root != "svg") return "has <" + std::string(root) + "> as its root, not <svg>";
+    return std::nullopt;
 }
 
 } // namespace engine

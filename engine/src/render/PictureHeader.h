@@ -15,10 +15,21 @@ struct PictureHeader {
     glm::ivec2 size{0, 0};
     std::optional<glm::vec2> pivot;
     std::optional<float> pixelsPerUnit;
+    // The file's own size when it was more than kMaxSide pixels a side: `size`
+    // is then `boundScale` times it, and the sprite's pixels per unit are scaled
+    // by the same, so it keeps its world size but is never rasterised larger.
+    std::optional<glm::vec2> boundedFrom;
+    float boundScale = 1.0f;
+
+    // No picture is rasterised larger than this on a side.
+    static constexpr int kMaxSide = 8192;
 
     // Empty with `error` set when the file is not a readable SVG or PNG.
     static std::optional<PictureHeader> Read(const std::string& file, std::string& error);
     static std::optional<PictureHeader> ParseSvg(std::string_view text, std::string& error);
+    // Empty when the text is a whole XML document: every element closed, the root
+    // last. Otherwise what is wrong (a cut-off file ends inside an element).
+    static std::optional<std::string> IncompleteXml(std::string_view text);
 };
 
 } // namespace engine

@@ -1,16 +1,20 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/ScreenDrawSource.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "render/SdlRenderBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +34,17 @@ constexpr uint64_t kEvictAfterFrames = 600;
 constexpr float kExactTolerance = 0.015f;
 // A rasterised size is kept at least this many frames before it is made again.
 constexpr uint64_t kSettleFrames = 30;
+
+// The exact raster size of a vector picture drawn at `s` screen pixels per picture pixel.
+glm::ivec2 ExactSize(const SpriteImage& image, float& s) {
+    glm::vec2 w = glm::ceil(glm::vec2(image.size()) * s);
+    const float biggest = std::max(w.x, w.y);
+    if (biggest > kMaxTextureSide) {
+        w = glm::ceil(w * (kMaxTextureSide / biggest));
+        s *= kMaxTextureSide / biggest;
+    }
+    return glm::max(glm::ivec2(w), glm::ivec2(1, 1));
+}
 
 template <class T> bool AddOnce(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) != list.end()) return false;
@@ -88,6 +103,69 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
     _backend.Release();
     _backend.backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
     _backend.storeDestroyCount = _textures.destroyCount();
+    _preparedLibrarySize = 0;
+    PreparePictures();
+}
+
+void RenderSystem::OnSceneLoaded(Scene& scene) {
+    // Called before the scene is built: its pictures are queued as its first frame begins.
+    _engine = &scene.engine();
+    _preparedLibrarySize = 0;
+}
+
+void RenderSystem::OnBeginFrame() {
+    PreparePictures();
+}
+
+glm::vec2 RenderSystem::ViewPixelsPerUnit() const {
+    const Camera* cam = mainCamera();
+    const float ortho = cam && cam->orthographicSize > 0 ? cam->orthographicSize : 5.0f;
+    const float ppu = _designSize.y * letterbox().scale() / (2.0f * ortho);
+    return {ppu, ppu};
+}
+
+void RenderSystem::PreparePictures() {
+    if (!_engine || _backend.backend->isNull()) return;
+    SpriteLibrary& library = SpriteLibrary::Of(*_engine);
+    if (library.cachedCount() == _preparedLibrarySize) return;
+    _preparedLibrarySize = library.cachedCount();
+    const float screenPerUnit = ViewPixelsPerUnit().x;
+    for (const auto& [path, sprite] : library.sprites()) {
+        if (!sprite || !sprite->image()) continue;
+        const SpriteImage& image = *sprite->image();
+        if (!image.isVector()) {
+            _rasterizer.Request(sprite->image(), image.size());
+            continue;
+        }
+        auto found = _backend.exact.find(&image);
+        if (found != _backend.exact.end() && found->second.texture) continue;
+        float s = screenPerUnit / sprite->pixelsPerUnit();
+        _rasterizer.Request(sprite->image(), ExactSize(image, s));
+    }
+}
+
+BackendTexture RenderSystem::MakePicture(BackendState& target,
+                                         const std::shared_ptr<const SpriteImage>& image, glm::ivec2 want,
+                                         bool wait, bool& failed) {
+    failed = false;
+    glm::ivec2 made{0, 0};
+    if (target.backend->isNull()) {
+        const BackendTexture t =
+            target.backend->LoadImage(image->file(), image->isVector(), want.x, want.y, made);
+        failed = t == 0;
+        return t;
+    }
+    std::unique_ptr<SpriteRasterizer::Pixels> pixels = _rasterizer.Take(image, want, wait);
+    if (!pixels) return 0;
+    if (!pixels->error.empty()) {
+        Log::Warning(pixels->error);
+        failed = true;
+        return 0;
+    }
+    const BackendTexture t =
+        target.backend->CreateTexture(pixels->size.x, pixels->size.y, pixels->rgba.data());
+    failed = t == 0;
+    return t;
 }
 
 void RenderSystem::AddScreenSource(ScreenDrawSource& source) {
@@ -171,6 +249,13 @@ void RenderSystem::UpdateCameras(float deltaTime) {
 void RenderSystem::DrawFrame() {
     Draw(_backend);
     ++_framesDrawn;
+    if (!_firstFrameLogged && !_backend.backend->isNull()) {
+        // Start-up is measured to the first frame a player sees; headless runs keep their log free of times.
+        _firstFrameLogged = true;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - _createdAt);
+        Log::InfoF("First frame drawn ", ms.count(), " ms after the renderer was set up");
+    }
 }
 
 std::unique_ptr<RenderBackend> RenderSystem::SoftwareBackend(int width, int height) {
@@ -196,6 +281,11 @@ void RenderSystem::Draw(BackendState& target) {
     RenderBackend& out = *target.backend;
     ++_drawCounter;
     ReleaseDestroyedStoreTextures(target);
+    if (&target == &_backend) {
+        PreparePictures();
+        for (const std::string& message : _rasterizer.TakeMessages())
+            Log::Warning(message);
+    }
     const Letterbox box(_designSize, glm::vec2(out.outputSize()));
     const glm::vec2 origin = box.viewportOrigin(), size = box.viewportSize();
     // The design area's edges rounded to whole pixels each, not its corner and size
@@ -393,16 +483,26 @@ BackendTexture RenderSystem::ImageTextureFor(BackendState& target, const Sprite&
     // taking the picture over (they would trade it back and forth for ever).
     if (e.texture && (_drawCounter - e.madeAt < kSettleFrames || _drawCounter - e.lastUsed <= 1))
         return BucketTextureFor(target, sprite.image(), s);
-    if (e.texture) target.backend->DestroyTexture(e.texture);
-    glm::vec2 w = glm::ceil(glm::vec2(image.size()) * s);
-    const float biggest = std::max(w.x, w.y);
-    if (biggest > kMaxTextureSide) {
-        w = glm::ceil(w * (kMaxTextureSide / biggest));
-        s *= kMaxTextureSide / biggest;
+    const glm::ivec2 want = ExactSize(image, s);
+    if (e.texture) {
+        // The picture in hand is drawn until the new size is made, off the frame.
+        if (e.pending != glm::ivec2(0, 0) && e.pending != want)
+            return BucketTextureFor(target, sprite.image(), s);
+        bool failed = false;
+        const BackendTexture made = MakePicture(target, sprite.image(), want, false, failed);
+        if (!made && !failed) {
+            e.pending = want;
+            e.lastUsed = _drawCounter;
+            return e.texture;
+        }
+        target.backend->DestroyTexture(e.texture);
+        e.texture = made;
+    } else {
+        // Nothing of it in hand: prepared pictures are ready here, anything else is made now.
+        bool failed = false;
+        e.texture = MakePicture(target, sprite.image(), want, true, failed);
     }
-    const glm::ivec2 want = glm::max(glm::ivec2(w), glm::ivec2(1, 1));
-    glm::ivec2 made{0, 0};
-    e.texture = target.backend->LoadImage(image.file(), true, want.x, want.y, made);
+    e.pending = {0, 0};
     e.failed = e.texture == 0;
     e.scale = s;
     e.madeAt = _drawCounter;
@@ -428,11 +528,16 @@ BackendTexture RenderSystem::BucketTextureFor(BackendState& target,
             if (biggest > kMaxTextureSide) w *= kMaxTextureSide / biggest;
             want = glm::max(glm::ivec2(w), glm::ivec2(1, 1));
         }
-        glm::ivec2 made{0, 0};
-        BackendTexture texture =
-            target.backend->LoadImage(image.file(), image.isVector(), want.x, want.y, made);
+        // While a step is being made, the exact picture in hand stands in for it.
+        BackendState::ExactTexture* exact = nullptr;
+        if (auto found = target.exact.find(&image); found != target.exact.end()) exact = &found->second;
+        const bool fallback = exact && exact->texture;
+        bool failed = false;
+        BackendTexture texture = MakePicture(target, picture, want, !fallback, failed);
+        if (!texture && !failed) return exact->texture;
         // A picture that cannot be read stays empty; its warning was given once.
         it = target.images.emplace(key, BackendState::ImageTexture{picture, texture, 0}).first;
+        if (exact) ++exact->steps;
     }
     it->second.lastUsed = _drawCounter;
     return it->second.texture;
@@ -466,8 +571,11 @@ BackendTexture RenderSystem::StoreTextureFor(BackendState& target, TextureId id)
 }
 
 void RenderSystem::EvictUnused(BackendState& target) {
+    // A picture still held outside these textures (by its sprite, and so by the sprite
+    // library or a template) can be drawn again at any moment: its exact texture stays.
     for (auto it = target.exact.begin(); it != target.exact.end();) {
-        if (it->second.texture && it->second.lastUsed + kEvictAfterFrames < _drawCounter) {
+        const bool heldElsewhere = it->second.image.use_count() > 1 + it->second.steps;
+        if (it->second.texture && !heldElsewhere && it->second.lastUsed + kEvictAfterFrames < _drawCounter) {
             target.backend->DestroyTexture(it->second.texture);
             it = target.exact.erase(it);
         } else {
@@ -475,7 +583,12 @@ void RenderSystem::EvictUnused(BackendState& target) {
         }
     }
     for (auto it = target.images.begin(); it != target.images.end();) {
-        if (it->second.texture && it->second.lastUsed + kEvictAfterFrames < _drawCounter) {
+        const SpriteImage* image = it->first.image;
+        auto exact = target.exact.find(image);
+        // A raster picture has only its step texture; it stays while it can be drawn.
+        const bool onlyTexture = !image->isVector() && it->second.image.use_count() > 1;
+        if (it->second.texture && !onlyTexture && it->second.lastUsed + kEvictAfterFrames < _drawCounter) {
+            if (exact != target.exact.end()) --exact->second.steps;
             target.backend->DestroyTexture(it->second.texture);
             it = target.images.erase(it);
         } else {

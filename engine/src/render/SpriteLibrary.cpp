@@ -22,11 +22,16 @@ std::shared_ptr<const Sprite> SpriteLibrary::LoadFile(const std::string& file, s
         Log::WarningF("Sprite picture ", file, " ", error);
         return nullptr;
     }
+    if (header->boundedFrom) {
+        Log::WarningF("Sprite picture ", file, " is ", header->boundedFrom->x, " x ", header->boundedFrom->y,
+                      " pixels; it is rasterised at most ", PictureHeader::kMaxSide, " pixels a side");
+    }
     auto image = std::make_shared<SpriteImage>(file, header->vector, header->size);
     glm::vec4 rect(0, 0, static_cast<float>(header->size.x), static_cast<float>(header->size.y));
-    return std::make_shared<Sprite>(std::move(name), std::move(image), rect,
-                                    header->pivot.value_or(kDefaultPivot),
-                                    header->pixelsPerUnit.value_or(kDefaultPixelsPerUnit));
+    // A bounded picture keeps its world size: fewer pixels, fewer of them per unit.
+    return std::make_shared<Sprite>(
+        std::move(name), std::move(image), rect, header->pivot.value_or(kDefaultPivot),
+        header->pixelsPerUnit.value_or(kDefaultPixelsPerUnit) * header->boundScale);
 }
 
 std::shared_ptr<const Sprite> SpriteLibrary::Load(std::string_view path) {

@@ -9,9 +9,11 @@ target_sources(engine PRIVATE
   src/render/PictureHeader.cpp
   src/render/RenderSystem.cpp
   src/render/SdlRenderBackend.cpp
+  src/render/RasterCache.cpp
   src/render/Sprite.cpp
   src/render/SpriteImage.cpp
   src/render/SpriteLibrary.cpp
+  src/render/SpriteRasterizer.cpp
   src/render/SpriteRenderer.cpp
   src/render/TextureStore.cpp
 )

@@ -4,6 +4,8 @@ target_sources(engine_tests PRIVATE
   engine/render/LetterboxTest.cpp
   engine/render/ScreenshotTest.cpp
   engine/render/SpriteLibraryTest.cpp
+  engine/render/SpritePictureTest.cpp
+  engine/render/SpriteRasterizerTest.cpp
   engine/render/SpriteRendererTest.cpp
   engine/render/TextureStoreTest.cpp
 )

@@ -3,8 +3,10 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenDrawList.h"
+#include "engine/render/SpriteRasterizer.h"
 #include "engine/render/TextureStore.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 namespace engine {
 
 class Camera;
+class Engine;
 class FollowCamera;
 class ScreenDrawSource;
 class Sprite;
@@ -65,7 +68,18 @@ public:
     glm::vec2 WorldToScreen(const glm::vec3& world) const;
     glm::vec3 ScreenToWorld(const glm::vec2& screen, float worldZ = 0) const;
 
+    // Makes pictures into pixels ahead of their first draw, through the raster
+    // cache when it has a folder (`rasterizer().SetCacheFolder`).
+    SpriteRasterizer& rasterizer() { return _rasterizer; }
+    // Queues every sprite the engine's sprite library holds (all a loaded scene
+    // can draw, inactive templates included) at the size the current view would
+    // draw it at scale 1. Done as a loaded scene's first frame begins, on a new
+    // back-end and when the library grows; the null back-end needs nothing made.
+    void PreparePictures();
+
     // --- the frame ---
+    void OnSceneLoaded(Scene& scene) override;
+    void OnBeginFrame() override;
     void OnLateFrame(float deltaTime) override;
     void OnSceneUnloaded() override;
     // Draws the scene as it stands and shows it (frame step 5 does this; the
@@ -118,6 +132,10 @@ private:
             std::shared_ptr<const SpriteImage> image;
             BackendTexture texture = 0;
             float scale = 0;
+            // A size asked of the rasterizer and not made yet; the old texture is drawn meanwhile.
+            glm::ivec2 pending{0, 0};
+            // Step textures of this picture, which hold it too.
+            int steps = 0;
             uint64_t madeAt = 0;
             uint64_t lastUsed = 0;
             // The picture could not be read; its warning was given once.
@@ -152,11 +170,19 @@ private:
                                    float screenPixelsPerPicturePixel);
     BackendTexture BucketTextureFor(BackendState& target, const std::shared_ptr<const SpriteImage>& image,
                                     float screenPixelsPerPicturePixel);
+    // The picture at `want` as a texture: from the rasterizer (waiting for it only
+    // with `wait`; else 0 while it is being made), or through the null back-end.
+    BackendTexture MakePicture(BackendState& target, const std::shared_ptr<const SpriteImage>& image,
+                               glm::ivec2 want, bool wait, bool& failed);
+    glm::vec2 ViewPixelsPerUnit() const;
     BackendTexture StoreTextureFor(BackendState& target, TextureId id);
     void ReleaseDestroyedStoreTextures(BackendState& target);
     void EvictUnused(BackendState& target);
 
+    SpriteRasterizer _rasterizer;
     BackendState _backend;
+    Engine* _engine = nullptr;
+    size_t _preparedLibrarySize = 0;
     glm::vec2 _designSize;
     TextureStore _textures;
     ScreenDrawList _screenList;
@@ -171,6 +197,8 @@ private:
     uint64_t _framesDrawn = 0;
     uint64_t _drawCounter = 0;
     bool _suspended = false;
+    bool _firstFrameLogged = false;
+    std::chrono::steady_clock::time_point _createdAt = std::chrono::steady_clock::now();
 };
 
 } // namespace engine

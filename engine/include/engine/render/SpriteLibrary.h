@@ -39,8 +39,15 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    using Map = std::unordered_map<std::string, std::shared_ptr<const Sprite>, Hash, std::equal_to<>>;
+
+public:
+    // Every path asked for so far (misses hold an empty sprite).
+    const Map& sprites() const { return _sprites; }
+
+private:
     Resources& _resources;
-    std::unordered_map<std::string, std::shared_ptr<const Sprite>, Hash, std::equal_to<>> _sprites;
+    Map _sprites;
 };
 
 } // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+#include "engine/render/RasterCache.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class SpriteImage;
+
+// Turns picture files into RGBA pixels at a given size, on worker threads, so
+// pictures are prepared ahead of their first draw instead of inside a frame.
+// Each result comes from the raster cache when it holds it, else from
+// SDL_image (and then goes into the cache).
+class SpriteRasterizer {
+public:
+    struct Pixels {
+        glm::ivec2 size{0, 0};
+        std::vector<uint8_t> rgba;
+        // Empty when the picture was made; else what went wrong, for one warning.
+        std::string error;
+    };
+
+    // No workers means every picture is made by the thread asking for it.
+    explicit SpriteRasterizer(int workers = DefaultWorkers());
+    ~SpriteRasterizer();
+    SpriteRasterizer(const SpriteRasterizer&) = delete;
+    SpriteRasterizer& operator=(const SpriteRasterizer&) = delete;
+
+    static int DefaultWorkers();
+    // Takes effect for pictures asked for from now on.
+    void SetCacheFolder(std::string folder);
+    const RasterCache* cache() const { return _cache.get(); }
+
+    // Queues the picture at this size, unless it is queued, being made or made.
+    void Request(const std::shared_ptr<const SpriteImage>& image, glm::ivec2 size);
+    bool IsReady(const SpriteImage& image, glm::ivec2 size) const;
+    // The made picture, taken out of the rasterizer. When it is not made yet:
+    // with `wait`, made now by the calling thread (or waited for, when a worker
+    // has it in hand); without, nullptr (and it is queued).
+    std::unique_ptr<Pixels> Take(const std::shared_ptr<const SpriteImage>& image, glm::ivec2 size, bool wait);
+
+    // Made here, synchronously: from the cache, else decoded.
+    Pixels Make(const SpriteImage& image, glm::ivec2 size);
+    // Warnings from the workers, handed over to be logged by the caller's thread.
+    std::vector<std::string> TakeMessages();
+
+    // Counts, for tests and figures.
+    uint64_t decoded() const { return _decoded; }
+    uint64_t fromCache() const { return _fromCache; }
+    // Takes that had to wait for a picture (made on the spot or still in hand).
+    uint64_t waits() const { return _waits; }
+
+private:
+    using Key = std::tuple<const SpriteImage*, int, int>;
+    struct Job {
+        std::shared_ptr<const SpriteImage> image;
+        glm::ivec2 size;
+        enum class State { Queued, Running, Done } state = State::Queued;
+        std::unique_ptr<Pixels> result;
+    };
+    void Work(std::stop_token stop);
+
+    mutable std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::condition_variable _done;
+    std::map<Key, Job> _jobs;
+    std::deque<Key> _queue;
+    std::vector<std::string> _messages;
+    std::shared_ptr<RasterCache> _cache;
+    std::vector<std::jthread> _workers;
+    std::atomic<uint64_t> _decoded{0};
+    std::atomic<uint64_t> _fromCache{0};
+    std::atomic<uint64_t> _waits{0};
+};
+
+} // namespace engine

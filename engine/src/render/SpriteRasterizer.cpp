@@ -1,0 +1,186 @@
+#include "engine/render/SpriteRasterizer.h"
+
+#include "engine/render/SpriteImage.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace engine {
+
+int SpriteRasterizer::DefaultWorkers() {
+    // Leave the main thread its core; a few workers are plenty for pictures made ahead of need.
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u));
+}
+
+SpriteRasterizer::SpriteRasterizer(int workers) {
+    for (int i = 0; i < workers; ++i)
+        _workers.emplace_back([this](std::stop_token stop) {
+            Work(stop);
+            // SDL keeps its error text per thread; threads it did not start must free it themselves.
+            SDL_TLSCleanup();
+        });
+}
+
+SpriteRasterizer::~SpriteRasterizer() {
+    for (std::jthread& w : _workers)
+        w.request_stop();
+    _wake.notify_all();
+    _workers.clear();
+}
+
+void SpriteRasterizer::SetCacheFolder(std::string folder) {
+    auto cache = folder.empty() ? nullptr : std::make_shared<RasterCache>(std::move(folder));
+    std::lock_guard lock(_mutex);
+    _cache = std::move(cache);
+}
+
+void SpriteRasterizer::Request(const std::shared_ptr<const SpriteImage>& image, glm::ivec2 size) {
+    if (!image) return;
+    const Key key{image.get(), size.x, size.y};
+    {
+        std::lock_guard lock(_mutex);
+        auto [it, added] = _jobs.try_emplace(key);
+        if (!added) return;
+        it->second.image = image;
+        it->second.size = size;
+        _queue.push_back(key);
+    }
+    _wake.notify_one();
+}
+
+bool SpriteRasterizer::IsReady(const SpriteImage& image, glm::ivec2 size) const {
+    std::lock_guard lock(_mutex);
+    auto it = _jobs.find(Key{&image, size.x, size.y});
+    return it != _jobs.end() && it->second.state == Job::State::Done;
+}
+
+std::unique_ptr<SpriteRasterizer::Pixels>
+SpriteRasterizer::Take(const std::shared_ptr<const SpriteImage>& image, glm::ivec2 size, bool wait) {
+    const Key key{image.get(), size.x, size.y};
+    std::unique_lock lock(_mutex);
+    auto it = _jobs.find(key);
+    if (it != _jobs.end() && it->second.state == Job::State::Done) {
+        std::unique_ptr<Pixels> result = std::move(it->second.result);
+        _jobs.erase(it);
+        return result;
+    }
+    if (!wait) {
+        lock.unlock();
+        Request(image, size);
+        return nullptr;
+    }
+    ++_waits;
+    if (it != _jobs.end() && it->second.state == Job::State::Running) {
+        _done.wait(lock, [&] {
+            auto found = _jobs.find(key);
+            return found == _jobs.end() || found->second.state == Job::State::Done;
+        });
+        it = _jobs.find(key);
+        if (it != _jobs.end()) {
+            std::unique_ptr<Pixels> result = std::move(it->second.result);
+            _jobs.erase(it);
+            return result;
+        }
+    }
+    // Not started (or never asked for): made here rather than behind the queue.
+    if (it != _jobs.end()) {
+        _queue.erase(std::remove(_queue.begin(), _queue.end(), key), _queue.end());
+        _jobs.erase(it);
+    }
+    lock.unlock();
+    return std::make_unique<Pixels>(Make(*image, size));
+}
+
+std::vector<std::string> SpriteRasterizer::TakeMessages() {
+    std::lock_guard lock(_mutex);
+    return std::exchange(_messages, {});
+}
+
+void SpriteRasterizer::Work(std::stop_token stop) {
+    std::unique_lock lock(_mutex);
+    while (!stop.stop_requested()) {
+        if (!_wake.wait(lock, stop, [&] { return !_queue.empty(); })) break;
+        const Key key = _queue.front();
+        _queue.pop_front();
+        auto it = _jobs.find(key);
+        if (it == _jobs.end()) continue;
+        Job& job = it->second;
+        job.state = Job::State::Running;
+        std::shared_ptr<const SpriteImage> image = job.image;
+        const glm::ivec2 size = job.size;
+        lock.unlock();
+        auto result = std::make_unique<Pixels>(Make(*image, size));
+        lock.lock();
+        // Jobs are only taken out once done, so this one is still in place.
+        Job& finished = _jobs.at(key);
+        finished.result = std::move(result);
+        finished.state = Job::State::Done;
+        _done.notify_all();
+    }
+}
+
+SpriteRasterizer::Pixels SpriteRasterizer::Make(const SpriteImage& image, glm::ivec2 size) {
+    Pixels out;
+    std::shared_ptr<RasterCache> cache;
+    {
+        std::lock_guard lock(_mutex);
+        cache = _cache;
+    }
+    std::ifstream in(image.file(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && bytes.empty()) {
+        out.error = "Picture " + image.file() + " cannot be opened";
+        return out;
+    }
+    // Keyed on what the file holds now, so an edited picture is never served from an old entry.
+    const uint64_t hash = RasterCache::Hash(bytes);
+    const glm::ivec2 requested = glm::max(size, glm::ivec2(1, 1));
+    if (cache) {
+        if (std::optional<RasterCache::Entry> entry = cache->Load(hash, requested)) {
+            ++_fromCache;
+            out.size = entry->size;
+            out.rgba = std::move(entry->rgba);
+            return out;
+        }
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded =
+        rw ? (image.isVector() ? IMG_LoadSizedSVG_RW(rw, requested.x, requested.y) : IMG_Load_RW(rw, 0))
+           : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!loaded) {
+        out.error = "Picture " + image.file() + " cannot be read: " + IMG_GetError();
+        return out;
+    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) {
+        out.error = "Picture " + image.file() + " could not be converted: " + SDL_GetError();
+        return out;
+    }
+    ++_decoded;
+    out.size = {surface->w, surface->h};
+    out.rgba.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(out.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(surface->w) * 4,
+                    static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                    static_cast<size_t>(surface->w) * 4);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    if (cache && cache->Store(hash, requested, out.size, out.rgba)) {
+        std::lock_guard lock(_mutex);
+        _messages.push_back("The picture cache " + cache->folder() +
+                            " cannot be written; pictures are not cached");
+    }
+    return out;
+}
+
+} // namespace engine

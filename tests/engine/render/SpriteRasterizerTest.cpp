@@ -1,0 +1,155 @@
+#include "engine/render/SpriteRasterizer.h"
+#include "TempResources.h"
+#include "engine/core/Core.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RasterCache.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+class SpriteRasterizerTest : public ::testing::Test {
+protected:
+    SpriteRasterizerTest() { engine.resources().SetAssetRoot(files.root()); }
+    std::shared_ptr<const SpriteImage> Picture(const std::string& path, const std::string& colour) {
+        files.Write(path, ".svg", TempResources::Svg(40, 20, colour, colour));
+        return SpriteLibrary::LoadFile(files.PathOf("Resources/" + path + ".svg"), path)->image();
+    }
+    std::string CacheFolder() const { return files.PathOf("cache"); }
+    TempResources files;
+    Engine engine;
+};
+
+} // namespace
+
+TEST_F(SpriteRasterizerTest, AnEditedPictureIsNeverServedFromTheCache) {
+    // Keyed on path and size alone, the second run would be handed the red picture.
+    auto red = Picture("Pic", "#ff0000");
+    SpriteRasterizer first(0);
+    first.SetCacheFolder(CacheFolder());
+    EXPECT_EQ(first.Make(*red, {40, 20}).rgba[0], 255);
+    auto blue = Picture("Pic", "#0000ff");
+    SpriteRasterizer second(0);
+    second.SetCacheFolder(CacheFolder());
+    SpriteRasterizer::Pixels made = second.Make(*blue, {40, 20});
+    EXPECT_EQ(made.rgba[0], 0);
+    EXPECT_EQ(made.rgba[2], 255);
+    EXPECT_EQ(second.fromCache(), 0u);
+    // The same content again comes from the cache.
+    SpriteRasterizer third(0);
+    third.SetCacheFolder(CacheFolder());
+    EXPECT_EQ(third.Make(*blue, {40, 20}).rgba, made.rgba);
+    EXPECT_EQ(third.fromCache(), 1u);
+    EXPECT_EQ(third.decoded(), 0u);
+}
+
+TEST_F(SpriteRasterizerTest, ADamagedEntryIsIgnoredAndMadeAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"cut short", [](const std::string& f) { std::filesystem::resize_file(f, 100); }},
+        {"a pixel changed",
+         [](const std::string& f) {
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             io.seekp(-5, std::ios::end);
+             io.put('\x7f');
+         }},
+        {"empty", [](const std::string& f) { std::ofstream(f, std::ios::trunc); }},
+    };
+    auto picture = Picture("Pic", "#ff0000");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpriteRasterizer maker(0);
+        maker.SetCacheFolder(CacheFolder());
+        const SpriteRasterizer::Pixels good = maker.Make(*picture, {40, 20});
+        std::ifstream in(picture->file(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string entry = maker.cache()->EntryPath(RasterCache::Hash(bytes), {40, 20});
+        ASSERT_TRUE(std::filesystem::exists(entry));
+        c.damage(entry);
+        SpriteRasterizer reader(0);
+        reader.SetCacheFolder(CacheFolder());
+        EXPECT_EQ(reader.Make(*picture, {40, 20}).rgba, good.rgba);
+        EXPECT_EQ(reader.fromCache(), 0u);
+        EXPECT_EQ(reader.decoded(), 1u);
+        // Written again whole.
+        SpriteRasterizer after(0);
+        after.SetCacheFolder(CacheFolder());
+        after.Make(*picture, {40, 20});
+        EXPECT_EQ(after.fromCache(), 1u);
+    }
+}
+
+TEST_F(SpriteRasterizerTest, ACacheFolderThatCannotBeWrittenMeansNoCachingAndOneWarning) {
+    std::ofstream(files.PathOf("blocker")) << "a file where the folder would be";
+    auto picture = Picture("Pic", "#ff0000");
+    SpriteRasterizer maker(0);
+    maker.SetCacheFolder(files.PathOf("blocker/cache"));
+    for (int size = 10; size < 14; ++size)
+        EXPECT_FALSE(maker.Make(*picture, {size * 2, size}).rgba.empty());
+    EXPECT_EQ(maker.TakeMessages().size(), 1u);
+    EXPECT_FALSE(maker.cache()->enabled());
+}
+
+TEST_F(SpriteRasterizerTest, EveryPictureTheSceneCanDrawIsReadyBeforeItsFirstDraw) {
+    // Pictures were rasterised inside the frame that first drew them, so a template
+    // shown for the first time (a pooled piece, a unit's first swing) stalled that frame.
+    for (const char* name : {"Shown", "Template"})
+        files.Write(std::string("Pics/") + name, ".svg", TempResources::Svg(40, 20, "#ff0000", "#00ff00"));
+    RenderSystem& render = engine.AddSystem<RenderSystem>(RenderSystem::SoftwareBackend(320, 180));
+    GameObject* inactive = nullptr;
+    int index = engine.AddScene([&](Scene& scene) {
+        scene.CreateObject("Camera").AddComponent<Camera>();
+        scene.CreateObject("Shown").AddComponent<SpriteRenderer>().LoadSprite("Pics/Shown");
+        inactive = &scene.CreateObject("Template");
+        inactive->AddComponent<SpriteRenderer>().LoadSprite("Pics/Template");
+        inactive->SetActive(false);
+    });
+    engine.LoadSceneNow(index);
+    // The scene's first frame may wait for what it shows; the template is made meanwhile.
+    engine.StepFrames(3, 1.0 / 60);
+    for (int i = 0; i < 400 && render.rasterizer().decoded() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const uint64_t waitsBefore = render.rasterizer().waits();
+    EXPECT_EQ(render.rasterizer().decoded(), 2u);
+    inactive->SetActive(true);
+    engine.StepFrames(3, 1.0 / 60);
+    EXPECT_EQ(render.lastDrawOrder().size(), 2u);
+    EXPECT_EQ(render.rasterizer().waits(), waitsBefore);
+    EXPECT_EQ(render.rasterizer().decoded(), 2u);
+}
+
+TEST_F(SpriteRasterizerTest, APictureTheSceneCanStillDrawIsNotLetGoWhileUnused) {
+    // Textures unused for 600 frames were released even when their sprite was still
+    // held, so a piece coming back from its pool was rasterised again in its frame.
+    files.Write("Pics/Pooled", ".svg", TempResources::Svg(40, 20, "#ff0000", "#00ff00"));
+    RenderSystem& render = engine.AddSystem<RenderSystem>(RenderSystem::SoftwareBackend(320, 180));
+    GameObject* pooled = nullptr;
+    int index = engine.AddScene([&](Scene& scene) {
+        scene.CreateObject("Camera").AddComponent<Camera>();
+        pooled = &scene.CreateObject("Pooled");
+        pooled->AddComponent<SpriteRenderer>().LoadSprite("Pics/Pooled");
+    });
+    engine.LoadSceneNow(index);
+    engine.StepFrames(3, 1.0 / 60);
+    const uint64_t made = render.rasterizer().decoded() + render.rasterizer().waits();
+    pooled->SetActive(false);
+    engine.StepFrames(1300, 1.0 / 60);
+    pooled->SetActive(true);
+    engine.StepFrames(2, 1.0 / 60);
+    EXPECT_EQ(render.rasterizer().decoded() + render.rasterizer().waits(), made);
+}
