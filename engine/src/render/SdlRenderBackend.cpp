@@ -83,6 +83,35 @@ void SdlRenderBackend::Release(Texture& t) {
     t = Texture{};
 }
 
+namespace {
+
+// True when no pixel lets what is behind it show through. Read once, when the texture is made.
+bool IsOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(f->format)) return true;
+    if (f->BytesPerPixel != 4 || f->Amask == 0) return false;
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (locked) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+// A plain copy where the picture covers fully and is not faded; blending otherwise.
+void ChooseBlend(SDL_Texture* texture, bool opaque, Uint8 alpha) {
+    SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+} // namespace
+
 BackendTexture SdlRenderBackend::Adopt(SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     if (!texture) {
@@ -96,6 +125,7 @@ BackendTexture SdlRenderBackend::Adopt(SDL_Surface* surface) {
     t.texture = texture;
     t.width = surface->w;
     t.height = surface->h;
+    t.opaque = IsOpaque(surface);
     if (_software)
         t.pixels = surface;
     else
@@ -166,10 +196,12 @@ void SdlRenderBackend::UpdateTexture(BackendTexture texture, int width, int heig
     }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    const bool opaque = IsOpaque(s);
     Release(t);
     t.texture = made;
     t.width = width;
     t.height = height;
+    t.opaque = opaque;
     if (_software)
         t.pixels = s;
     else
@@ -300,6 +332,7 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
             }
             SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(picture, c.a);
+            ChooseBlend(picture, tex->opaque, c.a);
             SDL_RenderCopyF(_renderer, picture, &src, &dst);
             return;
         }
@@ -309,6 +342,7 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
             const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
             SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(picture, c.a);
+            ChooseBlend(picture, tex->opaque, c.a);
             SDL_RenderCopyExF(_renderer, picture, &src, &dst, angle, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
             return;
@@ -327,6 +361,8 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
     if (tex) {
         SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex->texture, 255);
+        // Triangles blend at their edges, whatever the picture.
+        SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(_renderer, tex ? tex->texture : nullptr, v, 4, kIndices, 6);
 }

@@ -51,6 +51,8 @@ private:
         // so sprites facing left take the same fast copy as those facing right.
         SDL_Surface* pixels = nullptr;
         SDL_Texture* mirrored = nullptr;
+        // Every pixel fully covers: drawn without blending (a plain copy) unless faded.
+        bool opaque = false;
     };
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool vsync, bool software);
     // Takes the surface (RGBA32); null when no texture can be made of it.
