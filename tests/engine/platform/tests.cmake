@@ -6,4 +6,5 @@ target_sources(engine_tests PRIVATE
   engine/platform/InputSystemTest.cpp
   engine/platform/PreferenceStoreTest.cpp
   engine/platform/SdlInputSourceTest.cpp
+  engine/platform/StopSignalTest.cpp
 )
