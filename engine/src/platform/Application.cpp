@@ -13,38 +13,69 @@
 #include "engine/ui/UiSystem.h"
 #include "platform/FramePacer.h"
 #include "platform/SdlInputSource.h"
+#include "platform/StopSignal.h"
+#include "render/RendererChoice.h"
 #include "render/SdlRenderBackend.h"
 
 #include <SDL.h>
 
+#include <cctype>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
 Application::Application(AppOptions options, GameDescription game)
     : _options(std::move(options)), _game(std::move(game)) {}
 
-Application::~Application() { Log::CloseFile(); }
+Application::~Application() {
+    Log::CloseFile();
+}
+
+namespace {
+
+// Between frames: a stop signal ends the loop as a closed window does.
+bool StopSignalled() {
+    const int signal = StopSignal::Received();
+    if (signal == 0) return false;
+    Log::InfoF(StopSignal::Name(signal), " received: stopping after the frame");
+    return true;
+}
+
+} // namespace
 
 int Application::Run() {
+    const StopSignal stopSignal;
     if (!_options.logPath.empty() && !Log::OpenFile(_options.logPath)) {
         Log::WarningF("Cannot write the log file ", _options.logPath, "; logging to standard output only");
     }
     EngineOptions engineOptions;
-    engineOptions.seed = _options.seedGiven
-                             ? _options.seed
-                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engineOptions.seed =
+        _options.seedGiven
+            ? _options.seed
+            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Engine engine(engineOptions);
     if (!_options.assetDir.empty()) engine.resources().SetAssetRoot(_options.assetDir);
     const std::string soundBanks = engine.resources().assetRoot() + "/Sounds";
     if (!_options.renderSoundEvent.empty())
-        return AudioSystem::RenderSoundCommand(soundBanks, _options.renderSoundEvent, _options.renderSoundOut);
+        return AudioSystem::RenderSoundCommand(soundBanks, _options.renderSoundEvent,
+                                               _options.renderSoundOut);
+    if (!_options.headless) {
+        const std::string error =
+            RendererChoice::CheckName(_options.renderer, SdlRenderBackend::DriverNames());
+        if (!error.empty()) {
+            Log::Warning(error);
+            return 2;
+        }
+    }
     // Frame step 5 runs the animators, then the cameras and the drawing, in this order.
     // Headless runs draw through the null back-end; a window brings its own.
     engine.AddSystem<AnimationSystem>();
     engine.AddSystem<RenderSystem>();
-    // Input first takes the frame's events in step 1; the interface routes them and draws through the renderer.
+    // Input first takes the frame's events in step 1; the interface routes them and draws through the
+    // renderer.
     InputSystem& input = engine.AddSystem<InputSystem>();
     input.SetDesktopInput(_options.desktopInput);
     if (!_options.inputScript.empty()) {
@@ -56,14 +87,16 @@ int Application::Run() {
     engine.AddSystem<ui::UiSystem>(engine);
     Log::InfoF(_game.name, " starting, seed ", engineOptions.seed, _options.headless ? ", headless" : "");
 
-    std::string prefsPath = _options.prefsPath.empty()
-                                ? PreferenceStore::DefaultPath(_game.organisation, _game.name, "preferences.json")
-                                : _options.prefsPath;
+    std::string prefsPath =
+        _options.prefsPath.empty()
+            ? PreferenceStore::DefaultPath(_game.organisation, _game.name, "preferences.json")
+            : _options.prefsPath;
     auto store = std::make_shared<PreferenceStore>(prefsPath);
     engine.SetService(store);
     Log::InfoF("Preferences: ", prefsPath);
 
-    // Sound: the device when there is a window, else the null output, which keeps instances on the frame clock.
+    // Sound: the device when there is a window, else the null output, which keeps instances on the frame
+    // clock.
     AudioSystemOptions audioOptions;
     audioOptions.output = _options.headless ? AudioOutputKind::Null : AudioOutputKind::Device;
     audioOptions.rendering = _options.headless ? SampleRendering::Never : SampleRendering::AtLoad;
@@ -85,15 +118,28 @@ int Application::Run() {
 }
 
 int Application::RunHeadless(Engine& engine) {
-    const double dt = _options.fixedDt > 0 ? _options.fixedDt : engine.options().fixedDeltaTime;
-    while (!engine.quitRequested()) {
-        if (_options.frames >= 0 && engine.time().frameCount() >= static_cast<uint64_t>(_options.frames)) break;
-        engine.Step(dt);
+    // A fixed frame time runs as fast as it can (tests, recordings); real time is held to the
+    // frame rate like a window, rather than spinning a whole core.
+    std::optional<FramePacer> pacer;
+    if (_options.fixedDt <= 0) pacer.emplace(engine.time().targetFrameRate());
+    Log::InfoF("Headless frames ",
+               pacer ? "in real time, paced to the frame rate" : "of fixed time, unpaced");
+    while (!engine.quitRequested() && !StopSignalled()) {
+        if (_options.frames >= 0 && engine.time().frameCount() >= static_cast<uint64_t>(_options.frames))
+            break;
+        if (!pacer) {
+            engine.Step(_options.fixedDt);
+            continue;
+        }
+        const double elapsed = pacer->BeginFrame();
+        engine.Step(elapsed > 0 ? elapsed : pacer->period());
+        pacer->EndFrame();
     }
     if (!_options.screenshotPath.empty()) {
         RenderSystem* render = engine.GetSystem<RenderSystem>();
-        if (!render || !render->SaveScreenshot(_options.screenshotPath, static_cast<int>(Letterbox::kDesignWidth),
-                                               static_cast<int>(Letterbox::kDesignHeight)))
+        if (!render ||
+            !render->SaveScreenshot(_options.screenshotPath, static_cast<int>(Letterbox::kDesignWidth),
+                                    static_cast<int>(Letterbox::kDesignHeight)))
             return 1;
     }
     return 0;
@@ -101,9 +147,20 @@ int Application::RunHeadless(Engine& engine) {
 
 namespace {
 
+bool OffscreenAskedFor() {
+    // The hint falls back to the variable of the same name, which may list several drivers.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked) return false;
+    std::string list(asked);
+    for (char& c : list)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return list.find("offscreen") != std::string::npos;
+}
+
 void ToggleFullscreen(SDL_Window* window) {
     const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window, fullscreen ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0)
+    if (SDL_SetWindowFullscreen(window,
+                                fullscreen ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0)
         Log::WarningF("Fullscreen could not be switched: ", SDL_GetError());
 }
 
@@ -112,22 +169,33 @@ void ToggleFullscreen(SDL_Window* window) {
 int Application::RunWindowed(Engine& engine) {
     RenderSystem* render = engine.GetSystem<RenderSystem>();
     if (!render) return 1;
+    // Stop signals are the application's (StopSignal), not turned into a quit event by SDL.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::WarningF("No display could be opened (", SDL_GetError(), "); run with --headless to play without one");
+        Log::WarningF("No display (", SDL_GetError(), "); run with --headless to play without one");
+        return 1;
+    }
+    // With no display SDL falls back to drawing offscreen, where nobody sees the game.
+    const char* videoDriver = SDL_GetCurrentVideoDriver();
+    if (videoDriver && std::string_view(videoDriver) == "offscreen" && !OffscreenAskedFor()) {
+        Log::Warning(
+            "No display (SDL found none and would draw offscreen); run with --headless to play without "
+            "one, or set SDL_VIDEODRIVER=offscreen to draw offscreen anyway");
+        SDL_Quit();
         return 1;
     }
     // Window pixels are screen pixels: no high-DPI back buffer, so pointer and drawing coordinates agree.
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(_game.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
-                                          720, flags);
+    SDL_Window* window = SDL_CreateWindow(_game.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          1280, 720, flags);
     if (!window) {
         Log::WarningF("The window could not be created: ", SDL_GetError());
         SDL_Quit();
         return 1;
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
-    std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::ForWindow(window, true);
+    std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::ForWindow(window, true, _options.renderer);
     if (!backend) {
         SDL_DestroyWindow(window);
         SDL_Quit();
@@ -153,20 +221,34 @@ int Application::RunWindowed(Engine& engine) {
         if (audio) audio->Suspend(true);
         Log::InfoF("Game suspended: ", why);
     };
-    while (!engine.quitRequested()) {
-        if (_options.frames >= 0 && engine.time().frameCount() >= static_cast<uint64_t>(_options.frames)) break;
+    while (!engine.quitRequested() && !StopSignalled()) {
+        if (_options.frames >= 0 && engine.time().frameCount() >= static_cast<uint64_t>(_options.frames))
+            break;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-            case SDL_QUIT: engine.Quit(); break;
+            case SDL_QUIT:
+                engine.Quit();
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; suspend("the window lost its focus"); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
-                case SDL_WINDOWEVENT_MINIMIZED: minimized = true; suspend("the window was minimised"); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused = false;
+                    suspend("the window lost its focus");
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused = true;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimized = true;
+                    suspend("the window was minimised");
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN: minimized = false; break;
-                default: break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    minimized = false;
+                    break;
+                default:
+                    break;
                 }
                 break;
             case SDL_KEYDOWN:
@@ -190,7 +272,8 @@ int Application::RunWindowed(Engine& engine) {
                 }
                 break;
             case SDL_KEYUP:
-                if (resumePress.type == SDL_KEYDOWN && resumePress.key.keysym.scancode == e.key.keysym.scancode) {
+                if (resumePress.type == SDL_KEYDOWN &&
+                    resumePress.key.keysym.scancode == e.key.keysym.scancode) {
                     resumePress.type = 0;
                     continue;
                 }
@@ -202,21 +285,23 @@ int Application::RunWindowed(Engine& engine) {
                 }
                 break;
             case SDL_FINGERUP:
-                if (resumePress.type == SDL_FINGERDOWN && resumePress.tfinger.fingerId == e.tfinger.fingerId &&
+                if (resumePress.type == SDL_FINGERDOWN &&
+                    resumePress.tfinger.fingerId == e.tfinger.fingerId &&
                     resumePress.tfinger.touchId == e.tfinger.touchId) {
                     resumePress.type = 0;
                     continue;
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
             input.Handle(e);
         }
         const double elapsed = pacer.BeginFrame();
         if (!suspended) {
             const double frameTime = _options.fixedDt > 0 ? _options.fixedDt
-                                     : elapsed > 0       ? elapsed
-                                                         : 1.0 / engine.time().targetFrameRate();
+                                     : elapsed > 0        ? elapsed
+                                                          : 1.0 / engine.time().targetFrameRate();
             engine.Step(frameTime);
         } else if (!minimized) {
             // The clock stands still; the last frame is shown again under the overlay.

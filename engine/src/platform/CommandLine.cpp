@@ -24,15 +24,29 @@ bool ParseDouble(const std::string& text, double& out) {
     return end && *end == '\0' && !text.empty() && std::isfinite(out);
 }
 
+// The flags that take one value, written "--flag VALUE" or "--flag=VALUE".
+bool TakesValue(std::string_view flag) {
+    for (std::string_view f : {"--frames", "--seed", "--fixed-dt", "--prefs", "--log", "--screenshot",
+                               "--input", "--assets", "--renderer"})
+        if (flag == f) return true;
+    return false;
+}
+
+bool IsSwitch(std::string_view flag) {
+    return flag == "--help" || flag == "--headless" || flag == "--fullscreen" || flag == "--no-desktop-input";
+}
+
 } // namespace
 
 std::string CommandLine::Usage(const std::string& program) {
-    return "Usage: " + program + " [flags]\n"
+    return "Usage: " + program +
+           " [flags]   (a flag's value may also be written --flag=VALUE)\n"
            "  --help                 show this text\n"
            "  --headless             run without a window or sound device\n"
            "  --frames N             stop after N frames\n"
            "  --seed S               seed of the game's random numbers\n"
-           "  --fixed-dt SECONDS     every frame takes exactly this long (default: real time)\n"
+           "  --fixed-dt SECONDS     every frame takes exactly this long, as fast as it can\n"
+           "                         (default: real time, 60 frames a second)\n"
            "  --prefs PATH           preference file (default: the per-user data folder)\n"
            "  --log PATH             also write the log to this file\n"
            "  --fullscreen           start in fullscreen (F11 toggles)\n"
@@ -40,21 +54,35 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --input FILE           replay an input script (see docs/input.md)\n"
            "  --no-desktop-input     ignore keyboard and gamepad play controls\n"
            "  --render-sound EVENT OUT.wav   render one sound event to a WAV file and exit\n"
-           "  --assets DIR           folder of the game's data (default: the built-in path)\n";
+           "  --assets DIR           folder of the game's data (default: the built-in path)\n"
+           "  --renderer NAME        auto (default), software, opengl, or another SDL render driver\n";
 }
 
 std::optional<AppOptions> CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
     AppOptions o;
-    auto need = [&](int& i, const char* flag) -> const char* {
-        if (i + 1 >= argc) {
-            error = std::string(flag) + " needs a value";
-            return nullptr;
-        }
-        return argv[++i];
-    };
+    // A following word that is itself a flag is not taken as the value: "--prefs --headless"
+    // lacks its path. "--prefs=--x" says plainly that "--x" is meant. An empty value is
+    // no value either: it would quietly stand for the default.
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        const char* v = nullptr;
+        std::string v;
+        if (const size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+            const std::string_view flag = a.substr(0, eq);
+            if (!TakesValue(flag)) {
+                error = IsSwitch(flag)             ? std::string(flag) + " takes no value"
+                        : flag == "--render-sound" ? "--render-sound needs an event path and an output file"
+                                                   : "unknown flag \"" + std::string(a) + "\"";
+                return std::nullopt;
+            }
+            a = flag;
+            v = std::string(argv[i] + eq + 1);
+        } else if (TakesValue(a)) {
+            if (i + 1 < argc && std::string_view(argv[i + 1]).rfind("--", 0) != 0) v = argv[++i];
+        }
+        if (TakesValue(a) && v.empty()) {
+            error = std::string(a) + " needs a value";
+            return std::nullopt;
+        }
         if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--headless") {
@@ -64,43 +92,41 @@ std::optional<AppOptions> CommandLine::Parse(int argc, const char* const* argv, 
         } else if (a == "--no-desktop-input") {
             o.desktopInput = false;
         } else if (a == "--frames") {
-            if (!(v = need(i, "--frames"))) return std::nullopt;
             long long n = 0;
             if (!ParseInt(v, n) || n < 0 || n > 100000000) {
-                error = "--frames takes a whole number of frames, not \"" + std::string(v) + "\"";
+                error = "--frames takes a whole number of frames, not \"" + v + "\"";
                 return std::nullopt;
             }
             o.frames = static_cast<int>(n);
         } else if (a == "--seed") {
-            if (!(v = need(i, "--seed"))) return std::nullopt;
             if (!ParseUnsigned(v, o.seed)) {
-                error = "--seed takes a whole number, not \"" + std::string(v) + "\"";
+                error = "--seed takes a whole number, not \"" + v + "\"";
                 return std::nullopt;
             }
             o.seedGiven = true;
         } else if (a == "--fixed-dt") {
-            if (!(v = need(i, "--fixed-dt"))) return std::nullopt;
             if (!ParseDouble(v, o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 1) {
-                error = "--fixed-dt takes seconds between 0 and 1, not \"" + std::string(v) + "\"";
+                error = "--fixed-dt takes seconds between 0 and 1, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--renderer") {
+            o.renderer = v;
         } else if (a == "--prefs") {
-            if (!(v = need(i, "--prefs"))) return std::nullopt;
             o.prefsPath = v;
         } else if (a == "--log") {
-            if (!(v = need(i, "--log"))) return std::nullopt;
             o.logPath = v;
         } else if (a == "--screenshot") {
-            if (!(v = need(i, "--screenshot"))) return std::nullopt;
             o.screenshotPath = v;
         } else if (a == "--input") {
-            if (!(v = need(i, "--input"))) return std::nullopt;
             o.inputScript = v;
         } else if (a == "--assets") {
-            if (!(v = need(i, "--assets"))) return std::nullopt;
             o.assetDir = v;
         } else if (a == "--render-sound") {
-            if (i + 2 >= argc) {
+            // An empty event path would fall through to starting the whole game.
+            auto value = [&](int at) {
+                return at < argc && argv[at][0] != '\0' && std::string_view(argv[at]).rfind("--", 0) != 0;
+            };
+            if (!value(i + 1) || !value(i + 2)) {
                 error = "--render-sound needs an event path and an output file";
                 return std::nullopt;
             }

@@ -1,25 +1,27 @@
 #include "platform/FramePacer.h"
 
-#include <SDL.h>
+#include <chrono>
+#include <thread>
 
 namespace engine {
 namespace {
-// A little early is fine: a vsync-held loop at exactly the rate must not be made to wait a whole refresh.
-constexpr double kSlack = 0.00025;
-// Below this, the last part of a wait is spun out: sleeping is too coarse for it.
-constexpr double kSpin = 0.0015;
-} // namespace
 
-FramePacer::FramePacer(int targetFrameRate)
-    : _period(1.0 / (targetFrameRate > 0 ? targetFrameRate : 60)),
-      _frequency(static_cast<double>(SDL_GetPerformanceFrequency())), _origin(SDL_GetPerformanceCounter()) {}
-
-double FramePacer::Now() const {
-    return static_cast<double>(SDL_GetPerformanceCounter() - _origin) / _frequency;
+FramePacer::Clock SteadyClock() {
+    const auto origin = std::chrono::steady_clock::now();
+    return {
+        [origin] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin).count(); },
+        [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }};
 }
 
+} // namespace
+
+FramePacer::FramePacer(int targetFrameRate) : FramePacer(targetFrameRate, SteadyClock()) {}
+
+FramePacer::FramePacer(int targetFrameRate, Clock clock)
+    : _period(1.0 / (targetFrameRate > 0 ? targetFrameRate : 60)), _clock(std::move(clock)) {}
+
 double FramePacer::BeginFrame() {
-    const double now = Now();
+    const double now = _clock.now();
     const double elapsed = _frameStart < 0 ? 0.0 : now - _frameStart;
     _frameStart = now;
     return elapsed;
@@ -32,10 +34,11 @@ void FramePacer::Restart() {
 void FramePacer::EndFrame() {
     if (_frameStart < 0) return;
     const double until = _frameStart + _period - kSlack;
-    double left = until - Now();
-    if (left <= 0) return;
-    if (left > kSpin) SDL_Delay(static_cast<Uint32>((left - kSpin) * 1000.0));
-    while (Now() < until) {
+    // Sleeps are fine-grained (nanosleep), so they go right up to the spun-out fraction;
+    // one that ends early (a signal) is slept again.
+    for (double left = until - _clock.now(); left > kSpin; left = until - _clock.now())
+        _clock.sleep(left - kSpin);
+    while (_clock.now() < until) {
     }
 }
 

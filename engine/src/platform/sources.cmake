@@ -14,4 +14,5 @@ target_sources(engine PRIVATE
   src/platform/PointerIds.cpp
   src/platform/Scancode.cpp
   src/platform/SdlInputSource.cpp
+  src/platform/StopSignal.cpp
 )

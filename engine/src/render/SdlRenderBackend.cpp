@@ -1,6 +1,7 @@
 #include "render/SdlRenderBackend.h"
 
 #include "engine/core/Log.h"
+#include "render/RendererChoice.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -27,22 +28,82 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, bool vsync) {
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer) {
-        Log::WarningF("No accelerated renderer (", SDL_GetError(), "); drawing in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+std::vector<std::string> SdlRenderBackend::DriverNames() {
+    std::vector<std::string> names;
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name) names.emplace_back(info.name);
+    }
+    return names;
+}
+
+namespace {
+
+int DriverIndex(const std::string& name) {
+    const std::vector<std::string> names = SdlRenderBackend::DriverNames();
+    const auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+// The GL_RENDERER string of the renderer's current OpenGL context; empty for a renderer that
+// does not draw through OpenGL.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return {};
+    if (!SDL_GL_GetCurrentContext()) return {};
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
+    // Draw into the window's own pixels, not through a hidden accelerated texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, DriverIndex(std::string(RendererChoice::kSoftware)),
+                              SDL_RENDERER_SOFTWARE);
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, bool vsync,
+                                                              const std::string& driver) {
+    const Uint32 vsyncFlag = vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    SDL_Renderer* renderer = nullptr;
+    std::string reason = "asked for";
+    if (driver == RendererChoice::kSoftware) {
+        renderer = MakeSoftwareRenderer(window);
+    } else if (driver != RendererChoice::kAuto) {
+        renderer = SDL_CreateRenderer(window, DriverIndex(driver), vsyncFlag);
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+        if (!renderer) {
+            reason = std::string("no accelerated renderer (") + SDL_GetError() + ")";
+            renderer = MakeSoftwareRenderer(window);
+        } else {
+            SDL_RendererInfo first{};
+            SDL_GetRendererInfo(renderer, &first);
+            const std::string firstName = first.name ? first.name : "";
+            const RendererChoice::Result choice = RendererChoice::Auto(firstName, GlRendererName(renderer));
+            reason = choice.reason;
+            if (choice.driver != firstName) {
+                SDL_DestroyRenderer(renderer);
+                renderer = MakeSoftwareRenderer(window);
+            }
+        }
     }
     if (!renderer) {
-        Log::WarningF("No renderer for the window: ", SDL_GetError());
+        Log::WarningF("No renderer ", driver, " for the window: ", SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     const bool hasVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    Log::InfoF("Renderer ", info.name ? info.name : "?", hasVsync ? " with vsync" : " without vsync");
+    Log::InfoF("Renderer ", info.name ? info.name : "?", hasVsync ? " with vsync" : " without vsync", ": ",
+               reason);
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, hasVsync, software));
 }
 

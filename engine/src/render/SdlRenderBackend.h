@@ -2,7 +2,9 @@
 #include "engine/render/RenderBackend.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -17,8 +19,12 @@ namespace engine {
 // and SDL2_image are used.
 class SdlRenderBackend final : public RenderBackend {
 public:
-    // Null (with a warning) when no renderer can be made for the window.
-    static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, bool vsync);
+    // Null (with a warning) when no renderer can be made for the window. `driver` is "auto"
+    // (see RendererChoice) or the name of one of SDL's render drivers.
+    static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, bool vsync,
+                                                       const std::string& driver);
+    // The names of SDL's render drivers in this build, in SDL's order of preference.
+    static std::vector<std::string> DriverNames();
     static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;

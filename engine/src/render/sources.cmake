@@ -7,6 +7,7 @@ target_sources(engine PRIVATE
   src/render/Letterbox.cpp
   src/render/NullRenderBackend.cpp
   src/render/PictureHeader.cpp
+  src/render/RendererChoice.cpp
   src/render/RenderSystem.cpp
   src/render/SdlRenderBackend.cpp
   src/render/RasterCache.cpp

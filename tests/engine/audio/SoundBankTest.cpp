@@ -100,6 +100,11 @@ struct Damage {
     std::vector<std::string> expected;
 };
 
+// Without it, the test list shows each case as the raw bytes of its pointers.
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << '"' << d.what << '"';
+}
+
 class DamagedBank : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedBank, IsRefusedWithAnErrorNamingTheFileAndField) {

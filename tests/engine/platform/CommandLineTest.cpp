@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using engine::CommandLine;
@@ -15,8 +16,8 @@ std::optional<engine::AppOptions> Parse(std::vector<const char*> args, std::stri
 
 TEST(CommandLineFlags, KnownFlagsAreRead) {
     std::string error;
-    auto o = Parse({"--headless", "--frames", "120", "--seed", "42", "--fixed-dt", "0.02", "--prefs", "p.json",
-                    "--log", "l.txt", "--render-sound", "event:/PC/Locomotion/Jump", "jump.wav"},
+    auto o = Parse({"--headless", "--frames", "120", "--seed", "42", "--fixed-dt", "0.02", "--prefs",
+                    "p.json", "--log", "l.txt", "--render-sound", "event:/PC/Locomotion/Jump", "jump.wav"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -44,6 +45,21 @@ TEST(CommandLineFlags, BadInputIsRefusedWithAReason) {
         {{"--fixed-dt", "0"}, "seconds"},
         {{"--fixed-dt", "nan"}, "seconds"},
         {{"--render-sound", "event:/x"}, "event path and an output file"},
+        // An empty event path was taken as no sound to render, and the whole game started.
+        {{"--render-sound", "", "out.wav"}, "event path and an output file"},
+        {{"--render-sound", "event:/x", ""}, "event path and an output file"},
+        {{"--render-sound", "--headless", "out.wav"}, "event path and an output file"},
+        {{"--render-sound=event:/x", "out.wav"}, "event path and an output file"},
+        // The next flag was taken as the value: "--prefs --headless" wrote preferences to "--headless".
+        {{"--prefs", "--headless"}, "--prefs needs a value"},
+        {{"--log", "--frames", "3"}, "--log needs a value"},
+        {{"--frames", "--headless"}, "--frames needs a value"},
+        {{"--renderer", "--headless"}, "--renderer needs a value"},
+        {{"--prefs", ""}, "--prefs needs a value"},
+        {{"--prefs="}, "--prefs needs a value"},
+        {{"--frames=x"}, "whole number"},
+        {{"--headless=1"}, "--headless takes no value"},
+        {{"--no-such-flag=3"}, "unknown flag"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -52,10 +68,45 @@ TEST(CommandLineFlags, BadInputIsRefusedWithAReason) {
     }
 }
 
+// Every valued flag reads the same in its two spellings, and "=" lets a value start with "--".
+TEST(CommandLineFlags, ValuesAreReadWithASpaceOrAnEqualsSign) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string (*read)(const engine::AppOptions&);
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"--frames", "12"}, [](const engine::AppOptions& o) { return std::to_string(o.frames); }, "12"},
+        {{"--frames=12"}, [](const engine::AppOptions& o) { return std::to_string(o.frames); }, "12"},
+        {{"--seed=9"}, [](const engine::AppOptions& o) { return std::to_string(o.seed); }, "9"},
+        {{"--fixed-dt=0.5"},
+         [](const engine::AppOptions& o) { return std::to_string(o.fixedDt); },
+         "0.500000"},
+        {{"--prefs", "p.json"}, [](const engine::AppOptions& o) { return o.prefsPath; }, "p.json"},
+        {{"--prefs=p.json"}, [](const engine::AppOptions& o) { return o.prefsPath; }, "p.json"},
+        {{"--prefs=--x"}, [](const engine::AppOptions& o) { return o.prefsPath; }, "--x"},
+        {{"--prefs=a=b"}, [](const engine::AppOptions& o) { return o.prefsPath; }, "a=b"},
+        {{"--log=l.txt"}, [](const engine::AppOptions& o) { return o.logPath; }, "l.txt"},
+        {{"--screenshot=s.png"}, [](const engine::AppOptions& o) { return o.screenshotPath; }, "s.png"},
+        {{"--input=i.txt"}, [](const engine::AppOptions& o) { return o.inputScript; }, "i.txt"},
+        {{"--assets=a"}, [](const engine::AppOptions& o) { return o.assetDir; }, "a"},
+        {{}, [](const engine::AppOptions& o) { return o.renderer; }, "auto"},
+        {{"--renderer", "software"}, [](const engine::AppOptions& o) { return o.renderer; }, "software"},
+        {{"--renderer=opengl"}, [](const engine::AppOptions& o) { return o.renderer; }, "opengl"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto o = Parse(c.args, error);
+        const std::string shown = c.args.empty() ? "(none)" : c.args[0];
+        ASSERT_TRUE(o) << shown << ": " << error;
+        EXPECT_EQ(c.read(*o), c.expected) << shown;
+    }
+}
+
 TEST(CommandLineFlags, UsageListsEveryFlag) {
     std::string usage = CommandLine::Usage("laserline");
     for (const char* flag : {"--help", "--headless", "--frames", "--seed", "--fixed-dt", "--prefs", "--log",
-                             "--screenshot", "--input", "--fullscreen", "--render-sound"}) {
+                             "--screenshot", "--input", "--fullscreen", "--render-sound", "--renderer"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

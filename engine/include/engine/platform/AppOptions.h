@@ -24,6 +24,8 @@ struct AppOptions {
     std::string renderSoundEvent;
     std::string renderSoundOut;
     std::string assetDir;
+    // "auto", or the name of one of SDL's render drivers ("software", "opengl", ...).
+    std::string renderer = "auto";
 };
 
 } // namespace engine

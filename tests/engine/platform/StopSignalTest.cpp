@@ -1,0 +1,45 @@
+// Stop signals: SIGINT and SIGTERM only ask the frame loop to stop.
+#include "platform/StopSignal.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using engine::StopSignal;
+
+namespace {
+
+// Nothing caught the signal, so the process died there and then: no teardown, nothing saved.
+TEST(StopSignals, ASignalOnlySetsTheFlagAndIsHandledOnce) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(StopSignal::Name(signal));
+        const StopSignal stop;
+        EXPECT_EQ(StopSignal::Received(), 0);
+        ASSERT_EQ(std::raise(signal), 0);
+        EXPECT_EQ(StopSignal::Received(), signal);
+        // Served once: a second signal meets the usual disposition.
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
+}
+
+TEST(StopSignals, ThePreviousHandlingComesBackAndIgnoredSignalsStayIgnored) {
+    struct sigaction ignore {
+    }, previous{}, during{}, after{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &previous);
+    {
+        const StopSignal stop;
+        sigaction(SIGINT, nullptr, &during);
+        EXPECT_EQ(during.sa_handler, SIG_IGN);
+        sigaction(SIGTERM, nullptr, &during);
+        EXPECT_NE(during.sa_handler, SIG_DFL);
+    }
+    sigaction(SIGTERM, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_DFL);
+    sigaction(SIGINT, &previous, nullptr);
+}
+
+} // namespace
