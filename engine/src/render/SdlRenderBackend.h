@@ -13,7 +13,7 @@ struct SDL_Window;
 
 namespace engine {
 
-// Drawing through an SDL renderer: the window's (accelerated when it can be,
+// Drawing through an SDL renderer: the window's (chosen by RendererChoice,
 // vsync asked for), or SDL's software renderer into a surface of its own for
 // screenshots, which needs no display at all. The only place SDL's drawing
 // and SDL2_image are used.
