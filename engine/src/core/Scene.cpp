@@ -262,9 +262,10 @@ void Scene::DeactivateSubtree(GameObject& root) {
     std::stable_sort(batch.begin(), batch.end(), SortKey::Less);
     for (size_t i = 0; i < _scratch[depth].size(); ++i) {
         Component* c = _scratch[depth][i];
-        _routines.StopAllOf(*c);
-        // Something re-activated the object from a disable hook: leave the rest as they are.
+        // Something re-activated the object from a disable hook: the rest were never
+        // switched off, so their routines go on.
         if (c->_owner->activeInHierarchy()) continue;
+        _routines.StopAllOf(*c);
         Disable(*c);
     }
     ReturnScratch();

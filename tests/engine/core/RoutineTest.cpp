@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using engine::Engine;
 using engine::GameObject;
 using engine::Routine;
@@ -67,6 +69,19 @@ protected:
     void OnFrame() override {
         Mark("frame");
         if (time().frameCount() == startEndOfFrameOnFrame) StartRoutine(EndOfFrameTwice());
+    }
+};
+
+// Switches its object back on from its first disable hook; it runs before the others of its object.
+class Reviver final : public engine::Component {
+public:
+    int ExecutionOrder() const override { return -1; }
+    bool revived = false;
+
+protected:
+    void OnDisable() override {
+        if (std::exchange(revived, true)) return;
+        gameObject().SetActive(true);
     }
 };
 
@@ -207,6 +222,24 @@ TEST_F(Routines, AConditionThatStartsARoutineResumesTheRightOne) {
     waiter->StopRoutine(stopped);
     e.StepFrames(2, kFrame);
     EXPECT_EQ(Without("frame"), (std::vector<std::string>{"until@1", "tick@2"}));
+}
+
+// Deactivation ended the routines of every component of the batch before it looked
+// whether a disable hook had switched the object back on, so a component that was
+// never disabled lost its routines.
+TEST_F(Routines, ADisableHookThatReactivatesItsObjectKeepsTheOthersRoutines) {
+    GameObject& pair = e.scene().CreateObject("Pair");
+    auto& reviver = pair.AddComponent<Reviver>();
+    auto& sibling = pair.AddComponent<Waiter>();
+    sibling.out = &events;
+    sibling.StartRoutine(sibling.Forever());
+    e.Step(kFrame);
+    pair.SetActive(false);
+    EXPECT_TRUE(reviver.revived);
+    EXPECT_TRUE(pair.activeSelf());
+    e.Step(kFrame);
+    EXPECT_EQ(Without("frame"), (std::vector<std::string>{"tick@1", "tick@2"}));
+    EXPECT_EQ(e.scene().routines().runningCount(), 1u);
 }
 
 } // namespace
