@@ -38,8 +38,8 @@ public:
         co_await engine::WaitUntil{[this] { return flag; }};
         Mark("until");
     }
-    // Its condition fails when the wait begins; checked by the frame, it starts a
-    // routine on another component and holds.
+    // Its condition fails the first time the frame checks it; checked again, it starts
+    // a routine on another component and holds.
     Routine UntilStarting(Waiter& target) {
         co_await engine::WaitUntil{[this, &target] {
             if (!flag) return flag = true, false;
@@ -148,6 +148,16 @@ TEST_F(Routines, EndOfFrameAskedBetweenFramesMeansTheNextFramesEnd) {
     EXPECT_EQ(Without("frame"), (std::vector<std::string>{"start@1", "eof@2", "eof@3"}));
 }
 
+// The wait asked its condition as it began, so one that held already ran the rest of
+// the routine inside the hook that started it.
+TEST_F(Routines, AConditionThatHoldsAlreadyIsFirstCheckedInTheRoutineStep) {
+    waiter->flag = true;
+    waiter->StartRoutine(waiter->Until());
+    EXPECT_TRUE(events.empty());
+    e.Step(kFrame);
+    EXPECT_EQ(Without("frame"), std::vector<std::string>{"until@1"});
+}
+
 TEST_F(Routines, ConditionIsCheckedEveryFrame) {
     waiter->StartRoutine(waiter->Until());
     e.StepFrames(3, kFrame);
@@ -220,8 +230,8 @@ TEST_F(Routines, AConditionThatStartsARoutineResumesTheRightOne) {
     auto stopped = waiter->StartRoutine(waiter->Forever());
     waiter->StartRoutine(waiter->UntilStarting(*other));
     waiter->StopRoutine(stopped);
-    e.StepFrames(2, kFrame);
-    EXPECT_EQ(Without("frame"), (std::vector<std::string>{"until@1", "tick@2"}));
+    e.StepFrames(3, kFrame);
+    EXPECT_EQ(Without("frame"), (std::vector<std::string>{"until@2", "tick@3"}));
 }
 
 // Deactivation ended the routines of every component of the batch before it looked

@@ -103,9 +103,11 @@ struct WaitEndOfFrame {
 
 // Resumes in the timed-routine step of the first frame in which the predicate holds.
 // The predicate lives in the suspended routine's frame, so waiting allocates nothing.
+// It is only ever checked there, also when it holds already: the code that started
+// the routine never sees the rest of it run.
 template <class Predicate> struct WaitUntil {
     Predicate predicate;
-    bool await_ready() { return predicate(); }
+    bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::HandleType h) {
         auto& p = h.promise();
         p.wait = RoutineWait::Condition;
