@@ -184,6 +184,7 @@ void Scene::DeliverTrigger(Component& c, Collider& other, bool enter) {
 void Scene::Create(Component& c) {
     if (c._created || c._destroyed) return;
     c._created = true;
+    c._createdAt = _nextCreation++;
     CallHook(c, &Component::OnCreate, "OnCreate");
 }
 
@@ -433,8 +434,12 @@ void Scene::Teardown() {
     _routines.StopAll();
     MergeIncoming();
     std::vector<Component*> all = _ordered;
-    // Reverse of creation order: what was created first goes last.
-    std::reverse(all.begin(), all.end());
+    // Reverse of creation order: what was created first goes last. That is the order
+    // the creation hooks ran in, not the execution order: copies made by an early
+    // creation hook (a pool filling itself) were created before later components.
+    // Components never created hear nothing here, so where they stand does not matter.
+    std::sort(all.begin(), all.end(),
+              [](const Component* a, const Component* b) { return a->_createdAt > b->_createdAt; });
     for (Component* c : all) {
         if (!c->_destroyed) Disable(*c);
     }

@@ -77,6 +77,8 @@ private:
     friend struct SortKey;
     GameObject* _owner = nullptr;
     uint64_t _sequence = 0;
+    // When its creation hook ran, counted through the scene (0: not created); teardown runs backwards by it.
+    uint64_t _createdAt = 0;
     int _order = 0;
     bool _enabled = true;
     bool _created = false;
