@@ -8,7 +8,10 @@
 
 namespace engine {
 
-// Sorting keys are read through these two, which the Scene may see.
+// Sorting keys are read through these two, which the Scene may see. Creation sequences
+// are unique, so this is a total order: an unstable sort gives the same result as a
+// stable one, and sorts in place without a buffer from the heap (activation and
+// deactivation sort on every pool take and return).
 struct SortKey {
     static bool Less(const Component* a, const Component* b) {
         if (a->_order != b->_order) return a->_order < b->_order;
@@ -245,7 +248,7 @@ void Scene::ActivateSubtree(GameObject& root) {
     // An index, not a reference: a nested activation may grow the list of lists.
     const size_t depth = _scratchDepth;
     CollectSubtree(root, LeaseScratch(), true);
-    std::stable_sort(_scratch[depth].begin(), _scratch[depth].end(), SortKey::Less);
+    std::sort(_scratch[depth].begin(), _scratch[depth].end(), SortKey::Less);
     for (size_t i = 0; i < _scratch[depth].size(); ++i) {
         Component* c = _scratch[depth][i];
         if (c->_destroyed || !c->_owner->activeInHierarchy()) continue;
@@ -260,7 +263,7 @@ void Scene::DeactivateSubtree(GameObject& root) {
     const size_t depth = _scratchDepth;
     CollectSubtree(root, LeaseScratch(), false);
     std::vector<Component*>& batch = _scratch[depth];
-    std::stable_sort(batch.begin(), batch.end(), SortKey::Less);
+    std::sort(batch.begin(), batch.end(), SortKey::Less);
     for (size_t i = 0; i < _scratch[depth].size(); ++i) {
         Component* c = _scratch[depth][i];
         // Something re-activated the object from a disable hook: the rest were never
@@ -299,7 +302,7 @@ void Scene::FinishBuild() {
 
 void Scene::MergeIncoming() {
     if (_incoming.empty()) return;
-    std::stable_sort(_incoming.begin(), _incoming.end(), SortKey::Less);
+    std::sort(_incoming.begin(), _incoming.end(), SortKey::Less);
     const size_t middle = _ordered.size();
     _ordered.insert(_ordered.end(), _incoming.begin(), _incoming.end());
     _incoming.clear();
@@ -310,13 +313,13 @@ void Scene::MergeIncoming() {
 void Scene::RunPendingFirstFrames() {
     while (!_pendingFirstFrame.empty()) {
         _firstFrameBatch.swap(_pendingFirstFrame);
-        std::stable_sort(_firstFrameBatch.begin(), _firstFrameBatch.end(),
-                         [](const Handle<Component>& a, const Handle<Component>& b) {
-                             Component* x = a.Get();
-                             Component* y = b.Get();
-                             if (!x || !y) return x != nullptr && y == nullptr;
-                             return SortKey::Less(x, y);
-                         });
+        std::sort(_firstFrameBatch.begin(), _firstFrameBatch.end(),
+                  [](const Handle<Component>& a, const Handle<Component>& b) {
+                      Component* x = a.Get();
+                      Component* y = b.Get();
+                      if (!x || !y) return x != nullptr && y == nullptr;
+                      return SortKey::Less(x, y);
+                  });
         for (auto& h : _firstFrameBatch) {
             Component* c = h.Get();
             if (!c) continue;
@@ -392,7 +395,7 @@ void Scene::ProcessDestroys() {
             if (o->_destroyed) continue; // destroyed at once earlier: no hooks
             subtree.clear();
             CollectSubtree(*o, subtree, false);
-            std::stable_sort(subtree.begin(), subtree.end(), SortKey::Less);
+            std::sort(subtree.begin(), subtree.end(), SortKey::Less);
             for (Component* c : subtree) Disable(*c);
             for (Component* c : subtree) {
                 if (c->_created && !c->_destroyed) CallHook(*c, &Component::OnDestroy, "OnDestroy");
