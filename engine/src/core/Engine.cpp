@@ -9,44 +9,67 @@
 
 namespace engine {
 namespace {
-Engine* g_current = nullptr;
+// The newest live engine; the live engines are linked from it through their _older fields.
+Engine* g_newest = nullptr;
 
-// Makes an engine the current one while it loads or steps, and gives the place
-// back afterwards (to the engine before it, or keeps this one when there was none).
+// Makes an engine the current one while it loads, steps or goes. Scopes nest (an
+// engine stepped from inside another's frame); the innermost one with a live
+// engine names the current engine, and an engine that goes clears itself from
+// every scope, so no scope can give the place back to a freed engine.
 class CurrentScope {
 public:
-    explicit CurrentScope(Engine* engine) : _saved(g_current) { g_current = engine; }
-    ~CurrentScope() {
-        if (_saved) g_current = _saved;
-    }
+    explicit CurrentScope(Engine* engine) : _engine(engine), _outer(s_innermost) { s_innermost = this; }
+    ~CurrentScope() { s_innermost = _outer; }
     CurrentScope(const CurrentScope&) = delete;
     CurrentScope& operator=(const CurrentScope&) = delete;
 
+    static Engine* Innermost() {
+        for (const CurrentScope* s = s_innermost; s; s = s->_outer) {
+            if (s->_engine) return s->_engine;
+        }
+        return nullptr;
+    }
+    static void Forget(const Engine* engine) {
+        for (CurrentScope* s = s_innermost; s; s = s->_outer) {
+            if (s->_engine == engine) s->_engine = nullptr;
+        }
+    }
+
 private:
-    Engine* _saved;
+    Engine* _engine;
+    CurrentScope* _outer;
+    static inline CurrentScope* s_innermost = nullptr;
 };
 // Fixed steps are counted with this slack so that frames exactly one step long
 // always run exactly one step despite rounding.
 constexpr double kStepSlack = 1e-9;
 } // namespace
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    Engine* running = CurrentScope::Innermost();
+    return running ? running : g_newest;
+}
 
 Engine::Engine(EngineOptions options) : _options(options), _random(options.seed) {
     if (!(_options.fixedDeltaTime > 0) || !std::isfinite(_options.fixedDeltaTime)) _options.fixedDeltaTime = 1.0 / 60.0;
     if (_options.maxFixedStepsPerFrame < 1) _options.maxFixedStepsPerFrame = 1;
     _time._fixedDeltaTime = _options.fixedDeltaTime;
     _time._targetFrameRate = _options.targetFrameRate;
-    _previousCurrent = g_current;
-    g_current = this;
+    _older = g_newest;
+    if (_older) _older->_newer = this;
+    g_newest = this;
 }
 
 Engine::~Engine() {
-    Engine* saved = g_current;
-    g_current = this;
-    Shutdown();
-    while (!_systems.empty()) _systems.pop_back();
-    g_current = (saved == this) ? _previousCurrent : saved;
+    {
+        CurrentScope current(this);
+        Shutdown();
+        while (!_systems.empty()) _systems.pop_back();
+    }
+    CurrentScope::Forget(this);
+    if (_newer) _newer->_older = _older;
+    if (_older) _older->_newer = _newer;
+    if (g_newest == this) g_newest = _older;
 }
 
 int Engine::AddScene(SceneBuilder builder) {

@@ -8,7 +8,10 @@
 
 namespace engine {
 
-// Sorting keys are read through these two, which the Scene may see.
+// Sorting keys are read through these two, which the Scene may see. Creation sequences
+// are unique, so this is a total order: an unstable sort gives the same result as a
+// stable one, and sorts in place without a buffer from the heap (activation and
+// deactivation sort on every pool take and return).
 struct SortKey {
     static bool Less(const Component* a, const Component* b) {
         if (a->_order != b->_order) return a->_order < b->_order;
@@ -194,6 +197,7 @@ void Scene::DeliverTrigger(Component& c, Collider& other, bool enter) {
 void Scene::Create(Component& c) {
     if (c._created || c._destroyed) return;
     c._created = true;
+    c._createdAt = _nextCreation++;
     CallHook(c, &Component::OnCreate, "OnCreate");
 }
 
@@ -255,7 +259,7 @@ void Scene::ActivateSubtree(GameObject& root) {
     // An index, not a reference: a nested activation may grow the list of lists.
     const size_t depth = _scratchDepth;
     CollectSubtree(root, LeaseScratch(), true);
-    std::stable_sort(_scratch[depth].begin(), _scratch[depth].end(), SortKey::Less);
+    std::sort(_scratch[depth].begin(), _scratch[depth].end(), SortKey::Less);
     for (size_t i = 0; i < _scratch[depth].size(); ++i) {
         Component* c = _scratch[depth][i];
         if (c->_destroyed || !c->_owner->activeInHierarchy()) continue;
@@ -270,12 +274,13 @@ void Scene::DeactivateSubtree(GameObject& root) {
     const size_t depth = _scratchDepth;
     CollectSubtree(root, LeaseScratch(), false);
     std::vector<Component*>& batch = _scratch[depth];
-    std::stable_sort(batch.begin(), batch.end(), SortKey::Less);
+    std::sort(batch.begin(), batch.end(), SortKey::Less);
     for (size_t i = 0; i < _scratch[depth].size(); ++i) {
         Component* c = _scratch[depth][i];
-        _routines.StopAllOf(*c);
-        // Something re-activated the object from a disable hook: leave the rest as they are.
+        // Something re-activated the object from a disable hook: the rest were never
+        // switched off, so their routines go on.
         if (c->_owner->activeInHierarchy()) continue;
+        _routines.StopAllOf(*c);
         Disable(*c);
     }
     ReturnScratch();
@@ -308,7 +313,7 @@ void Scene::FinishBuild() {
 
 void Scene::MergeIncoming() {
     if (_incoming.empty()) return;
-    std::stable_sort(_incoming.begin(), _incoming.end(), SortKey::Less);
+    std::sort(_incoming.begin(), _incoming.end(), SortKey::Less);
     const size_t middle = _ordered.size();
     _ordered.insert(_ordered.end(), _incoming.begin(), _incoming.end());
     _incoming.clear();
@@ -319,13 +324,13 @@ void Scene::MergeIncoming() {
 void Scene::RunPendingFirstFrames() {
     while (!_pendingFirstFrame.empty()) {
         _firstFrameBatch.swap(_pendingFirstFrame);
-        std::stable_sort(_firstFrameBatch.begin(), _firstFrameBatch.end(),
-                         [](const Handle<Component>& a, const Handle<Component>& b) {
-                             Component* x = a.Get();
-                             Component* y = b.Get();
-                             if (!x || !y) return x != nullptr && y == nullptr;
-                             return SortKey::Less(x, y);
-                         });
+        std::sort(_firstFrameBatch.begin(), _firstFrameBatch.end(),
+                  [](const Handle<Component>& a, const Handle<Component>& b) {
+                      Component* x = a.Get();
+                      Component* y = b.Get();
+                      if (!x || !y) return x != nullptr && y == nullptr;
+                      return SortKey::Less(x, y);
+                  });
         for (auto& h : _firstFrameBatch) {
             Component* c = h.Get();
             if (!c) continue;
@@ -401,7 +406,7 @@ void Scene::ProcessDestroys() {
             if (o->_destroyed) continue; // destroyed at once earlier: no hooks
             subtree.clear();
             CollectSubtree(*o, subtree, false);
-            std::stable_sort(subtree.begin(), subtree.end(), SortKey::Less);
+            std::sort(subtree.begin(), subtree.end(), SortKey::Less);
             for (Component* c : subtree) Disable(*c);
             for (Component* c : subtree) {
                 if (c->_created && !c->_destroyed) CallHook(*c, &Component::OnDestroy, "OnDestroy");
@@ -443,8 +448,12 @@ void Scene::Teardown() {
     _routines.StopAll();
     MergeIncoming();
     std::vector<Component*> all = _ordered;
-    // Reverse of creation order: what was created first goes last.
-    std::reverse(all.begin(), all.end());
+    // Reverse of creation order: what was created first goes last. That is the order
+    // the creation hooks ran in, not the execution order: copies made by an early
+    // creation hook (a pool filling itself) were created before later components.
+    // Components never created hear nothing here, so where they stand does not matter.
+    std::sort(all.begin(), all.end(),
+              [](const Component* a, const Component* b) { return a->_createdAt > b->_createdAt; });
     for (Component* c : all) {
         if (!c->_destroyed) Disable(*c);
     }

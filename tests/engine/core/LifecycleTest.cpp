@@ -190,6 +190,33 @@ TEST_F(LifecycleScenarios, ReloadTearsDownEveryDisableThenEveryDestroyThenBuilds
     EXPECT_EQ(r.calls, expected);
 }
 
+// Teardown ran backwards through the execution-order list, so copies made by an early
+// creation hook (a pool filling itself) went before components created after them.
+TEST_F(LifecycleScenarios, TeardownRunsInReverseCreationOrderAlsoForCopiesMadeByAnEarlyHook) {
+    struct FillsPool final : engine::Component {
+        int ExecutionOrder() const override { return -10; }
+        const GameObject* source = nullptr;
+        void OnCreate() override { scene().Instantiate(*source); }
+    };
+    Recorder r;
+    Engine e;
+    e.AddScene([&](Scene& s) {
+        GameObject& copied = s.CreateTemplate("Copy", [&r](GameObject& root) { AddRecording(root, r, 0); });
+        GameObject& pool = s.CreateObject("Pool");
+        AddRecording(pool, r, -10);
+        pool.AddComponent<FillsPool>().source = &copied;
+        AddRecording(s.CreateObject("Later"), r, 0);
+    });
+    e.LoadSceneNow(0);
+    EXPECT_EQ(r.Only(".create"), (std::vector<std::string>{"Pool.create", "Copy.create", "Later.create"}));
+    e.Step(kFrame);
+    r.calls.clear();
+    e.Shutdown();
+    std::vector<std::string> expected = {"Later.disable", "Copy.disable", "Pool.disable",
+                                         "Later.destroy", "Copy.destroy", "Pool.destroy"};
+    EXPECT_EQ(r.calls, expected);
+}
+
 TEST_F(LifecycleScenarios, FieldsStayUsableInsideDestructionHooksAtTeardown) {
     // Every object is still there while destruction hooks run, whatever their order.
     struct Holder final : engine::Component {

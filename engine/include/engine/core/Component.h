@@ -80,6 +80,8 @@ private:
     friend struct SortKey;
     GameObject* _owner = nullptr;
     uint64_t _sequence = 0;
+    // When its creation hook ran, counted through the scene (0: not created); teardown runs backwards by it.
+    uint64_t _createdAt = 0;
     int _order = 0;
     uint32_t _timesDisabled = 0;
     bool _enabled = true;

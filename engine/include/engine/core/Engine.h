@@ -36,8 +36,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine whose frame is running (or the last one made); what services
-    // that are reached by type alone fall back on. Null when no engine exists.
+    // The engine whose frame, load or teardown is running; outside of those the
+    // newest engine still alive. What services reached by type alone fall back on.
+    // Never an engine that is gone; null when no engine exists.
     static Engine* Current();
 
     int AddScene(SceneBuilder builder);
@@ -109,7 +110,9 @@ private:
     bool _quitRequested = false;
     // True while a frame runs, or a scene is built or torn down.
     bool _busy = false;
-    Engine* _previousCurrent = nullptr;
+    // Live engines in order of creation, for finding the newest one left when one goes.
+    Engine* _older = nullptr;
+    Engine* _newer = nullptr;
 };
 
 } // namespace engine

@@ -129,6 +129,7 @@ private:
     bool _building = false;
     bool _tearingDown = false;
     uint64_t _nextSequence = 1;
+    uint64_t _nextCreation = 1;
     uint64_t _poseEpoch = 1;
 
     std::vector<TransformListener*> _transformListeners;
