@@ -28,3 +28,7 @@ if(NOT LL_SANITIZE)
   target_compile_definitions(game_alloc_tests PRIVATE LL_TEST_ASSET_DIR="${LL_ASSET_DIR}")
   gtest_discover_tests(game_alloc_tests PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
 endif()
+
+if(LL_SANITIZE)
+  target_compile_definitions(game_tests PRIVATE LL_SANITIZED_BUILD)
+endif()

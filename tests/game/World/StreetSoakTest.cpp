@@ -9,6 +9,14 @@
 
 namespace {
 
+// The sanitizers' build runs the same street for fewer steps: it looks for memory faults,
+// which show in the first thousands of steps as in the last.
+#ifdef LL_SANITIZED_BUILD
+constexpr int kSteps = 3000;
+#else
+constexpr int kSteps = 10000;
+#endif
+
 constexpr std::array<std::string_view, 11> kStreetPools = {"Floor", "PitLeft", "PitRight", "Empty", "Fence", "Bushes",
                                                            "House", "LongHouse", "Obstacler", "Arch", "Clouds"};
 
@@ -48,12 +56,13 @@ protected:
     engine::GameObject* poolParents = nullptr;
 };
 
-TEST_F(StreetSoak, TenThousandStepsAtTopSpeedKeepTheStreetWhole) {
+TEST_F(StreetSoak, TenThousandStepsAtSpeedKeepTheStreetWhole) {
     ASSERT_TRUE(game);
     ASSERT_TRUE(poolParents);
     game->isPause = false;
-    // As if thirteen arches had been passed: speed 7.4, difficulty 13, not yet the boss level.
-    for (int i = 0; i < 13; ++i) game->NextLvL();
+    // As if forty arches had been passed: speed 12.8 (pits 12 tiles wide), difficulty 13,
+    // not yet the boss level. Frames of 1/30 s: two physics steps each, half the frames.
+    for (int i = 0; i < 40; ++i) game->NextLvL();
     ASSERT_EQ(game->monsterMultiplaer, 13);
     ASSERT_FALSE(game->bossLvL);
 
@@ -61,8 +70,8 @@ TEST_F(StreetSoak, TenThousandStepsAtTopSpeedKeepTheStreetWhole) {
     float lastStepClock = game->gameTimer;
     int mostActive = 0;
     long frames = 0;
-    while (steps < 10000) {
-        Frames(1);
+    while (steps < kSteps) {
+        engine.Step(1.0 / 30.0);
         ++frames;
         // gameTimer counts steps since the last arch; every change is one or more steps.
         if (game->gameTimer != lastStepClock) {
