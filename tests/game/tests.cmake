@@ -23,6 +23,7 @@ target_sources(game_tests PRIVATE
 if(NOT LL_SANITIZE)
   add_executable(game_alloc_tests game/alloc/StreetAllocationTest.cpp)
   ll_configure_target(game_alloc_tests)
+  target_include_directories(game_alloc_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(game_alloc_tests PRIVATE -Wno-mismatched-new-delete)
   target_link_libraries(game_alloc_tests PRIVATE game GTest::gtest GTest::gtest_main)
   target_compile_definitions(game_alloc_tests PRIVATE LL_TEST_ASSET_DIR="${LL_ASSET_DIR}")

@@ -14,6 +14,7 @@ target_sources(engine_tests PRIVATE
 if(NOT LL_SANITIZE)
   add_executable(engine_core_alloc_tests engine/core/alloc/PoolAllocationTest.cpp)
   ll_configure_target(engine_core_alloc_tests)
+  target_include_directories(engine_core_alloc_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # The counting allocator hands out malloc'd memory through operator new, which
   # GCC takes for a mismatch when it is freed.
   target_compile_options(engine_core_alloc_tests PRIVATE -Wno-mismatched-new-delete)

@@ -15,6 +15,7 @@ target_sources(engine_tests PRIVATE
 if(NOT LL_SANITIZE)
   add_executable(engine_physics_alloc_tests engine/physics/alloc/SteadyAllocationTest.cpp)
   ll_configure_target(engine_physics_alloc_tests)
+  target_include_directories(engine_physics_alloc_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # The counting allocator hands out malloc'd memory through operator new, which
   # GCC takes for a mismatch when it is freed.
   target_compile_options(engine_physics_alloc_tests PRIVATE -Wno-mismatched-new-delete)

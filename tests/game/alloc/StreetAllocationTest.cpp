@@ -10,21 +10,10 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-long g_allocations = 0;
-bool g_counting = false;
-} // namespace
+#include "support/CountingAllocator.h"
 
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+using testing_support::g_allocations;
+using testing_support::g_counting;
 
 namespace {
 
