@@ -10,6 +10,7 @@ namespace engine {
 
 namespace detail {
 double SchedulerTime(RoutineScheduler* s) { return s ? s->now() : 0.0; }
+double SchedulerUnscaledTime(RoutineScheduler* s) { return s ? s->nowUnscaled() : 0.0; }
 uint64_t SchedulerFrame(RoutineScheduler* s) { return s ? s->frame() : 0; }
 } // namespace detail
 
@@ -41,6 +42,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 double RoutineScheduler::now() const { return _time.time(); }
+double RoutineScheduler::nowUnscaled() const { return _time.unscaledTime(); }
 uint64_t RoutineScheduler::frame() const { return _time.frameCount(); }
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
@@ -54,12 +56,19 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     return RoutineId{id};
 }
 
+Routine::HandleType RoutineScheduler::Innermost(Routine::HandleType h) {
+    while (h.promise().child) h = h.promise().child;
+    return h;
+}
+
 void RoutineScheduler::Resume(size_t index) {
     Routine::HandleType h = _slots[index].handle;
     _slots[index].running = true;
-    h.promise().wait = RoutineWait::None;
+    // Resuming the innermost routine runs on through every outer one that its end hands over to.
+    Routine::HandleType waiting = Innermost(h);
+    waiting.promise().wait = RoutineWait::None;
     ++_depth;
-    h.resume();
+    waiting.resume();
     --_depth;
     Slot& slot = _slots[index]; // the vector may have grown while the routine ran
     slot.running = false;
@@ -110,17 +119,21 @@ size_t RoutineScheduler::runningCount() const {
 void RoutineScheduler::ResumeTimed() {
     const size_t count = _slots.size();
     const double t = now();
+    const double unscaled = nowUnscaled();
     const uint64_t f = frame();
     // Conditions are game code and may start or stop routines: the list must not be
     // compacted under this loop, and slots are read by index after each check.
     ++_depth;
     for (size_t i = 0; i < count; ++i) {
         if (_slots[i].cancelled || _slots[i].running) continue;
-        auto& p = _slots[i].handle.promise();
+        auto& p = Innermost(_slots[i].handle).promise();
         bool ready = false;
         switch (p.wait) {
         case RoutineWait::Seconds:
             ready = f > p.waitFrame && t + kTimeSlack >= p.resumeAt;
+            break;
+        case RoutineWait::UnscaledSeconds:
+            ready = f > p.waitFrame && unscaled + kTimeSlack >= p.resumeAt;
             break;
         case RoutineWait::NextFrame:
             ready = f > p.waitFrame;
@@ -149,7 +162,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
     for (size_t i = 0; i < count; ++i) {
         Slot& s = _slots[i];
         if (s.cancelled || s.running) continue;
-        if (s.handle.promise().wait != RoutineWait::EndOfFrame) continue;
+        if (Innermost(s.handle).promise().wait != RoutineWait::EndOfFrame) continue;
         Resume(i);
     }
     Compact();

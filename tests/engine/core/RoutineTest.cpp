@@ -64,6 +64,58 @@ public:
         co_await engine::WaitNextFrame{};
         throw std::runtime_error("bad routine");
     }
+    Routine Unscaled(double s) {
+        Mark("start");
+        co_await engine::WaitUnscaledSeconds{s};
+        Mark("unscaled");
+    }
+    Routine Inner(int frames) {
+        Mark("inner");
+        for (int i = 0; i < frames; ++i) co_await engine::WaitNextFrame{};
+        Mark("inner end");
+    }
+    Routine Outer() {
+        Mark("outer");
+        co_await Inner(2);
+        Mark("between");
+        co_await Inner(0); // finishes without waiting: the outer goes on at once
+        Mark("outer end");
+    }
+    Routine TwoDeep() {
+        co_await Outer();
+        Mark("done");
+    }
+    // A fade inside a sequence, as the game writes them, while the clock stands still.
+    Routine Passage() {
+        Mark("passage");
+        co_await Unscaled(0.25);
+        Mark("passage end");
+    }
+    Routine CatchesInner() {
+        try {
+            co_await Throws();
+        } catch (const std::exception& e) {
+            Mark(std::string("caught ") + e.what());
+        }
+    }
+    Routine LetsInnerFail() {
+        co_await Throws();
+        Mark("after");
+    }
+    // Counts its frames as they are freed.
+    struct Gone {
+        int* count;
+        ~Gone() { ++*count; }
+    };
+    Routine InnerForever(int* freed) {
+        Gone gone{freed};
+        for (;;) co_await engine::WaitNextFrame{};
+    }
+    Routine OuterForever(int* freed) {
+        Gone gone{freed};
+        co_await InnerForever(freed);
+        Mark("never");
+    }
 
 protected:
     void OnFrame() override {
@@ -250,6 +302,58 @@ TEST_F(Routines, ADisableHookThatReactivatesItsObjectKeepsTheOthersRoutines) {
     e.Step(kFrame);
     EXPECT_EQ(Without("frame"), (std::vector<std::string>{"tick@1", "tick@2"}));
     EXPECT_EQ(e.scene().routines().runningCount(), 1u);
+}
+
+TEST_F(Routines, ARoutineAwaitsNestedRoutinesAndResumesAsEachEnds) {
+    waiter->StartRoutine(waiter->TwoDeep());
+    EXPECT_EQ(events, (std::vector<std::string>{"outer@0", "inner@0"}));
+    e.StepFrames(3, kFrame);
+    std::vector<std::string> expected = {"outer@0", "inner@0",     "inner end@2", "between@2",
+                                         "inner@2", "inner end@2", "outer end@2", "done@2"};
+    EXPECT_EQ(Without("frame"), expected);
+    EXPECT_EQ(e.scene().routines().runningCount(), 0u);
+}
+
+TEST_F(Routines, EndingTheOwnerEndsTheOuterAndTheNestedRoutine) {
+    int freed = 0;
+    waiter->StartRoutine(waiter->OuterForever(&freed));
+    e.StepFrames(2, kFrame);
+    EXPECT_EQ(freed, 0);
+    waiter->gameObject().SetActive(false);
+    EXPECT_EQ(freed, 2);
+    EXPECT_EQ(e.scene().routines().runningCount(), 0u);
+    e.Step(kFrame);
+    EXPECT_TRUE(Without("frame").empty());
+}
+
+TEST_F(Routines, AnErrorOfANestedRoutineGoesOnInTheOuter) {
+    waiter->StartRoutine(waiter->CatchesInner());
+    other->StartRoutine(other->LetsInnerFail());
+    e.StepFrames(2, kFrame);
+    EXPECT_EQ(Without("frame"), std::vector<std::string>{"caught bad routine@1"});
+    EXPECT_EQ(log.Count("Routine of Other/Waiter failed: bad routine"), 1);
+    EXPECT_EQ(log.Count("failed"), 1);
+    EXPECT_EQ(e.scene().routines().runningCount(), 0u);
+}
+
+TEST_F(Routines, UnscaledSecondsRunWhileTheTimeScaleIsZero) {
+    e.time().SetTimeScale(0);
+    waiter->StartRoutine(waiter->Unscaled(0.25));
+    other->StartRoutine(other->Seconds(0.25));
+    e.StepFrames(15, kFrame);
+    // A quarter of a second of real frames: fifteen frames after the one that started the wait.
+    EXPECT_EQ(Without("frame"), (std::vector<std::string>{"start@0", "start@0", "unscaled@15"}));
+    e.time().SetTimeScale(1);
+    e.StepFrames(15, kFrame);
+    EXPECT_EQ(Without("frame").back(), "seconds@30"); // the scaled wait counted only the scaled frames
+}
+
+TEST_F(Routines, ANestedFadeRunsWhileTheTimeScaleIsZero) {
+    e.time().SetTimeScale(0);
+    waiter->StartRoutine(waiter->Passage());
+    e.StepFrames(15, kFrame);
+    std::vector<std::string> expected = {"passage@0", "start@0", "unscaled@15", "passage end@15"};
+    EXPECT_EQ(Without("frame"), expected);
 }
 
 } // namespace

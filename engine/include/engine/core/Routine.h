@@ -8,11 +8,14 @@ namespace engine {
 
 class RoutineScheduler;
 
-enum class RoutineWait { None, Seconds, NextFrame, EndOfFrame, Condition };
+enum class RoutineWait { None, Seconds, UnscaledSeconds, NextFrame, EndOfFrame, Condition };
 
 // A timed routine: a C++20 coroutine owned by a component. Write one as a
 // member function returning Routine and start it with Component::StartRoutine;
-// it runs at once up to its first wait.
+// it runs at once up to its first wait. A routine may co_await another routine:
+// the inner one runs at once up to its first wait, the outer resumes as soon as
+// the inner finishes (an error of the inner one goes on in the outer), and
+// ending the owner ends both.
 class Routine {
 public:
     struct promise_type {
@@ -23,14 +26,48 @@ public:
         bool (*condition)(void*) = nullptr;
         void* conditionState = nullptr;
         std::exception_ptr error;
+        // The routine awaiting this one, and the one this one awaits: the scheduler
+        // keeps only the outermost and resumes the innermost.
+        std::coroutine_handle<promise_type> parent;
+        std::coroutine_handle<promise_type> child;
+
+        // A finished inner routine hands over to the routine awaiting it at once.
+        struct FinalAwaiter {
+            bool await_ready() const noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) const noexcept {
+                std::coroutine_handle<promise_type> parent = h.promise().parent;
+                if (!parent) return std::noop_coroutine();
+                parent.promise().child = {};
+                return parent;
+            }
+            void await_resume() const noexcept {}
+        };
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
     };
     using HandleType = std::coroutine_handle<promise_type>;
+
+    // Awaiting a routine runs it inside the awaiting one. The awaited Routine object
+    // lives in the outer routine's frame until the await is over, so the inner frame
+    // goes with the outer one whichever ends it.
+    struct Awaiter {
+        HandleType inner;
+        bool await_ready() const noexcept { return !inner || inner.done(); }
+        HandleType await_suspend(HandleType outer) const noexcept {
+            inner.promise().scheduler = outer.promise().scheduler;
+            inner.promise().parent = outer;
+            outer.promise().child = inner;
+            return inner;
+        }
+        void await_resume() const {
+            if (inner && inner.promise().error) std::rethrow_exception(inner.promise().error);
+        }
+    };
+    Awaiter operator co_await() const noexcept { return Awaiter{_handle}; }
 
     Routine() = default;
     explicit Routine(HandleType h) : _handle(h) {}
@@ -66,6 +103,7 @@ struct RoutineId {
 
 namespace detail {
 double SchedulerTime(RoutineScheduler* s);
+double SchedulerUnscaledTime(RoutineScheduler* s);
 uint64_t SchedulerFrame(RoutineScheduler* s);
 } // namespace detail
 
@@ -78,6 +116,20 @@ struct WaitSeconds {
         auto& p = h.promise();
         p.wait = RoutineWait::Seconds;
         p.resumeAt = detail::SchedulerTime(p.scheduler) + seconds;
+        p.waitFrame = detail::SchedulerFrame(p.scheduler);
+    }
+    void await_resume() const noexcept {}
+};
+
+// The same in unscaled time (real frame time): it runs on while the time scale is 0,
+// for what must move while the game's clock stands still (fades).
+struct WaitUnscaledSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::HandleType h) const noexcept {
+        auto& p = h.promise();
+        p.wait = RoutineWait::UnscaledSeconds;
+        p.resumeAt = detail::SchedulerUnscaledTime(p.scheduler) + seconds;
         p.waitFrame = detail::SchedulerFrame(p.scheduler);
     }
     void await_resume() const noexcept {}

@@ -31,6 +31,7 @@ public:
     bool IsRunning(RoutineId id) const;
 
     double now() const;
+    double nowUnscaled() const;
     uint64_t frame() const;
 
 private:
@@ -42,6 +43,8 @@ private:
         bool running;
     };
     void Resume(size_t index);
+    // The routine a started one is waiting in: itself, or the innermost routine it awaits.
+    static Routine::HandleType Innermost(Routine::HandleType h);
     void Compact();
 
     const Time& _time;
