@@ -308,8 +308,9 @@ TEST_F(Routines, ARoutineAwaitsNestedRoutinesAndResumesAsEachEnds) {
     waiter->StartRoutine(waiter->TwoDeep());
     EXPECT_EQ(events, (std::vector<std::string>{"outer@0", "inner@0"}));
     e.StepFrames(3, kFrame);
-    EXPECT_EQ(Without("frame"), (std::vector<std::string>{"outer@0", "inner@0", "inner end@2", "between@2", "inner@2",
-                                                          "inner end@2", "outer end@2", "done@2"}));
+    std::vector<std::string> expected = {"outer@0", "inner@0",     "inner end@2", "between@2",
+                                         "inner@2", "inner end@2", "outer end@2", "done@2"};
+    EXPECT_EQ(Without("frame"), expected);
     EXPECT_EQ(e.scene().routines().runningCount(), 0u);
 }
 
@@ -351,7 +352,8 @@ TEST_F(Routines, ANestedFadeRunsWhileTheTimeScaleIsZero) {
     e.time().SetTimeScale(0);
     waiter->StartRoutine(waiter->Passage());
     e.StepFrames(15, kFrame);
-    EXPECT_EQ(Without("frame"), (std::vector<std::string>{"passage@0", "start@0", "unscaled@15", "passage end@15"}));
+    std::vector<std::string> expected = {"passage@0", "start@0", "unscaled@15", "passage end@15"};
+    EXPECT_EQ(Without("frame"), expected);
 }
 
 } // namespace
