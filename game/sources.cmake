@@ -1,11 +1,24 @@
 # Sources of the game.
 target_sources(game PRIVATE
   Code/Data/ProjectileData.cpp
+  Code/Sound/Collectables_sounds.cpp
+  Code/Sound/FIRESTORM.cpp
+  Code/Sound/Laser_reset.cpp
+  Code/Sound/Minotaur_boolet_destroy.cpp
+  Code/Sound/NPC_Displacer.cpp
+  Code/Sound/NPC_NECROMANT.cpp
+  Code/Sound/NPC_SkeletNecromant.cpp
+  Code/Sound/NPC_Skeleton.cpp
+  Code/Sound/NPC_minotaur.cpp
+  Code/Sound/NPC_succub.cpp
+  Code/Sound/PC.cpp
+  Code/Sound/Skull_breath.cpp
   Code/Ui/CanvasStaticJoystick.cpp
   Code/Ui/DesktopControls.cpp
   Code/Ui/GuiPointerListener.cpp
   Code/Ui/InputManager.cpp
   Code/Ui/UiPanelControler.cpp
+  Code/Units/Player/PlayerControler.cpp
   Code/Units/Skull/Skull.cpp
   Code/Utilits/EventBus.cpp
   Code/Utilits/PoolManager.cpp
@@ -28,6 +41,7 @@ target_sources(game PRIVATE
   Scene/Player/PlayerStandIn.cpp
   Scene/QuickStart.cpp
   Scene/SceneKit.cpp
+  Scene/Sound/SoundZones.cpp
   Scene/Street/ArchStreet.cpp
   Scene/Street/BushesStreet.cpp
   Scene/Street/CloudPiece.cpp
@@ -41,4 +55,12 @@ target_sources(game PRIVATE
   Scene/Street/StartArea.cpp
   Scene/Street/StreetPools.cpp
   Scene/World/WorldDecor.cpp
+  SoundScripts/Ambience_Necromant.cpp
+  SoundScripts/Ambience_stop.cpp
+  SoundScripts/Apocalypse_ambience.cpp
+  SoundScripts/MUSIC.cpp
+  SoundScripts/Necromant_zone_State.cpp
+  SoundScripts/SoundControler.cpp
+  SoundScripts/VCA_CONTROL.cpp
+  SoundScripts/VCA_TOGGLE.cpp
 )

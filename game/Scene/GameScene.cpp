@@ -11,6 +11,7 @@
 #include "Scene/Hud/HudCanvas.h"
 #include "Scene/Player/PlayerStandIn.h"
 #include "Scene/QuickStart.h"
+#include "Scene/Sound/SoundZones.h"
 #include "Scene/Street/StartArea.h"
 #include "Scene/Street/StreetPools.h"
 #include "Scene/World/WorldDecor.h"
@@ -38,6 +39,7 @@ void GameScene::Build(engine::Scene& scene) {
     game.laser = &WorldDecor::BuildLaser(scene);
     game.BossPortal = &WorldDecor::BuildBossPortal(scene);
     HudCanvas::Build(scene, game);
+    SoundZones::Build(scene, game);
 
     // The scene control that turns the world to its apocalypse look.
     scene.CreateObject("Skin Test").AddComponent<test>();

@@ -741,11 +741,22 @@ def controllers():
         ],
         "clips": [
             {"name": "FireOff", "tracks": [{"path": "Fire", "property": "active", "keys": [[0, False]]}]},
-            # A track does not loop inside a longer clip, so the four frames repeat for the four seconds.
+            # The tile only lights its fire; the flames and their sound are the fire's own.
             {"name": "FireBurn", "length": 4.0, "tracks": [
                 {"path": "Fire", "property": "active", "keys": [[0, True], [4.0, False]]},
-                {"path": "Fire", "property": "sprite", "fps": 10, "frames": fire * 10},
             ]},
+        ],
+    }, indent=2) + "\n")
+    # On the fire object: it plays from the start each time the tile is lit.
+    write("Animators/FireFlames.json", json.dumps({
+        "defaultState": "Burn",
+        "states": [{"name": "Burn", "clip": "FireFlames", "loop": False}],
+        "clips": [
+            # A track does not loop inside a longer clip, so the four frames repeat for the four seconds.
+            {"name": "FireFlames", "length": 4.0,
+             "tracks": [{"property": "sprite", "fps": 10, "frames": fire * 10}],
+             "events": [{"time": 0.0, "function": "firestorm_Create"},
+                        {"time": 3.9, "function": "firestorm_Close"}]},
         ],
     }, indent=2) + "\n")
     write("Animators/Laser.json", json.dumps({
@@ -784,7 +795,9 @@ def controllers():
             {"name": "SkullIdle", "length": 1.0, "tracks": [
                 {"property": "sprite", "fps": 2, "frames": [skull + "SkullIdle1", skull + "SkullIdle2"]}]},
             {"name": "SkullBreath", "length": 2.0, "tracks": [
-                {"property": "sprite", "fps": 2, "frames": [skull + "SkullBreath%d" % i for i in range(1, 5)]}]},
+                {"property": "sprite", "fps": 2, "frames": [skull + "SkullBreath%d" % i for i in range(1, 5)]}],
+             # The breath's sound, as the jaw opens.
+             "events": [{"time": 0.5, "function": "Skullbreath"}]},
             {"name": "SkullLook", "length": 1.5, "tracks": [
                 {"property": "sprite", "fps": 2, "frames": [skull + "SkullLook%d" % i for i in range(1, 4)]}]},
         ],

@@ -1,3 +1,4 @@
+#include "Code/Sound/FIRESTORM.h"
 #include "Code/World/Fire.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
@@ -12,6 +13,9 @@ engine::Factory StreetPieces::FloorTile() {
         engine::GameObject& fire = root.scene().CreateObject("Fire", &root);
         fire.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Foreground;
         fire.AddComponent<Fire>();
+        // The flames and their sound live on the fire itself, so only a burning tile roars.
+        fire.AddComponent<engine::Animator>().LoadController("Animators/FireFlames");
+        fire.AddComponent<FIRESTORM>();
         fire.SetActive(false);
         root.AddComponent<engine::Animator>().LoadController("Animators/FloorFire");
     };

@@ -1,5 +1,6 @@
 #include "Scene/Street/StartArea.h"
 
+#include "Code/Sound/Skull_breath.h"
 #include "Code/Units/Skull/Skull.h"
 #include "Code/World/ObjectMove.h"
 #include "Scene/SortingLayers.h"
@@ -27,6 +28,7 @@ engine::GameObject& SkullDecor(engine::Scene& scene, engine::GameObject& parent,
     auto& animator = o.AddComponent<engine::Animator>();
     animator.LoadController("Animators/Skull");
     o.AddComponent<Skull>()._animator = &animator;
+    o.AddComponent<Skull_breath>();
     o.AddComponent<ObjectMove>();
     return o;
 }

@@ -1,5 +1,6 @@
 #include "Scene/World/WorldDecor.h"
 
+#include "Code/Sound/Laser_reset.h"
 #include "Code/World/BackGroundControler.h"
 #include "Code/World/ObjectMove.h"
 #include "Code/World/Portal.h"
@@ -64,6 +65,7 @@ engine::GameObject& WorldDecor::BuildLaser(engine::Scene& scene) {
     renderer.sortingLayer = SortingLayers::Foreground;
     renderer.LoadSprite("Sprites/World/Laser/Laser1");
     laser.AddComponent<engine::Animator>().LoadController("Animators/Laser");
+    laser.AddComponent<Laser_reset>();
     // The corners of the kill area: everything left of the beam's core.
     scene.CreateObject("LeftDownPoint", &laser).SetLocalPosition({-12.0f, -9.0f, 0});
     scene.CreateObject("RightUpPoint", &laser).SetLocalPosition({0.3f, 12.0f, 0});

@@ -1,0 +1,14 @@
+#include "Code/Sound/Laser_reset.h"
+
+#include "Code/Units/Player/PlayerControler.h"
+
+void Laser_reset::OnFirstFrame() {
+    _hum = AttachedOneShot("event:/Ambience/Ambience_zone_1/Laser");
+    Player_laser_stop = scene().Find("Player");
+    if (engine::GameObject* player = Player_laser_stop.Get()) StoplaserEvent = player->GetComponent<PlayerControler>();
+}
+
+void Laser_reset::OnFrame() {
+    const PlayerControler* player = StoplaserEvent.Get();
+    if (player && player->IsDeadForGood()) Stop(_hum, engine::StopMode::Immediate);
+}

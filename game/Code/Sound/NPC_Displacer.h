@@ -1,0 +1,16 @@
+#pragma once
+#include "Code/Sound/CueComponent.h"
+
+// The displacer's cues, called by its animations.
+class NPC_Displacer final : public CueComponent {
+public:
+    void NPC_Displacer_born();
+    void NPC_DisplacerAttack();
+    void NPC_DisplacerAttackStop();
+    void NPC_DisplacerDeath();
+    void NPC_DisplacerDMG();
+    void DescribeMessages(engine::MessageTable& table) override;
+
+private:
+    engine::EventInstance _attack;
+};

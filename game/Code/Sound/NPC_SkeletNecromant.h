@@ -1,0 +1,13 @@
+#pragma once
+#include "Code/Sound/CueComponent.h"
+
+// The summoned skeletons' cues, called by their animations.
+class NPC_SkeletNecromant final : public CueComponent {
+public:
+    void NPC_SkeletonBigmeleeattack();
+    void NPC_SkeletonSmallmeleeattack();
+    void NPC_SkeletonNecroDeath();
+    void DescribeMessages(engine::MessageTable& table) override;
+
+private:
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include "Code/Sound/CueComponent.h"
+
+class PlayerControler;
+
+// The succub's cues. Its flight stops by itself once the player's run has ended in death.
+class NPC_succub final : public CueComponent {
+public:
+    void succub_fly();
+    void succub_shot();
+    void succub_death();
+    void DescribeMessages(engine::MessageTable& table) override;
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    engine::EventInstance _fly;
+    engine::Handle<PlayerControler> _player;
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include "Code/Sound/CueComponent.h"
+
+// A skull decoration's breath, called by its animation.
+class Skull_breath final : public CueComponent {
+public:
+    void Skullbreath();
+    void DescribeMessages(engine::MessageTable& table) override;
+
+private:
+};

@@ -1,0 +1,20 @@
+#include "SoundScripts/VCA_CONTROL.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+
+void VCA_CONTROL::OnFirstFrame() {
+    if (auto* audio = engine().GetSystem<engine::AudioSystem>()) Vcacontroller = audio->GetVca("vca:/" + VcaName);
+    slider = GetComponent<engine::ui::Slider>();
+}
+
+void VCA_CONTROL::SetVolume(float volume) {
+    if (Vcacontroller.isValid()) Vcacontroller.SetVolume(std::clamp(volume / 100.0f, 0.0f, 1.0f));
+}
+
+void VCA_CONTROL::DescribeMessages(engine::MessageTable& table) {
+    Component::DescribeMessages(table);
+    table.Add("SetVolume", &VCA_CONTROL::SetVolume);
+}
