@@ -6,6 +6,8 @@ target_sources(game_tests PRIVATE
   game/SavedSettingsTest.cpp
   game/SceneServiceTest.cpp
   game/ShippedArtTest.cpp
+  game/Sound/CueTest.cpp
+  game/Sound/ZoneTest.cpp
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
   game/Ui/UiPanelControlerTest.cpp

@@ -15,4 +15,5 @@ void Minotaur_boolet_destroy::Boolet_tail() {
 void Minotaur_boolet_destroy::DescribeMessages(engine::MessageTable& table) {
     CueComponent::DescribeMessages(table);
     table.Add("Boolet_tail", &Minotaur_boolet_destroy::Boolet_tail);
+    table.Add("Boolet_destroy", &Minotaur_boolet_destroy::Boolet_destroy);
 }
