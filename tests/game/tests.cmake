@@ -7,6 +7,7 @@ target_sources(game_tests PRIVATE
   game/SceneServiceTest.cpp
   game/ShippedArtTest.cpp
   game/Sound/CueTest.cpp
+  game/Sound/SceneSoundTest.cpp
   game/Sound/ZoneTest.cpp
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp

@@ -1,6 +1,7 @@
 #include "AudioCore.h"
 
 #include "NullAudioOutput.h"
+#include "WavStream.h"
 #include "SdlAudioOutput.h"
 #include "Synthesizer.h"
 #include "engine/audio/AudioListener.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 namespace engine {
@@ -26,10 +28,32 @@ AudioCore::AudioCore(const AudioSystemOptions& options)
 
 AudioCore::~AudioCore() {
     if (_output) _output->Close();
+    if (_record && _record->isOpen()) {
+        const double seconds = static_cast<double>(_record->frames()) / _options.sampleRate;
+        const auto dbfs = [](float v) { return v > 0 ? 20.0 * std::log10(static_cast<double>(v)) : -120.0; };
+        char line[256];
+        std::snprintf(line, sizeof line, "Sound recorded to %s: %.1f s, peak %.1f dBFS, RMS %.1f dBFS",
+                      _options.recordPath.c_str(), seconds, dbfs(_record->peak()), dbfs(_record->rms()));
+        _record->Close();
+        Log::Info(line);
+    }
 }
 
 void AudioCore::OpenOutput() {
     std::string error;
+    if (!_options.recordPath.empty()) {
+        // The run's real sound, mixed on the frame clock so the file is the same for the same
+        // seed and frame time; no device.
+        _record = std::make_unique<WavStream>();
+        _recordError = _record->Open(_options.recordPath, _options.sampleRate);
+        _options.output = AudioOutputKind::Null;
+        _options.rendering = SampleRendering::AtLoad;
+        auto output = std::make_unique<NullAudioOutput>(true);
+        output->Open(_mixer, _options.sampleRate, error);
+        if (_recordError.empty()) output->RecordTo(_record.get());
+        _output = std::move(output);
+        return;
+    }
     if (_options.output == AudioOutputKind::Device) {
         auto device = std::make_unique<SdlAudioOutput>();
         if (device->Open(_mixer, _options.sampleRate, error)) {
@@ -155,8 +179,33 @@ void AudioCore::FlushOverflow() {
     _overflow.erase(_overflow.begin(), _overflow.begin() + static_cast<std::ptrdiff_t>(sent));
 }
 
+void AudioCore::Trace(std::string_view what, std::string_view path, uint64_t id, std::string_view detail) const {
+    const uint64_t frame = _frameClock ? _frameClock() : 0;
+    if (id != 0) {
+        Log::InfoF("audio ", frame, ": ", what, " ", path, " #", SlotOf(id) + 1, detail.empty() ? "" : " ", detail);
+    } else {
+        Log::InfoF("audio ", frame, ": ", what, " ", path, detail.empty() ? "" : " ", detail);
+    }
+}
+
 void AudioCore::Record(AudioOperation::Kind kind, std::string_view path, uint64_t id, StopMode mode,
                        std::string_view text, float value) {
+    if (_options.trace) {
+        using K = AudioOperation::Kind;
+        const char* modeName = mode == StopMode::Immediate ? "immediate" : "fade-out";
+        switch (kind) {
+        case K::Create: Trace(id ? "create" : "create (unknown)", path, id); break;
+        case K::Start: Trace("start", path, id); break;
+        case K::PlayClip: Trace("play clip", path, id); break;
+        case K::Stop: Trace("stop", path, id, modeName); break;
+        case K::Release: Trace("release", path, id); break;
+        case K::Attach: Trace("attach", path, id, text); break;
+        case K::SetParameter: Trace("parameter", path, id, Log::Join(text, "=", value)); break;
+        case K::StopBus: Trace("stop bus", path, 0, modeName); break;
+        case K::SetVcaVolume: Trace("vca volume", path, 0, Log::Join(value)); break;
+        case K::SetBusVolume: Trace("bus volume", path, 0, Log::Join(value)); break;
+        }
+    }
     if (!_recording) return;
     AudioOperation op;
     op.kind = kind;
@@ -530,6 +579,10 @@ void AudioCore::Update(float deltaTime) {
         InstanceSlot& s = _slots[n.slot];
         if (!s.used || s.playId != n.playId || s.state == PlaybackState::Stopped) continue;
         s.state = PlaybackState::Stopped;
+        if (_options.trace) {
+            const uint64_t id = (static_cast<uint64_t>(s.generation) << 32) | (n.slot + 1);
+            Trace("ended", PathOf(s), id);
+        }
         if (s.released) Free(n.slot);
     }
     UpdatePositions();
@@ -548,8 +601,11 @@ void AudioCore::Suspend(bool suspended) {
 }
 
 void AudioCore::StopEverything() {
+    if (_options.trace) Trace("scene unload stops", Log::Join(liveInstances(), " instances"), 0);
     const bool recording = _recording;
     _recording = false;
+    const bool trace = _options.trace;
+    _options.trace = false;
     for (size_t i = 0; i < _highWater; ++i) {
         InstanceSlot& s = _slots[i];
         if (!s.used) continue;
@@ -558,6 +614,7 @@ void AudioCore::StopEverything() {
         Release(id);
     }
     _recording = recording;
+    _options.trace = trace;
 }
 
 int AudioCore::liveInstances() const {

@@ -31,6 +31,8 @@ class GameObject;
 // The main thread's side of the audio event engine: the banks, the instance
 // table, buses and VCAs, the listener, and the mixer with its output. Handles
 // reach it through weak pointers, so they outlive it harmlessly.
+class WavStream;
+
 class AudioCore : public std::enable_shared_from_this<AudioCore> {
 public:
     static constexpr size_t kMaxInstances = 512;
@@ -84,6 +86,10 @@ public:
     float LongestLayer(uint64_t id) const;
 
     void SetRecording(bool on) { _recording = on; }
+    // Why the sound of the run cannot be recorded to the asked-for file; empty when it can.
+    const std::string& recordError() const { return _recordError; }
+    // The frame number trace lines carry.
+    void SetFrameClock(uint64_t (*clock)()) { _frameClock = clock; }
     const std::vector<AudioOperation>& recorded() const { return _recorded; }
     void ClearRecorded() { _recorded.clear(); }
 
@@ -135,6 +141,10 @@ private:
     std::vector<std::pair<const EventDescription*, std::string>> _warnedParameters;
     bool _recording = false;
     std::vector<AudioOperation> _recorded;
+    std::unique_ptr<WavStream> _record;
+    std::string _recordError;
+    uint64_t (*_frameClock)() = nullptr;
+    void Trace(std::string_view what, std::string_view path, uint64_t id, std::string_view detail = {}) const;
 };
 
 } // namespace engine

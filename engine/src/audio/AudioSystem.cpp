@@ -31,8 +31,14 @@ void LogErrors(const std::vector<std::string>& errors) {
 } // namespace
 
 AudioSystem::AudioSystem(AudioSystemOptions options) : _core(std::make_shared<AudioCore>(options)) {
+    _core->SetFrameClock([]() -> uint64_t {
+        const Engine* engine = Engine::Current();
+        return engine ? engine->time().frameCount() : 0;
+    });
     _core->OpenOutput();
 }
+
+const std::string& AudioSystem::recordError() const { return _core->recordError(); }
 
 AudioSystem::~AudioSystem() = default;
 

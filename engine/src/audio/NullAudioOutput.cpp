@@ -1,5 +1,7 @@
 #include "NullAudioOutput.h"
 
+#include "WavStream.h"
+
 #include "Mixer.h"
 
 #include <algorithm>
@@ -22,6 +24,7 @@ void NullAudioOutput::Pump(float deltaTime) {
     while (frames > 0) {
         const size_t n = std::min(frames, kChunk);
         _mixer->Render(_scratch.data(), n);
+        if (_record) _record->Append(std::span<const float>(_scratch.data(), n * 2));
         frames -= n;
     }
 }

@@ -16,5 +16,6 @@ target_sources(engine PRIVATE
   src/audio/Spatializer.cpp
   src/audio/Synthesizer.cpp
   src/audio/Vca.cpp
+  src/audio/WavStream.cpp
   src/audio/WavWriter.cpp
 )

@@ -101,7 +101,14 @@ int Application::Run() {
     audioOptions.output = _options.headless ? AudioOutputKind::Null : AudioOutputKind::Device;
     audioOptions.rendering = _options.headless ? SampleRendering::Never : SampleRendering::AtLoad;
     audioOptions.seed = engineOptions.seed;
-    engine.AddSystem<AudioSystem>(audioOptions).LoadBanks(soundBanks);
+    audioOptions.trace = _options.traceAudio;
+    audioOptions.recordPath = _options.recordAudioPath;
+    AudioSystem& audio = engine.AddSystem<AudioSystem>(audioOptions);
+    if (!audio.recordError().empty()) {
+        Log::WarningF("--record-audio: cannot write ", audio.recordError());
+        return 2;
+    }
+    audio.LoadBanks(soundBanks);
 
     if (_game.registerScenes) _game.registerScenes(engine);
     if (engine.sceneCount() == 0) {

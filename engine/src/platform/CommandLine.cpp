@@ -27,13 +27,14 @@ bool ParseDouble(const std::string& text, double& out) {
 // The flags that take one value, written "--flag VALUE" or "--flag=VALUE".
 bool TakesValue(std::string_view flag) {
     for (std::string_view f : {"--frames", "--seed", "--fixed-dt", "--prefs", "--log", "--screenshot",
-                               "--input", "--assets", "--renderer"})
+                               "--input", "--assets", "--renderer", "--record-audio"})
         if (flag == f) return true;
     return false;
 }
 
 bool IsSwitch(std::string_view flag) {
-    return flag == "--help" || flag == "--headless" || flag == "--fullscreen" || flag == "--no-desktop-input";
+    return flag == "--help" || flag == "--headless" || flag == "--fullscreen" || flag == "--no-desktop-input" ||
+           flag == "--trace-audio";
 }
 
 } // namespace
@@ -55,7 +56,9 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --no-desktop-input     ignore keyboard and gamepad play controls\n"
            "  --render-sound EVENT OUT.wav   render one sound event to a WAV file and exit\n"
            "  --assets DIR           folder of the game's data (default: the built-in path)\n"
-           "  --renderer NAME        auto (default), software, opengl, or another SDL render driver\n";
+           "  --renderer NAME        auto (default), software, opengl, or another SDL render driver\n"
+           "  --trace-audio          log every sound request and every sound that ends, by frame\n"
+           "  --record-audio OUT.wav mix the run's real sound on the frame clock into a WAV file\n";
 }
 
 std::optional<AppOptions> CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
@@ -91,6 +94,10 @@ std::optional<AppOptions> CommandLine::Parse(int argc, const char* const* argv, 
             o.fullscreen = true;
         } else if (a == "--no-desktop-input") {
             o.desktopInput = false;
+        } else if (a == "--trace-audio") {
+            o.traceAudio = true;
+        } else if (a == "--record-audio") {
+            o.recordAudioPath = v;
         } else if (a == "--frames") {
             long long n = 0;
             if (!ParseInt(v, n) || n < 0 || n > 100000000) {

@@ -2,6 +2,7 @@
 // which must not leak into the other tests.
 #include "Code/World/Game.h"
 #include "Scene/GameScene.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/platform/PreferenceStore.h"
 
@@ -17,7 +18,7 @@ using testing_support::g_counting;
 
 namespace {
 
-// The running street at top speed: once the pools are filled and the start area has
+// The running street at top speed, with its sound: once the pools are filled and the start area has
 // joined them, a frame of scrolling, recycling and generating allocates nothing.
 TEST(StreetSteadyPlay, AllocatesNothing) {
     engine::LogCapture quiet;
@@ -25,6 +26,11 @@ TEST(StreetSteadyPlay, AllocatesNothing) {
     e.SetService(std::make_shared<engine::PreferenceStore>());
     e.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
     e.random().Seed(11);
+    // With sound, as a headless run has it: the laser's hum, the music, the ambience, skull breaths.
+    engine::AudioSystemOptions sound;
+    sound.output = engine::AudioOutputKind::Null;
+    sound.rendering = engine::SampleRendering::Never;
+    e.AddSystem<engine::AudioSystem>(sound).LoadBanks(std::string(LL_TEST_ASSET_DIR) + "/Sounds");
     GameScene::Register(e);
     e.LoadSceneNow(0);
     e.StepFrames(1, 1.0 / 60.0);

@@ -58,6 +58,8 @@ public:
     // Mixes interleaved stereo frames now. Only with the manual output.
     void Render(std::span<float> interleavedStereo);
     int sampleRate() const;
+    // Why the run's sound cannot be written to the file the options asked for; empty when it can.
+    const std::string& recordError() const;
     AudioOutputKind outputKind() const;
 
     // Renders an event ("path" or "path?Parameter=value") or a clip to a 16-bit

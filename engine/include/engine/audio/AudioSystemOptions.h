@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -32,6 +33,11 @@ struct AudioSystemOptions {
     uint64_t seed = 1;
     // Of the device or the null output; the device may choose another.
     int sampleRate = 48000;
+    // One log line for every request made of the audio engine and every instance that ends.
+    bool trace = false;
+    // When set: the sound of the run is really synthesised, mixed on the frame clock (no
+    // device) and written to this WAV file as it goes.
+    std::string recordPath;
 };
 
 } // namespace engine

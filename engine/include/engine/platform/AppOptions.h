@@ -24,6 +24,10 @@ struct AppOptions {
     std::string renderSoundEvent;
     std::string renderSoundOut;
     std::string assetDir;
+    // One log line for every sound request and every sound that ends.
+    bool traceAudio = false;
+    // The run's real sound, mixed on the frame clock, into this WAV file.
+    std::string recordAudioPath;
     // "auto", or the name of one of SDL's render drivers ("software", "opengl", ...).
     std::string renderer = "auto";
 };

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+
+namespace engine {
+
+// A 16-bit stereo PCM WAV file written as the sound is mixed, so a long run is not held in
+// memory; the sizes in its header are filled in when it is closed.
+class WavStream {
+public:
+    WavStream() = default;
+    ~WavStream() { Close(); }
+    WavStream(const WavStream&) = delete;
+    WavStream& operator=(const WavStream&) = delete;
+
+    // Creates (or truncates) the file. Returns an empty string, or why it cannot be written.
+    std::string Open(const std::string& path, int sampleRate);
+    bool isOpen() const { return _file != nullptr; }
+    void Append(std::span<const float> interleavedStereo);
+    // Writes the sizes and closes; the file is complete afterwards.
+    void Close();
+
+    // What has been written, for reports: frames, the peak and the root mean square (0 to 1).
+    uint64_t frames() const { return _frames; }
+    float peak() const { return _peak; }
+    float rms() const;
+
+private:
+    std::FILE* _file = nullptr;
+    int _sampleRate = 48000;
+    uint64_t _frames = 0;
+    float _peak = 0;
+    double _sumSquares = 0;
+    int16_t _buffer[2048]{};
+};
+
+} // namespace engine
