@@ -1,6 +1,19 @@
 # Sources of the game.
 target_sources(game PRIVATE
+  Code/Abstractions/AbstractItem.cpp
+  Code/Abstractions/AbstractProjectile.cpp
+  Code/Abstractions/AbstractUnit.cpp
+  Code/Abstractions/Strike.cpp
+  Code/Boolets/FlyingSkull.cpp
+  Code/Camera/CameraEffect.cpp
+  Code/Camera/FlashScript.cpp
   Code/Data/ProjectileData.cpp
+  Code/Flags/Laser.cpp
+  Code/Flags/Shield.cpp
+  Code/Items/Box.cpp
+  Code/Items/Coin.cpp
+  Code/Items/Scroll.cpp
+  Code/Items/ShieldBox.cpp
   Code/Sound/Collectables_sounds.cpp
   Code/Sound/FIRESTORM.cpp
   Code/Sound/Laser_reset.cpp
@@ -18,7 +31,24 @@ target_sources(game PRIVATE
   Code/Ui/GuiPointerListener.cpp
   Code/Ui/InputManager.cpp
   Code/Ui/UiPanelControler.cpp
+  Code/Units/Player/Behaviour/DronStateMachine.cpp
+  Code/Units/Player/Behaviour/DroneStateIdle.cpp
+  Code/Units/Player/Behaviour/DroneStateRes.cpp
+  Code/Units/Player/Behaviour/DroneStateShoot.cpp
+  Code/Units/Player/Behaviour/DroneStateTargeting.cpp
+  Code/Units/Player/Behaviour/PlayerState.cpp
+  Code/Units/Player/Behaviour/PlayerStateAttack.cpp
+  Code/Units/Player/Behaviour/PlayerStateDeath.cpp
+  Code/Units/Player/Behaviour/PlayerStateDronAttack.cpp
+  Code/Units/Player/Behaviour/PlayerStateIdle.cpp
+  Code/Units/Player/Behaviour/PlayerStateJump.cpp
+  Code/Units/Player/Behaviour/PlayerStateRun.cpp
+  Code/Units/Player/Behaviour/PlayerStateSquat.cpp
+  Code/Units/Player/Behaviour/PlayerStateWaveAttack.cpp
+  Code/Units/Player/Dron.cpp
+  Code/Units/Player/DronAnimatorHelper.cpp
   Code/Units/Player/PlayerControler.cpp
+  Code/Units/Player/UltyScripts.cpp
   Code/Units/Skull/Skull.cpp
   Code/Utilits/EventBus.cpp
   Code/Utilits/PoolManager.cpp

@@ -1,6 +1,7 @@
 #include "Code/Utilits/PoolManager.h"
 
 #include "Code/World/Game.h"
+#include "Code/Utilits/GameTrace.h"
 #include "Interfaces/PoolTaken.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ engine::GameObject* PoolManager::Take(PoolItem& item) {
         item.pool.erase(item.pool.begin());
         if (!object) continue;
         object->SetActive(true);
+        GameTrace::Line("take ", object->name(), " from ", item.name);
         return object;
     }
     if (!item.warnedEmpty) {
@@ -74,13 +76,26 @@ engine::GameObject* PoolManager::Take(PoolItem& item) {
 }
 
 void PoolManager::PutBack(PoolItem& item, engine::GameObject& object) {
+    GameTrace::Line("return ", object.name(), " to ", item.name);
     item.pool.emplace_back(object);
     object.SetActive(false);
 }
 
-void PoolManager::NotifyTaken(engine::GameObject& object) {
+void PoolManager::NotifyTaken(engine::GameObject& object, const PoolItem& item) {
     for (const auto& component : object.components()) {
         if (component->IsDestroyed()) continue;
-        if (auto* listener = dynamic_cast<Interfaces::PoolTaken*>(component.get())) listener->OnTakenFromPool();
+        if (auto* listener = dynamic_cast<Interfaces::PoolTaken*>(component.get())) listener->OnTakenFromPool(item.name);
     }
+}
+
+engine::GameObject* PoolManager::TakeNamed(PoolItem& item, std::string_view name) {
+    for (auto it = item.pool.begin(); it != item.pool.end(); ++it) {
+        engine::GameObject* object = it->Get();
+        if (!object || object->name() != name) continue;
+        item.pool.erase(it);
+        object->SetActive(true);
+        GameTrace::Line("take ", object->name(), " from ", item.name);
+        return object;
+    }
+    return nullptr;
 }

@@ -36,8 +36,11 @@ public:
     static engine::GameObject* Take(PoolItem& item);
     // Appends the object to the end of the pool and deactivates it.
     static void PutBack(PoolItem& item, engine::GameObject& object);
-    // Tells the object's own components that it was taken and placed.
-    static void NotifyTaken(engine::GameObject& object);
+    // Tells the object's own components that it was taken from this pool and placed.
+    static void NotifyTaken(engine::GameObject& object, const PoolItem& item);
+    // Takes the first idle object of that name (a pool that holds pieces of several kinds);
+    // null, without a warning, when there is none.
+    static engine::GameObject* TakeNamed(PoolItem& item, std::string_view name);
 
 protected:
     void OnCreateService() override;

@@ -1,5 +1,6 @@
 #include "Code/World/Fire.h"
 
+#include "Code/Abstractions/Strike.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
@@ -22,11 +23,7 @@ void Fire::OnFrame() {
     engine::Collider* found = _physics->OverlapCircle({at.x, at.y}, kRadius, game->layerMaskPlayer);
     if (!found || _damageDelay > 0) return;
     engine::GameObject& victim = found->gameObject();
-    if (Data::shield) {
-        if (auto* shield = victim.GetComponentInParent<Interfaces::ShieldEnter>()) shield->Contact(1);
-    } else if (auto* target = victim.GetComponentInParent<Interfaces::TakenDamage>()) {
-        target->Hit(1, DeathType::succubFire);
-    }
+    Strike::Deliver(*found, 1, DeathType::succubFire, true);
     if (auto* player = victim.GetComponentInParent<PlayerControler>()) player->isAbsoluteDead = true;
     _damageDelay = kHitDelay;
 }

@@ -199,7 +199,7 @@ engine::GameObject* Game::InjectPool(PoolManager::PoolItem* item) {
     if (!object) return nullptr;
     object->SetParent(item->matherObject.Get(), false);
     object->SetLocalPosition({xpos + worldLong, 0, 0});
-    PoolManager::NotifyTaken(*object);
+    PoolManager::NotifyTaken(*object, *item);
     return object;
 }
 
@@ -209,7 +209,7 @@ engine::GameObject* Game::InjectPoolBoolet(PoolManager::PoolItem* item, const en
     if (!object) return nullptr;
     object->SetPosition(booletPos.position());
     object->SetRotation(booletPos.rotation());
-    PoolManager::NotifyTaken(*object);
+    PoolManager::NotifyTaken(*object, *item);
     return object;
 }
 

@@ -23,11 +23,11 @@ using namespace streettest;
 namespace {
 
 // A player that notes its blows and its shield's contacts.
-class PlayerProbe final : public PlayerControler, public Interfaces::TakenDamage, public Interfaces::ShieldEnter {
+class PlayerProbe final : public PlayerControler, public Interfaces::ShieldEnter {
 public:
     std::vector<DeathType> hits;
     int contacts = 0;
-    void Hit(int, DeathType deathType) override { hits.push_back(deathType); }
+    void Hit(int, DeathType kind) override { hits.push_back(kind); }
     void Contact(int value) override { contacts += value; }
 };
 

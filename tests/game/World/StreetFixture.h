@@ -31,7 +31,7 @@ class LaidNote final : public engine::Component, public Interfaces::PoolTaken {
 public:
     std::string pool;
     std::vector<std::string>* laid = nullptr;
-    void OnTakenFromPool() override {
+    void OnTakenFromPool(std::string_view) override {
         if (laid) laid->push_back(pool);
     }
 };

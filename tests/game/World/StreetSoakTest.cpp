@@ -34,6 +34,8 @@ protected:
         Frames(1);
         game = SceneService<Game>::Get(false);
         poolParents = engine.scene().Find("Pools");
+        // The street alone: a player passing its arches would bring the boss level early.
+        if (engine::GameObject* player = engine.scene().Find("Player")) player->SetActive(false);
     }
 
     // Every piece out in the street: none behind its recycle line; returns how many there are.
@@ -80,7 +82,7 @@ TEST_F(StreetSoak, TenThousandStepsAtSpeedKeepTheStreetWhole) {
             lastStepClock = game->gameTimer;
         }
         if (frames % 15 == 0) mostActive = std::max(mostActive, CheckStreet());
-        ASSERT_LT(frames, 400000) << "the street stopped laying steps";
+        ASSERT_LT(frames, 400000) << "the street stopped laying steps; paused " << game->isPause << " speed " << game->objectSpeed << " steps " << steps << " booster " << game->objectSpeedBooster;
     }
     EXPECT_GE(game->arcTimer, 6) << "arches kept coming";
     EXPECT_LE(mostActive, 140) << "the street's population stays bounded";

@@ -35,6 +35,8 @@ TEST(StreetSteadyPlay, AllocatesNothing) {
     e.LoadSceneNow(0);
     e.StepFrames(1, 1.0 / 60.0);
     Game& game = *SceneService<Game>::Get(false);
+    // The street alone: a player passing its arches would bring the boss level early.
+    if (engine::GameObject* player = e.scene().Find("Player")) player->SetActive(false);
     game.isPause = false;
     for (int i = 0; i < 13; ++i) game.NextLvL();
     // Long enough for the authored start street to scroll off and every pool to reach its size.

@@ -1,14 +1,302 @@
 #include "Code/Units/Player/PlayerControler.h"
 
+#include "Code/Camera/FlashScript.h"
+#include "Code/Flags/Shield.h"
+#include "Code/Flags/StrikePoint.h"
+#include "Code/Flags/WavePoint.h"
+#include "Code/ScripteblObject/Dialog.h"
+#include "Code/Abstractions/AbstractProjectile.h"
+#include "Code/Ui/TextService.h"
+#include "Code/Units/Player/Behaviour/PlayerStateDeath.h"
+#include "Code/Units/Player/Behaviour/PlayerStateIdle.h"
+#include "Code/Units/Player/Dron.h"
+#include "Code/Utilits/EventBus.h"
 #include "Code/World/Game.h"
+#include "Code/World/Portal.h"
+#include "Interfaces/TakenItems.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <cmath>
+#include <vector>
 
 void PlayerControler::OnCreate() {
-    if (!body) body = GetComponent<engine::Rigidbody>();
-    _game = SceneService<Game>::Get(false);
+    AbstractUnit::OnCreate();
+    _physics = engine().GetSystem<engine::PhysicsWorld>();
 }
+
+void PlayerControler::Subscribe(bool on) {
+    if (on == _subscribed) return;
+    _subscribed = on;
+    if (on) {
+        EventBus::activedPlayerShield.Add(static_cast<AbstractUnit*>(this), &AbstractUnit::ActivedShield);
+        EventBus::activedJumpBooster.Add(this, &PlayerControler::JumpBoost);
+        EventBus::portal.Add(this, &PlayerControler::Port);
+    } else {
+        EventBus::activedPlayerShield.Remove(static_cast<AbstractUnit*>(this), &AbstractUnit::ActivedShield);
+        EventBus::activedJumpBooster.Remove(this, &PlayerControler::JumpBoost);
+        EventBus::portal.Remove(this, &PlayerControler::Port);
+    }
+}
+
+void PlayerControler::OnEnable() { Subscribe(true); }
+void PlayerControler::OnDisable() { Subscribe(false); }
+PlayerControler::~PlayerControler() { Subscribe(false); }
+
+void PlayerControler::OnFirstFrame() {
+    if (engine::GameObject* cloud = messegeCloud.Get()) cloud->SetActive(false);
+    portal = engine().layers().GetMask({"Portal"});
+    _speed = speed;
+    if (Shield* active = scene().FindFirstOfType<Shield>()) shield = active;
+    dron = scene().FindFirstOfType<Dron>();
+    if (WavePoint* point = scene().FindFirstOfType<WavePoint>()) wavePoint = &point->gameObject();
+    ChangeState<PlayerStateIdle>();
+    if (engine::Animator* a = animator.Get()) a->Play("Idle");
+}
+
+glm::vec2 PlayerControler::stick() const {
+    const CanvasStaticJoystick* s = joystick.Get();
+    return s ? s->direction : glm::vec2(0, 0);
+}
+
+void PlayerControler::OnFrame() {
+    if (StateMachine* current = state.Get()) current->OnUpdateState();
+    Game* game = _game.Get();
+    if (game && !game->isPause) {
+        OnUpdateMove();
+        damageDelay -= time().deltaTime();
+        if (hp <= 0 && !inDeathState) {
+            if (game->resurectionCount <= 0) isAbsoluteDead = true;
+            ChangeState<PlayerStateDeath>();
+        }
+        if (gameObject().position().x < kStreetEnd) CheckFastWalk();
+        CheckItems();
+    }
+    ResurectionProcess();
+}
+
+void PlayerControler::OnUpdateMove() {
+    engine::GameObject& o = gameObject();
+    const glm::vec2 d = stick();
+    const float dt = time().deltaTime();
+    if (!dragonUlty) {
+        if (!isSquated && d.x != 0) o.Translate(o.right() * (speed * dt));
+        MoveRule();
+        return;
+    }
+    glm::vec3 step(speed * dt, 0, 0);
+    if (std::fabs(d.y) > 0.5f) step.y = (d.y > 0 ? 1.0f : -1.0f) * speed * dt;
+    o.Translate(step);
+}
+
+void PlayerControler::MoveRule() {
+    const float x = stick().x;
+    if (x == 0) return;
+    const float yaw = x > 0 ? 0.0f : 180.0f;
+    engine::GameObject& o = gameObject();
+    glm::vec3 e = o.eulerAngles();
+    if (e.y != yaw) {
+        e.y = yaw;
+        o.SetEulerAngles(e);
+    }
+    if (Dron* d = dron.Get()) {
+        engine::GameObject& drone = d->gameObject();
+        glm::vec3 de = drone.eulerAngles();
+        if (de.y != yaw) {
+            de.y = yaw;
+            drone.SetEulerAngles(de);
+        }
+    }
+}
+
+void PlayerControler::CheckFastWalk() {
+    Game& game = *_game;
+    const float x = gameObject().position().x;
+    if (x > kFastWalkOn && !isFastWalking) {
+        game.objectSpeedBooster = 1;
+        speed = game.objectSpeed + 1;
+        isFastWalking = true;
+    } else if (x < kFastWalkOff && isFastWalking) {
+        speed = _speed;
+        game.objectSpeedBooster = 0;
+        isFastWalking = false;
+    }
+}
+
+void PlayerControler::CheckItems() {
+    if (!_physics) return;
+    const glm::vec3 p = gameObject().position();
+    engine::Collider* found = _physics->OverlapCircle({p.x, p.y}, kPickUpRadius, _game->layerMaskItems);
+    if (!found) return;
+    if (auto* item = found->gameObject().GetComponent<Interfaces::TakenItems>()) item->Collect(1);
+}
+
+void PlayerControler::CheckHit(DeathType deathType) {
+    StrikePoint* point = strikePoint.Get();
+    Game* game = _game.Get();
+    if (!point || !game || !_physics) return;
+    const engine::GameObject* a = point->pointA.Get();
+    const engine::GameObject* b = point->pointB.Get();
+    if (!a || !b) return;
+    const glm::vec2 pa(a->position()), pb(b->position());
+    engine::Collider* enemy = _physics->OverlapArea(pa, pb, game->layerMaskEnemy);
+    engine::Collider* shot = _physics->OverlapArea(pa, pb, game->layerMaskBoolet);
+    if ((!enemy && !shot) || damageDelay > 0) return;
+    if (enemy) {
+        _hits.clear();
+        _physics->OverlapAreaAll(pa, pb, game->layerMaskEnemy, _hits);
+        damageDelay = 1;
+        for (engine::Collider* c : _hits) {
+            if (auto* target = c->gameObject().GetComponentInParent<Interfaces::TakenDamage>()) target->Hit(1, deathType);
+        }
+    }
+    if (shot) {
+        if (auto* projectile = shot->gameObject().GetComponentInParent<AbstractProjectile>()) projectile->Contact();
+    }
+}
+
+void PlayerControler::Resurrection() {
+    // With no resurrection left there is nothing to come back from but the game-over window.
+    if (!inDeathState || isAbsoluteDead) return;
+    hp = 1;
+    if (Dron* d = dron.Get()) d->Res();
+    if (Game* game = _game.Get()) {
+        if (engine::GameObject* offer = game->advertising.Get()) offer->SetActive(false);
+    }
+    isRes = true;
+    GameTrace::Line("resurrection");
+}
+
+void PlayerControler::ResurectionProcess() {
+    const float dt = time().deltaTime();
+    if (isRes) {
+        resTime -= dt;
+        if (resTime <= 0) {
+            if (engine::Animator* a = animator.Get()) a->Play("Res");
+            resTime = 1;
+            isRes = false;
+            isAfteRes = true;
+        }
+    }
+    if (isAfteRes) {
+        afteResTime -= dt;
+        if (afteResTime <= 0) {
+            if (Game* game = _game.Get()) game->isPause = false;
+            isAfteRes = false;
+            afteResTime = 2;
+            ChangeState<PlayerStateIdle>();
+            if (engine::Animator* a = animator.Get()) a->Play("Idle");
+        }
+    }
+}
+
+void PlayerControler::UltyEffect() {
+    if (FlashScript* flash = flashScript.Get()) flash->GetFlash();
+    if (CameraEffect* effect = cameraEffect.Get()) StartRoutine(effect->Shake());
+}
+
+void PlayerControler::JumpBoost() { isDoubleJump = true; }
 
 bool PlayerControler::IsDeadForGood() const {
     if (!inDeathState) return false;
     const Game* game = _game.Get();
     return isAbsoluteDead || !game || game->resurectionCount <= 0;
+}
+
+void PlayerControler::SpeedUp() {
+    Game& game = *_game;
+    game.NextLvL();
+    _speed = game.objectSpeed + 1;
+    speed = game.objectSpeed + game.objectSpeedBooster + 1;
+    game.isCanSpeedUp = true;
+    GameTrace::Line("speed up to ", game.objectSpeed, ", difficulty ", game.monsterMultiplaer);
+}
+
+void PlayerControler::OnPhysicsStep() {
+    if (!_physics || isTeleportation) return;
+    const glm::vec3 p = gameObject().position();
+    engine::Collider* found = _physics->OverlapCircle({p.x, p.y}, kPortalRadius, portal);
+    if (!found) return;
+    Portal* gate = found->gameObject().GetComponent<Portal>();
+    if (!gate) return;
+    if (engine::Animator* a = gate->animator.Get()) a->Play("Close");
+    GameTrace::Line("portal entered towards ", static_cast<int>(gate->borders));
+    EventBus::GetPortal(gate->borders);
+    isTeleportation = true;
+    StartRoutine(PortalPassage(gate));
+}
+
+engine::Routine PlayerControler::PortalPassage(engine::Handle<Portal> entered) {
+    co_await engine::WaitSeconds{3};
+    Portal* gate = entered.Get();
+    if (!gate) co_return;
+    const CameraEffect::Borders borders = gate->borders;
+    if (borders == CameraEffect::Borders::End) EventBus::GetSkin("CityApocalypse", EventBus::TargetSwitch::NonPlayer);
+    if (borders == CameraEffect::Borders::Boss) isAbsoluteDead = true;
+    GameTrace::Line("portal: the far side readies");
+    co_await engine::WaitSeconds{2};
+    if (!(gate = entered.Get())) co_return;
+    engine::GameObject* in = gate->inPoint.Get();
+    if (in) {
+        if (engine::GameObject* exit = in->parent()) exit->SetActive(true);
+        const glm::vec3 at = in->position();
+        if (Dron* d = dron.Get()) d->gameObject().SetPosition(at);
+        gameObject().SetPosition(at);
+    }
+    if (engine::Rigidbody* b = body.Get()) {
+        b->SetVelocity({0, 0});
+        b->SetGravityScale(0);
+    }
+    speed = 0;
+    GameTrace::Line("portal: the player is through");
+    co_await engine::WaitSeconds{1};
+    if (!(gate = entered.Get())) co_return;
+    if (TextService* text = SceneService<TextService>::Get(false)) text->ShowText(gate->dialog.get());
+    if (engine::Rigidbody* b = body.Get()) b->SetGravityScale(3);
+    speed = 4;
+    co_await engine::WaitSeconds{1};
+    if (!(gate = entered.Get())) co_return;
+    Portal* twin = gate->twyse.Get();
+    if (twin) {
+        if (engine::Animator* a = twin->animator.Get()) a->Play("Close");
+    }
+    isTeleportation = false;
+    co_await engine::WaitSeconds{1};
+    twin = entered.Get() ? entered->twyse.Get() : nullptr;
+    if (borders == CameraEffect::Borders::End) {
+        engine::Log::Info("3");
+        co_await engine::WaitSeconds{3};
+        EventBus::GetEndGame();
+        engine::Log::Info("4");
+        twin = entered.Get() ? entered->twyse.Get() : nullptr;
+    }
+    if (twin) twin->gameObject().SetActive(false);
+    GameTrace::Line("portal: passage over");
+}
+
+void PlayerControler::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().CompareTag("Death")) return;
+    // A fall that goes on through the death pause must not start the death over.
+    if (inDeathState) return;
+    isAbsoluteDead = true;
+    GameTrace::Line("fell to death");
+    ChangeState<PlayerStateDeath>();
+}
+
+void PlayerControler::OnTriggerLeave(engine::Collider& other) {
+    engine::GameObject& o = other.gameObject();
+    if (!o.CompareTag("Arch")) return;
+    Game& game = *_game;
+    if (!game.isCanSpeedUp) SpeedUp();
+    EventBus::ActivateCyborgs();
+    other.SetEnabled(false);
+}
+
+void PlayerControler::DescribeMessages(engine::MessageTable& table) {
+    AbstractUnit::DescribeMessages(table);
+    table.Add("Resurrection", &PlayerControler::Resurrection);
+    table.Add("RotationDron", &PlayerControler::RotationDron);
 }

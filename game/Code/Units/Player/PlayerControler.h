@@ -1,29 +1,98 @@
 #pragma once
+#include "Code/Abstractions/AbstractUnit.h"
+#include "Code/Camera/CameraEffect.h"
 #include "Code/Ui/CanvasStaticJoystick.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Core.h"
-#include "engine/physics/Rigidbody.h"
 
-class Game;
+#include <array>
+#include <vector>
 
-// The player's controller. So far it carries what the street and the sound read of the
-// player: its body, its stick, the flag that the next death is final, and whether the run
-// has ended in death.
-class PlayerControler : public engine::Component {
+namespace engine {
+class PhysicsWorld;
+}
+
+class Dron;
+class FlashScript;
+class Portal;
+
+// The player's controller: the stick moves and turns it (and its drone), pushing forward
+// speeds the world up, it picks up what it touches, dies to blows, pits and the laser, comes
+// back through a resurrection, and is carried through portals. Its states decide the rest.
+class PlayerControler : public AbstractUnit {
 public:
-    // The next death is final: no resurrection is offered.
-    bool isAbsoluteDead = false;
-    // Set by the death state while the player lies dead, cleared by a resurrection.
-    bool inDeathState = false;
-    engine::Handle<CanvasStaticJoystick> joystick;
-    engine::Handle<engine::Rigidbody> body;
+    // Where fast walking starts and stops, and beyond which the street's rules no longer apply.
+    static constexpr float kFastWalkOn = 13.5f;
+    static constexpr float kFastWalkOff = 12.0f;
+    static constexpr float kStreetEnd = 30.0f;
+    static constexpr float kPickUpRadius = 0.3f;
+    static constexpr float kPortalRadius = 0.8f;
 
-    // Dead, and no resurrection will be offered: the run is over. What the sound watchers
-    // ask before they silence the street (a marked but living player is not dead yet).
+    float jumpPower = 12;
+    engine::AudioClip jump;
+    engine::AudioClip lending;
+    std::array<engine::AudioClip, 6> steps{};
+    engine::Handle<engine::GameObject> wave;
+    engine::Handle<Dron> dron;
+    engine::Handle<FlashScript> flashScript;
+    engine::Handle<CameraEffect> cameraEffect;
+    bool isAbsoluteDead = false;
+    bool isSquated = false;
+    bool isDoubleJump = false;
+    engine::Handle<CanvasStaticJoystick> joystick;
+    engine::AudioClip audioAttackFirst, audioAttackSecond, audioRun, audioDeath, audioUlty;
+    engine::Handle<engine::GameObject> wavePoint;
+    bool dragonUlty = false;
+    float resTime = 1;
+    float afteResTime = 2;
+    bool isRes = false;
+    bool isAfteRes = false;
+    bool isFastWalking = false;
+    float _speed = 0;
+    float stepSoundDelay = 0.5f;
+    bool rotationDron = false;
+    uint32_t portal = 0;
+    bool isTeleportation = false;
+    static constexpr float Delay = 1.0f;
+
+    // Set by the death state while the player lies dead, cleared when it leaves.
+    bool inDeathState = false;
+    // Dead, and no resurrection will be offered: the run is over. What the sound watchers ask
+    // before they silence the street (a player merely marked for a final death is not dead yet).
     bool IsDeadForGood() const;
+
+    // The sword's (and the dragon's) strike test over the strike area.
+    void CheckHit(DeathType deathType);
+    void Resurrection();
+    void UltyEffect();
+    void JumpBoost();
+    void RotationDron() { rotationDron = !rotationDron; }
+    void SpeedUp();
+    // The stick's direction (zero without a stick).
+    glm::vec2 stick() const;
+    void DescribeMessages(engine::MessageTable& table) override;
+    ~PlayerControler() override;
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerLeave(engine::Collider& other) override;
 
 private:
-    engine::Handle<Game> _game;
+    void OnUpdateMove();
+    void MoveRule();
+    void CheckFastWalk();
+    void CheckItems();
+    void ResurectionProcess();
+    void Port(CameraEffect::Borders) {}
+    void Subscribe(bool on);
+    engine::Routine PortalPassage(engine::Handle<Portal> entered);
+    engine::PhysicsWorld* _physics = nullptr;
+    bool _subscribed = false;
+    std::vector<engine::Collider*> _hits;
 };

@@ -1,0 +1,12 @@
+#pragma once
+#include "Code/Abstractions/AbstractProjectile.h"
+
+// The drone's shot.
+class Boolet final : public AbstractProjectile {
+protected:
+    void OnCreate() override {
+        isPlayerBoolet = true;
+        isCanFlyOnPause = false;
+        lifeTime = 5;
+    }
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "Code/Abstractions/AbstractProjectile.h"
+
+// An enemy's shot (minotaurs and cyborgs throw these).
+class MinotaurBoolet final : public AbstractProjectile {
+protected:
+    void OnCreate() override {
+        isPlayerBoolet = false;
+        isCanFlyOnPause = false;
+        lifeTime = 5;
+    }
+};

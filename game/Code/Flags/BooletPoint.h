@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/Core.h"
+
+// Marks where a unit's shots start (units find that child by its name, "BooletPoint").
+class BooletPoint final : public engine::Component {};

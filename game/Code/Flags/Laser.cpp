@@ -1,0 +1,25 @@
+#include "Code/Flags/Laser.h"
+
+#include "Code/Abstractions/Strike.h"
+#include "Code/World/Data.h"
+#include "Code/World/Game.h"
+#include "engine/physics/PhysicsWorld.h"
+
+void Laser::OnFirstFrame() { _game = SceneService<Game>::Get(false); }
+
+void Laser::OverlapHit() {
+    Game* game = _game.Get();
+    const engine::GameObject* a = leftDownPoint.Get();
+    const engine::GameObject* b = rightUpPoint.Get();
+    auto* physics = engine().GetSystem<engine::PhysicsWorld>();
+    if (!game || !a || !b || !physics) return;
+    const glm::vec3 pa = a->position(), pb = b->position();
+    engine::Collider* found = physics->OverlapArea({pa.x, pa.y}, {pb.x, pb.y}, game->layerMaskPlayer);
+    if (!found) return;
+    if (Data::shield) {
+        Strike::Deliver(*found, 50, DeathType::Laser, true);
+    } else {
+        Strike::Deliver(*found, 1, DeathType::Laser, false);
+        game->resurectionCount = 0;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Core.h"
+
+class Game;
+
+// The deadly laser wall that follows the player: whatever it overlaps on the player's layer
+// takes a laser blow every frame (a shield loses its power at once), and a laser death is
+// never undone by a resurrection.
+class Laser final : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> leftDownPoint;
+    engine::Handle<engine::GameObject> rightUpPoint;
+    engine::Handle<Game> _game;
+
+    void OverlapHit();
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override { OverlapHit(); }
+};

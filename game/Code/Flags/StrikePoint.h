@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Core.h"
+
+// Two opposite corners of its unit's melee strike area.
+class StrikePoint final : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> pointA;
+    engine::Handle<engine::GameObject> pointB;
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/Core.h"
+
+// Marks where the player's waves start.
+class WavePoint final : public engine::Component {};

@@ -1,0 +1,22 @@
+#include "Code/Items/Coin.h"
+
+#include "Code/Sound/Collectables_sounds.h"
+#include "Code/Utilits/EventBus.h"
+#include "Code/Utilits/GameTrace.h"
+#include "Code/World/Data.h"
+#include "Code/World/Game.h"
+#include "engine/anim/Animator.h"
+
+void Coin::OnFirstFrame() {
+    coinsound = GetComponent<Collectables_sounds>();
+    OnStart();
+}
+
+void Coin::Collect(int value) {
+    AbstractItem::Collect(value);
+    Data::coins += value;
+    if (Game* game = _game.Get()) game->score += 50;
+    if (engine::Animator* a = _animator.Get()) a->Play("Enter");
+    if (Collectables_sounds* cue = coinsound.Get()) cue->Collectables_coin();
+    GameTrace::Line("reward coin x", value, " from ", gameObject().name());
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "Code/Abstractions/AbstractItem.h"
+
+class Collectables_sounds;
+
+// A coin: one coin and 50 points.
+class Coin final : public AbstractItem {
+public:
+    engine::Handle<Collectables_sounds> coinsound;
+    void Collect(int value) override;
+
+protected:
+    void OnFirstFrame() override;
+};

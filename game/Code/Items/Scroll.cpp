@@ -1,0 +1,22 @@
+#include "Code/Items/Scroll.h"
+
+#include "Code/Sound/Collectables_sounds.h"
+#include "Code/Utilits/EventBus.h"
+#include "Code/Utilits/GameTrace.h"
+#include "Code/World/Data.h"
+#include "Code/World/Game.h"
+#include "engine/anim/Animator.h"
+
+void Scroll::OnFirstFrame() {
+    coinsound = GetComponent<Collectables_sounds>();
+    OnStart();
+}
+
+void Scroll::Collect(int value) {
+    AbstractItem::Collect(value);
+    Data::coins += value;
+    if (Game* game = _game.Get()) game->score += 100;
+    if (engine::Animator* a = _animator.Get()) a->Play("Boom");
+    if (Collectables_sounds* cue = coinsound.Get()) cue->Collectables_scroll();
+    GameTrace::Line("reward scroll x", value, " from ", gameObject().name());
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "Code/Units/Player/Behaviour/DronStateMachine.h"
+
+// Reviving with the player.
+class DroneStateRes final : public DronStateMachine {
+public:
+    float time = 0.2f;
+    void OnEnterState() override;
+    void OnUpdateState() override;
+    void OnExitState() override;
+};

@@ -1,0 +1,52 @@
+#include "Code/Units/Player/Behaviour/PlayerState.h"
+
+#include "Code/Sound/PC.h"
+#include "Code/Ui/InputManager.h"
+#include "Code/Units/Player/Dron.h"
+#include "Code/Units/Player/PlayerControler.h"
+#include "Code/World/Game.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+void PlayerState::OnCreate() {
+    OnGetClass(_controler);
+    _game = SceneService<Game>::Get(false);
+}
+
+bool PlayerState::OnGround(float radius) const {
+    const PlayerControler* c = _controler.Get();
+    auto* physics = engine().GetSystem<engine::PhysicsWorld>();
+    if (!c || !physics) return false;
+    const glm::vec3 at = c->footPosition();
+    return physics->OverlapCircle({at.x, at.y}, radius, _game->layerMaskGround) != nullptr;
+}
+
+float PlayerState::vy() const {
+    const PlayerControler* c = _controler.Get();
+    const engine::Rigidbody* b = c ? c->body.Get() : nullptr;
+    return b ? b->velocity().y : 0.0f;
+}
+
+bool PlayerState::JumpPressed() const {
+    return InputManager::GetUiKeyDown(InputManager::UiKey::Jump) || InputManager::GetKeyDown(engine::Scancode::Space);
+}
+bool PlayerState::SwordPressed() const {
+    return InputManager::GetUiKeyDown(InputManager::UiKey::Sword) || InputManager::GetKeyDown(engine::Scancode::E);
+}
+bool PlayerState::DronPressed() const {
+    return InputManager::GetUiKeyDown(InputManager::UiKey::Dron) || InputManager::GetKeyDown(engine::Scancode::Q);
+}
+
+void PlayerState::DronShot() const {
+    Game& game = *_game;
+    if (game.dronChargeCount <= 0) return;
+    if (Dron* d = _controler->dron.Get()) d->Fire();
+    game.dronChargeCount -= 1;
+}
+
+void PlayerState::Play(const char* animatorState) const {
+    if (engine::Animator* a = _controler->animator.Get()) a->Play(animatorState);
+}
+
+PC* PlayerState::pc() const { return _controler ? _controler->GetComponent<PC>() : nullptr; }

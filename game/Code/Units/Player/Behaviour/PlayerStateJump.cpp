@@ -1,0 +1,62 @@
+#include "Code/Units/Player/Behaviour/PlayerStateJump.h"
+
+#include "Code/Sound/PC.h"
+#include "Code/Units/Player/Behaviour/PlayerStateAttack.h"
+#include "Code/Units/Player/Behaviour/PlayerStateIdle.h"
+#include "Code/Units/Player/PlayerControler.h"
+#include "Code/World/Game.h"
+#include "engine/physics/Rigidbody.h"
+
+void PlayerStateJump::Impulse() const {
+    if (engine::Rigidbody* b = _controler->body.Get()) b->AddForce({0, _controler->jumpPower}, engine::ForceMode::Impulse);
+}
+
+void PlayerStateJump::OnEnterState() {
+    isLending = true;
+    if (vy() < -1) {
+        Play("DownJump");
+        return;
+    }
+    Impulse();
+    Play("Jump");
+    if (PC* cue = pc()) cue->PC_JUMP();
+}
+
+void PlayerStateJump::OnExitState() {
+    _jumpDelay = 0.01f;
+    _lendingDelay = 0.01f;
+}
+
+void PlayerStateJump::OnUpdateState() {
+    PlayerControler& c = *_controler;
+    const float dt = time().deltaTime();
+    _jumpDelay -= dt;
+    const bool ground = OnGround(kStandProbe);
+    if (ground) _lendingDelay -= dt;
+    if (DronPressed()) DronShot();
+    if (JumpPressed() && c.isDoubleJump && isCanDoubleJump) {
+        isCanDoubleJump = false;
+        if (vy() < -1) {
+            Impulse();
+            Play("Jump");
+            c.PlaySound(c.moveAudio.Get(), c.jump);
+        }
+        c.ChangeState<PlayerStateJump>();
+        return;
+    }
+    if (SwordPressed()) {
+        c.ChangeState<PlayerStateAttack>();
+        return;
+    }
+    const float v = vy();
+    if (v < -1.5f) Play("DownJump");
+    if (ground && _jumpDelay < 0 && v > -0.1f && v < 0.1f) {
+        if (isLending) {
+            isLending = false;
+            Play("LendingJump");
+            if (PC* cue = pc()) cue->PC_Landing();
+            isCanDoubleJump = true;
+        }
+        if (_lendingDelay < 0) c.ChangeState<PlayerStateIdle>();
+    }
+}
