@@ -97,11 +97,8 @@ int Application::Run() {
 
     // Sound: the device when there is a window, else the null output, which keeps instances on the frame
     // clock.
-    AudioSystemOptions audioOptions;
-    audioOptions.output = _options.headless ? AudioOutputKind::Null : AudioOutputKind::Device;
-    audioOptions.rendering = _options.headless ? SampleRendering::Never : SampleRendering::AtLoad;
-    audioOptions.seed = engineOptions.seed;
-    engine.AddSystem<AudioSystem>(audioOptions).LoadBanks(soundBanks);
+    engine.AddSystem<AudioSystem>(AudioSystemOptions::ForPlay(_options.headless, engineOptions.seed))
+        .LoadBanks(soundBanks);
 
     if (_game.registerScenes) _game.registerScenes(engine);
     if (engine.sceneCount() == 0) {
