@@ -106,6 +106,21 @@ TEST(BackgroundSynthesis, AVoiceStartedBeforeItsSoundIsMadeIsHeardFromWhereItHas
     for (size_t i = early; i < got.size(); i += 997) EXPECT_FLOAT_EQ(got[i], expected[i]) << "sample " << i;
 }
 
+TEST(BackgroundSynthesis, AVoiceMixedWhileItsSoundIsBeingMadeTurnsAudibleOnceItIsPublished) {
+    engine::AudioSystem audio(WindowedButManual());
+    ASSERT_EQ(audio.LoadBankText("Calibration.json", audiotest::kCalibrationBank), "");
+    EventInstance loop = audio.CreateInstance("event:/A/Loop");
+    loop.Start();
+    audio.Update(0);
+    // Mixing goes on beside the workers, as the device's thread does.
+    std::vector<float> block(2 * 128);
+    for (int i = 0; i < 1000000 && audio.soundsToSynthesise() > 0; ++i) audio.Render(block);
+    ASSERT_EQ(audio.soundsToSynthesise(), 0u);
+    audio.Render(block);
+    EXPECT_GT(PeakOf(block), 0.1f);
+    EXPECT_EQ(loop.playbackState(), engine::PlaybackState::Playing);
+}
+
 TEST(BackgroundSynthesis, ASoundStartedBeforeItIsMadeIsMadeFirst) {
     auto core = std::make_shared<engine::AudioCore>(WindowedButManual());
     ASSERT_TRUE(core->LoadSources({{"Calibration.json", audiotest::kCalibrationBank}}).empty());
