@@ -1,4 +1,5 @@
 # Benchmarks of the audio area.
 target_sources(engine_bench PRIVATE
   audio/MixerBench.cpp
+  audio/SynthesisBench.cpp
 )

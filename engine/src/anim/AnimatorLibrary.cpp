@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteLibrary.h"
 
 #include <cmath>
 #include <fstream>
@@ -218,7 +219,7 @@ std::optional<json> ReadJsonFile(const std::string& file, std::string& error) {
 
 AnimatorLibrary& AnimatorLibrary::Of(Engine& engine) {
     if (AnimatorLibrary* library = engine.GetService<AnimatorLibrary>()) return *library;
-    auto made = std::make_shared<AnimatorLibrary>(engine.resources());
+    auto made = std::make_shared<AnimatorLibrary>(engine.resources(), &SpriteLibrary::Of(engine));
     AnimatorLibrary& ref = *made;
     engine.SetService(std::move(made));
     return ref;
@@ -317,12 +318,26 @@ std::shared_ptr<const AnimatorController> AnimatorLibrary::Parse(const json& roo
             }
             if (defaultState < 0) Fail("defaultState", "names no state \"" + d->get<std::string>() + "\"");
         }
-        return std::make_shared<AnimatorController>(std::move(name), std::move(states), std::move(clips),
-                                                    defaultState);
+        auto controller = std::make_shared<AnimatorController>(std::move(name), std::move(states),
+                                                               std::move(clips), defaultState);
+        LoadSprites(*controller);
+        return controller;
     } catch (const FormatError& e) {
         error = e.message;
         return nullptr;
     }
+}
+
+// Frames were loaded when a key first played them, so they missed the scene's first frame, where
+// every picture the sprite library holds is queued for the rasterizer, and were waited for mid-play.
+void AnimatorLibrary::LoadSprites(const AnimatorController& controller) {
+    if (!_sprites) return;
+    for (const AnimationClip& clip : controller.clips())
+        for (const AnimationTrack& track : clip.tracks()) {
+            if (track.property != "sprite" || track.kind != AnimationTrack::Kind::Text) continue;
+            for (const std::string& path : track.texts)
+                if (!path.empty()) _sprites->Load(path);
+        }
 }
 
 std::shared_ptr<const AnimatorController> AnimatorLibrary::Load(std::string_view path) {

@@ -75,6 +75,7 @@ std::vector<std::string> AudioCore::LoadSources(const std::vector<BankSource>& s
     _busVolumes.resize(_registry.buses.size(), 1.0f);
     _vcaVolumes.resize(_registry.vcas.size(), 1.0f);
     if (_options.rendering == SampleRendering::AtLoad) RenderAll();
+    if (_options.rendering == SampleRendering::InBackground) QueueAll();
     Reconfigure();
     return errors;
 }
@@ -106,9 +107,30 @@ void AudioCore::RenderAll() {
     for (auto& t : pool) t.join();
 }
 
+// Stand-ins of every new sound now (lengths only, which cost nothing), samples later on the
+// workers: the shortest first, so most sounds are ready soonest.
+void AudioCore::QueueAll() {
+    if (!_synthesis) _synthesis = std::make_unique<SoundSynthesisQueue>();
+    std::vector<SoundEntry*> pending;
+    for (auto& sound : _registry.sounds)
+        if (!sound->rendered) pending.push_back(sound.get());
+    std::stable_sort(pending.begin(), pending.end(), [](const SoundEntry* a, const SoundEntry* b) {
+        return Synthesizer::LengthSeconds(a->recipe) * static_cast<float>(a->recipe.variants) <
+               Synthesizer::LengthSeconds(b->recipe) * static_cast<float>(b->recipe.variants);
+    });
+    for (SoundEntry* sound : pending) EnsureRendered(*sound);
+}
+
+void AudioCore::FinishSynthesis() {
+    if (!_synthesis) return;
+    _synthesis->Start();
+    _synthesis->WaitUntilIdle();
+}
+
 void AudioCore::EnsureRendered(SoundEntry& sound) {
     if (sound.rendered) return;
-    const bool withSamples = _options.rendering != SampleRendering::Never;
+    const bool background = _options.rendering == SampleRendering::InBackground && _synthesis;
+    const bool withSamples = _options.rendering != SampleRendering::Never && !background;
     sound.variants.clear();
     for (int v = 0; v < sound.recipe.variants; ++v) {
         auto pcm = std::make_shared<Pcm>();
@@ -116,7 +138,8 @@ void AudioCore::EnsureRendered(SoundEntry& sound) {
         sound.variants.push_back(std::move(pcm));
     }
     sound.rendered = true;
-    sound.withSamples = withSamples;
+    sound.withSamples = withSamples || background;
+    if (background) _synthesis->Add(sound);
 }
 
 const Pcm* AudioCore::PickVariant(SoundEntry& sound) {
@@ -130,7 +153,10 @@ const Pcm* AudioCore::PickVariant(SoundEntry& sound) {
         if (sound.lastVariant >= 0 && pick >= sound.lastVariant) ++pick;
     }
     sound.lastVariant = pick;
-    return sound.variants[static_cast<size_t>(pick)].get();
+    const Pcm* pcm = sound.variants[static_cast<size_t>(pick)].get();
+    // Asked for before a worker made it: it goes next, and is heard from where its voice has got to.
+    if (_synthesis && pcm->silent() && sound.withSamples) _synthesis->Prioritise(sound);
+    return pcm;
 }
 
 InstanceSlot* AudioCore::Find(uint64_t id) {
@@ -572,6 +598,8 @@ void AudioCore::SendGains(InstanceSlot& s, uint32_t slot) {
 }
 
 void AudioCore::Update(float deltaTime) {
+    // The end of the first frame: it has been drawn, so the cores are free for the sounds.
+    if (_synthesis && !_synthesis->started()) _synthesis->Start();
     FlushOverflow();
     MixerNotice n;
     while (_mixer.notices().Pop(n)) {

@@ -4,6 +4,7 @@
 #include "InstanceSlot.h"
 #include "Mixer.h"
 #include "SoundBankLoader.h"
+#include "SoundSynthesisQueue.h"
 #include "Spatializer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOperation.h"
@@ -82,6 +83,11 @@ public:
     int sampleRate() const { return _mixer.sampleRate(); }
     AudioOutputKind outputKind() const { return _output ? _output->kind() : AudioOutputKind::Manual; }
     int liveInstances() const;
+    // Sounds still waiting for their samples in the background (0 in the other ways of rendering).
+    size_t soundsToSynthesise() const { return _synthesis ? _synthesis->pending() : 0; }
+    // Blocks until the background synthesis has made every sound queued, starting it if need be.
+    void FinishSynthesis();
+    const SoundSynthesisQueue* synthesis() const { return _synthesis.get(); }
     // The longest pass of any layer of the event, in seconds.
     float LongestLayer(uint64_t id) const;
 
@@ -103,6 +109,7 @@ private:
     void EnsureRendered(SoundEntry& sound);
     const Pcm* PickVariant(SoundEntry& sound);
     void RenderAll();
+    void QueueAll();
     void Reconfigure();
     void UpdatePositions();
     StereoGain GainsFor(const InstanceSlot& slot) const;
@@ -124,6 +131,8 @@ private:
     BankRegistry _registry;
     Mixer _mixer;
     std::unique_ptr<AudioOutput> _output;
+    // After the registry, so its workers stop before the sounds they write go.
+    std::unique_ptr<SoundSynthesisQueue> _synthesis;
     Random _random;
     std::vector<InstanceSlot> _slots;
     std::vector<uint32_t> _free;

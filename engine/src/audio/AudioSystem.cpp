@@ -116,6 +116,8 @@ void AudioSystem::SetRecording(bool on) { _core->SetRecording(on); }
 const std::vector<AudioOperation>& AudioSystem::recorded() const { return _core->recorded(); }
 void AudioSystem::ClearRecorded() { _core->ClearRecorded(); }
 int AudioSystem::liveInstanceCount() const { return _core->liveInstances(); }
+size_t AudioSystem::soundsToSynthesise() const { return _core->soundsToSynthesise(); }
+void AudioSystem::FinishSynthesis() { _core->FinishSynthesis(); }
 
 void AudioSystem::AddListener(AudioListener& listener) { _core->AddListener(listener); }
 void AudioSystem::RemoveListener(AudioListener& listener) { _core->RemoveListener(listener); }

@@ -318,7 +318,9 @@ void Mixer::MixVoice(Voice& v, uint32_t slot, int n) {
         const float gl0 = startL * w0 * l.gain, gr0 = startR * w0 * l.gain;
         const float dgl = (endL * w1 * l.gain - gl0) / fn;
         const float dgr = (endR * w1 * l.gain - gr0) / fn;
-        if (pcm.silent() || (gl0 == 0 && dgl == 0 && gr0 == 0 && dgr == 0)) {
+        // Read once a block: a sound still being synthesised has no samples yet and runs on silently.
+        const float* s = pcm.heard();
+        if (!s || (gl0 == 0 && dgl == 0 && gr0 == 0 && dgr == 0)) {
             // Nothing to hear: only the play position moves on.
             l.pos += l.step * (n - first);
             if (l.pos >= len) {
@@ -327,7 +329,6 @@ void Mixer::MixVoice(Voice& v, uint32_t slot, int n) {
             }
             continue;
         }
-        const float* s = pcm.samples.data();
         const size_t last = pcm.frames - 1;
         for (int i = first; i < n; ++i) {
             if (l.pos >= len) {

@@ -276,6 +276,7 @@ void Synthesizer::Render(const SoundRecipe& recipe, uint64_t seed, int variant, 
     out.sampleRate = kSampleRate;
     out.frames = frames;
     out.samples.clear();
+    out.Publish();
     if (!withSamples) return;
 
     Random rng(seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(variant) * 0xD1B54A32D192ED03ull + 1);
@@ -361,6 +362,7 @@ void Synthesizer::Render(const SoundRecipe& recipe, uint64_t seed, int variant, 
     if (scale != 1.0f)
         for (float& s : buf) s *= scale;
     out.samples = std::move(buf);
+    out.Publish();
 }
 
 } // namespace engine

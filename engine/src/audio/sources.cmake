@@ -13,6 +13,7 @@ target_sources(engine PRIVATE
   src/audio/NullAudioOutput.cpp
   src/audio/SdlAudioOutput.cpp
   src/audio/SoundBankLoader.cpp
+  src/audio/SoundSynthesisQueue.cpp
   src/audio/Spatializer.cpp
   src/audio/Synthesizer.cpp
   src/audio/Vca.cpp

@@ -97,10 +97,7 @@ int Application::Run() {
 
     // Sound: the device when there is a window, else the null output, which keeps instances on the frame
     // clock.
-    AudioSystemOptions audioOptions;
-    audioOptions.output = _options.headless ? AudioOutputKind::Null : AudioOutputKind::Device;
-    audioOptions.rendering = _options.headless ? SampleRendering::Never : SampleRendering::AtLoad;
-    audioOptions.seed = engineOptions.seed;
+    AudioSystemOptions audioOptions = AudioSystemOptions::ForPlay(_options.headless, engineOptions.seed);
     audioOptions.trace = _options.traceAudio;
     audioOptions.recordPath = _options.recordAudioPath;
     AudioSystem& audio = engine.AddSystem<AudioSystem>(audioOptions);

@@ -2,4 +2,5 @@
 target_sources(engine_tests PRIVATE
   engine/anim/AnimationClipTest.cpp
   engine/anim/AnimatorTest.cpp
+  engine/anim/AnimatorSpritesTest.cpp
 )

@@ -1,6 +1,7 @@
 # Tests of the engine's audio area.
 target_sources(engine_tests PRIVATE
   engine/audio/AudioSourceTest.cpp
+  engine/audio/BackgroundSynthesisTest.cpp
   engine/audio/InstanceRulesTest.cpp
   engine/audio/MixerTest.cpp
   engine/audio/NotePatternTest.cpp

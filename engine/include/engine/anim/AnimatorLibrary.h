@@ -12,13 +12,19 @@ namespace engine {
 
 class Engine;
 class Resources;
+class SpriteLibrary;
 
 // Animator controllers and clip files by resource path ("<Resources>/<path>.json"),
 // each read once. A missing or broken file gives an empty controller and one
 // warning naming the file (and the field at fault).
+//
+// With a sprite library, every sprite a controller's clips key ("sprite"
+// tracks) is loaded into it as the controller loads, so its pictures are
+// prepared ahead with the scene's others rather than first met mid-play.
 class AnimatorLibrary {
 public:
-    explicit AnimatorLibrary(Resources& resources) : _resources(resources) {}
+    explicit AnimatorLibrary(Resources& resources, SpriteLibrary* sprites = nullptr)
+        : _resources(resources), _sprites(sprites) {}
     static AnimatorLibrary& Of(Engine& engine);
 
     std::shared_ptr<const AnimatorController> Load(std::string_view path);
@@ -33,8 +39,10 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::shared_ptr<const AnimationClip> LoadClip(std::string_view path, std::string& error);
+    void LoadSprites(const AnimatorController& controller);
 
     Resources& _resources;
+    SpriteLibrary* _sprites;
     std::unordered_map<std::string, std::shared_ptr<const AnimatorController>, Hash, std::equal_to<>>
         _controllers;
     std::unordered_map<std::string, std::shared_ptr<const AnimationClip>, Hash, std::equal_to<>> _clips;

@@ -77,6 +77,10 @@ public:
 
     // Instances alive now (all kinds), for tests and diagnostics.
     int liveInstanceCount() const;
+    // Sounds whose samples the background synthesis has still to make (0 unless it is used).
+    size_t soundsToSynthesise() const;
+    // Waits until the background synthesis has made every sound, starting it if it has not started.
+    void FinishSynthesis();
 
     // Used by AudioListener and AudioSource.
     void AddListener(AudioListener& listener);

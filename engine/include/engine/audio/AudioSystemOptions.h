@@ -18,8 +18,12 @@ enum class AudioOutputKind : uint8_t {
 
 // When the banks' sound recipes are turned into samples.
 enum class SampleRendering : uint8_t {
-    // All of them while the banks load (for play with a device: no hitch later).
+    // All of them while the banks load, spread over the cores (nothing is synthesised later).
     AtLoad,
+    // On worker threads that start once the first frame has been drawn (windowed play): a sound
+    // started before its samples are made plays as silence of its own length, keeping its place in
+    // time, and is synthesised before the sounds nobody has asked for yet.
+    InBackground,
     // Each sound the first time an instance of it is started.
     OnFirstUse,
     // Never: only the lengths are computed, voices mix silence (headless runs).
@@ -27,6 +31,16 @@ enum class SampleRendering : uint8_t {
 };
 
 struct AudioSystemOptions {
+    // What the game runs with: the device and background synthesis in a window; headless, the null
+    // output and no synthesis at all.
+    static AudioSystemOptions ForPlay(bool headless, uint64_t seed) {
+        AudioSystemOptions options;
+        options.output = headless ? AudioOutputKind::Null : AudioOutputKind::Device;
+        options.rendering = headless ? SampleRendering::Never : SampleRendering::InBackground;
+        options.seed = seed;
+        return options;
+    }
+
     AudioOutputKind output = AudioOutputKind::Manual;
     SampleRendering rendering = SampleRendering::OnFirstUse;
     // Seeds the audio's own generator (variation between instances); never the game's.

@@ -1,0 +1,65 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+struct SoundEntry;
+
+// Synthesises sounds on worker threads of its own, so neither the start-up nor
+// a frame waits for a recipe to become samples. A sound queued here already
+// holds silent stand-ins of its variants' exact lengths; the mixer plays those
+// as silence until a worker publishes the samples into them, so a voice started
+// early keeps its place in time and is heard from where it has got to.
+//
+// The workers do nothing until `Start`: the start-up's own work (the first
+// frame's pictures) keeps the cores until then. A sound about to be heard goes
+// to the front of the queue.
+class SoundSynthesisQueue {
+public:
+    explicit SoundSynthesisQueue(int workers = DefaultWorkers());
+    // Stops the workers; a sound in hand is finished first, the rest stay silent.
+    ~SoundSynthesisQueue();
+    SoundSynthesisQueue(const SoundSynthesisQueue&) = delete;
+    SoundSynthesisQueue& operator=(const SoundSynthesisQueue&) = delete;
+
+    static int DefaultWorkers();
+
+    // The sound's stand-ins must be in place; the queue writes only their samples.
+    void Add(SoundEntry& sound);
+    // Moves a sound still waiting to the front; one made or in hand is left as it is.
+    void Prioritise(const SoundEntry& sound);
+    void Start();
+    bool started() const { return _started.load(); }
+
+    // Sounds queued or being made.
+    size_t pending() const;
+    // Blocks until nothing is pending (tools and tests; needs `Start`).
+    void WaitUntilIdle();
+    // Sounds made so far.
+    uint64_t made() const { return _made.load(); }
+    // Where the sound came in the order the workers took them up (0 first), or -1 while it waits.
+    int OrderOf(const SoundEntry& sound) const;
+
+private:
+    void Work(std::stop_token stop);
+
+    const int _workerCount;
+    mutable std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::condition_variable _idle;
+    std::deque<SoundEntry*> _queue;
+    std::vector<const SoundEntry*> _order;
+    size_t _running = 0;
+    std::atomic<bool> _started{false};
+    std::atomic<uint64_t> _made{0};
+    std::vector<std::jthread> _workers;
+};
+
+} // namespace engine
