@@ -68,9 +68,10 @@ target_sources(game PRIVATE
   Scene/GameLayers.cpp
   Scene/GameScene.cpp
   Scene/Hud/HudCanvas.cpp
-  Scene/Player/PlayerStandIn.cpp
+  Scene/Player/PlayerPrefab.cpp
   Scene/QuickStart.cpp
   Scene/SceneKit.cpp
+  Scene/Screens/ControlPanel.cpp
   Scene/Sound/SoundZones.cpp
   Scene/Street/ArchStreet.cpp
   Scene/Street/BushesStreet.cpp
@@ -80,6 +81,7 @@ target_sources(game PRIVATE
   Scene/Street/FloorTile.cpp
   Scene/Street/GroundPieces.cpp
   Scene/Street/HouseStreet.cpp
+  Scene/Street/ItemPieces.cpp
   Scene/Street/ObstacleStreet.cpp
   Scene/Street/PitTiles.cpp
   Scene/Street/StartArea.cpp

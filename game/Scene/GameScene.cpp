@@ -9,7 +9,10 @@
 #include "Scene/Camera/CameraRig.h"
 #include "Scene/GameLayers.h"
 #include "Scene/Hud/HudCanvas.h"
-#include "Scene/Player/PlayerStandIn.h"
+#include "Scene/Player/PlayerPrefab.h"
+#include "Scene/Screens/ControlPanel.h"
+#include "Code/Units/Player/PlayerControler.h"
+#include "Code/Flags/Laser.h"
 #include "Scene/QuickStart.h"
 #include "Scene/Sound/SoundZones.h"
 #include "Scene/Street/StartArea.h"
@@ -17,6 +20,7 @@
 #include "Scene/World/WorldDecor.h"
 #include "engine/core/Core.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 
 void GameScene::Build(engine::Scene& scene) {
     engine::GameObject& services = scene.CreateObject("Services");
@@ -28,8 +32,8 @@ void GameScene::Build(engine::Scene& scene) {
     Game& game = gameObject.AddComponent<Game>();
 
     WorldDecor::BuildBackground(scene);
-    engine::GameObject& player = PlayerStandIn::Build(scene);
-    const CameraRig::Built camera = CameraRig::Build(scene, player);
+    const PlayerPrefab::Built player = PlayerPrefab::Build(scene);
+    const CameraRig::Built camera = CameraRig::Build(scene, *player.player);
     game.virtualCamera = camera.follow;
     WorldDecor::BuildSkyline(scene, *camera.camera);
     WorldDecor::BuildClouds(scene);
@@ -37,8 +41,11 @@ void GameScene::Build(engine::Scene& scene) {
     StreetPools::Build(scene, game, pools);
     game.startDecor = StartArea::Build(scene);
     game.laser = &WorldDecor::BuildLaser(scene);
-    game.BossPortal = &WorldDecor::BuildBossPortal(scene);
     HudCanvas::Build(scene, game);
+    CanvasStaticJoystick& stick =
+        ControlPanel::Build(scene, game, *camera.camera->GetComponent<engine::Camera>());
+    player.player->GetComponent<PlayerControler>()->joystick = &stick;
+    game.BossPortal = &WorldDecor::BuildBossPortal(scene);
     SoundZones::Build(scene, game);
 
     // The scene control that turns the world to its apocalypse look.

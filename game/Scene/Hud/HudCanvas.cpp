@@ -51,23 +51,4 @@ void HudCanvas::Build(engine::Scene& scene, Game& game) {
     game.coinCountText = &Label(scene, hud, "CoinCount", {0, 0}, {146, 40}, {320, 84}, {0, 0},
                                 engine::ui::TextAnchor::MiddleLeft);
 
-    // Top right: the drone with its charges, the ultimate with its bar.
-    game.dronImage = &Picture(scene, hud, "DronImage", {1, 0}, {-330, 32}, {120, 120}, {0.5f, 0}, "Images/Ui/Hud/Dron");
-    game.dronChargeCountText = &Label(scene, hud, "DronCount", {1, 0}, {-330, 156}, {160, 64}, {0.5f, 0},
-                                      engine::ui::TextAnchor::MiddleCenter);
-    game.ultyImage = &Picture(scene, hud, "UltyImage", {1, 0}, {-130, 32}, {120, 120}, {0.5f, 0}, "Images/Ui/Hud/Ulty");
-
-    auto& track = Picture(scene, hud, "UltySlider", {1, 0}, {-130, 170}, {150, 22}, {0.5f, 0}, nullptr,
-                          {0.10f, 0.09f, 0.20f, 0.85f});
-    track.preserveAspect = false;
-    auto& fill = Picture(scene, track.gameObject(), "Fill", {0, 0}, {0, 0}, {0, 0}, {0, 0}, nullptr,
-                         {0.18f, 0.77f, 1.0f, 1});
-    fill.preserveAspect = false;
-    fill.gameObject().GetComponent<RectTransform>()->Stretch();
-    auto& slider = track.gameObject().AddComponent<engine::ui::Slider>();
-    slider.fillRect = fill.gameObject().GetComponent<RectTransform>();
-    // Up to five charges can be held (the shop sells them); three make the ultimate usable.
-    slider.SetRange(0, 5);
-    slider.SetWholeNumbers(true);
-    game.ultySlider = &slider;
 }

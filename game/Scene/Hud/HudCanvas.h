@@ -3,8 +3,8 @@
 
 class Game;
 
-// The heads-up display: the coin balance, the drone's charges, the ultimate's charge bar,
-// and the drone and ultimate emblems, dimmed while they cannot be used.
+// The heads-up display: the coin balance. (The drone's charges and the ultimate's bar sit on
+// their buttons, in the control panel.)
 class HudCanvas final {
 public:
     static void Build(engine::Scene& scene, Game& game);

@@ -2,6 +2,7 @@
 
 #include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
+#include "Scene/Street/ItemPieces.h"
 #include "Scene/Street/StreetPieces.h"
 #include "Scene/Street/StreetTuning.h"
 
@@ -37,10 +38,10 @@ constexpr std::array<PoolPlan, StreetTuning::PoolTotal> kPlans = {{
     {Index::Succubs, "Succubs", 0, StreetTuning::kGroundY, 0},
     {Index::Arch, "Arch", 2, StreetTuning::kGroundY, 0},
     {Index::Clouds, "Clouds", 3, StreetTuning::kCloudsY, 5},
-    {Index::Coins, "Coins", 0, StreetTuning::kItemsY, 0},
-    {Index::Boxes, "Boxes", 0, StreetTuning::kItemsY, 0},
-    {Index::ShieldBoxs, "ShieldBoxs", 0, StreetTuning::kItemsY, 0},
-    {Index::Scrolls, "Scrolls", 0, StreetTuning::kItemsY, 0},
+    {Index::Coins, "Coins", 14, StreetTuning::kItemsY, 0},
+    {Index::Boxes, "Boxes", 6, StreetTuning::kItemsY, 0},
+    {Index::ShieldBoxs, "ShieldBoxs", 4, StreetTuning::kItemsY, 0},
+    {Index::Scrolls, "Scrolls", 14, StreetTuning::kItemsY, 0},
     {Index::FlyingSkulls, "FlyingSkulls", 0, 0, 0},
     {Index::CyborgBoolets, "CyborgBoolets", 0, 0, 0},
     {Index::MinotaurBoolets, "MinotaurBoolets", 0, 0, 0},
@@ -84,6 +85,11 @@ void StreetPools::Build(engine::Scene& scene, Game& game, PoolManager& pools) {
     templatesOf(Index::LongHouse).push_back(make("LongHouseStreet", StreetPieces::LongHouseStreet()));
     templatesOf(Index::Obstacler).push_back(make("ObstacleStreet", StreetPieces::ObstacleStreet()));
     templatesOf(Index::Arch).push_back(make("ArchStreet", StreetPieces::ArchStreet()));
+    templatesOf(Index::Coins).push_back(make("Coin", ItemPieces::CoinPiece()));
+    templatesOf(Index::Boxes).push_back(make("Box", ItemPieces::BoxPiece()));
+    templatesOf(Index::Scrolls).push_back(make("Scroll", ItemPieces::ScrollPiece()));
+    // Named so it holds "Shield" and not "Box": it goes back to "ShieldBoxs" alone.
+    templatesOf(Index::ShieldBoxs).push_back(make("ShieldPack", ItemPieces::ShieldPiece()));
     for (const char* cloud : {"CloudSmall", "Cloud", "CloudBig"}) {
         templatesOf(Index::Clouds).push_back(make(cloud, StreetPieces::CloudPiece()));
     }

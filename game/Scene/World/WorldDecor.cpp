@@ -1,5 +1,6 @@
 #include "Scene/World/WorldDecor.h"
 
+#include "Code/Flags/Laser.h"
 #include "Code/Sound/Laser_reset.h"
 #include "Code/World/BackGroundControler.h"
 #include "Code/World/ObjectMove.h"
@@ -67,8 +68,13 @@ engine::GameObject& WorldDecor::BuildLaser(engine::Scene& scene) {
     laser.AddComponent<engine::Animator>().LoadController("Animators/Laser");
     laser.AddComponent<Laser_reset>();
     // The corners of the kill area: everything left of the beam's core.
-    scene.CreateObject("LeftDownPoint", &laser).SetLocalPosition({-12.0f, -9.0f, 0});
-    scene.CreateObject("RightUpPoint", &laser).SetLocalPosition({0.3f, 12.0f, 0});
+    auto& wall = laser.AddComponent<Laser>();
+    engine::GameObject& from = scene.CreateObject("LeftDownPoint", &laser);
+    from.SetLocalPosition({-12.0f, -9.0f, 0});
+    engine::GameObject& to = scene.CreateObject("RightUpPoint", &laser);
+    to.SetLocalPosition({0.3f, 12.0f, 0});
+    wall.leftDownPoint = &from;
+    wall.rightUpPoint = &to;
     return laser;
 }
 

@@ -1,0 +1,109 @@
+#include "Scene/Screens/ControlPanel.h"
+
+#include "Code/Ui/CanvasStaticJoystick.h"
+#include "Code/Ui/GuiPointerListener.h"
+#include "Code/Ui/UiPanelControler.h"
+#include "Code/World/Game.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using engine::ui::RectTransform;
+
+// Canvas units from the bottom-right or bottom-left corner (y upwards from the bottom edge).
+engine::GameObject& Element(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec2 anchor,
+                            glm::vec2 at, glm::vec2 size) {
+    engine::GameObject& o = s.CreateObject(name, &parent);
+    o.AddComponent<RectTransform>().Place(anchor, at, size, {0.5f, 0.5f});
+    return o;
+}
+
+engine::ui::Image& Button(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at,
+                          float size, const char* icon) {
+    engine::GameObject& o = Element(s, parent, name, anchor, at, {size, size});
+    auto& image = o.AddComponent<engine::ui::Image>();
+    image.sprite = engine::Sprite::Load(s.engine(), icon);
+    image.preserveAspect = true;
+    o.AddComponent<GuiPointerListener>();
+    return image;
+}
+
+} // namespace
+
+CanvasStaticJoystick& ControlPanel::Build(engine::Scene& s, Game& game, engine::Camera& camera) {
+    engine::GameObject& canvas = s.CreateObject("Control Panel");
+    canvas.AddComponent<engine::ui::Canvas>().sortOrder = 20;
+
+    // The stick: its area covers the lower left; the knob rests in its middle.
+    engine::GameObject& area = Element(s, canvas, "Stick", {0, 1}, {300, -300}, {560, 520});
+    area.AddComponent<engine::ui::Image>().color = {1, 1, 1, 0.0f};
+    engine::GameObject& ring = Element(s, area, "StickRing", {0.5f, 0.5f}, {0, 0}, {260, 260});
+    auto& ringImage = ring.AddComponent<engine::ui::Image>();
+    ringImage.sprite = engine::Sprite::Load(s.engine(), "Images/Ui/Controls/StickRing");
+    ringImage.raycastTarget = false;
+    engine::GameObject& knob = Element(s, area, "Knob", {0.5f, 0.5f}, {0, 0}, {120, 120});
+    auto& knobImage = knob.AddComponent<engine::ui::Image>();
+    knobImage.sprite = engine::Sprite::Load(s.engine(), "Images/Ui/Controls/Knob");
+    knobImage.raycastTarget = false;
+    auto& stick = area.AddComponent<CanvasStaticJoystick>();
+    stick.joystickKnob = knob.GetComponent<RectTransform>();
+    stick.joystickBody = ring.GetComponent<RectTransform>();
+    stick.knobDistance = 1.2f;
+    stick.cam = &camera;
+
+    // The buttons, within a thumb's reach of the lower right corner.
+    const glm::vec2 corner{1, 1};
+    auto& jump = Button(s, canvas, "JumpButton", corner, {-150, -150}, 210, "Images/Ui/Controls/Jump");
+    auto& sword = Button(s, canvas, "SwordButton", corner, {-390, -130}, 180, "Images/Ui/Controls/Sword");
+    auto& squat = Button(s, canvas, "SquatButton", corner, {-150, -380}, 160, "Images/Ui/Controls/Squat");
+    auto& dron = Button(s, canvas, "DronButton", corner, {-590, -130}, 150, "Images/Ui/Hud/Dron");
+    auto& ulty = Button(s, canvas, "UltyButton", corner, {-390, -340}, 150, "Images/Ui/Hud/Ulty");
+    // The arrows sit above the stick; the stick does the same with a thumb.
+    const glm::vec2 left{0, 1};
+    auto& leftArrow = Button(s, canvas, "LeftArrow", left, {90, -640}, 110, "Images/Ui/Controls/Left");
+    auto& rightArrow = Button(s, canvas, "RightArrow", left, {220, -640}, 110, "Images/Ui/Controls/Right");
+    auto& downArrow = Button(s, canvas, "DownArrow", left, {350, -640}, 110, "Images/Ui/Controls/Down");
+    auto& pause = Button(s, canvas, "PauseButton", {1, 0}, {-80, 80}, 100, "Images/Ui/Controls/Pause");
+    game.dronImage = &dron;
+    game.ultyImage = &ulty;
+
+    auto& charges = Element(s, dron.gameObject(), "DronCount", {0.5f, 1}, {0, 30}, {160, 56}).AddComponent<engine::ui::Text>();
+    charges.SetFontSize(44);
+    charges.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    charges.raycastTarget = false;
+    game.dronChargeCountText = &charges;
+
+    engine::GameObject& track = Element(s, ulty.gameObject(), "UltySlider", {0.5f, 1}, {0, 22}, {150, 20});
+    auto& trackImage = track.AddComponent<engine::ui::Image>();
+    trackImage.color = {0.10f, 0.09f, 0.20f, 0.85f};
+    trackImage.raycastTarget = false;
+    engine::GameObject& fill = s.CreateObject("Fill", &track);
+    fill.AddComponent<RectTransform>().Stretch();
+    auto& fillImage = fill.AddComponent<engine::ui::Image>();
+    fillImage.color = {0.18f, 0.77f, 1.0f, 1};
+    fillImage.raycastTarget = false;
+    auto& slider = track.AddComponent<engine::ui::Slider>();
+    slider.fillRect = fill.GetComponent<RectTransform>();
+    // Up to five charges can be held (the shop sells them); three make the ultimate usable.
+    slider.SetRange(0, 5);
+    slider.SetWholeNumbers(true);
+    game.ultySlider = &slider;
+
+    auto& panel = s.CreateObject("Panel Service").AddComponent<UiPanelControler>();
+    panel.jump = jump.gameObject().GetComponent<GuiPointerListener>();
+    panel.sqaut = squat.gameObject().GetComponent<GuiPointerListener>();
+    panel.leftArrow = leftArrow.gameObject().GetComponent<GuiPointerListener>();
+    panel.rightArrow = rightArrow.gameObject().GetComponent<GuiPointerListener>();
+    panel.downArrow = downArrow.gameObject().GetComponent<GuiPointerListener>();
+    panel.sword = sword.gameObject().GetComponent<GuiPointerListener>();
+    panel.dron = dron.gameObject().GetComponent<GuiPointerListener>();
+    panel.ulty = ulty.gameObject().GetComponent<GuiPointerListener>();
+    panel.pause = pause.gameObject().GetComponent<GuiPointerListener>();
+    return stick;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Core.h"
+
+class CanvasStaticJoystick;
+class Game;
+
+namespace engine {
+class Camera;
+}
+
+// The on-screen controls: the stick on the lower left, the buttons on the lower right (jump,
+// sword, squat, the drone and the ultimate with their charges), the arrows and the pause.
+// Keys and gamepads drive the same virtual keys and stick.
+class ControlPanel final {
+public:
+    static CanvasStaticJoystick& Build(engine::Scene& scene, Game& game, engine::Camera& camera);
+};

@@ -1,0 +1,38 @@
+#include "Scene/Street/ItemPieces.h"
+
+#include "Code/Items/Box.h"
+#include "Code/Items/Coin.h"
+#include "Code/Items/Scroll.h"
+#include "Code/Items/ShieldBox.h"
+#include "Code/Sound/Collectables_sounds.h"
+#include "Code/World/ObjectMove.h"
+#include "Scene/SortingLayers.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+constexpr int kItemsLayer = 15;
+
+template <class Item> engine::Factory ItemPiece(const char* controller) {
+    return [controller](engine::GameObject& root) {
+        root.SetTag("Items");
+        root.SetLayer(kItemsLayer);
+        root.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 0.6f}, glm::vec2{0, 0});
+        root.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Items;
+        root.AddComponent<engine::Animator>().LoadController(controller);
+        root.AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/UI";
+        root.AddComponent<Collectables_sounds>();
+        root.AddComponent<ObjectMove>();
+        root.AddComponent<Item>();
+    };
+}
+
+} // namespace
+
+engine::Factory ItemPieces::CoinPiece() { return ItemPiece<Coin>("Animators/Coin"); }
+engine::Factory ItemPieces::BoxPiece() { return ItemPiece<Box>("Animators/Box"); }
+engine::Factory ItemPieces::ScrollPiece() { return ItemPiece<Scroll>("Animators/Scroll"); }
+engine::Factory ItemPieces::ShieldPiece() { return ItemPiece<ShieldBox>("Animators/ShieldBox"); }
