@@ -1,4 +1,5 @@
 #include "Scene/GameScene.h"
+#include "Code/Utilits/GameTrace.h"
 #include "Scene/QuickStart.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
@@ -11,8 +12,11 @@
 
 namespace {
 
-const char* const kGameUsage = "  --arches N            start the run at once, as if N arches (0 to 100) had been passed\n"
-                               "  --apocalypse          start the run with the world in its apocalypse look\n";
+const char* const kGameUsage = "  --start               start the run at once, as from the menu\n"
+                               "  --arches N            start the run at once, as if N arches (0 to 100) had been passed\n"
+                               "  --apocalypse          start the run with the world in its apocalypse look\n"
+                               "  --at FRAME:ACTION     do a scenario action at a frame (see docs/game.md)\n"
+                               "  --trace-game          log the run as a story: states, blows, rewards, pools, portals\n";
 
 // Takes the game's own flags out of the command line; the rest goes to the engine.
 bool TakeGameFlags(std::vector<char*>& args, QuickStart::Settings& quick, std::string& error) {
@@ -21,6 +25,24 @@ bool TakeGameFlags(std::vector<char*>& args, QuickStart::Settings& quick, std::s
         const std::string_view arg = args[i];
         if (arg == "--apocalypse") {
             quick.apocalypse = true;
+        } else if (arg == "--start") {
+            quick.start = true;
+        } else if (arg == "--trace-game") {
+            GameTrace::enabled() = true;
+        } else if (arg == "--at" || arg.rfind("--at=", 0) == 0) {
+            std::string_view value;
+            if (arg == "--at") {
+                if (i + 1 >= args.size()) {
+                    error = "--at needs FRAME:ACTION";
+                    return false;
+                }
+                value = args[++i];
+            } else {
+                value = arg.substr(5);
+            }
+            QuickStart::Action action;
+            if (!QuickStart::ParseAction(value, action, error)) return false;
+            quick.actions.push_back(action);
         } else if (arg == "--arches" || arg.rfind("--arches=", 0) == 0) {
             std::string_view value;
             if (arg == "--arches") {

@@ -72,6 +72,7 @@ target_sources(game PRIVATE
   Scene/QuickStart.cpp
   Scene/SceneKit.cpp
   Scene/Screens/ControlPanel.cpp
+  Scene/Screens/RunWindows.cpp
   Scene/Sound/SoundZones.cpp
   Scene/Street/ArchStreet.cpp
   Scene/Street/BushesStreet.cpp

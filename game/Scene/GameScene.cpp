@@ -11,6 +11,7 @@
 #include "Scene/Hud/HudCanvas.h"
 #include "Scene/Player/PlayerPrefab.h"
 #include "Scene/Screens/ControlPanel.h"
+#include "Scene/Screens/RunWindows.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Flags/Laser.h"
 #include "Scene/QuickStart.h"
@@ -45,6 +46,7 @@ void GameScene::Build(engine::Scene& scene) {
     CanvasStaticJoystick& stick =
         ControlPanel::Build(scene, game, *camera.camera->GetComponent<engine::Camera>());
     player.player->GetComponent<PlayerControler>()->joystick = &stick;
+    RunWindows::Build(scene, game);
     game.BossPortal = &WorldDecor::BuildBossPortal(scene);
     SoundZones::Build(scene, game);
 

@@ -1,18 +1,111 @@
 #include "Scene/QuickStart.h"
 
+#include "Code/Abstractions/Strike.h"
+#include "Code/Units/Minotaur/MinotaurControler.h"
+#include "Code/Units/Player/PlayerControler.h"
 #include "Code/Utilits/EventBus.h"
+#include "Code/Utilits/GameTrace.h"
+#include "Code/World/Data.h"
 #include "Code/World/Game.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <charconv>
 
 QuickStart::Settings& QuickStart::settings() {
     static Settings s;
     return s;
 }
 
+bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& error) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 >= text.size()) {
+        error = "--at takes FRAME:ACTION, not \"" + std::string(text) + "\"";
+        return false;
+    }
+    uint64_t frame = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + colon, frame);
+    if (ec != std::errc{} || end != text.data() + colon || frame == 0) {
+        error = "--at needs a frame from 1 on, not \"" + std::string(text.substr(0, colon)) + "\"";
+        return false;
+    }
+    const std::string what(text.substr(colon + 1));
+    static const char* const kKnown[] = {"start", "blow", "booster", "shield", "resurrect", "arch", "dummy"};
+    const bool known = std::find(std::begin(kKnown), std::end(kKnown), what) != std::end(kKnown) ||
+                       what.rfind("ulty-charges=", 0) == 0 || what.rfind("drone-charges=", 0) == 0 ||
+                       what == "item=Coin" || what == "item=Box" || what == "item=Scroll" || what == "item=ShieldPack";
+    if (!known) {
+        error = "--at: unknown action \"" + what + "\"";
+        return false;
+    }
+    out.frame = frame;
+    out.what = what;
+    return true;
+}
+
 void QuickStart::OnFirstFrame() {
+    std::stable_sort(chosen.actions.begin(), chosen.actions.end(),
+                     [](const Action& a, const Action& b) { return a.frame < b.frame; });
     Game* game = SceneService<Game>::Get(false);
-    game->isPause = false;
-    game->isGameStarted = true;
-    for (int i = 0; i < chosen.arches; ++i) game->NextLvL();
-    if (chosen.apocalypse) EventBus::GetSkin("CityApocalypse", EventBus::TargetSwitch::NonPlayer);
-    engine::Log::InfoF("Quick start: ", chosen.arches, " arches passed", chosen.apocalypse ? ", apocalypse look" : "");
+    if (chosen.start || chosen.arches > 0 || chosen.apocalypse) {
+        game->StartGame();
+        for (int i = 0; i < chosen.arches; ++i) game->NextLvL();
+        if (chosen.apocalypse) EventBus::GetSkin("CityApocalypse", EventBus::TargetSwitch::NonPlayer);
+        engine::Log::InfoF("Quick start: ", chosen.arches, " arches passed", chosen.apocalypse ? ", apocalypse look" : "");
+    }
+}
+
+void QuickStart::OnFrame() {
+    const uint64_t frame = time().frameCount();
+    while (_next < chosen.actions.size() && chosen.actions[_next].frame <= frame) Do(chosen.actions[_next++].what);
+}
+
+void QuickStart::Do(const std::string& what) {
+    Game& game = *SceneService<Game>::Get(false);
+    PlayerControler* player = scene().FindFirstOfType<PlayerControler>();
+    GameTrace::Line("scenario: ", what);
+    const auto number = [&](std::string_view prefix) {
+        int n = 0;
+        const std::string_view v = std::string_view(what).substr(prefix.size());
+        std::from_chars(v.data(), v.data() + v.size(), n);
+        return n;
+    };
+    if (what == "start") {
+        game.StartGame();
+    } else if (what == "blow" && player) {
+        if (auto* body = player->GetComponent<engine::Collider>()) Strike::Deliver(*body, 1, DeathType::fireBollet, true);
+    } else if (what.rfind("ulty-charges=", 0) == 0) {
+        game.ultyChargeCount = number("ulty-charges=");
+    } else if (what.rfind("drone-charges=", 0) == 0) {
+        game.dronChargeCount = number("drone-charges=");
+    } else if (what == "booster") {
+        EventBus::GetJumpBooster();
+    } else if (what == "shield") {
+        EventBus::GetPlayerShield(1);
+        Data::shield = true;
+    } else if (what == "resurrect" && player) {
+        player->Resurrection();
+    } else if (what == "arch" && player) {
+        player->SpeedUp();
+    } else if (what == "dummy" && player) {
+        // A training target for the drone and the sword: a minotaur that only stands and takes blows.
+        engine::GameObject& dummy = scene().CreateObject("MinotaurDummy");
+        dummy.SetTag("Mobs");
+        dummy.SetLayer(7);
+        const glm::vec3 at = player->gameObject().position();
+        dummy.SetPosition({at.x + 6, at.y, 0});
+        dummy.AddComponent<engine::BoxCollider>(glm::vec2{1.0f, 2.0f}, glm::vec2{0, 1.0f});
+        dummy.AddComponent<MinotaurControler>().hp = 3;
+    } else if (what.rfind("item=", 0) == 0 && player) {
+        const std::string name = what.substr(5);
+        const char* pool = name == "Coin" ? "Coins" : name == "Box" ? "Boxes" : name == "Scroll" ? "Scrolls" : "ShieldBoxs";
+        if (PoolManager::PoolItem* item = SceneService<PoolManager>::Get(false)->Find(pool)) {
+            if (engine::GameObject* placed = PoolManager::Take(*item)) {
+                const glm::vec3 at = player->gameObject().position();
+                placed->SetPosition({at.x + 2.5f, at.y + 0.9f, 0});
+                PoolManager::NotifyTaken(*placed, *item);
+            }
+        }
+    }
 }

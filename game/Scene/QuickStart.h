@@ -1,21 +1,44 @@
 #pragma once
 #include "engine/core/Core.h"
 
-// For looking at a run without playing up to it: the run starts at once, as if this many
-// arches had been passed, optionally with the world already in its apocalypse look. Set from
-// the command line (`--arches N`, `--apocalypse`); a normal launch leaves it off.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// For looking at a run and for scenario tests, set from the command line: the run starts at
+// once, optionally as if arches had been passed or with the world in its apocalypse look,
+// and actions are done at given frames (`--at FRAME:ACTION`). A normal launch leaves it off.
+//
+// Actions: "start" (the run starts as from the menu), "blow" (an enemy's blow on the player),
+// "ulty-charges=N", "drone-charges=N", "booster" (the jump booster), "shield" (one shield
+// power), "resurrect" (the advertisement was watched), "item=Coin|Box|Scroll|ShieldPack" (one
+// laid just ahead of the player), "arch" (as if an arch were passed), "dummy" (a minotaur that
+// only stands and takes blows, 6 units ahead, for the drone and the sword).
 class QuickStart final : public engine::Component {
 public:
+    struct Action {
+        uint64_t frame = 0;
+        std::string what;
+    };
     struct Settings {
+        bool start = false;
         int arches = 0;
         bool apocalypse = false;
-        bool any() const { return arches > 0 || apocalypse; }
+        std::vector<Action> actions;
+        bool any() const { return start || arches > 0 || apocalypse || !actions.empty(); }
     };
     // Read when the scene is built; kept for the process, like the command line itself.
     static Settings& settings();
+    // "FRAME:ACTION"; false (with the reason) when it cannot be read.
+    static bool ParseAction(std::string_view text, Action& out, std::string& error);
 
     Settings chosen;
 
 protected:
     void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    void Do(const std::string& what);
+    size_t _next = 0;
 };

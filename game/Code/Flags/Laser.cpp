@@ -1,8 +1,10 @@
 #include "Code/Flags/Laser.h"
 
 #include "Code/Abstractions/Strike.h"
+#include "Code/Units/Player/PlayerControler.h"
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 void Laser::OnFirstFrame() { _game = SceneService<Game>::Get(false); }
@@ -16,6 +18,8 @@ void Laser::OverlapHit() {
     const glm::vec3 pa = a->position(), pb = b->position();
     engine::Collider* found = physics->OverlapArea({pa.x, pa.y}, {pb.x, pb.y}, game->layerMaskPlayer);
     if (!found) return;
+    // Once the player lies dead the laser has nothing more to do to it.
+    if (const auto* player = found->gameObject().GetComponentInParent<PlayerControler>(); player && player->inDeathState) return;
     if (Data::shield) {
         Strike::Deliver(*found, 50, DeathType::Laser, true);
     } else {

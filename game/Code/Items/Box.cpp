@@ -17,5 +17,9 @@ void Box::Collect(int value) {
     if (Game* game = _game.Get()) game->dronChargeCount += value;
     if (engine::Animator* a = _animator.Get()) a->Play("Enter");
     if (Collectables_sounds* cue = coinsound.Get()) cue->Collectables_box();
-    GameTrace::Line("reward drone charge x", value, " from ", gameObject().name());
+    if (GameTrace::enabled()) {
+        const Game* g = _game.Get();
+        GameTrace::Line("reward drone charge x", value, " from ", gameObject().name(), ": coins ", Data::coins, ", score ", g ? g->score : 0,
+                        ", drone charges ", g ? g->dronChargeCount : 0, ", shield ", Data::shield ? "up" : "down");
+    }
 }

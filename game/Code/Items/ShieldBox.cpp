@@ -18,5 +18,9 @@ void ShieldBox::Collect(int value) {
     EventBus::GetPlayerShield(value);
     if (engine::Animator* a = _animator.Get()) a->Play("Boom");
     if (Collectables_sounds* cue = coinsound.Get()) cue->Collectables_shield();
-    GameTrace::Line("reward shield x", value, " from ", gameObject().name());
+    if (GameTrace::enabled()) {
+        const Game* g = _game.Get();
+        GameTrace::Line("reward shield x", value, " from ", gameObject().name(), ": coins ", Data::coins, ", score ", g ? g->score : 0,
+                        ", drone charges ", g ? g->dronChargeCount : 0, ", shield ", Data::shield ? "up" : "down");
+    }
 }

@@ -7,6 +7,7 @@
 #include "Code/Ui/TextService.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Utilits/EventBus.h"
+#include "Code/Utilits/GameTrace.h"
 #include "Code/World/Data.h"
 #include "Code/World/SaveLoadSettings.h"
 #include "engine/audio/AudioSource.h"
@@ -131,6 +132,7 @@ void Game::StartGame() {
         music->Play();
     }
     SceneService<TextService>::Get(false)->ShowText(startGameDialog.get());
+    GameTrace::Line("run started");
 }
 
 void Game::NextLvL() {
@@ -150,9 +152,13 @@ void Game::NextLvL() {
 void Game::SetLaserOnPosition() { _laserRoutine = StartRoutine(LaserRoutine()); }
 
 engine::Routine Game::LaserRoutine() {
+    GameTrace::Line("laser comes in");
     while (engine::GameObject* l = laser.Get()) {
         glm::vec3 p = l->position();
-        if (p.x >= kLaserStop) break;
+        if (p.x >= kLaserStop) {
+            GameTrace::Line("laser in place at x ", p.x);
+            break;
+        }
         p.x += time().deltaTime();
         l->SetPosition(p);
         co_await engine::WaitEndOfFrame{};

@@ -2,6 +2,7 @@
 
 #include "Code/Ui/CanvasStaticJoystick.h"
 #include "Code/Units/Player/PlayerControler.h"
+#include "Code/Utilits/GameTrace.h"
 #include "engine/physics/PhysicsWorld.h"
 
 void RoofScripte::OnCreate() { _physics = engine().GetSystem<engine::PhysicsWorld>(); }
@@ -23,6 +24,7 @@ void RoofScripte::OnFrame() {
     onTimer -= time().deltaTime();
     const CanvasStaticJoystick* stick = joystick.Get();
     if (stick && stick->direction.y < -0.9f) {
+        if (!isDonwJumping) GameTrace::Line("drop through the roofs");
         isDonwJumping = true;
         onTimer = kDropTime;
     }

@@ -20,7 +20,9 @@ template <class Item> engine::Factory ItemPiece(const char* controller) {
     return [controller](engine::GameObject& root) {
         root.SetTag("Items");
         root.SetLayer(kItemsLayer);
-        root.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 0.6f}, glm::vec2{0, 0});
+        // The player's pick-up probe is at its feet: the box reaches from the pick-up down to the
+        // street, so walking under it or jumping through it collects it.
+        root.AddComponent<engine::BoxCollider>(glm::vec2{0.7f, 1.8f}, glm::vec2{0, -0.5f});
         root.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Items;
         root.AddComponent<engine::Animator>().LoadController(controller);
         root.AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/UI";

@@ -4,6 +4,7 @@
 #include "Code/Units/Player/Behaviour/PlayerStateAttack.h"
 #include "Code/Units/Player/Behaviour/PlayerStateIdle.h"
 #include "Code/Units/Player/PlayerControler.h"
+#include "Code/Utilits/GameTrace.h"
 #include "Code/World/Game.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -53,6 +54,7 @@ void PlayerStateJump::OnUpdateState() {
     if (ground && _jumpDelay < 0 && v > -0.1f && v < 0.1f) {
         if (isLending) {
             isLending = false;
+            GameTrace::Line("landed at y ", c.gameObject().position().y);
             Play("LendingJump");
             if (PC* cue = pc()) cue->PC_Landing();
             isCanDoubleJump = true;

@@ -1,0 +1,35 @@
+# Scenarios of the real game: a script of inputs and a few actions at frames, read back as a story.
+function(ll_scenario name)
+  cmake_parse_arguments(S "" "FRAMES;SEED;INPUT" "EXTRA;EXPECT;REJECT" ${ARGN})
+  if(NOT S_SEED)
+    set(S_SEED 7)
+  endif()
+  set(input "")
+  if(S_INPUT)
+    set(input ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${S_INPUT})
+  endif()
+  add_test(NAME scenario_${name}
+    COMMAND ${CMAKE_COMMAND} -DLASERLINE=$<TARGET_FILE:laserline> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenario-${name}
+            -DFRAMES=${S_FRAMES} -DSEED=${S_SEED} -DINPUT=${input} "-DEXTRA=${S_EXTRA}" "-DEXPECT=${S_EXPECT}"
+            "-DREJECT=${S_REJECT}" -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/Scenario.cmake)
+  set_tests_properties(scenario_${name} PROPERTIES TIMEOUT 120)
+endfunction()
+
+# Start, run right with the stick, leave the first arch: the world gets going and the laser comes in.
+ll_scenario(first_arch FRAMES 900 INPUT run-to-the-arch.txt EXTRA --start
+  EXPECT "run started" "Player state PlayerStateRun" "laser comes in" "speed up to 5, difficulty 2"
+         "laser in place at x 4")
+
+# Pick-ups laid ahead of the player: a coin, a box and a scroll, and the counters move.
+ll_scenario(pick_ups FRAMES 400 INPUT step-forward.txt
+  EXTRA --start --at 20:item=Coin --at 120:item=Box --at 220:item=Scroll
+  EXPECT "reward coin x1 from Coin: coins 101, score 50" "reward drone charge x1 from Box: coins 101, score 50, drone charges 1"
+         "reward scroll x1 from Scroll: coins 102, score 150")
+
+# Killed by blows, resurrected with one hit point; then into the laser, a death that is final.
+ll_scenario(death_and_resurrection FRAMES 900 INPUT walk-into-the-laser.txt
+  EXTRA --start --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect
+  EXPECT "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "AdvertisingWindow shown" "Dron state DroneStateRes"
+         "resurrection" "Player state PlayerStateIdle" "blow 0 on Player" "Player state PlayerStateDeath"
+         "DeadMenu shown"
+  REJECT "Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player")
