@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/FramePacer.h"
+#include "platform/LoadedLibraries.h"
 #include "platform/SdlInputSource.h"
 #include "platform/StopSignal.h"
 #include "render/RendererChoice.h"
@@ -168,6 +169,13 @@ void ToggleFullscreen(SDL_Window* window) {
         Log::WarningF("Fullscreen could not be switched: ", SDL_GetError());
 }
 
+// Closing the display unloads the GL driver, whose allocations a leak check at exit
+// would then report from an unknown module; a leak-checked run keeps it loaded.
+void QuitSdl() {
+    if (LoadedLibraries::LeakChecked()) LoadedLibraries::KeepUntilExit();
+    SDL_Quit();
+}
+
 } // namespace
 
 int Application::RunWindowed(Engine& engine) {
@@ -185,7 +193,7 @@ int Application::RunWindowed(Engine& engine) {
         Log::Warning(
             "No display (SDL found none and would draw offscreen); run with --headless to play without "
             "one, or set SDL_VIDEODRIVER=offscreen to draw offscreen anyway");
-        SDL_Quit();
+        QuitSdl();
         return 1;
     }
     // Window pixels are screen pixels: no high-DPI back buffer, so pointer and drawing coordinates agree.
@@ -195,14 +203,14 @@ int Application::RunWindowed(Engine& engine) {
                                           1280, 720, flags);
     if (!window) {
         Log::WarningF("The window could not be created: ", SDL_GetError());
-        SDL_Quit();
+        QuitSdl();
         return 1;
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
     std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::ForWindow(window, true, _options.renderer);
     if (!backend) {
         SDL_DestroyWindow(window);
-        SDL_Quit();
+        QuitSdl();
         return 1;
     }
     // Pictures come from the per-user cache when an earlier run made them; set before the back-end asks.
@@ -322,7 +330,7 @@ int Application::RunWindowed(Engine& engine) {
     // The renderer goes before its window.
     render->SetBackend(nullptr);
     SDL_DestroyWindow(window);
-    SDL_Quit();
+    QuitSdl();
     return code;
 }
 

@@ -4,7 +4,13 @@ target_sources(engine_tests PRIVATE
   engine/platform/FramePacerTest.cpp
   engine/platform/InputScriptTest.cpp
   engine/platform/InputSystemTest.cpp
+  engine/platform/LoadedLibrariesTest.cpp
   engine/platform/PreferenceStoreTest.cpp
   engine/platform/SdlInputSourceTest.cpp
   engine/platform/StopSignalTest.cpp
 )
+
+# A library the tests open and close themselves, never linked into anything.
+add_library(ll_unloadable_library MODULE engine/platform/UnloadableLibrary.cpp)
+add_dependencies(engine_tests ll_unloadable_library)
+target_compile_definitions(engine_tests PRIVATE LL_UNLOADABLE_LIBRARY="$<TARGET_FILE:ll_unloadable_library>")
