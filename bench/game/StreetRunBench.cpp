@@ -28,7 +28,8 @@ struct RunningStreet {
             // pictures, the render system draws the world and the interface's canvases (the sky
             // on the background canvas, the heads-up display) that the interface system submits.
             engine.AddSystem<engine::AnimationSystem>();
-            render = &engine.AddSystem<engine::RenderSystem>(engine::RenderSystem::SoftwareBackend(1280, 720));
+            render =
+                &engine.AddSystem<engine::RenderSystem>(engine::RenderSystem::SoftwareBackend(1280, 720));
             engine.AddSystem<engine::ui::UiSystem>(engine);
         }
         GameScene::Register(engine);

@@ -360,7 +360,8 @@ void RenderSystem::Draw(BackendState& target) {
             BackendDraw draw;
             if (ResolveScreenQuad(target, quads[_screenOrder[next]], box, draw)) backdrop.Add(draw);
         }
-        for (; firstWorld < _drawItems.size() && _drawItems[firstWorld].layer <= *_backdropLayers; ++firstWorld) {
+        for (; firstWorld < _drawItems.size() && _drawItems[firstWorld].layer <= *_backdropLayers;
+             ++firstWorld) {
             SpriteRenderer& r = *_drawItems[firstWorld].renderer;
             BackendDraw draw;
             if (ResolveSprite(target, r, view, draw)) backdrop.Add(draw);

@@ -322,7 +322,8 @@ uint32_t SdlRenderBackend::OutputFormat() const {
 
 BackendTexture SdlRenderBackend::CreateRenderTarget(int width, int height) {
     if (width <= 0 || height <= 0 || !SDL_RenderTargetSupported(_renderer)) return 0;
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, OutputFormat(), SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, OutputFormat(), SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) {
         Log::WarningF("A render target of ", width, " x ", height, " could not be made: ", SDL_GetError());
         return 0;

@@ -64,7 +64,8 @@ struct BackdropWorld {
         engine.AddScene([this](Scene& scene) { Build(scene); });
         engine.LoadSceneNow(0);
         std::vector<uint8_t> pixels(8 * 8 * 4, 255);
-        for (size_t i = 0; i < pixels.size(); i += 4) pixels[i + 2] = 40; // yellow
+        for (size_t i = 0; i < pixels.size(); i += 4)
+            pixels[i + 2] = 40; // yellow
         sky.texture = render->textures().CreateTexture(8, 8, pixels.data());
         render->AddScreenSource(sky);
     }
@@ -95,7 +96,8 @@ struct BackdropWorld {
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
             camera->SetLocalPosition(camera->localPosition() + glm::vec3(0.037f, 0, 0));
-            runner->gameObject().SetLocalPosition(runner->gameObject().localPosition() + glm::vec3(0.041f, 0, 0));
+            runner->gameObject().SetLocalPosition(runner->gameObject().localPosition() +
+                                                  glm::vec3(0.041f, 0, 0));
             engine.Step(1.0 / 60);
         }
     }
@@ -123,22 +125,38 @@ TEST(Backdrop, IsComposedAgainOnceAfterEachChangeInIt) {
         int targetsMade;
     };
     const Case cases[] = {
-        {"the skyline's picture is switched", [](BackdropWorld& w) { w.skyline->LoadSprite("Test/Burnt"); }, 1},
+        {"the skyline's picture is switched", [](BackdropWorld& w) { w.skyline->LoadSprite("Test/Burnt"); },
+         1},
         {"the skyline is faded", [](BackdropWorld& w) { w.skyline->color.w = 0.3f; }, 1},
         {"the skyline moves on screen",
-         [](BackdropWorld& w) { w.skyline->gameObject().SetLocalPosition({0.5f, -2, 20}); }, 1},
+         [](BackdropWorld& w) {
+             w.skyline->gameObject().SetLocalPosition({0.5f, -2, 20});
+         },
+         1},
         {"the sky's pixels are replaced",
          [](BackdropWorld& w) {
              std::vector<uint8_t> red(8 * 8 * 4, 0);
-             for (size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+             for (size_t i = 0; i < red.size(); i += 4)
+                 red[i] = red[i + 3] = 255;
              w.render->textures().UpdateTexture(w.sky.texture, red.data());
          },
          1},
-        {"the sky is tinted", [](BackdropWorld& w) { w.sky.color = {1, 0.5f, 0.5f, 1}; }, 1},
+        {"the sky is tinted",
+         [](BackdropWorld& w) {
+             w.sky.color = {1, 0.5f, 0.5f, 1};
+         },
+         1},
         {"the background colour changes",
-         [](BackdropWorld& w) { w.render->mainCamera()->backgroundColor = {0.3f, 0, 0, 1}; }, 1},
+         [](BackdropWorld& w) {
+             w.render->mainCamera()->backgroundColor = {0.3f, 0, 0, 1};
+         },
+         1},
         {"the view zooms", [](BackdropWorld& w) { w.render->mainCamera()->orthographicSize = 6; }, 1},
-        {"the output is resized", [](BackdropWorld& w) { w.null->SetOutputSize({1000, 800}); }, 2},
+        {"the output is resized",
+         [](BackdropWorld& w) {
+             w.null->SetOutputSize({1000, 800});
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,7 +165,8 @@ TEST(Backdrop, IsComposedAgainOnceAfterEachChangeInIt) {
         ASSERT_EQ(world.render->backdrop().composes(), 1u);
         c.change(world);
         world.Run(1);
-        EXPECT_FALSE(world.render->backdrop().lastDrawnComposed()) << "the changed backdrop is drawn as it is";
+        EXPECT_FALSE(world.render->backdrop().lastDrawnComposed())
+            << "the changed backdrop is drawn as it is";
         world.Run(30);
         EXPECT_EQ(world.render->backdrop().composes(), 2u);
         EXPECT_TRUE(world.render->backdrop().lastDrawnComposed());
@@ -173,7 +192,8 @@ TEST(Backdrop, IsDrawnEveryFrameWhereTheBackEndCannotDrawIntoTextures) {
     EXPECT_EQ(world.render->backdrop().composes(), 0u);
     EXPECT_EQ(world.null->quadsLastFrame(), 3);
     int said = 0;
-    for (const std::string& line : log.texts()) said += line.find("backdrop is drawn every frame") != std::string::npos;
+    for (const std::string& line : log.texts())
+        said += line.find("backdrop is drawn every frame") != std::string::npos;
     EXPECT_EQ(said, 1);
 }
 
@@ -225,7 +245,8 @@ TEST(Backdrop, CopiedLooksTheSameAsDrawnEveryFrame) {
     ASSERT_EQ(composed.size(), 400u * 300u * 3u);
     ASSERT_EQ(drawn.size(), composed.size());
     size_t off = 0;
-    for (size_t i = 0; i < drawn.size(); ++i) off += std::abs(drawn[i] - composed[i]) > 2;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        off += std::abs(drawn[i] - composed[i]) > 2;
     EXPECT_EQ(off, 0u) << "channels that differ by more than 2";
     // And the picture is not empty: the bars are black, the sky's yellow shows through the skyline.
     EXPECT_EQ(composed[0] + composed[1] + composed[2], 0);
