@@ -1,8 +1,10 @@
 #include "Code/World/Game.h"
 #include "Scene/GameScene.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Core.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +23,15 @@ struct RunningStreet {
         engine.SetService(std::make_shared<engine::PreferenceStore>());
         engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
         engine.random().Seed(7);
-        if (software) render = &engine.AddSystem<engine::RenderSystem>(engine::RenderSystem::SoftwareBackend(1280, 720));
+        if (software) {
+            // The systems that draw, in the order the game adds them: the animators move the
+            // pictures, the render system draws the world and the interface's canvases (the sky
+            // on the background canvas, the heads-up display) that the interface system submits.
+            engine.AddSystem<engine::AnimationSystem>();
+            render =
+                &engine.AddSystem<engine::RenderSystem>(engine::RenderSystem::SoftwareBackend(1280, 720));
+            engine.AddSystem<engine::ui::UiSystem>(engine);
+        }
         GameScene::Register(engine);
         engine.LoadSceneNow(0);
         engine.StepFrames(1, 1.0 / 60.0);
@@ -41,14 +51,11 @@ void BM_StreetFrameSimulation(benchmark::State& state) {
 }
 BENCHMARK(BM_StreetFrameSimulation)->Unit(benchmark::kMicrosecond);
 
-// The same street drawn through SDL's software renderer at 1280 x 720, one frame each
-// (simulation included). Target: at most 4 ms.
+// The same street drawn through SDL's software renderer at 1280 x 720, with its animators and
+// interface, one frame each (simulation included; the step draws the frame). Target: at most 4 ms.
 void BM_StreetFrameSoftwareDraw(benchmark::State& state) {
     RunningStreet street(true);
-    for (auto _ : state) {
-        street.engine.Step(1.0 / 60.0);
-        street.render->DrawFrame();
-    }
+    for (auto _ : state) street.engine.Step(1.0 / 60.0);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_StreetFrameSoftwareDraw)->Unit(benchmark::kMillisecond);

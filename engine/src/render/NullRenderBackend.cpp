@@ -19,6 +19,20 @@ BackendTexture NullRenderBackend::LoadImage(const std::string&, bool, int width,
 
 void NullRenderBackend::DestroyTexture(BackendTexture texture) {
     if (texture != 0) --_live;
+    if (texture == _target) _target = 0;
+}
+
+BackendTexture NullRenderBackend::CreateRenderTarget(int width, int height) {
+    if (!_targetsSupported || width <= 0 || height <= 0) return 0;
+    ++_targetsMade;
+    ++_live;
+    return _next++;
+}
+
+bool NullRenderBackend::SetRenderTarget(BackendTexture target) {
+    if (!_targetsSupported) return false;
+    _target = target;
+    return true;
 }
 
 } // namespace engine

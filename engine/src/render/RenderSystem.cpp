@@ -69,6 +69,7 @@ struct RenderSystem::ViewMapping {
 
 void RenderSystem::BackendState::Release() {
     if (!backend) return;
+    backdrop.Release(*backend);
     for (auto& [key, t] : images) {
         if (t.texture) backend->DestroyTexture(t.texture);
     }
@@ -111,6 +112,8 @@ void RenderSystem::OnSceneLoaded(Scene& scene) {
     // Called before the scene is built: its pictures are queued as its first frame begins.
     _engine = &scene.engine();
     _preparedLibrarySize = 0;
+    // The backdrop layers belong to the scene that declared them.
+    _backdropLayers.reset();
 }
 
 void RenderSystem::OnBeginFrame() {
@@ -294,9 +297,8 @@ void RenderSystem::Draw(BackendState& target) {
     const glm::vec4 viewport(edgeLo.x, edgeLo.y, edgeHi.x - edgeLo.x, edgeHi.y - edgeLo.y);
 
     Camera* cam = mainCamera();
+    const glm::vec4 background = cam ? cam->backgroundColor : glm::vec4(0.08f, 0.08f, 0.12f, 1.0f);
     out.BeginFrame(kBarColor);
-    out.FillRect(viewport, cam ? cam->backgroundColor : glm::vec4(0.08f, 0.08f, 0.12f, 1.0f));
-    out.SetClip(viewport);
 
     // The screen quads of this frame, in key order (stable within a key).
     _screenList.Clear();
@@ -314,11 +316,11 @@ void RenderSystem::Draw(BackendState& target) {
     size_t next = 0;
     auto drawQuadsBelow = [&](long long key) {
         while (next < _screenOrder.size() && quads[_screenOrder[next]].sortKey < key) {
-            DrawScreenQuad(target, quads[_screenOrder[next]], box);
+            BackendDraw draw;
+            if (ResolveScreenQuad(target, quads[_screenOrder[next]], box, draw)) draw.DrawOn(out);
             ++next;
         }
     };
-    drawQuadsBelow(0);
 
     // The world.
     ViewMapping view{};
@@ -349,9 +351,34 @@ void RenderSystem::Draw(BackendState& target) {
         return a.registration < b.registration;
     });
     _lastOrder.clear();
-    for (const DrawItem& item : _drawItems) {
-        DrawSprite(target, *item.renderer, view);
-        _lastOrder.push_back(item.renderer);
+    size_t firstWorld = 0;
+    if (_backdropLayers) {
+        // Worked out every frame (textures looked up, so they stay in use), drawn or copied as one.
+        BackdropComposer& backdrop = target.backdrop;
+        backdrop.Begin(out.outputSize(), viewport, background);
+        for (; next < _screenOrder.size() && quads[_screenOrder[next]].sortKey < 0; ++next) {
+            BackendDraw draw;
+            if (ResolveScreenQuad(target, quads[_screenOrder[next]], box, draw)) backdrop.Add(draw);
+        }
+        for (; firstWorld < _drawItems.size() && _drawItems[firstWorld].layer <= *_backdropLayers;
+             ++firstWorld) {
+            SpriteRenderer& r = *_drawItems[firstWorld].renderer;
+            BackendDraw draw;
+            if (ResolveSprite(target, r, view, draw)) backdrop.Add(draw);
+            _lastOrder.push_back(&r);
+        }
+        backdrop.Draw(out, kBarColor);
+    } else {
+        target.backdrop.Release(out);
+        out.FillRect(viewport, background);
+        out.SetClip(viewport);
+        drawQuadsBelow(0);
+    }
+    for (size_t i = firstWorld; i < _drawItems.size(); ++i) {
+        SpriteRenderer& r = *_drawItems[i].renderer;
+        BackendDraw draw;
+        if (ResolveSprite(target, r, view, draw)) draw.DrawOn(out);
+        _lastOrder.push_back(&r);
     }
 
     drawQuadsBelow(kSuspendedOverlayKey);
@@ -385,9 +412,10 @@ void RenderSystem::UpdateCorners(SpriteRenderer& r) {
     r._cornersFlipY = r.flipY;
 }
 
-void RenderSystem::DrawSprite(BackendState& target, SpriteRenderer& r, const ViewMapping& view) {
+bool RenderSystem::ResolveSprite(BackendState& target, SpriteRenderer& r, const ViewMapping& view,
+                                 BackendDraw& draw) {
     const Sprite& sprite = *r.sprite;
-    glm::vec2 q[4];
+    glm::vec2(&q)[4] = draw.corners;
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (int i = 0; i < 4; ++i) {
         q[i] = view.Map(r._worldCorners[i].x, r._worldCorners[i].y);
@@ -397,17 +425,19 @@ void RenderSystem::DrawSprite(BackendState& target, SpriteRenderer& r, const Vie
     // Outside the design area: nothing to draw.
     if (hi.x < view.viewport.x || hi.y < view.viewport.y || lo.x > view.viewport.x + view.viewport.z ||
         lo.y > view.viewport.y + view.viewport.w)
-        return;
+        return false;
     const glm::vec4 rect = sprite.rect();
     const float along = glm::length(q[1] - q[0]) / std::max(rect.z, 1.0f);
     const float down = glm::length(q[3] - q[0]) / std::max(rect.w, 1.0f);
-    BackendTexture texture = ImageTextureFor(target, sprite, std::max(along, down));
-    if (!texture) return;
-    target.backend->DrawQuad(texture, q, sprite.uv(), r.color);
+    draw.texture = ImageTextureFor(target, sprite, std::max(along, down));
+    draw.uv = sprite.uv();
+    draw.color = r.color;
+    return draw.texture != 0;
 }
 
-void RenderSystem::DrawScreenQuad(BackendState& target, const ScreenQuad& quad, const Letterbox& box) {
-    if (quad.color.w <= 0.0f) return;
+bool RenderSystem::ResolveScreenQuad(BackendState& target, const ScreenQuad& quad, const Letterbox& box,
+                                     BackendDraw& draw) {
+    if (quad.color.w <= 0.0f) return false;
     const glm::vec2 pivot = quad.position + quad.pivot * quad.size;
     glm::vec2 d[4] = {quad.position,
                       {quad.position.x + quad.size.x, quad.position.y},
@@ -421,14 +451,14 @@ void RenderSystem::DrawScreenQuad(BackendState& target, const ScreenQuad& quad, 
             p = pivot + glm::vec2(v.x * c - v.y * s, v.x * s + v.y * c);
         }
     }
-    glm::vec2 q[4];
+    glm::vec2(&q)[4] = draw.corners;
     for (int i = 0; i < 4; ++i)
         q[i] = box.DesignToScreen(d[i]);
     BackendTexture texture = 0;
     glm::vec4 uv = quad.uv;
     if (quad.sprite) {
         const Sprite& sprite = *quad.sprite;
-        if (!sprite.image()) return;
+        if (!sprite.image()) return false;
         const glm::vec4 su = sprite.uv();
         uv = {su.x + quad.uv.x * (su.z - su.x), su.y + quad.uv.y * (su.w - su.y),
               su.x + quad.uv.z * (su.z - su.x), su.y + quad.uv.w * (su.w - su.y)};
@@ -437,12 +467,16 @@ void RenderSystem::DrawScreenQuad(BackendState& target, const ScreenQuad& quad, 
             std::max(glm::length(q[1] - q[0]) / std::max(rect.z * std::fabs(quad.uv.z - quad.uv.x), 1.0f),
                      glm::length(q[3] - q[0]) / std::max(rect.w * std::fabs(quad.uv.w - quad.uv.y), 1.0f));
         texture = ImageTextureFor(target, sprite, scale);
-        if (!texture) return;
+        if (!texture) return false;
     } else if (quad.texture != kNoTexture) {
         texture = StoreTextureFor(target, quad.texture);
-        if (!texture) return;
+        if (!texture) return false;
+        draw.version = _textures.Find(quad.texture)->version;
     }
-    target.backend->DrawQuad(texture, q, uv, quad.color);
+    draw.texture = texture;
+    draw.uv = uv;
+    draw.color = quad.color;
+    return true;
 }
 
 void RenderSystem::DrawSuspendedOverlay(BackendState& target, const Letterbox& box) {

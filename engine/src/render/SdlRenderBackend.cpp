@@ -171,6 +171,12 @@ void ChooseBlend(SDL_Texture* texture, bool opaque, Uint8 alpha) {
     SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// A solid colour is a plain fill: the software renderer blends a fill pixel by pixel even at
+// full alpha, which gives the same pixels several times slower.
+void ChooseFillBlend(SDL_Renderer* renderer, Uint8 alpha) {
+    SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 } // namespace
 
 BackendTexture SdlRenderBackend::Adopt(SDL_Surface* surface) {
@@ -300,6 +306,52 @@ void SdlRenderBackend::DestroyTexture(BackendTexture texture) {
     _textures.erase(it);
 }
 
+uint32_t SdlRenderBackend::OutputFormat() const {
+    if (_surface) return _surface->format->format;
+    if (_software) {
+        if (SDL_Window* window = SDL_RenderGetWindow(_renderer)) {
+            const Uint32 format = SDL_GetWindowPixelFormat(window);
+            if (format != SDL_PIXELFORMAT_UNKNOWN) return format;
+        }
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0 && info.num_texture_formats > 0)
+        return info.texture_formats[0];
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+BackendTexture SdlRenderBackend::CreateRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0 || !SDL_RenderTargetSupported(_renderer)) return 0;
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, OutputFormat(), SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        Log::WarningF("A render target of ", width, " x ", height, " could not be made: ", SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    Texture t;
+    t.texture = texture;
+    t.width = width;
+    t.height = height;
+    // Whatever is drawn into it is drawn over a full fill, so it always covers.
+    t.opaque = true;
+    const BackendTexture id = _next++;
+    _textures[id] = t;
+    return id;
+}
+
+bool SdlRenderBackend::SetRenderTarget(BackendTexture target) {
+    SDL_Texture* texture = nullptr;
+    if (target != 0) {
+        auto it = _textures.find(target);
+        if (it == _textures.end()) return false;
+        texture = it->second.texture;
+    }
+    if (SDL_SetRenderTarget(_renderer, texture) != 0) return false;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return true;
+}
+
 void SdlRenderBackend::BeginFrame(const glm::vec4& clearColor) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_Color c = ToColor(clearColor);
@@ -320,6 +372,7 @@ void SdlRenderBackend::SetClip(const glm::vec4& rect) {
 void SdlRenderBackend::FillRect(const glm::vec4& rect, const glm::vec4& color) {
     SDL_Color c = ToColor(color);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    ChooseFillBlend(_renderer, c.a);
     SDL_FRect r{rect.x, rect.y, rect.z, rect.w};
     SDL_RenderFillRectF(_renderer, &r);
 }
@@ -364,6 +417,7 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
             const float x0 = std::round(lo.x), y0 = std::round(lo.y);
             SDL_FRect dst{x0, y0, std::round(hi.x) - x0, std::round(hi.y) - y0};
             SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            ChooseFillBlend(_renderer, c.a);
             SDL_RenderFillRectF(_renderer, &dst);
             return;
         }
@@ -425,6 +479,7 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
         // Triangles blend at their edges, whatever the picture.
         SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
     }
+    if (!tex) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, tex ? tex->texture : nullptr, v, 4, kIndices, 6);
 }
 

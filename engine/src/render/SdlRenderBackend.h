@@ -40,6 +40,8 @@ public:
     BackendTexture LoadImage(const std::string& file, bool vector, int width, int height,
                              glm::ivec2& madeSize) override;
     void DestroyTexture(BackendTexture texture) override;
+    BackendTexture CreateRenderTarget(int width, int height) override;
+    bool SetRenderTarget(BackendTexture target) override;
     void BeginFrame(const glm::vec4& clearColor) override;
     void SetClip(const glm::vec4& rect) override;
     void FillRect(const glm::vec4& rect, const glm::vec4& color) override;
@@ -65,6 +67,8 @@ private:
     BackendTexture Adopt(SDL_Surface* surface);
     void Release(Texture& t);
     SDL_Texture* Mirrored(Texture& t);
+    // The pixel format drawing lands in, so a render target is copied to it without conversion.
+    uint32_t OutputFormat() const;
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr; // owned; only for the offscreen renderer

@@ -1,5 +1,6 @@
 # Sources of the render area.
 target_sources(engine PRIVATE
+  src/render/BackdropComposer.cpp
   src/render/Camera.cpp
   src/render/CameraConfiner.cpp
   src/render/CameraNoise.cpp

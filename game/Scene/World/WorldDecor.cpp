@@ -11,6 +11,7 @@
 #include "Scene/Street/StreetPieces.h"
 #include "Scene/Street/StreetTuning.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -38,9 +39,13 @@ engine::GameObject& WorldDecor::BuildBackground(engine::Scene& scene) {
     return sky;
 }
 
-void WorldDecor::BuildSkyline(engine::Scene&, engine::GameObject& camera) {
+void WorldDecor::BuildSkyline(engine::Scene& scene, engine::GameObject& camera) {
     // Far away, it keeps its place on screen while the street runs past.
     SceneKit::SkinnedSprite(camera, "Background", SortingLayers::Backdrop, {0, -5.5f, 50});
+    // The sky behind it and the skyline stand still on screen (the skyline shakes with its
+    // camera): drawn once into the backdrop and copied from it until a skin changes them.
+    if (auto* render = scene.engine().GetSystem<engine::RenderSystem>())
+        render->SetBackdropLayers(SortingLayers::Backdrop);
 }
 
 void WorldDecor::BuildClouds(engine::Scene& scene) {

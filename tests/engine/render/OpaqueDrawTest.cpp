@@ -15,14 +15,19 @@ struct Drawn {
     int r, g, b;
 };
 
+// Over a blue fill, draws the picture (or with no pixels a red fill) faded by `alpha`.
 Drawn DrawOverBlue(const std::vector<uint8_t>& rgba, float alpha) {
     auto backend = engine::SdlRenderBackend::Offscreen(16, 16);
     if (!backend) return {-1, -1, -1};
-    const engine::BackendTexture texture = backend->CreateTexture(8, 8, rgba.data());
     backend->BeginFrame({0, 0, 1, 1});
     backend->FillRect({0, 0, 16, 16}, {0, 0, 1, 1});
-    const glm::vec2 corners[4] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
-    backend->DrawQuad(texture, corners, {0, 0, 1, 1}, {1, 1, 1, alpha});
+    if (rgba.empty()) {
+        backend->FillRect({0, 0, 16, 16}, {1, 0, 0, alpha});
+    } else {
+        const engine::BackendTexture texture = backend->CreateTexture(8, 8, rgba.data());
+        const glm::vec2 corners[4] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
+        backend->DrawQuad(texture, corners, {0, 0, 1, 1}, {1, 1, 1, alpha});
+    }
     backend->EndFrame();
     testing_support::TempDir dir;
     const std::string file = dir.File("drawn.png");
@@ -55,10 +60,13 @@ TEST(OpaqueDraw, CoversFullyButStillFadesAndBlends) {
     };
     const Case cases[] = {{"an opaque picture covers", 255, 1.0f, false},
                           {"a faded opaque picture lets the background through", 255, 0.5f, true},
-                          {"a see-through picture blends", 128, 1.0f, true}};
+                          {"a see-through picture blends", 128, 1.0f, true},
+                          // Fills of a full colour are plain fills too.
+                          {"a solid fill covers", 0, 1.0f, false},
+                          {"a see-through fill blends", 0, 0.5f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Drawn d = DrawOverBlue(Red(c.pictureAlpha), c.fade);
+        const Drawn d = DrawOverBlue(c.pictureAlpha ? Red(c.pictureAlpha) : std::vector<uint8_t>{}, c.fade);
         ASSERT_GE(d.r, 0) << "no software renderer";
         EXPECT_GT(d.r, 100);
         if (c.blueShows) {

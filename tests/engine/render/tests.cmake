@@ -1,5 +1,6 @@
 # Tests of the engine's render area.
 target_sources(engine_tests PRIVATE
+  engine/render/BackdropTest.cpp
   engine/render/FollowCameraTest.cpp
   engine/render/LetterboxTest.cpp
   engine/render/OpaqueDrawTest.cpp

@@ -18,6 +18,11 @@ public:
     BackendTexture LoadImage(const std::string& file, bool vector, int width, int height,
                              glm::ivec2& madeSize) override;
     void DestroyTexture(BackendTexture texture) override;
+    // Draws into nothing, like the output; counts what was made, so tests can tell.
+    BackendTexture CreateRenderTarget(int width, int height) override;
+    bool SetRenderTarget(BackendTexture target) override;
+    // Off: behaves as a back-end that cannot draw into textures.
+    void SetRenderTargetsSupported(bool supported) { _targetsSupported = supported; }
 
     void BeginFrame(const glm::vec4&) override { _quadsThisFrame = 0; }
     void SetClip(const glm::vec4&) override {}
@@ -32,6 +37,9 @@ public:
     int quadsLastFrame() const { return _quadsThisFrame; }
     int imageLoads() const { return _imageLoads; }
     int uploads() const { return _uploads; }
+    int renderTargetsMade() const { return _targetsMade; }
+    // The render target drawing goes into; 0 for the output.
+    BackendTexture renderTarget() const { return _target; }
 
 private:
     glm::ivec2 _size;
@@ -41,6 +49,9 @@ private:
     int _quadsThisFrame = 0;
     int _imageLoads = 0;
     int _uploads = 0;
+    int _targetsMade = 0;
+    BackendTexture _target = 0;
+    bool _targetsSupported = true;
 };
 
 } // namespace engine

@@ -30,6 +30,14 @@ public:
     virtual BackendTexture LoadImage(const std::string& file, bool vector, int width, int height,
                                      glm::ivec2& madeSize) = 0;
     virtual void DestroyTexture(BackendTexture texture) = 0;
+    // A width x height texture to draw into, drawn afterwards as covering fully (copied,
+    // never blended). 0 when this back-end cannot draw into textures. Free it with
+    // DestroyTexture.
+    virtual BackendTexture CreateRenderTarget(int /*width*/, int /*height*/) { return 0; }
+    // Sends the drawing that follows into a texture made by CreateRenderTarget, or back
+    // to the output with 0. The clip is lifted either way. False when it cannot, and
+    // drawing then goes on where it went before.
+    virtual bool SetRenderTarget(BackendTexture /*target*/) { return false; }
 
     // Starts a frame by filling the whole surface.
     virtual void BeginFrame(const glm::vec4& clearColor) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/EngineSystem.h"
+#include "engine/render/BackdropComposer.h"
+#include "engine/render/BackendDraw.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenDrawList.h"
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,7 +36,8 @@ class SpriteRenderer;
 //   3. sprite renderers by sorting layer, order in layer, depth;
 //   4. screen quads with keys of 0 and up (interface canvases);
 //   5. the suspended overlay, when the window has lost its focus.
-// Everything is clipped to the design area, so the bars stay clear.
+// Everything is clipped to the design area, so the bars stay clear. Steps 1 and 2,
+// and the sprites of the backdrop layers, may be copied from a composed backdrop.
 class RenderSystem final : public EngineSystem {
 public:
     // Screen quads at this key and above sit over the suspended overlay.
@@ -92,6 +96,17 @@ public:
     // width x height PNG. Needs no display. False (with a warning) when it fails.
     bool SaveScreenshot(const std::string& path, int width, int height);
 
+    // The backdrop: the bars, the main camera's background colour, the screen quads with
+    // negative keys and the sprites in sorting layers up to and including `highestLayer`.
+    // It is composed into one texture and copied from it while it looks the same (see
+    // BackdropComposer), so layers that stay put on screen (a screen-wide sky, a skyline
+    // on the camera) cost one copy a frame. Unset (the default), or after a scene load,
+    // everything is drawn every frame.
+    void SetBackdropLayers(std::optional<int> highestLayer) { _backdropLayers = highestLayer; }
+    std::optional<int> backdropLayers() const { return _backdropLayers; }
+    // The composer of the current back-end: how often it composed, whether the last frame was copied.
+    const BackdropComposer& backdrop() const { return _backend.backdrop; }
+
     // The sprite renderers of the last drawn frame, in the order they were drawn.
     const std::vector<const SpriteRenderer*>& lastDrawOrder() const { return _lastOrder; }
     uint64_t framesDrawn() const { return _framesDrawn; }
@@ -148,6 +163,7 @@ private:
         };
         std::unordered_map<TextureId, StoreTexture> store;
         uint64_t storeDestroyCount = 0;
+        BackdropComposer backdrop;
         void Release();
     };
     struct ViewMapping;
@@ -163,8 +179,12 @@ private:
     void Draw(BackendState& target);
     // The renderer's world corners and depth, made again only when its pose, sprite or flips changed.
     static void UpdateCorners(SpriteRenderer& renderer);
-    void DrawSprite(BackendState& target, SpriteRenderer& renderer, const ViewMapping& view);
-    void DrawScreenQuad(BackendState& target, const ScreenQuad& quad, const Letterbox& box);
+    // The renderer's or quad's texture and screen corners; false when there is nothing to draw
+    // (out of view, faded out, no picture yet).
+    bool ResolveSprite(BackendState& target, SpriteRenderer& renderer, const ViewMapping& view,
+                       BackendDraw& draw);
+    bool ResolveScreenQuad(BackendState& target, const ScreenQuad& quad, const Letterbox& box,
+                           BackendDraw& draw);
     void DrawSuspendedOverlay(BackendState& target, const Letterbox& box);
     BackendTexture ImageTextureFor(BackendState& target, const Sprite& sprite,
                                    float screenPixelsPerPicturePixel);
@@ -196,6 +216,7 @@ private:
     uint64_t _nextRegistration = 1;
     uint64_t _framesDrawn = 0;
     uint64_t _drawCounter = 0;
+    std::optional<int> _backdropLayers;
     bool _suspended = false;
     bool _firstFrameLogged = false;
     std::chrono::steady_clock::time_point _createdAt = std::chrono::steady_clock::now();

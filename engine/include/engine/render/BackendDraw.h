@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/render/RenderBackend.h"
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// One quad as the back-end is asked to draw it: a sprite or a screen quad worked out
+// to its texture and screen corners (see RenderBackend::DrawQuad).
+struct BackendDraw {
+    BackendTexture texture = 0;
+    // Changes when the texture's pixels are replaced under the same id.
+    uint64_t version = 0;
+    glm::vec2 corners[4]{};
+    glm::vec4 uv{0, 0, 1, 1};
+    glm::vec4 color{1, 1, 1, 1};
+
+    void DrawOn(RenderBackend& out) const { out.DrawQuad(texture, corners, uv, color); }
+};
+
+} // namespace engine
