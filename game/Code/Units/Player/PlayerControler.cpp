@@ -87,9 +87,9 @@ void PlayerControler::OnUpdateMove() {
         MoveRule();
         return;
     }
-    glm::vec3 step(speed * dt, 0, 0);
-    if (std::fabs(d.y) > 0.5f) step.y = (d.y > 0 ? 1.0f : -1.0f) * speed * dt;
-    o.Translate(step);
+    glm::vec3 flight(speed * dt, 0, 0);
+    if (std::fabs(d.y) > 0.5f) flight.y = (d.y > 0 ? 1.0f : -1.0f) * speed * dt;
+    o.Translate(flight);
 }
 
 void PlayerControler::MoveRule() {
@@ -134,7 +134,7 @@ void PlayerControler::CheckItems() {
     if (auto* item = found->gameObject().GetComponent<Interfaces::TakenItems>()) item->Collect(1);
 }
 
-void PlayerControler::CheckHit(DeathType deathType) {
+void PlayerControler::CheckHit(DeathType kind) {
     StrikePoint* point = strikePoint.Get();
     Game* game = _game.Get();
     if (!point || !game || !_physics) return;
@@ -150,7 +150,7 @@ void PlayerControler::CheckHit(DeathType deathType) {
         _physics->OverlapAreaAll(pa, pb, game->layerMaskEnemy, _hits);
         damageDelay = 1;
         for (engine::Collider* c : _hits) {
-            if (auto* target = c->gameObject().GetComponentInParent<Interfaces::TakenDamage>()) target->Hit(1, deathType);
+            if (auto* target = c->gameObject().GetComponentInParent<Interfaces::TakenDamage>()) target->Hit(1, kind);
         }
     }
     if (shot) {

@@ -62,7 +62,7 @@ public:
     bool IsDeadForGood() const;
 
     // The sword's (and the dragon's) strike test over the strike area.
-    void CheckHit(DeathType deathType);
+    void CheckHit(DeathType kind);
     void Resurrection();
     void UltyEffect();
     void JumpBoost();
