@@ -586,14 +586,14 @@ CAST = [Pose(hip=(100, 122), lean=14, feet=((86, 190), (116, 190)), arms=((-20, 
         Pose(hip=(104, 124), lean=16, feet=STAND_STEP, arms=((30, 40), (50, 50)), sword=140),
         Pose(hip=(101, 117), lean=8, feet=((90, 190), (116, 190)), arms=((8, 20), (20, 60)), sword=80)]
 LYING = Pose(hip=(100, 113), lean=0, feet=((112, 178), (124, 172)), arms=((150, 120), (175, 190)), face="shut",
-             turn=(-90, (100, 190)), shift=(100, -14), hair=-20)
+             turn=(-90, (100, 190)), shift=(96, -20), hair=-20)
 FALL = [Pose(hip=(95, 114), lean=-16, feet=((90, 190), (112, 190)), arms=((110, 140), (130, 150)), face="hurt", head=-10),
         Pose(hip=(92, 130), lean=-26, feet=((90, 190), (116, 190)), arms=((130, 150), (150, 170)), face="hurt", head=-14,
              hair=-8),
         Pose(hip=(100, 113), lean=-6, feet=((98, 190), (110, 190)), arms=((140, 150), (160, 170)), face="hurt",
              turn=(-40, (104, 192)), shift=(24, 0), hair=-12),
         Pose(hip=(100, 113), lean=-2, feet=((97, 190), (110, 189)), arms=((145, 130), (168, 180)), face="shut",
-             turn=(-72, (102, 190)), shift=(58, -6), hair=-16),
+             turn=(-72, (102, 190)), shift=(70, -10), hair=-16),
         LYING]
 KNEEL = Pose(hip=(96, 150), lean=10, feet=((82, 190), (120, 190)), arms=((20, 30), (40, 60)), face="shut", head=-8)
 RISE = Pose(hip=(100, 122), lean=6, feet=((90, 190), (112, 190)), arms=((30, 60), (60, 90)), face="calm", head=-10)
