@@ -233,3 +233,242 @@ TEST_F(ShippedArtTest, WorldPieceControllersHaveTheirStates) {
         EXPECT_EQ(skull->ClipOf(i)->name(), skull->states()[static_cast<size_t>(i)].name);
     }
 }
+
+namespace {
+
+// What a state of a shipped controller must be: how it plays, what follows
+// it and how long one pass of its clip lasts (0: any length).
+struct StateCase {
+    const char* controller;
+    const char* state;
+    bool loop;
+    const char* next;
+    float minLength, maxLength;
+};
+
+// An event the game's code is bound to, with the window it must fall in.
+struct EventCase {
+    const char* controller;
+    const char* state;
+    const char* function;
+    float earliest, latest;
+};
+
+const char* const kRunners[] = {"Animators/Man", "Animators/Girl"};
+
+std::vector<StateCase> RunnerStates(const char* c, bool dragon) {
+    return {
+        {c, "Idle", true, "", 0, 0},
+        {c, "Run", true, "", 0.5f, 0.7f}, // 8 frames at 12 fps
+        {c, "Jump", false, "", 0, 0},
+        {c, "DownJump", true, "", 0, 0},
+        {c, "LendingJump", false, "Idle", 0.1f, 0.4f},
+        {c, "SquatDown", false, "", 0.05f, 0.3f},
+        {c, "SquatUp", false, "Idle", 0.05f, 0.1f},
+        {c, "MeeleAttack", false, "Idle", 0.4f, 0.6f},
+        {c, "AttackOnMove", false, "Run", 0.3f, 0.6f},
+        {c, "Ulty", false, dragon ? "DragonFly" : "Idle", 0.5f, 0.8f},
+        {c, "UltyOff", false, "Idle", dragon ? 0.9f : 0.05f, dragon ? 1.1f : 0.3f},
+        {c, "Death", false, "", 0.3f, 1.5f},
+        {c, "Death2", false, "", 0.3f, 1.5f},
+        {c, "Death3", false, "", 0.3f, 1.5f},
+        {c, "Res", false, "Idle", 1.8f, 2.2f},
+    };
+}
+
+int SpriteFrameCount(const engine::AnimationClip& clip) {
+    int count = 0;
+    for (const engine::AnimationTrack& track : clip.tracks())
+        if (track.property == "sprite") count += static_cast<int>(track.texts.size());
+    return count;
+}
+
+} // namespace
+
+TEST_F(ShippedArtTest, PlayerPiecesHaveTheirSizesAndPivots) {
+    struct Case {
+        const char* folder;
+        const char* prefix; // only the files whose names start so; "" for all
+        glm::ivec2 size;
+        glm::vec2 pivot;
+        size_t atLeast;
+    };
+    // The girl's dragon is wider than a runner; every frame of hers that shows it is named for it.
+    const Case cases[] = {
+        {"Sprites/Player/Man", "", {200, 200}, {0.5f, 0}, 60},
+        {"Sprites/Player/Girl", "Dragon", {300, 200}, {0.5f, 0}, 4},
+        {"Sprites/Player/Dron", "", {120, 90}, {0.5f, 0.5f}, 10},
+        {"Sprites/Player/Shield", "", {200, 200}, {0.5f, 0}, 5},
+        {"Sprites/Player/Shots", "DronLaser", {80, 30}, {0.5f, 0.5f}, 6},
+        {"Sprites/Player/Shots", "Wave", {160, 220}, {0.5f, 0.5f}, 7},
+        {"Sprites/Items/Coin", "", {64, 64}, {0.5f, 0.5f}, 9},
+        {"Sprites/Items/Box", "", {72, 72}, {0.5f, 0.5f}, 9},
+        {"Sprites/Items/Scroll", "", {72, 72}, {0.5f, 0.5f}, 9},
+        {"Sprites/Items/ShieldBox", "", {72, 72}, {0.5f, 0.5f}, 9},
+    };
+    for (const Case& c : cases) {
+        size_t seen = 0;
+        for (const std::string& path : ResourcesOf(c.folder, ".svg")) {
+            const std::string name = fs::path(path).filename().string();
+            if (name.rfind(c.prefix, 0) != 0) continue;
+            SCOPED_TRACE(path);
+            auto sprite = engine::Sprite::Load(engine, path);
+            ASSERT_TRUE(sprite);
+            EXPECT_EQ(sprite->image()->size(), c.size);
+            EXPECT_EQ(sprite->pivot(), c.pivot);
+            ++seen;
+        }
+        EXPECT_GE(seen, c.atLeast) << c.folder << "/" << c.prefix;
+    }
+    // The rest of the girl's frames are her own, on the runner's canvas, standing at the same feet.
+    for (const std::string& path : ResourcesOf("Sprites/Player/Girl", ".svg")) {
+        SCOPED_TRACE(path);
+        auto sprite = engine::Sprite::Load(engine, path);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->image()->size().y, 200);
+        EXPECT_TRUE(sprite->image()->size().x == 200 || sprite->image()->size().x == 300);
+        EXPECT_EQ(sprite->pivot(), glm::vec2(0.5f, 0));
+    }
+}
+
+// The runners stand on their frame's bottom edge: something is drawn on the
+// bottom rows of every standing pose, and the feet are near the middle.
+TEST_F(ShippedArtTest, RunnersStandOnTheBottomOfTheirFrames) {
+    for (const char* runner : {"Man", "Girl"}) {
+        for (const char* frame : {"Idle1", "Idle2", "Run1", "Run5", "SquatDown3", "Landing1", "Attack3"}) {
+            const std::string path = std::string("Sprites/Player/") + runner + "/" + frame;
+            SCOPED_TRACE(path);
+            Surface pixels = Rasterise(path, {200, 200});
+            ASSERT_TRUE(pixels);
+            int drawn = 0;
+            for (int x = 50; x < 150; ++x)
+                drawn += At(*pixels, x, 194).a > 0 ? 1 : 0;
+            EXPECT_GT(drawn, 10);
+        }
+    }
+}
+
+TEST_F(ShippedArtTest, PlayerControllersHaveTheStatesTheGamePlays) {
+    std::vector<StateCase> cases;
+    for (const char* runner : kRunners) {
+        const bool dragon = std::string(runner) == "Animators/Girl";
+        for (const StateCase& c : RunnerStates(runner, dragon))
+            cases.push_back(c);
+    }
+    const StateCase more[] = {
+        {"Animators/Girl", "DragonFly", true, "", 0.2f, 0.6f},
+        {"Animators/Dron", "Idle", true, "", 0, 0},
+        {"Animators/Dron", "DronAttack", false, "Idle", 0.4f, 0.6f},
+        {"Animators/Dron", "Res", false, "Idle", 0.8f, 1.2f},
+        {"Animators/Shield", "Idle", true, "", 0, 0},
+        {"Animators/Shield", "Boom", false, "Idle", 0.25f, 0.35f},
+        {"Animators/DronLaser", "Idle", true, "", 0, 0},
+        {"Animators/DronLaser", "Enter", false, "", 0.3f, 0.5f},
+        {"Animators/Wave", "Idle", true, "", 0, 0},
+        {"Animators/Wave", "Enter", false, "", 0.3f, 0.5f},
+        {"Animators/Coin", "Idle", true, "", 0, 0},
+        {"Animators/Coin", "Enter", false, "", 0.1f, 0.5f},
+        {"Animators/Box", "Idle", true, "", 0, 0},
+        {"Animators/Box", "Enter", false, "", 0.1f, 0.5f},
+        {"Animators/Scroll", "Idle", true, "", 0, 0},
+        {"Animators/Scroll", "Boom", false, "", 0.1f, 0.5f},
+        {"Animators/ShieldBox", "Idle", true, "", 0, 0},
+        {"Animators/ShieldBox", "Boom", false, "", 0.1f, 0.5f},
+    };
+    cases.insert(cases.end(), std::begin(more), std::end(more));
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(std::string(c.controller) + " " + c.state);
+        engine::LogCapture log;
+        auto controller = engine::AnimatorController::Load(engine, c.controller);
+        ASSERT_TRUE(controller);
+        ASSERT_GE(controller->defaultState(), 0);
+        EXPECT_EQ(controller->states()[static_cast<size_t>(controller->defaultState())].name, "Idle");
+        const int index = controller->FindState(c.state);
+        ASSERT_GE(index, 0);
+        const engine::AnimatorState& state = controller->states()[static_cast<size_t>(index)];
+        EXPECT_EQ(state.loop, c.loop);
+        EXPECT_EQ(state.next, c.next);
+        const engine::AnimationClip* clip = controller->ClipOf(index);
+        ASSERT_TRUE(clip);
+        EXPECT_GE(SpriteFrameCount(*clip), 1);
+        if (c.maxLength > 0) {
+            EXPECT_GE(clip->length(), c.minLength - 1e-4f);
+            EXPECT_LE(clip->length(), c.maxLength + 1e-4f);
+        }
+        EXPECT_EQ(log.WarningCount(), 0);
+    }
+}
+
+// Enough frames to read as motion: a run of eight, swings of five or more.
+TEST_F(ShippedArtTest, RunnerClipsHaveEnoughFrames) {
+    const std::pair<const char*, int> least[] = {{"Run", 8}, {"MeeleAttack", 5}, {"AttackOnMove", 5}, {"Ulty", 5},
+                                                 {"Death", 4},  {"Death2", 5},     {"Death3", 5},       {"Res", 5}};
+    for (const char* runner : kRunners) {
+        auto controller = engine::AnimatorController::Load(engine, runner);
+        ASSERT_TRUE(controller);
+        for (const auto& [state, frames] : least) {
+            SCOPED_TRACE(std::string(runner) + " " + state);
+            const engine::AnimationClip* clip = controller->ClipOf(controller->FindState(state));
+            ASSERT_TRUE(clip);
+            EXPECT_GE(SpriteFrameCount(*clip), frames);
+        }
+    }
+}
+
+TEST_F(ShippedArtTest, PlayerClipsCarryTheEventsTheGameIsBoundTo) {
+    const EventCase cases[] = {
+        {"Animators/Man", "Ulty", "UltyEffect", 0.05f, 0.2f},
+        {"Animators/Man", "Ulty", "CreateWave", 0.2f, 0.5f},
+        {"Animators/Girl", "Ulty", "UltyEffect", 0.05f, 0.2f},
+        // Later than this the ultimate has already ended as a plain wave.
+        {"Animators/Girl", "Ulty", "DragonUlty", 0.2f, 0.79f},
+        {"Animators/Dron", "DronAttack", "CreateLaser", 0.05f, 0.2f},
+        {"Animators/Shield", "Boom", "ShieldCheck", 0.25f, 0.35f},
+    };
+    for (const EventCase& c : cases) {
+        SCOPED_TRACE(std::string(c.controller) + " " + c.state + " " + c.function);
+        auto controller = engine::AnimatorController::Load(engine, c.controller);
+        ASSERT_TRUE(controller);
+        const engine::AnimationClip* clip = controller->ClipOf(controller->FindState(c.state));
+        ASSERT_TRUE(clip);
+        int found = 0;
+        for (const engine::AnimationEvent& event : clip->events()) {
+            if (event.function != c.function) continue;
+            ++found;
+            EXPECT_GE(event.time, c.earliest);
+            EXPECT_LE(event.time, c.latest);
+        }
+        EXPECT_EQ(found, 1);
+    }
+    // Each runner's ultimate takes one form only, and the flight that follows
+    // the dragon's change fires nothing again: the change happens once.
+    auto man = engine::AnimatorController::Load(engine, "Animators/Man");
+    auto girl = engine::AnimatorController::Load(engine, "Animators/Girl");
+    for (const engine::AnimationEvent& event : man->ClipOf(man->FindState("Ulty"))->events())
+        EXPECT_NE(event.function, "DragonUlty");
+    for (const engine::AnimationEvent& event : girl->ClipOf(girl->FindState("Ulty"))->events())
+        EXPECT_NE(event.function, "CreateWave");
+    EXPECT_TRUE(girl->ClipOf(girl->FindState("DragonFly"))->events().empty());
+    // The drone's revival is told apart by its clip's name.
+    auto dron = engine::AnimatorController::Load(engine, "Animators/Dron");
+    EXPECT_EQ(dron->ClipOf(dron->FindState("Res"))->name(), "Res");
+}
+
+// A pick-up or a shot spent on contact is out of sight when its clip ends.
+TEST_F(ShippedArtTest, SpentPickUpsAndShotsEndWithNoPicture) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Animators/Coin", "Enter"},      {"Animators/Box", "Enter"},        {"Animators/Scroll", "Boom"},
+        {"Animators/ShieldBox", "Boom"}, {"Animators/DronLaser", "Enter"}, {"Animators/Wave", "Enter"},
+    };
+    for (const auto& [path, state] : cases) {
+        SCOPED_TRACE(std::string(path) + " " + state);
+        auto controller = engine::AnimatorController::Load(engine, path);
+        ASSERT_TRUE(controller);
+        const engine::AnimationClip* clip = controller->ClipOf(controller->FindState(state));
+        ASSERT_TRUE(clip);
+        bool ends = false;
+        for (const engine::AnimationTrack& track : clip->tracks())
+            if (track.property == "sprite" && !track.texts.empty()) ends = track.texts.back().empty();
+        EXPECT_TRUE(ends);
+    }
+}
