@@ -24,6 +24,7 @@ AudioCore::AudioCore(const AudioSystemOptions& options)
     _listeners.reserve(4);
     _busVolumes.assign(_registry.buses.size(), 1.0f);
     _mixer.Configure(_registry.buses, 0);
+    _mixer.SetLimit(options.limitMaster);
 }
 
 AudioCore::~AudioCore() {

@@ -251,8 +251,8 @@ void Mixer::RenderBlock(float* out, int n) {
         if (b == 0 || bus.parent < 0) {
             for (int i = 0; i < n; ++i) {
                 const float g = g0 + dg * static_cast<float>(i + 1);
-                out[2 * i] = std::clamp(l[i] * g, -1.0f, 1.0f);
-                out[2 * i + 1] = std::clamp(r[i] * g, -1.0f, 1.0f);
+                out[2 * i] = _limit ? SoftLimit(l[i] * g) : std::clamp(l[i] * g, -1.0f, 1.0f);
+                out[2 * i + 1] = _limit ? SoftLimit(r[i] * g) : std::clamp(r[i] * g, -1.0f, 1.0f);
             }
             continue;
         }

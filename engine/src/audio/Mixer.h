@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include "BusDescription.h"
 #include "MixerCommand.h"
 #include "SpscQueue.h"
@@ -16,6 +17,18 @@ namespace engine {
 // hears back through the notice queue.
 class Mixer {
 public:
+    // The master output's last stage when limiting: quiet and normal levels pass untouched;
+    // above 0.85 the level bends smoothly towards 0.98 and never passes it, so sounds that pile
+    // up (a death over the music and the laser) are squeezed instead of clipped.
+    void SetLimit(bool on) { _limit = on; }
+    static float SoftLimit(float x) {
+        constexpr float knee = 0.85f, ceiling = 0.98f, room = ceiling - knee;
+        const float a = std::fabs(x);
+        if (a <= knee) return x;
+        const float bent = knee + room * std::tanh((a - knee) / room);
+        return x < 0 ? -bent : bent;
+    }
+
     static constexpr int kBlock = 128;
     static constexpr size_t kCommandCapacity = 8192;
     static constexpr size_t kNoticeCapacity = 4096;
@@ -74,6 +87,8 @@ private:
         float parameter[MixerCommand::kMaxParameters] = {};
         float parameterTarget[MixerCommand::kMaxParameters] = {};
     };
+
+    bool _limit = false;
 
     struct BusState {
         int parent = -1;

@@ -1,6 +1,7 @@
 // The render function: how buses, VCAs, snapshots, fades and parameters
 // shape what the mixer writes.
 #include "AudioTestBank.h"
+#include "audio/Mixer.h"
 
 using audiotest::MixerFixture;
 using engine::PlaybackState;
@@ -240,3 +241,16 @@ TEST_F(MixerParameters, AnUnknownParameterWarnsOnce) {
 }
 
 } // namespace
+
+// Sounds piling up on the master output used to be cut flat at full scale.
+TEST(MasterLimit, PassesNormalLevelsAndNeverReachesFullScale) {
+    for (float x : {0.0f, 0.25f, -0.5f, 0.85f, -0.85f}) EXPECT_FLOAT_EQ(engine::Mixer::SoftLimit(x), x) << x;
+    float last = 0;
+    for (float x : {0.9f, 1.0f, 1.5f, 3.0f, 50.0f}) {
+        const float y = engine::Mixer::SoftLimit(x);
+        EXPECT_LE(y, 0.98f) << x;
+        EXPECT_GE(y, last) << "it never falls as the input grows";
+        EXPECT_FLOAT_EQ(engine::Mixer::SoftLimit(-x), -y);
+        last = y;
+    }
+}

@@ -38,6 +38,7 @@ struct AudioSystemOptions {
         options.output = headless ? AudioOutputKind::Null : AudioOutputKind::Device;
         options.rendering = headless ? SampleRendering::Never : SampleRendering::InBackground;
         options.seed = seed;
+        options.limitMaster = true;
         return options;
     }
 
@@ -47,6 +48,8 @@ struct AudioSystemOptions {
     uint64_t seed = 1;
     // Of the device or the null output; the device may choose another.
     int sampleRate = 48000;
+    // The master output bends loud peaks smoothly under full scale instead of cutting them.
+    bool limitMaster = false;
     // One log line for every request made of the audio engine and every instance that ends.
     bool trace = false;
     // When set: the sound of the run is really synthesised, mixed on the frame clock (no
