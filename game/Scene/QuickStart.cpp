@@ -34,7 +34,8 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
     static const char* const kKnown[] = {"start", "blow", "booster", "shield", "resurrect", "arch", "dummy"};
     const bool known = std::find(std::begin(kKnown), std::end(kKnown), what) != std::end(kKnown) ||
                        what.rfind("ulty-charges=", 0) == 0 || what.rfind("drone-charges=", 0) == 0 ||
-                       what == "item=Coin" || what == "item=Box" || what == "item=Scroll" || what == "item=ShieldPack";
+                       what == "item=Coin" || what == "item=Box" || what == "item=Scroll" || what == "item=ShieldPack" ||
+                       what == "skin=Man" || what == "skin=Girl";
     if (!known) {
         error = "--at: unknown action \"" + what + "\"";
         return false;
@@ -88,6 +89,8 @@ void QuickStart::Do(const std::string& what) {
         player->Resurrection();
     } else if (what == "arch" && player) {
         player->SpeedUp();
+    } else if (what.rfind("skin=", 0) == 0) {
+        EventBus::GetSkin(what.substr(5), EventBus::TargetSwitch::Player);
     } else if (what == "dummy" && player) {
         // A training target for the drone and the sword: a minotaur that only stands and takes blows.
         engine::GameObject& dummy = scene().CreateObject("MinotaurDummy");

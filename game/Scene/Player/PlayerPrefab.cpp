@@ -113,6 +113,11 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
     body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
     player.AddComponent<engine::BoxCollider>(glm::vec2{PlayerTuning::kBodyWidth, PlayerTuning::kBodyHeight},
                                              glm::vec2{0, PlayerTuning::kBodyHeight * 0.5f});
+    // First among the children: the unit's animator and sprite are the first found there.
+    engine::GameObject& visual = Animated(s, player, "Visual", "Animators/Man", SortingLayers::Player);
+    visual.AddComponent<Skiner>();
+    auto& ulty = visual.AddComponent<UltyScripts>();
+
     UnitKit(s, player, {0.25f, 1.45f, 0}, {0, 0.05f, 0});
 
     engine::GameObject& strike = Child(s, player, "StrikePoint");
@@ -128,9 +133,6 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
     shieldBox.SetTrigger(true);
     shield.AddComponent<Shield>();
 
-    engine::GameObject& visual = Animated(s, player, "Visual", "Animators/Man", SortingLayers::Player);
-    visual.AddComponent<Skiner>();
-    auto& ulty = visual.AddComponent<UltyScripts>();
 
     engine::GameObject& bubble = Child(s, player, "MessegeCloud", {0.4f, 2.3f, 0});
     bubble.AddComponent<MessegeWindow>();
