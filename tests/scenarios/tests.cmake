@@ -33,3 +33,21 @@ ll_scenario(death_and_resurrection FRAMES 900 INPUT walk-into-the-laser.txt
          "resurrection" "Player state PlayerStateIdle" "blow 0 on Player" "Player state PlayerStateDeath"
          "DeadMenu shown"
   REJECT "Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player")
+
+# Onto a roof with a jump, and down through it with the stick.
+ll_scenario(roof FRAMES 400 INPUT roof-and-drop.txt EXTRA --start
+  EXPECT "Player state PlayerStateJump" "landed at y 2\\.4" "drop through the roofs" "landed at y 0\\.0")
+
+# A drone charge spent on the training target, then a swing.
+ll_scenario(drone_and_sword FRAMES 200 INPUT drone-and-sword.txt EXTRA --start --at 20:dummy --at 25:drone-charges=1
+  EXPECT "Dron state DroneStateTargeting" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on MinotaurDummy"
+         "Player state PlayerStateAttack" "return DronLaser to PlayerBoolets")
+
+# The man's ultimate: a flash, the camera's shake and a wave through the target.
+ll_scenario(wave_ultimate FRAMES 200 INPUT wave.txt EXTRA --start --at 20:dummy --at 30:ulty-charges=3
+  EXPECT "Player state PlayerStateWaveAttack" "flash" "camera shake" "made Wave" "blow 5 on MinotaurDummy"
+         "Player state PlayerStateIdle")
+
+# The girl's ultimate: the dragon form, which ends on its own with one hit point.
+ll_scenario(dragon_ultimate FRAMES 1260 INPUT dragon.txt EXTRA --start --at 5:skin=Girl --at 30:ulty-charges=3
+  EXPECT "Player state PlayerStateWaveAttack" "flash" "dragon form" "dragon form ends" "Player state PlayerStateIdle")

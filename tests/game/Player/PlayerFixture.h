@@ -1,0 +1,45 @@
+#pragma once
+// The real player prefab on a small street of floor tiles, with the services it needs.
+#include "game/World/StreetFixture.h"
+
+#include "Code/Units/Player/PlayerControler.h"
+#include "Scene/Player/PlayerPrefab.h"
+#include "Scene/Street/StreetPieces.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace playertest {
+
+class PlayerFixture : public streettest::StreetFixture {
+protected:
+    PlayerFixture() { engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR); }
+
+    // Floor tiles from x -10 to 30, except the gaps listed (x of the tile's centre).
+    void BuildPlayerStreet(std::vector<float> gaps = {}, std::function<void(engine::Scene&)> more = {}) {
+        BuildStreet(4, {}, [this, gaps, more](engine::Scene& s, Game& g) {
+            for (float x = -10; x <= 30; x += 2) {
+                engine::GameObject& tile = s.CreateObject(std::find(gaps.begin(), gaps.end(), x) == gaps.end() ? "FloorTile" : "EmptyTile");
+                tile.SetLocalPosition({x, 0, 0});
+                const bool gap = std::find(gaps.begin(), gaps.end(), x) != gaps.end();
+                (gap ? StreetPieces::EmptyTile() : StreetPieces::FloorTile())(tile);
+            }
+            const PlayerPrefab::Built built = PlayerPrefab::Build(s);
+            playerObject = built.player;
+            g.advertising = &s.CreateObject("AdvertisingWindow");
+            g.advertising->SetActive(false);
+            g.deadMenu = &s.CreateObject("DeadMenu");
+            g.deadMenu->SetActive(false);
+            if (more) more(s);
+        });
+        player = playerObject->GetComponent<PlayerControler>();
+        game->isPause = false;
+        Frames(30); // settle on the street
+    }
+    std::string State() const { return player->state ? player->state->TypeName() : ""; }
+    float X() const { return playerObject->position().x; }
+    float Y() const { return playerObject->position().y; }
+
+    engine::GameObject* playerObject = nullptr;
+    PlayerControler* player = nullptr;
+};
+
+} // namespace playertest

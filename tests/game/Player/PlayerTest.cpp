@@ -1,0 +1,167 @@
+// The player's controller and states on a real street.
+#include "PlayerFixture.h"
+
+#include "Code/Abstractions/Strike.h"
+#include "Code/Flags/Shield.h"
+#include "Code/Ui/InputManager.h"
+#include "Code/Units/Player/Behaviour/PlayerStateDeath.h"
+#include "Code/Units/Player/Behaviour/PlayerStateJump.h"
+#include "Code/Utilits/EventBus.h"
+#include "Code/World/Data.h"
+#include "engine/physics/Collider.h"
+
+using namespace playertest;
+
+namespace {
+
+class Player : public PlayerFixture {
+protected:
+    void SetUp() override { InputManager::ResetAll(); }
+    void TearDown() override { InputManager::ResetAll(); }
+    // A virtual key pressed for one frame, as the control panel would (it clears the frame flags).
+    void Tap(InputManager::BoolSteck& key) {
+        InputManager::Press(key);
+        Frames(1);
+        InputManager::Release(key);
+        InputManager::ClearFrameFlags();
+    }
+    void FramesClearing(int n) {
+        for (int i = 0; i < n; ++i) {
+            Frames(1);
+            InputManager::ClearFrameFlags();
+        }
+    }
+};
+
+TEST_F(Player, StandsOnTheStreetInItsIdleState) {
+    BuildPlayerStreet();
+    EXPECT_EQ(State(), "PlayerStateIdle");
+    EXPECT_NEAR(Y(), 0, 0.05f);
+}
+
+TEST_F(Player, AJumpRisesAboutTwoAndAHalfUnitsAndLands) {
+    BuildPlayerStreet();
+    Tap(InputManager::jump);
+    EXPECT_EQ(State(), "PlayerStateJump");
+    float top = 0;
+    for (int i = 0; i < 120; ++i) {
+        FramesClearing(1);
+        top = std::max(top, Y());
+    }
+    EXPECT_GT(top, 2.4f) << "reaches the lower roofs";
+    EXPECT_LT(top, 3.0f);
+    EXPECT_EQ(State(), "PlayerStateIdle");
+}
+
+TEST_F(Player, TheAirJumpNeedsTheBooster) {
+    for (bool booster : {false, true}) {
+        SCOPED_TRACE(booster);
+        BuildPlayerStreet();
+        if (booster) EventBus::GetJumpBooster();
+        Tap(InputManager::jump);
+        FramesClearing(30); // near the top, falling soon
+        FramesClearing(10);
+        const float before = player->body->velocity().y;
+        Tap(InputManager::jump);
+        const float after = player->body->velocity().y;
+        EXPECT_EQ(after > before + 5, booster) << before << " -> " << after;
+    }
+}
+
+TEST_F(Player, TheSquatLastsWhileHeldAndATenthOfASecondMore) {
+    BuildPlayerStreet();
+    InputManager::Press(InputManager::sqaut);
+    FramesClearing(1);
+    EXPECT_EQ(State(), "PlayerStateSquat");
+    EXPECT_TRUE(player->isSquated);
+    FramesClearing(30);
+    EXPECT_EQ(State(), "PlayerStateSquat");
+    InputManager::Release(InputManager::sqaut);
+    FramesClearing(1);
+    FramesClearing(4);
+    EXPECT_EQ(State(), "PlayerStateSquat") << "standing up";
+    FramesClearing(4);
+    EXPECT_EQ(State(), "PlayerStateIdle");
+    EXPECT_FALSE(player->isSquated);
+}
+
+TEST_F(Player, TheUltimateNeedsThreeCharges) {
+    for (int charges : {2, 3}) {
+        SCOPED_TRACE(charges);
+        BuildPlayerStreet();
+        game->ultyChargeCount = charges;
+        Tap(InputManager::ulty);
+        EXPECT_EQ(State() == "PlayerStateWaveAttack", charges >= 3);
+        EXPECT_EQ(game->ultyChargeCount, charges >= 3 ? 0 : charges);
+    }
+}
+
+TEST_F(Player, BlowsKillThenTheOfferThenTheResurrectionWithOneHitPoint) {
+    BuildPlayerStreet();
+    auto* body = playerObject->GetComponent<engine::Collider>();
+    for (int i = 0; i < 3; ++i) Strike::Deliver(*body, 1, DeathType::fireBollet, true);
+    FramesClearing(1);
+    EXPECT_EQ(State(), "PlayerStateDeath");
+    EXPECT_TRUE(game->isPause);
+    EXPECT_FALSE(player->isAbsoluteDead) << "one resurrection was left";
+    EXPECT_EQ(game->resurectionCount, 0);
+    FramesClearing(80);
+    EXPECT_FALSE(game->advertising->activeSelf());
+    FramesClearing(20);
+    EXPECT_TRUE(game->advertising->activeSelf()) << "1.5 s after the death";
+    player->Resurrection();
+    EXPECT_FALSE(game->advertising->activeSelf());
+    FramesClearing(170);
+    EXPECT_EQ(State(), "PlayerStateDeath") << "control comes back 3 s later";
+    FramesClearing(20);
+    EXPECT_EQ(State(), "PlayerStateIdle");
+    EXPECT_FALSE(game->isPause);
+    EXPECT_EQ(player->hp, 1);
+}
+
+TEST_F(Player, WithTheShieldUpABlowTakesAShieldPowerInstead) {
+    BuildPlayerStreet();
+    EventBus::GetPlayerShield(2);
+    Data::shield = true;
+    Shield* shield = player->shield.Get();
+    ASSERT_TRUE(shield);
+    EXPECT_TRUE(shield->gameObject().activeSelf());
+    auto* body = playerObject->GetComponent<engine::Collider>();
+    Strike::Deliver(*body, 1, DeathType::fireBollet, true);
+    Strike::Deliver(*body, 1, DeathType::fireBollet, true);
+    EXPECT_EQ(player->hp, 3);
+    EXPECT_EQ(shield->shieldPower, 0);
+    shield->ShieldCheck();
+    EXPECT_FALSE(Data::shield);
+    EXPECT_FALSE(shield->gameObject().activeSelf());
+}
+
+TEST_F(Player, AFallIntoAPitIsAFinalDeathAndIsNotStartedTwice) {
+    BuildPlayerStreet({12, 14, 16});
+    playerObject->SetPosition({14, 0.5f, 0});
+    int deaths = 0;
+    for (int i = 0; i < 180; ++i) {
+        const bool before = player->inDeathState;
+        FramesClearing(1);
+        deaths += !before && player->inDeathState;
+    }
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(player->isAbsoluteDead);
+    EXPECT_TRUE(game->deadMenu->activeSelf());
+}
+
+TEST_F(Player, FastWalkingStartsPastTheLineAndStopsBelowTheOther) {
+    BuildPlayerStreet();
+    struct Step {
+        float x;
+        bool fast;
+    };
+    for (const Step& s : {Step{13.0f, false}, Step{13.6f, true}, Step{12.5f, true}, Step{11.9f, false}, Step{31.0f, false}}) {
+        playerObject->SetPosition({s.x, 0.05f, 0});
+        FramesClearing(1);
+        EXPECT_EQ(player->isFastWalking, s.fast) << s.x;
+        EXPECT_EQ(game->objectSpeedBooster, s.fast ? 1.0f : 0.0f) << s.x;
+    }
+}
+
+} // namespace
