@@ -1,3 +1,6 @@
+#include "Code/Ui/CanvasStaticJoystick.h"
+#include "Code/Ui/InputManager.h"
+#include "Code/Units/Player/PlayerControler.h"
 #include "Code/World/Game.h"
 #include "Scene/GameScene.h"
 #include "engine/anim/AnimationSystem.h"
@@ -14,12 +17,28 @@ namespace {
 
 // The real game scene with the world at top speed and difficulty (thirteen arches passed),
 // warmed up until the authored start street has scrolled off and every pool is at its size.
+// With `playing`, the player runs right and hops over what comes, with its drone; without, the
+// street runs alone.
 struct RunningStreet {
     engine::LogCapture quiet;
     engine::Engine engine;
     engine::RenderSystem* render = nullptr;
+    PlayerControler* player = nullptr;
+    int frame = 0;
 
-    explicit RunningStreet(bool software) {
+    // One frame; the playing player's hands on the stick and the jump button.
+    void Step() {
+        if (player) {
+            if (CanvasStaticJoystick* stick = player->joystick.Get()) stick->direction = {1, 0};
+            if (frame % 45 == 0) InputManager::Press(InputManager::jump);
+            if (frame % 45 == 1) InputManager::Release(InputManager::jump);
+        }
+        engine.Step(1.0 / 60.0);
+        InputManager::ClearFrameFlags();
+        ++frame;
+    }
+
+    explicit RunningStreet(bool software, bool playing = false) {
         engine.SetService(std::make_shared<engine::PreferenceStore>());
         engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
         engine.random().Seed(7);
@@ -36,28 +55,34 @@ struct RunningStreet {
         engine.LoadSceneNow(0);
         engine.StepFrames(1, 1.0 / 60.0);
         Game& game = *SceneService<Game>::Get(false);
+        player = engine.scene().FindFirstOfType<PlayerControler>();
+        if (!playing && player) {
+            player->gameObject().SetActive(false);
+            player = nullptr;
+        }
         game.isPause = false;
         for (int i = 0; i < 13; ++i) game.NextLvL();
-        engine.StepFrames(60 * 20, 1.0 / 60.0);
+        for (int i = 0; i < 60 * 20; ++i) Step();
     }
 };
 
 // A frame of the street's simulation: scrolling, recycling, generating, physics, animators;
-// nothing drawn. Target: at most 0.2 ms.
+// nothing drawn; the street alone (player:0) and with the player playing (player:1). Target:
+// at most 0.2 ms.
 void BM_StreetFrameSimulation(benchmark::State& state) {
-    RunningStreet street(false);
-    for (auto _ : state) street.engine.Step(1.0 / 60.0);
+    RunningStreet street(false, state.range(0) == 1);
+    for (auto _ : state) street.Step();
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_StreetFrameSimulation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StreetFrameSimulation)->Arg(0)->Arg(1)->ArgName("player")->Unit(benchmark::kMicrosecond);
 
 // The same street drawn through SDL's software renderer at 1280 x 720, with its animators and
 // interface, one frame each (simulation included; the step draws the frame). Target: at most 4 ms.
 void BM_StreetFrameSoftwareDraw(benchmark::State& state) {
-    RunningStreet street(true);
-    for (auto _ : state) street.engine.Step(1.0 / 60.0);
+    RunningStreet street(true, state.range(0) == 1);
+    for (auto _ : state) street.Step();
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_StreetFrameSoftwareDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreetFrameSoftwareDraw)->Arg(0)->Arg(1)->ArgName("player")->Unit(benchmark::kMillisecond);
 
 } // namespace

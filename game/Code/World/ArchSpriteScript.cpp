@@ -3,9 +3,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
-void ArchSpriteScript::OnFirstFrame() {
+// At creation, so a pooled arch has its strip made when the pool fills, not on its first run.
+void ArchSpriteScript::OnCreate() {
     sprite = GetComponent<engine::SpriteRenderer>();
     if (engine::GameObject* parent = gameObject().parent()) perentSprite = parent->GetComponent<engine::SpriteRenderer>();
+    OnFrame();
 }
 
 void ArchSpriteScript::OnFrame() {

@@ -23,7 +23,7 @@ public:
     glm::vec4 cropRect{0, 0, 1, 1};
 
 protected:
-    void OnFirstFrame() override;
+    void OnCreate() override;
     void OnFrame() override;
 
 private:

@@ -1,5 +1,8 @@
 // Its own program: it replaces the global allocator to count allocations,
 // which must not leak into the other tests.
+#include "Code/Ui/CanvasStaticJoystick.h"
+#include "Code/Ui/InputManager.h"
+#include "Code/Units/Player/PlayerControler.h"
 #include "Code/World/Game.h"
 #include "Scene/GameScene.h"
 #include "engine/audio/AudioSystem.h"
@@ -50,6 +53,51 @@ TEST(StreetSteadyPlay, AllocatesNothing) {
     g_counting = false;
     EXPECT_EQ(g_allocations, 0);
     EXPECT_TRUE(game.gameTimer != stepsBefore || game.arcTimer != archesBefore) << "the street was laid meanwhile";
+}
+
+} // namespace
+
+namespace {
+
+// The player running right and hopping over what comes, as a person would, with its drone:
+// once warmed up, running, jumping, landing and collecting allocate nothing either.
+TEST(StreetSteadyPlay, APlayerRunningAndJumpingAllocatesNothing) {
+    engine::LogCapture quiet;
+    engine::Engine e;
+    e.SetService(std::make_shared<engine::PreferenceStore>());
+    e.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
+    e.random().Seed(3);
+    engine::AudioSystemOptions sound;
+    sound.output = engine::AudioOutputKind::Null;
+    sound.rendering = engine::SampleRendering::Never;
+    e.AddSystem<engine::AudioSystem>(sound).LoadBanks(std::string(LL_TEST_ASSET_DIR) + "/Sounds");
+    GameScene::Register(e);
+    e.LoadSceneNow(0);
+    e.StepFrames(1, 1.0 / 60.0);
+    Game& game = *SceneService<Game>::Get(false);
+    PlayerControler& player = *e.scene().FindFirstOfType<PlayerControler>();
+    game.StartGame();
+    player.SpeedUp();
+    int frame = 0;
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i, ++frame) {
+            if (CanvasStaticJoystick* stick = player.joystick.Get()) stick->direction = {1, 0};
+            if (frame % 45 == 0) InputManager::Press(InputManager::jump);
+            if (frame % 45 == 1) InputManager::Release(InputManager::jump);
+            e.StepFrames(1, 1.0 / 60.0);
+            InputManager::ClearFrameFlags();
+        }
+    };
+    play(60 * 25);
+    ASSERT_FALSE(player.inDeathState) << "the hopping player is still alive";
+    const int jumpsBefore = frame;
+    g_allocations = 0;
+    g_counting = true;
+    play(600);
+    g_counting = false;
+    EXPECT_EQ(g_allocations, 0);
+    EXPECT_FALSE(player.inDeathState);
+    EXPECT_GT(frame, jumpsBefore);
 }
 
 } // namespace
