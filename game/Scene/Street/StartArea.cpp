@@ -7,9 +7,12 @@
 #include "Scene/Street/StreetPieces.h"
 #include "Scene/Street/StreetTuning.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
+
+constexpr int kPlayerOnlyLayer = 19;
 
 engine::GameObject& Piece(engine::Scene& scene, engine::GameObject& parent, const char* name,
                           const engine::Factory& factory, glm::vec3 at) {
@@ -43,6 +46,13 @@ std::vector<engine::Handle<engine::GameObject>> StartArea::Build(engine::Scene& 
               {StreetTuning::kTileWidth * static_cast<float>(i), StreetTuning::kGroundY, 0});
     }
     Piece(scene, street, "ArchStreet", StreetPieces::ArchStreet(), {StreetTuning::kStartArchX, StreetTuning::kGroundY, 0});
+
+    // The street's ends for the player alone (the zones' layer touches only the player): the
+    // view's edges, so running ahead or back never leaves the street that is laid.
+    engine::GameObject& bounds = scene.CreateObject("Street Bounds");
+    bounds.SetLayer(kPlayerOnlyLayer);
+    bounds.AddComponent<engine::BoxCollider>(glm::vec2{1, 40}, glm::vec2{StreetTuning::kStreetLeftWall - 0.5f, 5});
+    bounds.AddComponent<engine::BoxCollider>(glm::vec2{1, 40}, glm::vec2{StreetTuning::kStreetRightWall + 0.5f, 5});
 
     engine::GameObject& decor = scene.CreateObject("Start Decor");
     std::vector<engine::Handle<engine::GameObject>> startDecor;

@@ -37,6 +37,9 @@ struct StreetTuning final {
     static constexpr float kPlayerStartX = 8.0f;
     static constexpr float kStartArchX = 17.0f;
     static constexpr float kLaserStartX = -3.0f;
+    // Where the player's way ends on the street, left and right: the view's edges.
+    static constexpr float kStreetLeftWall = 0.5f;
+    static constexpr float kStreetRightWall = 40.0f;
 
     // Positions of the pools' sizes in Game::poolCount.
     enum PoolIndex : int {

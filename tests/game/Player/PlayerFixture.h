@@ -13,10 +13,10 @@ class PlayerFixture : public streettest::StreetFixture {
 protected:
     PlayerFixture() { engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR); }
 
-    // Floor tiles from x -10 to 30, except the gaps listed (x of the tile's centre).
-    void BuildPlayerStreet(std::vector<float> gaps = {}, std::function<void(engine::Scene&)> more = {}) {
-        BuildStreet(4, {}, [this, gaps, more](engine::Scene& s, Game& g) {
-            for (float x = -10; x <= 30; x += 2) {
+    // Floor tiles from x -10 to `to`, except the gaps listed (x of the tile's centre).
+    void BuildPlayerStreet(std::vector<float> gaps = {}, std::function<void(engine::Scene&)> more = {}, float to = 30) {
+        BuildStreet(4, {}, [this, gaps, more, to](engine::Scene& s, Game& g) {
+            for (float x = -10; x <= to; x += 2) {
                 engine::GameObject& tile = s.CreateObject(std::find(gaps.begin(), gaps.end(), x) == gaps.end() ? "FloorTile" : "EmptyTile");
                 tile.SetLocalPosition({x, 0, 0});
                 const bool gap = std::find(gaps.begin(), gaps.end(), x) != gaps.end();

@@ -3,6 +3,7 @@
 
 #include "Code/Abstractions/Strike.h"
 #include "Code/Flags/Shield.h"
+#include "Code/Ui/CanvasStaticJoystick.h"
 #include "Code/Ui/InputManager.h"
 #include "Code/Units/Player/Behaviour/PlayerStateDeath.h"
 #include "Code/Units/Player/Behaviour/PlayerStateJump.h"
@@ -162,6 +163,41 @@ TEST_F(Player, FastWalkingStartsPastTheLineAndStopsBelowTheOther) {
         EXPECT_EQ(player->isFastWalking, s.fast) << s.x;
         EXPECT_EQ(game->objectSpeedBooster, s.fast ? 1.0f : 0.0f) << s.x;
     }
+}
+
+// The feel: running, the widest pit of the top speed (six gap tiles at speed 7.4) is cleared
+// by a jump made at its edge.
+TEST_F(Player, ARunningJumpClearsTheWidestPitAtTopSpeed) {
+    CanvasStaticJoystick* stick = nullptr;
+    const std::vector<float> gaps = {20, 22, 24, 26, 28, 30};
+    BuildPlayerStreet(gaps, [&](engine::Scene& s) { stick = &s.CreateObject("Stick").AddComponent<CanvasStaticJoystick>(); }, 90);
+    player->joystick = stick;
+    playerObject->SetPosition({10, 0.05f, 0});
+    game->objectSpeed = 7.4f;
+    player->speed = game->objectSpeed + 1;
+    stick->direction = {1, 0};
+    engine::GameObject* firstGap = nullptr;
+    engine::GameObject* lastGap = nullptr;
+    for (engine::GameObject* o : engine.scene().roots()) {
+        if (o->name() == "EmptyTile" && o->position().x == 20) firstGap = o;
+        if (o->name() == "EmptyTile" && o->position().x == 30) lastGap = o;
+    }
+    ASSERT_TRUE(firstGap && lastGap);
+    bool jumped = false;
+    // Until the pit's far edge lies two units behind the player.
+    for (int i = 0; i < 240 && !player->inDeathState && lastGap->position().x + 1 > X() - 2; ++i) {
+        const float edge = firstGap->position().x - 1;
+        if (!jumped && edge - X() < 0.6f) {
+            InputManager::Press(InputManager::jump);
+            jumped = true;
+        } else if (jumped) {
+            InputManager::Release(InputManager::jump);
+        }
+        FramesClearing(1);
+    }
+    EXPECT_TRUE(jumped);
+    EXPECT_FALSE(player->inDeathState) << "the pit was cleared";
+    EXPECT_NEAR(Y(), 0, 0.1f) << "back on the street";
 }
 
 } // namespace
