@@ -27,8 +27,8 @@ ll_scenario(pick_ups FRAMES 400 INPUT step-forward.txt
          "reward scroll x1 from Scroll: coins 102, score 150")
 
 # Killed by blows, resurrected with one hit point; then into the laser, a death that is final.
-ll_scenario(death_and_resurrection FRAMES 900 INPUT walk-into-the-laser.txt
-  EXTRA --start --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect
+ll_scenario(death_and_resurrection FRAMES 1000 INPUT walk-into-the-laser.txt
+  EXTRA --start --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 400:arch
   EXPECT "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "AdvertisingWindow shown" "Dron state DroneStateRes"
          "resurrection" "Player state PlayerStateIdle" "blow 0 on Player" "Player state PlayerStateDeath"
          "DeadMenu shown"
