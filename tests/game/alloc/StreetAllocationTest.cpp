@@ -21,15 +21,12 @@ using testing_support::g_counting;
 
 namespace {
 
-// The running street at top speed, with its sound: once the pools are filled and the start area has
-// joined them, a frame of scrolling, recycling and generating allocates nothing.
-TEST(StreetSteadyPlay, AllocatesNothing) {
-    engine::LogCapture quiet;
-    engine::Engine e;
+// The real game scene, with sound as a headless run has it (the laser's hum, the music, the
+// ambience, skull breaths), after its first frame.
+void LoadGame(engine::Engine& e, uint64_t seed) {
     e.SetService(std::make_shared<engine::PreferenceStore>());
     e.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
-    e.random().Seed(11);
-    // With sound, as a headless run has it: the laser's hum, the music, the ambience, skull breaths.
+    e.random().Seed(seed);
     engine::AudioSystemOptions sound;
     sound.output = engine::AudioOutputKind::Null;
     sound.rendering = engine::SampleRendering::Never;
@@ -37,6 +34,14 @@ TEST(StreetSteadyPlay, AllocatesNothing) {
     GameScene::Register(e);
     e.LoadSceneNow(0);
     e.StepFrames(1, 1.0 / 60.0);
+}
+
+// The running street at top speed, with its sound: once the pools are filled and the start area has
+// joined them, a frame of scrolling, recycling and generating allocates nothing.
+TEST(StreetSteadyPlay, AllocatesNothing) {
+    engine::LogCapture quiet;
+    engine::Engine e;
+    LoadGame(e, 11);
     Game& game = *SceneService<Game>::Get(false);
     // The street alone: a player passing its arches would bring the boss level early.
     if (engine::GameObject* player = e.scene().Find("Player")) player->SetActive(false);
@@ -55,25 +60,12 @@ TEST(StreetSteadyPlay, AllocatesNothing) {
     EXPECT_TRUE(game.gameTimer != stepsBefore || game.arcTimer != archesBefore) << "the street was laid meanwhile";
 }
 
-} // namespace
-
-namespace {
-
 // The player running right and hopping over what comes, as a person would, with its drone:
 // once warmed up, running, jumping, landing and collecting allocate nothing either.
 TEST(StreetSteadyPlay, APlayerRunningAndJumpingAllocatesNothing) {
     engine::LogCapture quiet;
     engine::Engine e;
-    e.SetService(std::make_shared<engine::PreferenceStore>());
-    e.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
-    e.random().Seed(3);
-    engine::AudioSystemOptions sound;
-    sound.output = engine::AudioOutputKind::Null;
-    sound.rendering = engine::SampleRendering::Never;
-    e.AddSystem<engine::AudioSystem>(sound).LoadBanks(std::string(LL_TEST_ASSET_DIR) + "/Sounds");
-    GameScene::Register(e);
-    e.LoadSceneNow(0);
-    e.StepFrames(1, 1.0 / 60.0);
+    LoadGame(e, 3);
     Game& game = *SceneService<Game>::Get(false);
     PlayerControler& player = *e.scene().FindFirstOfType<PlayerControler>();
     game.StartGame();
