@@ -6,6 +6,7 @@ target_sources(game_tests PRIVATE
   game/SavedSettingsTest.cpp
   game/SceneServiceTest.cpp
   game/ShippedArtTest.cpp
+  game/Player/CombatTest.cpp
   game/Player/PlayerTest.cpp
   game/Sound/CueTest.cpp
   game/Sound/SceneSoundTest.cpp

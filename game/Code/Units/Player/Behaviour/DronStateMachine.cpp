@@ -69,11 +69,14 @@ void DronStateMachine::LookingToTarget() {
     } else if (t->GetComponent<MinotaurControler>()) {
         aim = {to.x - distance / shotSpeed * _game->objectSpeed - from.x, to.y - from.y};
     }
+    // The turn is measured from the way the drone faces, not from its last aim: a shot asked
+    // for while it still turns back from the one before is aimed true.
+    glm::vec3 e = d.eulerAngles();
+    const glm::vec3 facing = e.y == 180.0f ? glm::vec3(-1, 0, 0) : glm::vec3(1, 0, 0);
     float a = 0;
     if (glm::length(aim) > 1e-6f) {
-        a = engine::Rotation::ToEuler(engine::Rotation::FromTo(d.right(), glm::normalize(glm::vec3(aim, 0)))).z;
+        a = engine::Rotation::ToEuler(engine::Rotation::FromTo(facing, glm::normalize(glm::vec3(aim, 0)))).z;
     }
-    glm::vec3 e = d.eulerAngles();
     if (to.x > from.x && e.y == 180.0f) a = -a;
     e.z = a;
     d.SetEulerAngles(e);
