@@ -12,7 +12,10 @@ void CanvasStaticJoystick::OnFirstFrame() {
     if (engine::ui::Canvas* canvas = _canvas.Get()) knobDistance *= canvas->scaleFactor();
     direction = {0, 0};
     // Until a pointer goes down, the desktop controls move the knob from where it rests.
-    if (engine::ui::RectTransform* knob = joystickKnob.Get()) _startPosition = glm::vec2(knob->position());
+    if (engine::ui::RectTransform* knob = joystickKnob.Get()) {
+        _startDesign = knob->designRect().center();
+        _startPosition = PointerWorld(_startDesign);
+    }
 }
 
 void CanvasStaticJoystick::OnEnable() {
@@ -49,12 +52,16 @@ void CanvasStaticJoystick::OnPointerDown(const engine::ui::PointerEventData& dat
     _firstPointerId = data.pointerId;
     _pointerHeld = true;
     _desktopDriving = false;
-    _startPosition = PointerWorld(data.position);
+    _startDesign = data.position;
+    _startPosition = PointerWorld(_startDesign);
     MoveKnob();
 }
 
 void CanvasStaticJoystick::OnDrag(const engine::ui::PointerEventData& data) {
     if (data.pointerId != engine::InputEvent::kMousePointer && data.pointerId != _firstPointerId) return;
+    // Both points through the camera as it is now: a camera that follows the runner moves them
+    // alike, so a finger held still keeps its direction.
+    _startPosition = PointerWorld(_startDesign);
     const glm::vec2 world = PointerWorld(data.position);
     const float distance = knobDistance != 0 ? knobDistance : 1;
     direction = glm::clamp((world - _startPosition) / distance, glm::vec2(-1), glm::vec2(1));
@@ -80,6 +87,7 @@ void CanvasStaticJoystick::FollowDesktop() {
 }
 
 void CanvasStaticJoystick::MoveKnob() {
+    _startPosition = PointerWorld(_startDesign);
     if (engine::ui::RectTransform* knob = joystickKnob.Get()) {
         knob->SetPosition({_startPosition.x + direction.x, _startPosition.y + direction.y, 0});
     }

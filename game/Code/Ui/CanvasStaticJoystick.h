@@ -54,6 +54,9 @@ private:
 
     int _firstPointerId = 0;
     glm::vec2 _startPosition{0, 0};
+    // Where the press (or the knob's rest) is on the screen; its world point is taken again
+    // each time, through the camera as it is then.
+    glm::vec2 _startDesign{0, 0};
     engine::Handle<engine::ui::Canvas> _canvas;
     // The identifier 0 is also "none"; whether a pointer holds the stick is kept apart.
     bool _pointerHeld = false;

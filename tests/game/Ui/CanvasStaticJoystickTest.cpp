@@ -245,3 +245,19 @@ TEST(CanvasStaticJoystick, ShownAgainUnderAFingerThatWasAlreadyDownItStaysAtRest
     t.world.Step();
     ExpectDirection(*t.stick, -0.25f, 0, "a new down");
 }
+
+// The stick's start point used to be kept in world units: a camera following the runner moved
+// the world under a finger held still, and the direction drifted.
+TEST(CanvasStaticJoystick, AFingerHeldStillKeepsItsDirectionWhileTheCameraMoves) {
+    Stick s;
+    const glm::vec2 start = s.Start();
+    const glm::vec2 held = s.From(start, 0.5f, 0);
+    s.world.Down(0, start);
+    s.world.Drag(0, held);
+    s.world.Step();
+    ExpectDirection(*s.stick, 0.5f, 0, "before the camera moves");
+    s.camera->gameObject().SetPosition({3, 1, -10});
+    s.world.Drag(0, held); // the finger has not moved on the screen
+    s.world.Step();
+    ExpectDirection(*s.stick, 0.5f, 0, "after it has moved");
+}

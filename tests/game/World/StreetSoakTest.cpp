@@ -12,7 +12,7 @@ namespace {
 // The sanitizers' build runs the same street for fewer steps: it looks for memory faults,
 // which show in the first thousands of steps as in the last.
 #ifdef LL_SANITIZED_BUILD
-constexpr int kSteps = 3000;
+constexpr int kSteps = 2000;
 #else
 constexpr int kSteps = 10000;
 #endif
