@@ -63,7 +63,6 @@ target_sources(game PRIVATE
   Code/World/SaveLoadSettings.cpp
   Code/World/Skiner.cpp
   Code/World/test.cpp
-  Scene/ArtShowcase.cpp
   Scene/Camera/CameraRig.cpp
   Scene/GameLayers.cpp
   Scene/GameScene.cpp
