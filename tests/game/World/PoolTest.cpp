@@ -79,6 +79,26 @@ TEST_F(Pools, AnEmptyOrMissingPoolPlacesNothingAndSaysSoOnce) {
     EXPECT_EQ(log.Count("Pool \"Nowhere\" not found"), 1);
 }
 
+TEST_F(Pools, APoolWithoutTemplateOrSizeStaysEmptyAndSaysWhy) {
+    BuildStreet(0, {}, [&](engine::Scene& s, Game& g) {
+        PoolManager::PoolItem bare;
+        bare.index = static_cast<int>(g.poolCount.size());
+        bare.name = "Bare";
+        bare.matherObject = &s.CreateObject("Bare Pool");
+        pools->poolItems.push_back(std::move(bare));
+        g.poolCount.push_back(3);
+        PoolManager::PoolItem unsized;
+        unsized.index = 999;
+        unsized.name = "Unsized";
+        unsized.items.emplace_back(s.CreateTemplate("Piece", [](engine::GameObject&) {}));
+        pools->poolItems.push_back(std::move(unsized));
+    });
+    EXPECT_TRUE(pools->Find("Bare")->pool.empty());
+    EXPECT_TRUE(pools->Find("Unsized")->pool.empty());
+    EXPECT_EQ(log.Count("Pool \"Bare\" has no template; it stays empty"), 1);
+    EXPECT_EQ(log.Count("Pool \"Unsized\" has no size at index 999; it stays empty"), 1);
+}
+
 TEST_F(Pools, TheTakenObjectHearsItWasPlaced) {
     BuildStreet(2);
     PoolManager::PoolItem& mobs = *pools->Find("Mobs");
