@@ -28,3 +28,8 @@ void FIRESTORM::DescribeMessages(engine::MessageTable& table) {
     table.Add("firestorm_Create", &FIRESTORM::firestorm_Create);
     table.Add("firestorm_Close", &FIRESTORM::firestorm_Close);
 }
+
+// What it keeps playing goes with its object.
+void FIRESTORM::OnDestroy() {
+    Stop(_idle, engine::StopMode::Immediate);
+}

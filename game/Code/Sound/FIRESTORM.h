@@ -9,6 +9,7 @@ public:
     void DescribeMessages(engine::MessageTable& table) override;
 
 protected:
+    void OnDestroy() override;
     void OnEnable() override;
     void OnFirstFrame() override;
 

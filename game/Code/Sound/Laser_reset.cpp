@@ -12,3 +12,8 @@ void Laser_reset::OnFrame() {
     const PlayerControler* player = StoplaserEvent.Get();
     if (player && player->IsDeadForGood()) Stop(_hum, engine::StopMode::Immediate);
 }
+
+// What it keeps playing goes with its object.
+void Laser_reset::OnDestroy() {
+    Stop(_hum, engine::StopMode::Immediate);
+}

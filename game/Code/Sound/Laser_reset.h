@@ -8,6 +8,7 @@ class Laser_reset final : public CueComponent {
 public:
 
 protected:
+    void OnDestroy() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 

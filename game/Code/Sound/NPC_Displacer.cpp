@@ -28,3 +28,8 @@ void NPC_Displacer::DescribeMessages(engine::MessageTable& table) {
     table.Add("NPC_DisplacerDeath", &NPC_Displacer::NPC_DisplacerDeath);
     table.Add("NPC_DisplacerDMG", &NPC_Displacer::NPC_DisplacerDMG);
 }
+
+// What it keeps playing goes with its object.
+void NPC_Displacer::OnDestroy() {
+    Stop(_attack, engine::StopMode::Immediate);
+}

@@ -11,6 +11,9 @@ public:
     void NPC_DisplacerDMG();
     void DescribeMessages(engine::MessageTable& table) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
     engine::EventInstance _attack;
 };

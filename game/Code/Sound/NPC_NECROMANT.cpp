@@ -49,3 +49,8 @@ void NPC_NECROMANT::DescribeMessages(engine::MessageTable& table) {
     table.Add("NPC_NecromantBoneshieldIdle", &NPC_NECROMANT::NPC_NecromantBoneshieldIdle);
     table.Add("NPC_NecromantBoneshielStop", &NPC_NECROMANT::NPC_NecromantBoneshielStop);
 }
+
+// What it keeps playing goes with its object.
+void NPC_NECROMANT::OnDestroy() {
+    Stop(_boneShield, engine::StopMode::Immediate);
+}

@@ -15,6 +15,9 @@ public:
     void NPC_NecromantBoneshielStop();
     void DescribeMessages(engine::MessageTable& table) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
     engine::EventInstance _boneShield;
 };

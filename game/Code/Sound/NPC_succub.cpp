@@ -30,3 +30,8 @@ void NPC_succub::DescribeMessages(engine::MessageTable& table) {
     table.Add("succub_shot", &NPC_succub::succub_shot);
     table.Add("succub_death", &NPC_succub::succub_death);
 }
+
+// What it keeps playing goes with its object.
+void NPC_succub::OnDestroy() {
+    Stop(_fly, engine::StopMode::Immediate);
+}

@@ -12,6 +12,7 @@ public:
     void DescribeMessages(engine::MessageTable& table) override;
 
 protected:
+    void OnDestroy() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 

@@ -78,3 +78,9 @@ void PC::DescribeMessages(engine::MessageTable& table) {
     table.Add("PC_Dron_attack", &PC::PC_Dron_attack);
     table.Add("PC_Dron_res", &PC::PC_Dron_res);
 }
+
+// What it keeps playing goes with its object.
+void PC::OnDestroy() {
+    Stop(_footsteps, engine::StopMode::Immediate);
+    Stop(_ultimate, engine::StopMode::Immediate);
+}

@@ -21,6 +21,9 @@ public:
     void PC_Dron_res();
     void DescribeMessages(engine::MessageTable& table) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
     engine::EventInstance _footsteps;
     engine::EventInstance _ultimate;

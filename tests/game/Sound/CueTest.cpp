@@ -227,3 +227,19 @@ TEST_F(Watchers, TheLaserHumsFromItsFirstFrame) {
 }
 
 } // namespace
+
+namespace {
+
+// A kept loop outlived the object that started it: a destroyed actor's footsteps ran on.
+TEST_F(Cues, AKeptSoundIsStoppedWhenItsObjectGoes) {
+    BuildActor("PC");
+    actor->SendMessage("PC_RUN");
+    const int playing = audio->liveInstanceCount();
+    Taken();
+    engine.scene().Destroy(*actor);
+    Frames(3);
+    EXPECT_EQ(Taken(), Requests{"stop immediate"});
+    EXPECT_LT(audio->liveInstanceCount(), playing) << "and freed once stopped";
+}
+
+} // namespace
