@@ -15,12 +15,15 @@ std::string_view ScoreScript::Format(int64_t score, int width, char* buffer, siz
     char digits[24];
     auto [end, error] = std::to_chars(digits, digits + sizeof digits, score);
     if (error != std::errc{}) return {};
+    // The zeros go after a sign, should a score ever drop below zero.
+    const size_t sign = score < 0 ? 1 : 0;
     const auto written = static_cast<size_t>(end - digits);
     const size_t padding =
         width > 0 && static_cast<size_t>(width) > written ? static_cast<size_t>(width) - written : 0;
     if (padding + written > size) return {};
-    std::fill_n(buffer, padding, '0');
-    std::memcpy(buffer + padding, digits, written);
+    std::memcpy(buffer, digits, sign);
+    std::fill_n(buffer + sign, padding, '0');
+    std::memcpy(buffer + sign + padding, digits + sign, written - sign);
     return {buffer, padding + written};
 }
 

@@ -162,6 +162,7 @@ TEST(ScoreLabel, TheScoreIsZeroPaddedToItsWidth) {
         {2147483647, 7, "2147483647"},
         {42, 0, "42"},
         {42, 3, "042"},
+        {-12, 7, "-000012"},
     };
     for (const auto& c : cases) {
         char buffer[48];
