@@ -30,6 +30,12 @@ target_sources(game PRIVATE
   Code/Ui/DesktopControls.cpp
   Code/Ui/GuiPointerListener.cpp
   Code/Ui/InputManager.cpp
+  Code/Ui/LeaderBoard.cpp
+  Code/Ui/LeaderTable.cpp
+  Code/Ui/MenuControler.cpp
+  Code/Ui/PlayerName.cpp
+  Code/Ui/ScoreScript.cpp
+  Code/Ui/SettigsControler.cpp
   Code/Ui/UiPanelControler.cpp
   Code/Units/Player/Behaviour/DronStateMachine.cpp
   Code/Units/Player/Behaviour/DroneStateIdle.cpp

@@ -13,6 +13,7 @@ target_sources(game_tests PRIVATE
   game/Sound/ZoneTest.cpp
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
+  game/Ui/LeaderboardTest.cpp
   game/Ui/UiPanelControlerTest.cpp
   game/World/DecorTest.cpp
   game/World/LevelGeneratorTest.cpp
