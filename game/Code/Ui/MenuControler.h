@@ -13,6 +13,9 @@ public:
     void ShowShop() {
         if (engine::GameObject* panel = shop.Get()) panel->SetActive(true);
     }
+    void ShowNameForm() {
+        if (engine::GameObject* form = nameForm.Get()) form->SetActive(true);
+    }
 
 protected:
     void OnCreateService() override {}
