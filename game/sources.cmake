@@ -28,6 +28,7 @@ target_sources(game PRIVATE
   Code/Sound/Skull_breath.cpp
   Code/Ui/CanvasStaticJoystick.cpp
   Code/Ui/DesktopControls.cpp
+  Code/Ui/FadeScreen.cpp
   Code/Ui/GuiPointerListener.cpp
   Code/Ui/InputManager.cpp
   Code/Ui/LeaderBoard.cpp

@@ -6,6 +6,9 @@ target_sources(game_tests PRIVATE
   game/SavedSettingsTest.cpp
   game/SceneServiceTest.cpp
   game/ShippedArtTest.cpp
+  game/Camera/CameraEffectTest.cpp
+  game/Camera/FadeScreenTest.cpp
+  game/Camera/FlashScriptTest.cpp
   game/Player/CombatTest.cpp
   game/Player/PlayerTest.cpp
   game/Sound/CueTest.cpp

@@ -15,6 +15,9 @@ public:
     void ShowShop() {
         if (engine::GameObject* panel = shop.Get()) panel->SetActive(true);
     }
+    void ShowNameForm() {
+        if (engine::GameObject* form = nameForm.Get()) form->SetActive(true);
+    }
     void LeaderBoardClose() {
         if (engine::GameObject* screen = leaderBoard.Get()) screen->SetActive(false);
     }
