@@ -78,6 +78,7 @@ target_sources(game PRIVATE
   Scene/QuickStart.cpp
   Scene/SceneKit.cpp
   Scene/Screens/ControlPanel.cpp
+  Scene/Screens/EffectsCanvas.cpp
   Scene/Screens/RunWindows.cpp
   Scene/Sound/SoundZones.cpp
   Scene/Street/ArchStreet.cpp

@@ -11,7 +11,10 @@
 #include "Scene/Hud/HudCanvas.h"
 #include "Scene/Player/PlayerPrefab.h"
 #include "Scene/Screens/ControlPanel.h"
+#include "Scene/Screens/EffectsCanvas.h"
 #include "Scene/Screens/RunWindows.h"
+#include "Code/Camera/CameraEffect.h"
+#include "Code/Camera/FlashScript.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Flags/Laser.h"
 #include "Scene/QuickStart.h"
@@ -47,6 +50,8 @@ void GameScene::Build(engine::Scene& scene) {
         ControlPanel::Build(scene, game, *camera.camera->GetComponent<engine::Camera>());
     player.player->GetComponent<PlayerControler>()->joystick = &stick;
     RunWindows::Build(scene, game);
+    PlayerControler& controler = *player.player->GetComponent<PlayerControler>();
+    controler.flashScript = EffectsCanvas::Build(scene, *controler.cameraEffect, *camera.follow).flash;
     game.BossPortal = &WorldDecor::BuildBossPortal(scene);
     SoundZones::Build(scene, game);
 

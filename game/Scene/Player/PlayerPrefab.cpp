@@ -157,10 +157,9 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
     if (auto* audio = s.engine().GetSystem<engine::AudioSystem>()) controler.jump = audio->GetClip("clip:/Player/jump");
     ulty.controler = &controler;
 
-    // The screen's flash and the camera's shake of the ultimate.
-    engine::GameObject& effects = s.CreateObject("Camera Effects");
-    controler.flashScript = &effects.AddComponent<FlashScript>();
-    controler.cameraEffect = &effects.AddComponent<CameraEffect>();
+    // The camera's effects (the ultimate's shake, the areas' regions); the screen's flash comes
+    // with the effects canvas.
+    controler.cameraEffect = &s.CreateObject("Camera Effects").AddComponent<CameraEffect>();
 
     // The drone: a unit of its own that follows the player's fly point.
     engine::GameObject& dron = s.CreateObject("Dron");

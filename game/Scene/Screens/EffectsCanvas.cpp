@@ -1,0 +1,43 @@
+#include "Scene/Screens/EffectsCanvas.h"
+
+#include "Code/Camera/CameraEffect.h"
+#include "Code/Camera/FlashScript.h"
+#include "Code/Ui/FadeScreen.h"
+#include "Scene/Sound/SoundZones.h"
+#include "engine/render/FollowCamera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+engine::ui::Image& FullScreen(engine::Scene& s, engine::GameObject& canvas, const char* name) {
+    engine::GameObject& o = s.CreateObject(name, &canvas);
+    o.AddComponent<engine::ui::RectTransform>().Stretch();
+    auto& image = o.AddComponent<engine::ui::Image>();
+    image.color = {1, 1, 1, 0};
+    image.raycastTarget = false;
+    return image;
+}
+
+// A rectangle of the world the camera's view stays inside.
+std::vector<glm::vec2> Region(float left, float right, float bottom, float top) {
+    return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+}
+
+} // namespace
+
+EffectsCanvas::Built EffectsCanvas::Build(engine::Scene& s, CameraEffect& effects, engine::FollowCamera& camera) {
+    engine::GameObject& canvas = s.CreateObject("Effects Canvas");
+    canvas.AddComponent<engine::ui::Canvas>().sortOrder = 40;
+    auto& flash = FullScreen(s, canvas, "Flash").gameObject().AddComponent<FlashScript>();
+    FullScreen(s, canvas, "Fade").gameObject().AddComponent<FadeScreen>();
+
+    effects.virtualCamera = &camera;
+    // The street's region is the camera rig's own; the arena's and the end area's stand where
+    // those areas will be built.
+    effects.baseBorder = Region(1, 42.5f, -3, 9.5f);
+    effects.bossBorder = Region(SoundZones::kArenaX - 16, SoundZones::kArenaX + 16, -8, 12);
+    effects.endBorder = Region(SoundZones::kEndAreaX - 16, SoundZones::kEndAreaX + 16, -8, 12);
+    return {&flash};
+}
