@@ -14,6 +14,10 @@ import json
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import f, svg  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
 INK = "#1a1626"
@@ -28,20 +32,6 @@ GOLD = "#ffd23f"
 GOLD_DARK = "#d99a1e"
 GOLD_LIGHT = "#fff1a8"
 GROUND = 196  # where the soles meet the bottom of the frame
-
-
-def f(v):
-    """Numbers as short as they can be written."""
-    s = ("%.1f" % v).rstrip("0").rstrip(".")
-    return "0" if s == "-0" else s
-
-
-def svg(w, h, pivot, body, defs=""):
-    head = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d" data-pivot="%s">\n' % (
-        w, h, w, h, pivot)
-    if defs:
-        head += "<defs>\n" + defs + "</defs>\n"
-    return head + body + "</svg>\n"
 
 
 def rgrad(gid, stops, cx="50%", cy="50%", r="50%"):
