@@ -1,5 +1,6 @@
 #include "Scene/Hud/HudCanvas.h"
 
+#include "Code/Ui/ScoreScript.h"
 #include "Code/World/Game.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -50,5 +51,10 @@ void HudCanvas::Build(engine::Scene& scene, Game& game) {
     Picture(scene, hud, "CoinIcon", {0, 0}, {48, 40}, {84, 84}, {0, 0}, "Images/Ui/Hud/Coin");
     game.coinCountText = &Label(scene, hud, "CoinCount", {0, 0}, {146, 40}, {320, 84}, {0, 0},
                                 engine::ui::TextAnchor::MiddleLeft);
+
+    // Top middle: the run's score.
+    auto& score = Label(scene, hud, "Score", {0.5f, 0}, {0, 40}, {420, 84}, {0.5f, 0}, engine::ui::TextAnchor::MiddleCenter);
+    score.SetFontSize(60);
+    score.gameObject().AddComponent<ScoreScript>();
 
 }

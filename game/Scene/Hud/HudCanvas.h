@@ -3,7 +3,7 @@
 
 class Game;
 
-// The heads-up display: the coin balance. (The drone's charges and the ultimate's bar sit on
+// The heads-up display: the coin balance and the run's score. (The drone's charges and the ultimate's bar sit on
 // their buttons, in the control panel.)
 class HudCanvas final {
 public:
