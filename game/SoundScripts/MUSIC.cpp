@@ -1,13 +1,12 @@
 #include "SoundScripts/MUSIC.h"
 
+#include "Code/Sound/SoundStart.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider.h"
 
 void MUSIC::OnFirstFrame() {
-    if (auto* audio = engine().GetSystem<engine::AudioSystem>()) {
-        MainzoneMusic = audio->CreateInstance("event:/MUSIC TEST");
-        if (MainzoneMusic.isValid()) MainzoneMusic.Start();
-    }
+    // Kept, never released: the one music instance of the scene.
+    MainzoneMusic = SoundStart::Play(engine().GetSystem<engine::AudioSystem>(), "event:/MUSIC TEST", nullptr, true);
 }
 
 void MUSIC::SetGameState(float state) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Code/Sound/SoundStart.h"
 #include "SoundScripts/MUSIC.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
@@ -16,14 +17,8 @@ public:
 
     // Created, started and (unless `keep`) released; an empty handle without a sound system.
     static engine::EventInstance Start(engine::Component& owner, std::string_view path, bool attach, bool keep) {
-        auto* audio = owner.engine().GetSystem<engine::AudioSystem>();
-        if (!audio) return {};
-        engine::EventInstance instance = audio->CreateInstance(path);
-        if (!instance.isValid()) return instance;
-        if (attach) instance.AttachTo(owner.gameObject());
-        instance.Start();
-        if (!keep) instance.Release();
-        return instance;
+        return SoundStart::Play(owner.engine().GetSystem<engine::AudioSystem>(), path,
+                                attach ? &owner.gameObject() : nullptr, keep);
     }
     static void Stop(const engine::EventInstance& instance, engine::StopMode mode) {
         if (instance.isValid()) instance.Stop(mode);

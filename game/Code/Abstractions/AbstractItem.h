@@ -21,6 +21,9 @@ public:
     void Collect(int value) override;
 
 protected:
+    // After the reward: the pick-up's animation, and the story's line with the counters.
+    void Picked(const char* animatorState, const char* reward, int value);
+
     engine::Handle<Game> _game;
     engine::Handle<engine::Animator> _animator;
     engine::Handle<engine::AudioSource> _audioSource;

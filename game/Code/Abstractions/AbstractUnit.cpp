@@ -7,6 +7,7 @@
 #include "Code/World/Game.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -21,6 +22,7 @@ template <class T> engine::GameObject* FirstWith(const engine::GameObject& root)
 
 void AbstractUnit::OnCreate() {
     _game = SceneService<Game>::Get(false);
+    _physics = engine().GetSystem<engine::PhysicsWorld>();
     engine::GameObject& o = gameObject();
     shield = o.GetComponentInChildren<Shield>(false);
     strikePoint = o.GetComponentInChildren<StrikePoint>(false);

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Animator;
+class PhysicsWorld;
 class AudioSource;
 class Rigidbody;
 class SpriteRenderer;
@@ -57,9 +58,14 @@ public:
     void Death();
     void ActivedShield(int power);
 
+    // The physics world, found when the unit is created (null without one).
+    engine::PhysicsWorld* physics() const { return _physics; }
     glm::vec3 eyaPosition() const;
     glm::vec3 footPosition() const;
 
 protected:
     void OnCreate() override;
+
+private:
+    engine::PhysicsWorld* _physics = nullptr;
 };

@@ -34,7 +34,7 @@ bool Strike::Deliver(engine::Collider& found, int value, DeathType kind, bool sh
 bool Strike::Melee(AbstractUnit& unit, float radius) {
     const Game* game = unit._game.Get();
     StrikePoint* point = unit.strikePoint.Get();
-    auto* physics = unit.engine().GetSystem<engine::PhysicsWorld>();
+    engine::PhysicsWorld* physics = unit.physics();
     if (!game || !point || !physics || unit.damageDelay > 0) return false;
     const engine::GameObject& at = point->gameObject();
     const glm::vec3 p = at.position();

@@ -7,13 +7,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
+void Laser::OnCreate() { _physics = engine().GetSystem<engine::PhysicsWorld>(); }
+
 void Laser::OnFirstFrame() { _game = SceneService<Game>::Get(false); }
 
 void Laser::OverlapHit() {
     Game* game = _game.Get();
     const engine::GameObject* a = leftDownPoint.Get();
     const engine::GameObject* b = rightUpPoint.Get();
-    auto* physics = engine().GetSystem<engine::PhysicsWorld>();
+    engine::PhysicsWorld* physics = _physics;
     if (!game || !a || !b || !physics) return;
     const glm::vec3 pa = a->position(), pb = b->position();
     engine::Collider* found = physics->OverlapArea({pa.x, pa.y}, {pb.x, pb.y}, game->layerMaskPlayer);

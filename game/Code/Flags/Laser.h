@@ -3,6 +3,10 @@
 
 class Game;
 
+namespace engine {
+class PhysicsWorld;
+}
+
 // The deadly laser wall that follows the player: whatever it overlaps on the player's layer
 // takes a laser blow every frame (a shield loses its power at once), and a laser death is
 // never undone by a resurrection.
@@ -15,6 +19,10 @@ public:
     void OverlapHit();
 
 protected:
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override { OverlapHit(); }
+
+private:
+    engine::PhysicsWorld* _physics = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Code/Flags/Shield.h"
 
+#include "Code/Sound/SoundStart.h"
 #include "Code/World/Data.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
@@ -13,13 +14,7 @@ void Shield::ShieldCheck() {
     if (shieldPower > 0) return;
     shieldPower = 0;
     gameObject().SetActive(false);
-    if (auto* audio = engine().GetSystem<engine::AudioSystem>()) {
-        shieldDestroy = audio->CreateInstance("event:/PC/Shield_destroy");
-        if (shieldDestroy.isValid()) {
-            shieldDestroy.Start();
-            shieldDestroy.Release();
-        }
-    }
+    shieldDestroy = SoundStart::Play(engine().GetSystem<engine::AudioSystem>(), "event:/PC/Shield_destroy");
     Data::shield = false;
 }
 

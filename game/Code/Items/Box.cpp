@@ -2,10 +2,8 @@
 
 #include "Code/Sound/Collectables_sounds.h"
 #include "Code/Utilits/EventBus.h"
-#include "Code/Utilits/GameTrace.h"
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
-#include "engine/anim/Animator.h"
 
 void Box::OnFirstFrame() {
     coinsound = GetComponent<Collectables_sounds>();
@@ -15,11 +13,6 @@ void Box::OnFirstFrame() {
 void Box::Collect(int value) {
     AbstractItem::Collect(value);
     if (Game* game = _game.Get()) game->dronChargeCount += value;
-    if (engine::Animator* a = _animator.Get()) a->Play("Enter");
     if (Collectables_sounds* cue = coinsound.Get()) cue->Collectables_box();
-    if (GameTrace::enabled()) {
-        const Game* g = _game.Get();
-        GameTrace::Line("reward drone charge x", value, " from ", gameObject().name(), ": coins ", Data::coins, ", score ", g ? g->score : 0,
-                        ", drone charges ", g ? g->dronChargeCount : 0, ", shield ", Data::shield ? "up" : "down");
-    }
+    Picked("Enter", "drone charge", value);
 }

@@ -2,10 +2,8 @@
 
 #include "Code/Sound/Collectables_sounds.h"
 #include "Code/Utilits/EventBus.h"
-#include "Code/Utilits/GameTrace.h"
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
-#include "engine/anim/Animator.h"
 
 void Coin::OnFirstFrame() {
     coinsound = GetComponent<Collectables_sounds>();
@@ -16,11 +14,6 @@ void Coin::Collect(int value) {
     AbstractItem::Collect(value);
     Data::coins += value;
     if (Game* game = _game.Get()) game->score += 50;
-    if (engine::Animator* a = _animator.Get()) a->Play("Enter");
     if (Collectables_sounds* cue = coinsound.Get()) cue->Collectables_coin();
-    if (GameTrace::enabled()) {
-        const Game* g = _game.Get();
-        GameTrace::Line("reward coin x", value, " from ", gameObject().name(), ": coins ", Data::coins, ", score ", g ? g->score : 0,
-                        ", drone charges ", g ? g->dronChargeCount : 0, ", shield ", Data::shield ? "up" : "down");
-    }
+    Picked("Enter", "coin", value);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Code/Sound/SoundStart.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/EventInstance.h"
 #include "engine/core/Core.h"
@@ -24,13 +25,7 @@ protected:
 
 private:
     engine::EventInstance Play(std::string_view path, bool attached) const {
-        if (!_audio) return {};
-        engine::EventInstance instance = _audio->CreateInstance(path);
-        if (!instance.isValid()) return instance;
-        if (attached) instance.AttachTo(gameObject());
-        instance.Start();
-        instance.Release();
-        return instance;
+        return SoundStart::Play(_audio, path, attached ? &gameObject() : nullptr);
     }
 
     engine::AudioSystem* _audio = nullptr;

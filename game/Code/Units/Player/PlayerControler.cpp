@@ -23,11 +23,6 @@
 #include <cmath>
 #include <vector>
 
-void PlayerControler::OnCreate() {
-    AbstractUnit::OnCreate();
-    _physics = engine().GetSystem<engine::PhysicsWorld>();
-}
-
 void PlayerControler::Subscribe(bool on) {
     if (on == _subscribed) return;
     _subscribed = on;
@@ -127,9 +122,9 @@ void PlayerControler::CheckFastWalk() {
 }
 
 void PlayerControler::CheckItems() {
-    if (!_physics) return;
+    if (!physics()) return;
     const glm::vec3 p = gameObject().position();
-    engine::Collider* found = _physics->OverlapCircle({p.x, p.y}, kPickUpRadius, _game->layerMaskItems);
+    engine::Collider* found = physics()->OverlapCircle({p.x, p.y}, kPickUpRadius, _game->layerMaskItems);
     if (!found) return;
     if (auto* item = found->gameObject().GetComponent<Interfaces::TakenItems>()) item->Collect(1);
 }
@@ -137,17 +132,17 @@ void PlayerControler::CheckItems() {
 void PlayerControler::CheckHit(DeathType kind) {
     StrikePoint* point = strikePoint.Get();
     Game* game = _game.Get();
-    if (!point || !game || !_physics) return;
+    if (!point || !game || !physics()) return;
     const engine::GameObject* a = point->pointA.Get();
     const engine::GameObject* b = point->pointB.Get();
     if (!a || !b) return;
     const glm::vec2 pa(a->position()), pb(b->position());
-    engine::Collider* enemy = _physics->OverlapArea(pa, pb, game->layerMaskEnemy);
-    engine::Collider* shot = _physics->OverlapArea(pa, pb, game->layerMaskBoolet);
+    engine::Collider* enemy = physics()->OverlapArea(pa, pb, game->layerMaskEnemy);
+    engine::Collider* shot = physics()->OverlapArea(pa, pb, game->layerMaskBoolet);
     if ((!enemy && !shot) || damageDelay > 0) return;
     if (enemy) {
         _hits.clear();
-        _physics->OverlapAreaAll(pa, pb, game->layerMaskEnemy, _hits);
+        physics()->OverlapAreaAll(pa, pb, game->layerMaskEnemy, _hits);
         damageDelay = 1;
         for (engine::Collider* c : _hits) {
             if (auto* target = c->gameObject().GetComponentInParent<Interfaces::TakenDamage>()) target->Hit(1, kind);
@@ -216,9 +211,9 @@ void PlayerControler::SpeedUp() {
 }
 
 void PlayerControler::OnPhysicsStep() {
-    if (!_physics || isTeleportation) return;
+    if (!physics() || isTeleportation) return;
     const glm::vec3 p = gameObject().position();
-    engine::Collider* found = _physics->OverlapCircle({p.x, p.y}, kPortalRadius, portal);
+    engine::Collider* found = physics()->OverlapCircle({p.x, p.y}, kPortalRadius, portal);
     if (!found) return;
     Portal* gate = found->gameObject().GetComponent<Portal>();
     if (!gate) return;

@@ -74,7 +74,6 @@ public:
     ~PlayerControler() override;
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override;
@@ -92,7 +91,6 @@ private:
     void Port(CameraEffect::Borders) {}
     void Subscribe(bool on);
     engine::Routine PortalPassage(engine::Handle<Portal> entered);
-    engine::PhysicsWorld* _physics = nullptr;
     bool _subscribed = false;
     std::vector<engine::Collider*> _hits;
 };

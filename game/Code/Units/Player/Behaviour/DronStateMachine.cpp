@@ -22,9 +22,9 @@ void DronStateMachine::OnFirstFrame() { _player = scene().FindFirstOfType<Player
 
 void DronStateMachine::SearchingTarget() {
     target.Reset();
-    auto* physics = engine().GetSystem<engine::PhysicsWorld>();
     const Dron* drone = _controler.Get();
-    if (!physics || !drone) return;
+    engine::PhysicsWorld* physics = drone ? drone->physics() : nullptr;
+    if (!physics) return;
     const glm::vec3 at = drone->gameObject().position();
     _found.clear();
     physics->OverlapCircleAll({at.x, at.y}, kSearchRadius, _game->layerMaskEnemy, _found);

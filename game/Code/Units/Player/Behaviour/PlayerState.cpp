@@ -16,8 +16,8 @@ void PlayerState::OnCreate() {
 
 bool PlayerState::OnGround(float radius) const {
     const PlayerControler* c = _controler.Get();
-    auto* physics = engine().GetSystem<engine::PhysicsWorld>();
-    if (!c || !physics) return false;
+    engine::PhysicsWorld* physics = c ? c->physics() : nullptr;
+    if (!physics) return false;
     const glm::vec3 at = c->footPosition();
     return physics->OverlapCircle({at.x, at.y}, radius, _game->layerMaskGround) != nullptr;
 }
