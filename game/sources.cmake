@@ -80,6 +80,7 @@ target_sources(game PRIVATE
   Scene/Screens/ControlPanel.cpp
   Scene/Screens/EffectsCanvas.cpp
   Scene/Screens/RunWindows.cpp
+  Scene/Screens/ScreenKit.cpp
   Scene/Sound/SoundZones.cpp
   Scene/Street/ArchStreet.cpp
   Scene/Street/BushesStreet.cpp
