@@ -172,3 +172,7 @@ engine::ui::Image& ScreenKit::Fill(engine::Scene& s, engine::GameObject& parent,
                                    glm::vec2 at, glm::vec2 size) {
     return Backing(Element(s, parent, name, at, size), color, false);
 }
+
+void ScreenKit::SetBack(engine::GameObject&, engine::ui::Button&) {}
+
+void ScreenKit::SetFirst(engine::GameObject&, engine::ui::Selectable&) {}

@@ -8,6 +8,7 @@ namespace engine::ui {
 class Button;
 class Image;
 class InputField;
+class Selectable;
 class Slider;
 class Toggle;
 } // namespace engine::ui
@@ -55,6 +56,11 @@ public:
     // A plain coloured rectangle, for rules and backings; it lets pointers through.
     static engine::ui::Image& Fill(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec4 color,
                                    glm::vec2 at, glm::vec2 size);
+
+    // The button that takes the player back one screen from `screen` when Backspace or a pad's B
+    // is pressed, and the control the keyboard's focus starts on when `screen` shows.
+    static void SetBack(engine::GameObject& screen, engine::ui::Button& back);
+    static void SetFirst(engine::GameObject& screen, engine::ui::Selectable& first);
 
     // The interface's palette, shared with the art.
     static constexpr glm::vec4 kInk{0.102f, 0.086f, 0.149f, 1};        // #1a1626
