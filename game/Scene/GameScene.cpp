@@ -1,6 +1,7 @@
 #include "Scene/GameScene.h"
 
 #include "Code/Ui/MenuControler.h"
+#include "Code/Ui/SettigsControler.h"
 #include "Code/Ui/TextService.h"
 #include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
@@ -30,6 +31,7 @@ void GameScene::Build(engine::Scene& scene) {
     engine::GameObject& services = scene.CreateObject("Services");
     services.AddComponent<SaveLoadSettings>();
     auto& pools = services.AddComponent<PoolManager>();
+    services.AddComponent<SettigsControler>();
     services.AddComponent<MenuControler>();
     services.AddComponent<TextService>();
     engine::GameObject& gameObject = scene.CreateObject("Game");

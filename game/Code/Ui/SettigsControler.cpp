@@ -3,11 +3,43 @@
 #include "Code/Ui/LeaderTable.h"
 #include "Code/Ui/MenuControler.h"
 #include "Code/Ui/PlayerName.h"
+#include "Code/Utilits/EventBus.h"
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
+#include "Code/World/SaveLoadSettings.h"
 #include "engine/core/Log.h"
 
+#include <stdexcept>
+
+namespace {
+
+template <class T> T* Registered() {
+    try {
+        return SceneService<T>::Get(false);
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
 void SettigsControler::OnCreateService() {
+    SetParam();
+    ApplyVolumes();
+    EventBus::setParams.Add(this, &SettigsControler::SetParam);
+    _subscribed = true;
+    if (engine::ui::Toggle* man = ManSkinToggle.Get()) {
+        _manSkinChange = man->onValueChanged.Add([this](bool on) {
+            if (engine::ui::Toggle* changed = ManSkinToggle.Get())
+                KeepOneSkin(*changed, GirlSkinToggle.Get(), on);
+        });
+    }
+    if (engine::ui::Toggle* girl = GirlSkinToggle.Get()) {
+        _girlSkinChange = girl->onValueChanged.Add([this](bool on) {
+            if (engine::ui::Toggle* changed = GirlSkinToggle.Get())
+                KeepOneSkin(*changed, ManSkinToggle.Get(), on);
+        });
+    }
     if (engine::ui::InputField* field = nameField.Get()) field->characterLimit = PlayerName::kMostCharacters;
     if (GuiPointerListener* button = leaderBoard.Get()) {
         _leaderBoardClick =
@@ -18,6 +50,104 @@ void SettigsControler::OnCreateService() {
 void SettigsControler::OnDestroyService() {
     if (GuiPointerListener* button = leaderBoard.Get()) button->OnClick.Remove(_leaderBoardClick);
     _leaderBoardClick = 0;
+    if (engine::ui::Toggle* man = ManSkinToggle.Get()) man->onValueChanged.Remove(_manSkinChange);
+    if (engine::ui::Toggle* girl = GirlSkinToggle.Get()) girl->onValueChanged.Remove(_girlSkinChange);
+    _manSkinChange = _girlSkinChange = 0;
+    if (_subscribed) EventBus::setParams.Remove(this, &SettigsControler::SetParam);
+    _subscribed = false;
+}
+
+SettigsControler::~SettigsControler() {
+    // Destroyed at once, no hook took the handler off the static bus.
+    if (_subscribed) EventBus::setParams.Remove(this, &SettigsControler::SetParam);
+}
+
+void SettigsControler::OnFirstFrame() {
+    _saveLoad = Registered<SaveLoadSettings>();
+    _menuControler = Registered<MenuControler>();
+    _game = Registered<Game>();
+    // The sliders show the volumes as they are stored, whatever range their screen gave them.
+    for (engine::ui::Slider* slider : {soundSlider.Get(), musicSlider.Get()}) {
+        if (!slider) continue;
+        slider->SetWholeNumbers(true);
+        slider->SetRange(0, kMostPower);
+    }
+    // The stored skin is put on here and only here at launch.
+    ApplySkin();
+}
+
+void SettigsControler::SetParam() {
+    soundPower = Data::soundPower;
+    musicPower = Data::musicPower;
+    soundOn = Data::soundOn;
+    musicOn = Data::musicOn;
+    ManSkinOn = Data::ManSkinOn;
+    GirlSkinOn = Data::GirlSkinOn;
+    if (engine::ui::Toggle* girl = GirlSkinToggle.Get()) girl->SetInteractable(Data::GirlSkinOpen);
+}
+
+void SettigsControler::GetParam() {
+    Data::soundPower = soundPower;
+    Data::musicPower = musicPower;
+    Data::soundOn = soundOn;
+    Data::musicOn = musicOn;
+    Data::GirlSkinOn = GirlSkinOn;
+    Data::ManSkinOn = ManSkinOn;
+}
+
+void SettigsControler::SetAudioUi() {
+    if (engine::ui::Slider* slider = soundSlider.Get()) slider->SetValue(Data::soundPower);
+    if (engine::ui::Slider* slider = musicSlider.Get()) slider->SetValue(Data::musicPower);
+    if (engine::ui::Toggle* box = soundToggle.Get()) box->SetIsOn(Data::soundOn);
+    if (engine::ui::Toggle* box = musicToggle.Get()) box->SetIsOn(Data::musicOn);
+}
+
+void SettigsControler::SetAudioOptions() {
+    if (const engine::ui::Slider* slider = soundSlider.Get()) soundPower = slider->value();
+    if (const engine::ui::Slider* slider = musicSlider.Get()) musicPower = slider->value();
+    if (const engine::ui::Toggle* box = soundToggle.Get()) soundOn = box->isOn();
+    if (const engine::ui::Toggle* box = musicToggle.Get()) musicOn = box->isOn();
+    ApplyVolumes();
+    GetParam();
+    if (SaveLoadSettings* saves = _saveLoad.Get()) saves->Save();
+}
+
+void SettigsControler::SetSkinUi() {
+    // Set without the one-of-two rule, which is for the player's clicks; a stored choice of
+    // both shows the man, as the skin applied would be.
+    engine::ui::Toggle* man = ManSkinToggle.Get();
+    engine::ui::Toggle* girl = GirlSkinToggle.Get();
+    if (girl) girl->SetIsOnWithoutNotify(Data::GirlSkinOn && !(man && Data::ManSkinOn));
+    if (man) man->SetIsOnWithoutNotify(Data::ManSkinOn);
+}
+
+void SettigsControler::SetSkinOptions() {
+    if (const engine::ui::Toggle* girl = GirlSkinToggle.Get()) GirlSkinOn = girl->isOn();
+    if (const engine::ui::Toggle* man = ManSkinToggle.Get()) ManSkinOn = man->isOn();
+    GetParam();
+    if (SaveLoadSettings* saves = _saveLoad.Get()) saves->Save();
+    ApplySkin();
+}
+
+void SettigsControler::ApplyVolumes() {
+    EventBus::SetSound(soundOn ? soundPower : 0);
+    if (engine::AudioSource* source = music.Get()) source->SetVolume((musicOn ? musicPower : 0) / kMostPower);
+}
+
+void SettigsControler::ApplySkin() const {
+    if (ManSkinOn)
+        EventBus::GetSkin("Man", EventBus::TargetSwitch::Player);
+    else if (GirlSkinOn)
+        EventBus::GetSkin("Girl", EventBus::TargetSwitch::Player);
+}
+
+void SettigsControler::KeepOneSkin(engine::ui::Toggle& changed, engine::ui::Toggle* other, bool on) {
+    if (on) {
+        if (other) other->SetIsOn(false);
+        return;
+    }
+    // One skin is always worn: the only box that is on cannot be turned off.
+    if (!other || !other->isOn()) changed.SetIsOnWithoutNotify(true);
 }
 
 void SettigsControler::DescribeMessages(engine::MessageTable& table) {
@@ -25,6 +155,12 @@ void SettigsControler::DescribeMessages(engine::MessageTable& table) {
     table.Add("ApplyScore", &SettigsControler::ApplyScore);
     table.Add("ExitForm", &SettigsControler::ExitForm);
     table.Add("OpenLeaderBoard", &SettigsControler::OpenLeaderBoard);
+    table.Add("SetParam", &SettigsControler::SetParam);
+    table.Add("GetParam", &SettigsControler::GetParam);
+    table.Add("SetAudioUi", &SettigsControler::SetAudioUi);
+    table.Add("SetAudioOptions", &SettigsControler::SetAudioOptions);
+    table.Add("SetSkinUi", &SettigsControler::SetSkinUi);
+    table.Add("SetSkinOptions", &SettigsControler::SetSkinOptions);
 }
 
 void SettigsControler::ApplyScore() {

@@ -2,15 +2,64 @@
 #include "Code/Ui/GuiPointerListener.h"
 #include "Code/Ui/LeaderBoard.h"
 #include "Code/Utilits/PatternService.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <string>
 
-// The settings screens' service. For now it holds the score's part: the name form that enters
-// a run's score into the local leaderboard, and the leaderboard screen.
+class Game;
+class MenuControler;
+class SaveLoadSettings;
+
+// The settings screens' service: a working copy of the sound and skin settings, filled from
+// Data into the audio and skin screens, applied and saved when the player confirms, and the
+// player's skin. And the score's part: the name form that enters a run's score into the local
+// leaderboard, and the leaderboard screen.
 class SettigsControler final : public SceneService<SettigsControler> {
 public:
+    // The volumes run from 0 to 100 in whole steps, as they are stored.
+    static constexpr float kMostPower = 100;
+
+    // The music source whose volume follows the music setting.
+    engine::Handle<engine::AudioSource> music;
+    engine::Handle<engine::ui::Slider> soundSlider;
+    engine::Handle<engine::ui::Slider> musicSlider;
+    engine::Handle<engine::ui::Toggle> soundToggle;
+    engine::Handle<engine::ui::Toggle> musicToggle;
+    // The skin choice: one of the two, never both. The second is usable only once unlocked.
+    engine::Handle<engine::ui::Toggle> ManSkinToggle;
+    engine::Handle<engine::ui::Toggle> GirlSkinToggle;
+
+    float soundPower = 0;
+    float musicPower = 0;
+    bool soundOn = false;
+    bool musicOn = false;
+    bool ManSkinOn = false;
+    bool GirlSkinOn = false;
+
+    engine::Handle<SaveLoadSettings> _saveLoad;
+    engine::Handle<MenuControler> _menuControler;
+    engine::Handle<Game> _game;
+
+    // Data into the working copy; the second skin's box usable exactly when it is unlocked.
+    // Called whenever the settings change elsewhere (a purchase in the shop).
+    void SetParam();
+    // The working copy back into Data.
+    void GetParam();
+    // Data into the audio screen's sliders and boxes.
+    void SetAudioUi();
+    // The audio screen's apply button: its controls into the working copy, the volumes
+    // applied, Data updated and saved.
+    void SetAudioOptions();
+    // Data into the skin screen's boxes.
+    void SetSkinUi();
+    // The skin screen's apply button: its boxes into the working copy, Data updated and saved,
+    // the skin put on the player.
+    void SetSkinOptions();
+
     // The name typed on the name form; it takes at most PlayerName::kMostCharacters characters.
     engine::Handle<engine::ui::InputField> nameField;
     // Shown on the name form when the name typed is refused.
@@ -35,12 +84,20 @@ public:
     void OpenLeaderBoard();
 
     void DescribeMessages(engine::MessageTable& table) override;
+    ~SettigsControler() override;
 
 protected:
     void OnCreateService() override;
     void OnDestroyService() override;
+    void OnFirstFrame() override;
 
 private:
     void AskForTheNameAgain();
+    void ApplyVolumes();
+    void ApplySkin() const;
+    void KeepOneSkin(engine::ui::Toggle& changed, engine::ui::Toggle* other, bool on);
     int _leaderBoardClick = 0;
+    int _manSkinChange = 0;
+    int _girlSkinChange = 0;
+    bool _subscribed = false;
 };
