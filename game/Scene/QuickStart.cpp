@@ -1,6 +1,7 @@
 #include "Scene/QuickStart.h"
 
 #include "Code/Abstractions/Strike.h"
+#include "Code/Ui/MenuControler.h"
 #include "Code/Units/Minotaur/MinotaurControler.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Utilits/EventBus.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 QuickStart::Settings& QuickStart::settings() {
     static Settings s;
@@ -45,12 +47,24 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
     return true;
 }
 
+// Into the run as the menus would go there with the tutorial switched off: the main menu
+// hidden and the control panel shown, never the tutorial window.
+void QuickStart::StartRun(Game& game) {
+    MenuControler* menus = nullptr;
+    try {
+        menus = SceneService<MenuControler>::Get(false);
+    } catch (const std::runtime_error&) {
+    }
+    if (menus) menus->StartRun();
+    else game.StartGame();
+}
+
 void QuickStart::OnFirstFrame() {
     std::stable_sort(chosen.actions.begin(), chosen.actions.end(),
                      [](const Action& a, const Action& b) { return a.frame < b.frame; });
     Game* game = SceneService<Game>::Get(false);
     if (chosen.start || chosen.arches > 0 || chosen.apocalypse) {
-        game->StartGame();
+        StartRun(*game);
         for (int i = 0; i < chosen.arches; ++i) game->NextLvL();
         if (chosen.apocalypse) EventBus::GetSkin("CityApocalypse", EventBus::TargetSwitch::NonPlayer);
         engine::Log::InfoF("Quick start: ", chosen.arches, " arches passed", chosen.apocalypse ? ", apocalypse look" : "");
@@ -73,7 +87,7 @@ void QuickStart::Do(const std::string& what) {
         return n;
     };
     if (what == "start") {
-        game.StartGame();
+        StartRun(game);
     } else if (what == "blow" && player) {
         if (auto* body = player->GetComponent<engine::Collider>()) Strike::Deliver(*body, 1, DeathType::fireBollet, true);
     } else if (what.rfind("ulty-charges=", 0) == 0) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class Game;
+
 // For looking at a run and for scenario tests, set from the command line: the run starts at
 // once, optionally as if arches had been passed or with the world in its apocalypse look,
 // and actions are done at given frames (`--at FRAME:ACTION`). A normal launch leaves it off.
@@ -40,5 +42,6 @@ protected:
 
 private:
     void Do(const std::string& what);
+    static void StartRun(Game& game);
     size_t _next = 0;
 };

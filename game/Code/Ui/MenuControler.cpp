@@ -1,10 +1,80 @@
 #include "Code/Ui/MenuControler.h"
 
 #include "Code/Ui/LeaderTable.h"
+#include "Code/Ui/SettigsControler.h"
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
+#include "SoundScripts/Ambience_stop.h"
+
+#include <stdexcept>
+
+namespace {
+
+template <class T> T* Registered() {
+    try {
+        return SceneService<T>::Get(false);
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void MenuControler::OnCreateService() {
+    _settigsControler = Registered<SettigsControler>();
+    _game = Registered<Game>();
+}
+
+void MenuControler::OnFirstFrame() {
+    Show(controlPanel, false);
+    _ambience = scene().FindFirstOfType<Ambience_stop>(true);
+}
+
+void MenuControler::StartGame() {
+    Game* game = _game.Get();
+    if (game && game->isShowTutorialAgan) {
+        StartRun();
+        return;
+    }
+    Show(tutorialWindow, true);
+    Show(controlPanel, true);
+}
+
+void MenuControler::StartRun() {
+    Show(menu, false);
+    Show(controlPanel, true);
+    if (Game* game = _game.Get()) game->StartGame();
+}
+
+void MenuControler::StartShop() {
+    if (Game* game = _game.Get()) {
+        game->isShop = true;
+        game->Shoping();
+    }
+    Show(menu, false);
+}
+
+void MenuControler::StopShop() {
+    if (Game* game = _game.Get()) {
+        game->isShop = false;
+        game->Shoping();
+    }
+    Show(shop, false);
+    Show(menu, true);
+}
+
+void MenuControler::OnPause() {
+    Show(gameMenu, true);
+    if (Game* game = _game.Get()) game->isPause = true;
+}
+
+void MenuControler::ContinueGame() {
+    Show(gameMenu, false);
+    if (Game* game = _game.Get()) game->isPause = false;
+}
 
 void MenuControler::ResetGame() {
+    StopStreetSound();
     Game* game = SceneService<Game>::Get(false);
     if (LeaderTable::Qualifies(Data::leaderBoard, game->score)) {
         game->OpenForm();
@@ -13,8 +83,87 @@ void MenuControler::ResetGame() {
     engine().LoadScene(0);
 }
 
+void MenuControler::Options() {
+    Show(menu, false);
+    Show(gameMenu, false);
+    Show(options, true);
+}
+
+void MenuControler::OptionsBack() {
+    const Game* game = _game.Get();
+    Show(game && game->isGameStarted ? gameMenu : menu, true);
+    Show(options, false);
+}
+
+void MenuControler::AudioMenuOpen() {
+    Show(options, false);
+    Show(audioMenu, true);
+    if (SettigsControler* settings = _settigsControler.Get()) settings->SetAudioUi();
+}
+
+void MenuControler::AudioMenuClose() {
+    Show(options, true);
+    Show(audioMenu, false);
+}
+
+void MenuControler::SkinMenuOpen() {
+    Show(options, false);
+    Show(skinMenu, true);
+    if (SettigsControler* settings = _settigsControler.Get()) settings->SetSkinUi();
+}
+
+void MenuControler::SkinMenuClose() {
+    // Back to the options, as from the audio screen: closing a sub-screen never leaves the
+    // player on an empty screen.
+    Show(options, true);
+    Show(skinMenu, false);
+}
+
+void MenuControler::SupportMenuOpen() {
+    Show(options, false);
+    Show(supportMenu, true);
+}
+
+void MenuControler::SupportMenuClose() {
+    Show(options, true);
+    Show(supportMenu, false);
+}
+
+void MenuControler::DeclineResurrection() {
+    if (Game* game = _game.Get()) {
+        if (engine::GameObject* offer = game->advertising.Get()) offer->SetActive(false);
+        if (engine::GameObject* window = game->deadMenu.Get()) window->SetActive(true);
+    }
+}
+
+void MenuControler::ExitGame() {
+    StopStreetSound();
+    engine().Quit();
+}
+
+void MenuControler::StopStreetSound() {
+    if (Ambience_stop* ambience = _ambience.Get()) ambience->Restart();
+}
+
 void MenuControler::DescribeMessages(engine::MessageTable& table) {
     SceneService<MenuControler>::DescribeMessages(table);
+    table.Add("StartGame", &MenuControler::StartGame);
+    table.Add("StartShop", &MenuControler::StartShop);
+    table.Add("ShowShop", &MenuControler::ShowShop);
+    table.Add("ShowMenu", &MenuControler::ShowMenu);
+    table.Add("StopShop", &MenuControler::StopShop);
+    table.Add("OnPause", &MenuControler::OnPause);
+    table.Add("ContinueGame", &MenuControler::ContinueGame);
     table.Add("ResetGame", &MenuControler::ResetGame);
+    table.Add("Options", &MenuControler::Options);
+    table.Add("OptionsBack", &MenuControler::OptionsBack);
+    table.Add("AudioMenuOpen", &MenuControler::AudioMenuOpen);
+    table.Add("AudioMenuClose", &MenuControler::AudioMenuClose);
+    table.Add("SkinMenuOpen", &MenuControler::SkinMenuOpen);
+    table.Add("SkinMenuClose", &MenuControler::SkinMenuClose);
+    table.Add("SupportMenuOpen", &MenuControler::SupportMenuOpen);
+    table.Add("SupportMenuClose", &MenuControler::SupportMenuClose);
     table.Add("LeaderBoardClose", &MenuControler::LeaderBoardClose);
+    table.Add("DeclineResurrection", &MenuControler::DeclineResurrection);
+    table.Add("ExitGame", &MenuControler::ExitGame);
 }
