@@ -37,6 +37,7 @@ target_sources(game PRIVATE
   Code/Ui/PlayerName.cpp
   Code/Ui/ScoreScript.cpp
   Code/Ui/SettigsControler.cpp
+  Code/Ui/TutorialControler.cpp
   Code/Ui/UiPanelControler.cpp
   Code/Units/Player/Behaviour/DronStateMachine.cpp
   Code/Units/Player/Behaviour/DroneStateIdle.cpp
