@@ -17,6 +17,9 @@ target_sources(game_tests PRIVATE
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
   game/Ui/LeaderboardTest.cpp
+  game/Ui/MenuControlerTest.cpp
+  game/Ui/SettingsTest.cpp
+  game/Ui/TutorialTest.cpp
   game/Ui/UiPanelControlerTest.cpp
   game/World/DecorTest.cpp
   game/World/LevelGeneratorTest.cpp
