@@ -16,7 +16,7 @@ class SaveLoadSettings;
 
 // The settings screens' service: a working copy of the sound and skin settings, filled from
 // Data into the audio and skin screens, applied and saved when the player confirms, and the
-// player's skin. And the score's part: the name form that enters a run's score into the local
+// player's skin. And the score's side: the name form that enters a run's score into the local
 // leaderboard, and the leaderboard screen.
 class SettigsControler final : public SceneService<SettigsControler> {
 public:
