@@ -75,6 +75,7 @@ target_sources(game PRIVATE
   Scene/GameScene.cpp
   Scene/Hud/HudCanvas.cpp
   Scene/Player/PlayerPrefab.cpp
+  Scene/Player/SpeechCloud.cpp
   Scene/QuickStart.cpp
   Scene/SceneKit.cpp
   Scene/Screens/ControlPanel.cpp
