@@ -14,6 +14,7 @@ target_sources(game PRIVATE
   Code/Items/Coin.cpp
   Code/Items/Scroll.cpp
   Code/Items/ShieldBox.cpp
+  Code/ScripteblObject/Dialog.cpp
   Code/Sound/Collectables_sounds.cpp
   Code/Sound/FIRESTORM.cpp
   Code/Sound/Laser_reset.cpp
@@ -37,6 +38,7 @@ target_sources(game PRIVATE
   Code/Ui/PlayerName.cpp
   Code/Ui/ScoreScript.cpp
   Code/Ui/SettigsControler.cpp
+  Code/Ui/TextService.cpp
   Code/Ui/UiPanelControler.cpp
   Code/Units/Player/Behaviour/DronStateMachine.cpp
   Code/Units/Player/Behaviour/DroneStateIdle.cpp
