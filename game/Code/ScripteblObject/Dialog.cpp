@@ -36,7 +36,8 @@ std::vector<std::string> Lines(const json& object, const char* key) {
     if (!v) return lines;
     if (!v->is_array()) throw Damaged{std::string(key) + " needs a list of lines"};
     for (const json& line : *v) {
-        if (!line.is_string()) throw Damaged{std::string(key) + " holds something that is not a line of text"};
+        if (!line.is_string())
+            throw Damaged{std::string(key) + " holds something that is not a line of text"};
         lines.push_back(line.get<std::string>());
     }
     return lines;
@@ -70,10 +71,12 @@ std::shared_ptr<const Dialog> Dialog::Parse(std::string_view text, std::string_v
         if (const json* order = Field(root, "order")) {
             if (!order->is_array()) throw Damaged{"order needs a list of speakers (1 or 2)"};
             for (const json& who : *order) {
-                if (!who.is_number_integer()) throw Damaged{"order holds something that is not a whole number"};
+                if (!who.is_number_integer())
+                    throw Damaged{"order holds something that is not a whole number"};
                 // Any value but 1 and 2 is passed over; one too big for an int is kept as 0.
                 const long long value = who.get<long long>();
-                dialog->order.push_back(value >= INT32_MIN && value <= INT32_MAX ? static_cast<int>(value) : 0);
+                dialog->order.push_back(value >= INT32_MIN && value <= INT32_MAX ? static_cast<int>(value)
+                                                                                 : 0);
             }
         }
         dialog->firstActorWords = Lines(root, "firstActorWords");

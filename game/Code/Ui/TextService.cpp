@@ -29,10 +29,18 @@ void TextService::ShowText(const Dialog* dialog) {
     WarnAboutShortLines(_speakers[1], given[1], "second");
     GameTrace::Line("dialog ", _dialog.dialogName, " starts");
     _routine = StartRoutine(Play());
+    // A service switched off cannot play: the run must not stay held by a dialog that never runs.
+    if (!_routine) Finish();
 }
 
-void TextService::FindSpeaker(Speaker& speaker, const std::string& name, const std::vector<std::string>& words,
-                              const char* which) {
+void TextService::Finish() {
+    _showing = false;
+    if (Game* game = _game.Get()) game->isPause = _pauseFound;
+    GameTrace::Line("dialog ", _dialog.dialogName, " ends");
+}
+
+void TextService::FindSpeaker(Speaker& speaker, const std::string& name,
+                              const std::vector<std::string>& words, const char* which) {
     speaker = Speaker{};
     speaker.name = &name;
     speaker.words = &words;
@@ -55,14 +63,15 @@ void TextService::FindSpeaker(Speaker& speaker, const std::string& name, const s
     }
 }
 
-void TextService::WarnAboutShortLines(Speaker& speaker, int given, const char* which) {
+void TextService::WarnAboutShortLines(const Speaker& speaker, int given, const char* which) {
     if (given == 0) return;
     if (*speaker.name == Dialog::kNoActor) {
-        engine::Log::WarningF("Dialog ", _dialog.dialogName, ": the order gives ", given, " line(s) to the ", which,
-                              " speaker, who is \"0\" (none); they are skipped");
+        engine::Log::WarningF("Dialog ", _dialog.dialogName, ": the order gives ", given, " line(s) to the ",
+                              which, " speaker, who is \"0\" (none); they are skipped");
     } else if (speaker.present && speaker.words->size() < static_cast<size_t>(given)) {
-        engine::Log::WarningF("Dialog ", _dialog.dialogName, ": \"", *speaker.name, "\" has ", speaker.words->size(),
-                              " line(s) but the order gives them ", given, "; the rest are skipped");
+        engine::Log::WarningF("Dialog ", _dialog.dialogName, ": \"", *speaker.name, "\" has ",
+                              speaker.words->size(), " line(s) but the order gives them ", given,
+                              "; the rest are skipped");
     }
 }
 
@@ -89,7 +98,5 @@ engine::Routine TextService::Play() {
         co_await engine::WaitSeconds{kLineSeconds};
         HideShownCloud();
     }
-    _showing = false;
-    if (Game* game = _game.Get()) game->isPause = _pauseFound;
-    GameTrace::Line("dialog ", _dialog.dialogName, " ends");
+    Finish();
 }

@@ -38,8 +38,10 @@ private:
 
     void FindSpeaker(Speaker& speaker, const std::string& name, const std::vector<std::string>& words,
                      const char* which);
-    void WarnAboutShortLines(Speaker& speaker, int given, const char* which);
+    void WarnAboutShortLines(const Speaker& speaker, int given, const char* which);
     void HideShownCloud();
+    // Puts back the pause the dialog found.
+    void Finish();
     engine::Routine Play();
 
     engine::Handle<Game> _game;

@@ -12,7 +12,7 @@ public:
     // Where the tail's tip sits along the bottom edge (a fraction of the width).
     static constexpr float kTailAt = 0.25f;
     static constexpr int kFontSize = 30;
-    // Among the canvases: over the heads-up display's backdrop, under the controls and the fades.
+    // Among the canvases: over the world, under the heads-up display, the controls and the fades.
     static constexpr int kSortOrder = 5;
 
     // Builds the cloud under `speaker` and gives the speaker's unit its cloud and label.

@@ -52,8 +52,8 @@ protected:
         log.Clear();
     }
 
-    static Dialog Talk(std::vector<int> order, std::vector<std::string> first, std::vector<std::string> second = {},
-                       int delay = 1) {
+    static Dialog Talk(std::vector<int> order, std::vector<std::string> first,
+                       std::vector<std::string> second = {}, int delay = 1) {
         Dialog d;
         d.dialogName = "Talk";
         d.startingDelay = delay;

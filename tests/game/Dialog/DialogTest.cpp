@@ -22,7 +22,8 @@ TEST_F(DialogAsset, TheStartDialogIsARunnerAndItsDroneAtTheStartOfTheStreet) {
 }
 
 TEST_F(DialogAsset, MissingFieldsTakeTheirDefaults) {
-    const auto dialog = Dialog::Parse(R"({"order": [1], "firstActor": "Player", "firstActorWords": ["go"]})", "Bare");
+    const auto dialog =
+        Dialog::Parse(R"({"order": [1], "firstActor": "Player", "firstActorWords": ["go"]})", "Bare");
     EXPECT_EQ(log.WarningCount(), 0);
     EXPECT_EQ(dialog->dialogName, "Bare") << "named after its path";
     EXPECT_EQ(dialog->startingDelay, 0);

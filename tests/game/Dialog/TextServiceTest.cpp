@@ -46,7 +46,8 @@ TEST_F(PlayingADialog, EachLineOfTheOrderShowsInItsSpeakersCloudForASecond) {
     EXPECT_EQ(seen[1].shown, "Runner: first one");
     EXPECT_EQ(seen[2].shown, "Drone: second one");
     EXPECT_EQ(seen[3].shown, "Runner: first two");
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(seen[static_cast<size_t>(i)].paused) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(seen[static_cast<size_t>(i)].paused) << i;
     EXPECT_EQ(seen[4].shown, "");
     EXPECT_FALSE(seen[4].paused) << "the run goes on after the last line";
     EXPECT_EQ(seen.size(), 5u);
@@ -62,7 +63,10 @@ TEST_F(PlayingADialog, OnlyTheSpokenLinesAndTheDelayHoldTheRun) {
         float seconds;
     };
     const Case cases[] = {
-        {"values other than 1 and 2 pass at once", Talk({0, 1, 3, -1, 2, 7}, {"a"}, {"b"}), {"Runner: a", "Drone: b"}, 3},
+        {"values other than 1 and 2 pass at once",
+         Talk({0, 1, 3, -1, 2, 7}, {"a"}, {"b"}),
+         {"Runner: a", "Drone: b"},
+         3},
         {"a second speaker \"0\" with only 1s", Talk({1, 1}, {"a", "b"}), {"Runner: a", "Runner: b"}, 3},
         {"an empty order waits the delay alone", Talk({}, {"a"}, {"b"}, 2), {}, 2},
         {"no delay and nothing to say", Talk({}, {}, {}, 0), {}, 0},
@@ -91,6 +95,15 @@ TEST_F(PlayingADialog, TheRunsPauseIsPutBackAsTheDialogFoundIt) {
         EXPECT_FALSE(text->isShowing());
         EXPECT_EQ(game->isPause, pausedBefore);
     }
+}
+
+TEST_F(PlayingADialog, AServiceSwitchedOffDoesNotHoldTheRun) {
+    game->isPause = false;
+    text->gameObject().SetActive(false);
+    const Dialog talk = Talk({1}, {"a"});
+    text->ShowText(&talk);
+    EXPECT_FALSE(text->isShowing());
+    EXPECT_FALSE(game->isPause);
 }
 
 TEST_F(PlayingADialog, AMissingSpeakerIsNamedOnceAndTheOtherStillSpeaks) {
@@ -139,9 +152,13 @@ TEST_F(PlayingADialog, LinesTheOrderGivesBeyondASpeakersWordsAreSkippedWithAWarn
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"too few lines", Talk({1, 2, 1, 1}, {"a"}, {"b"}), "\"Runner\" has 1 line(s) but the order gives them 3",
+        {"too few lines",
+         Talk({1, 2, 1, 1}, {"a"}, {"b"}),
+         "\"Runner\" has 1 line(s) but the order gives them 3",
          {"Runner: a", "Drone: b"}},
-        {"lines for a speaker \"0\"", Talk({1, 2}, {"a"}), "gives 1 line(s) to the second speaker, who is \"0\"",
+        {"lines for a speaker \"0\"",
+         Talk({1, 2}, {"a"}),
+         "gives 1 line(s) to the second speaker, who is \"0\"",
          {"Runner: a"}},
     };
     for (const Case& c : cases) {
@@ -193,8 +210,8 @@ TEST_F(PlayingADialog, TheStoryTellsTheDialogLineByLineWhenTraced) {
     for (const std::string& line : log.texts()) {
         if (line.find("game ") != std::string::npos) story.push_back(line.substr(line.find(": ") + 2));
     }
-    EXPECT_EQ(story, (std::vector<std::string>{"dialog Talk starts", "Runner says: hello", "Drone says: hi there",
-                                               "dialog Talk ends"}));
+    EXPECT_EQ(story, (std::vector<std::string>{"dialog Talk starts", "Runner says: hello",
+                                               "Drone says: hi there", "dialog Talk ends"}));
 }
 
 } // namespace
