@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-// Thrown inside the reader only; says which field is at fault.
+// Thrown inside the reader only; says which field is wrong.
 struct Damaged {
     std::string what;
 };
