@@ -15,6 +15,7 @@ namespace {
 const char* const kGameUsage = "  --start               start the run at once, as from the menu\n"
                                "  --arches N            start the run at once, as if N arches (0 to 100) had been passed\n"
                                "  --apocalypse          start the run with the world in its apocalypse look\n"
+                               "  --no-start-dialog     start the run without its opening dialog\n"
                                "  --at FRAME:ACTION     do a scenario action at a frame (see docs/game.md)\n"
                                "  --trace-game          log the run as a story: states, blows, rewards, pools, portals\n";
 
@@ -27,6 +28,8 @@ bool TakeGameFlags(std::vector<char*>& args, QuickStart::Settings& quick, std::s
             quick.apocalypse = true;
         } else if (arg == "--start") {
             quick.start = true;
+        } else if (arg == "--no-start-dialog") {
+            quick.startDialog = false;
         } else if (arg == "--trace-game") {
             GameTrace::enabled() = true;
         } else if (arg == "--at" || arg.rfind("--at=", 0) == 0) {

@@ -14,6 +14,7 @@ target_sources(game PRIVATE
   Code/Items/Coin.cpp
   Code/Items/Scroll.cpp
   Code/Items/ShieldBox.cpp
+  Code/ScripteblObject/Dialog.cpp
   Code/Sound/Collectables_sounds.cpp
   Code/Sound/FIRESTORM.cpp
   Code/Sound/Laser_reset.cpp
@@ -38,6 +39,7 @@ target_sources(game PRIVATE
   Code/Ui/ScoreScript.cpp
   Code/Ui/SettigsControler.cpp
   Code/Ui/TutorialControler.cpp
+  Code/Ui/TextService.cpp
   Code/Ui/UiPanelControler.cpp
   Code/Units/Player/Behaviour/DronStateMachine.cpp
   Code/Units/Player/Behaviour/DroneStateIdle.cpp
@@ -76,6 +78,7 @@ target_sources(game PRIVATE
   Scene/GameScene.cpp
   Scene/Hud/HudCanvas.cpp
   Scene/Player/PlayerPrefab.cpp
+  Scene/Player/SpeechCloud.cpp
   Scene/QuickStart.cpp
   Scene/SceneKit.cpp
   Scene/Screens/ControlPanel.cpp

@@ -2,6 +2,7 @@
 
 #include "Code/Ui/MenuControler.h"
 #include "Code/Ui/SettigsControler.h"
+#include "Code/ScripteblObject/Dialog.h"
 #include "Code/Ui/TextService.h"
 #include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
@@ -36,6 +37,8 @@ void GameScene::Build(engine::Scene& scene) {
     services.AddComponent<TextService>();
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
+    if (QuickStart::settings().startDialog)
+        game.startGameDialog = Dialog::Load(scene.engine().resources(), "Dialogs/Start");
 
     WorldDecor::BuildBackground(scene);
     const PlayerPrefab::Built player = PlayerPrefab::Build(scene);

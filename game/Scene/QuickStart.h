@@ -26,6 +26,8 @@ public:
         bool start = false;
         int arches = 0;
         bool apocalypse = false;
+        // Off, the run starts without its opening dialog (scenarios timed from the start).
+        bool startDialog = true;
         std::vector<Action> actions;
         bool any() const { return start || arches > 0 || apocalypse || !actions.empty(); }
     };

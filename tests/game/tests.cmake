@@ -9,6 +9,8 @@ target_sources(game_tests PRIVATE
   game/Camera/CameraEffectTest.cpp
   game/Camera/FadeScreenTest.cpp
   game/Camera/FlashScriptTest.cpp
+  game/Dialog/DialogTest.cpp
+  game/Dialog/TextServiceTest.cpp
   game/Player/CombatTest.cpp
   game/Player/PlayerTest.cpp
   game/Sound/CueTest.cpp

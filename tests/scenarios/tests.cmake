@@ -16,38 +16,46 @@ function(ll_scenario name)
 endfunction()
 
 # Start, run right with the stick, leave the first arch: the world gets going and the laser comes in.
-ll_scenario(first_arch FRAMES 900 INPUT run-to-the-arch.txt EXTRA --start
+ll_scenario(first_arch FRAMES 900 INPUT run-to-the-arch.txt EXTRA --start --no-start-dialog
   EXPECT "run started" "Player state PlayerStateRun" "laser comes in" "speed up to 5, difficulty 2"
          "laser in place at x 4")
 
 # Pick-ups laid ahead of the player: a coin, a box and a scroll, and the counters move.
 ll_scenario(pick_ups FRAMES 400 INPUT step-forward.txt
-  EXTRA --start --at 20:item=Coin --at 120:item=Box --at 220:item=Scroll
+  EXTRA --start --no-start-dialog --at 20:item=Coin --at 120:item=Box --at 220:item=Scroll
   EXPECT "reward coin x1 from Coin: coins 101, score 50" "reward drone charge x1 from Box: coins 101, score 50, drone charges 1"
          "reward scroll x1 from Scroll: coins 102, score 150")
 
 # Killed by blows, resurrected with one hit point; then into the laser, a death that is final.
 ll_scenario(death_and_resurrection FRAMES 1000 INPUT walk-into-the-laser.txt
-  EXTRA --start --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 400:arch
+  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 400:arch
   EXPECT "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "AdvertisingWindow shown" "Dron state DroneStateRes"
          "resurrection" "Player state PlayerStateIdle" "blow 0 on Player" "Player state PlayerStateDeath"
          "DeadMenu shown"
   REJECT "Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player")
 
 # Onto a roof with a jump, and down through it with the stick.
-ll_scenario(roof FRAMES 400 INPUT roof-and-drop.txt EXTRA --start
+ll_scenario(roof FRAMES 400 INPUT roof-and-drop.txt EXTRA --start --no-start-dialog
   EXPECT "Player state PlayerStateJump" "landed at y 2\\.4" "drop through the roofs" "landed at y 0\\.0")
 
 # A drone charge spent on the training target, then a swing.
-ll_scenario(drone_and_sword FRAMES 200 INPUT drone-and-sword.txt EXTRA --start --at 20:dummy --at 25:drone-charges=1
+ll_scenario(drone_and_sword FRAMES 200 INPUT drone-and-sword.txt EXTRA --start --no-start-dialog --at 20:dummy --at 25:drone-charges=1
   EXPECT "Dron state DroneStateTargeting" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on MinotaurDummy"
          "Player state PlayerStateAttack" "return DronLaser to PlayerBoolets")
 
 # The man's ultimate: a flash, the camera's shake and a wave through the target.
-ll_scenario(wave_ultimate FRAMES 200 INPUT wave.txt EXTRA --start --at 20:dummy --at 30:ulty-charges=3
+ll_scenario(wave_ultimate FRAMES 200 INPUT wave.txt EXTRA --start --no-start-dialog --at 20:dummy --at 30:ulty-charges=3
   EXPECT "Player state PlayerStateWaveAttack" "flash" "camera shake" "made Wave" "blow 5 on MinotaurDummy"
          "Player state PlayerStateIdle")
 
 # The girl's ultimate: the dragon form, which ends on its own with one hit point.
-ll_scenario(dragon_ultimate FRAMES 1260 INPUT dragon.txt EXTRA --start --at 5:skin=Girl --at 30:ulty-charges=3
+ll_scenario(dragon_ultimate FRAMES 1260 INPUT dragon.txt EXTRA --start --no-start-dialog --at 5:skin=Girl --at 30:ulty-charges=3
   EXPECT "Player state PlayerStateWaveAttack" "flash" "dragon form" "dragon form ends" "Player state PlayerStateIdle")
+
+# The opening dialog: the runner and the drone speak in turn while the run stands still, then
+# the stick gets the runner going.
+ll_scenario(start_dialog FRAMES 500 INPUT run-to-the-arch.txt EXTRA --start
+  EXPECT "dialog Start starts" "Player says: Is that laser behind us again\\?" "Dron says: Right on time\\."
+         "Player says: Then let's not be late\\." "Dron says: Coins ahead, trouble ahead\\." "dialog Start ends"
+         "Player state PlayerStateRun"
+  REJECT "Player state PlayerStateRun(.|\n)*dialog Start ends")

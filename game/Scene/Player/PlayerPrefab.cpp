@@ -7,7 +7,6 @@
 #include "Code/Flags/DronFlyPoint.h"
 #include "Code/Flags/Eya.h"
 #include "Code/Flags/Foot.h"
-#include "Code/Flags/MessegeWindow.h"
 #include "Code/Flags/Shield.h"
 #include "Code/Flags/StrikePoint.h"
 #include "Code/Flags/WavePoint.h"
@@ -30,6 +29,7 @@
 #include "Code/Units/Player/UltyScripts.h"
 #include "Code/World/Skiner.h"
 #include "Scene/Player/PlayerTuning.h"
+#include "Scene/Player/SpeechCloud.h"
 #include "Scene/SortingLayers.h"
 #include "Scene/Street/StreetTuning.h"
 #include "engine/anim/Animator.h"
@@ -133,9 +133,6 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
     shieldBox.SetTrigger(true);
     shield.AddComponent<Shield>();
 
-
-    engine::GameObject& bubble = Child(s, player, "MessegeCloud", {0.4f, 2.3f, 0});
-    bubble.AddComponent<MessegeWindow>();
     Child(s, player, "WavePoint", {1.0f, 0.9f, 0}).AddComponent<WavePoint>();
     Child(s, player, "DronFlyPoint", {-0.9f, 2.3f, 0}).AddComponent<DronFlyPoint>();
 
@@ -153,7 +150,8 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
     controler.speed = PlayerTuning::kSpeed;
     controler.jumpPower = PlayerTuning::kJumpPower;
     controler.wave = &wave;
-    controler.messegeCloud = &bubble;
+    // The speech cloud's tail points down at the head.
+    SpeechCloud::Build(s, player, {0.2f, 2.05f, 0});
     if (auto* audio = s.engine().GetSystem<engine::AudioSystem>()) controler.jump = audio->GetClip("clip:/Player/jump");
     ulty.controler = &controler;
 
@@ -180,6 +178,7 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
     engine::GameObject& left = Child(s, dron, "WavePointLeft", {-0.8f, 0, 0});
     left.SetLocalEulerAngles({0, 180, 0});
     drone.dronWavePointLeft = &left;
+    SpeechCloud::Build(s, dron, {0.1f, 0.45f, 0});
     controler.dron = &drone;
     return {&player, &dron};
 }

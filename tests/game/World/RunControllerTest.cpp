@@ -157,14 +157,16 @@ TEST_F(RunController, TheFirstArchBringsTheLaserInOnce) {
     EXPECT_NEAR(laser->position().x, 1.0f, 0.02f) << "one routine, one unit a second";
 }
 
-TEST_F(RunController, StartingARunClearsThePauseAndShowsTheOpeningDialog) {
+TEST_F(RunController, StartingARunShowsTheOpeningDialogThenTheRunGoes) {
     BuildStreet(0);
-    auto dialog = std::make_shared<Dialog>();
-    game->startGameDialog = dialog;
+    game->startGameDialog = std::make_shared<Dialog>();
     game->StartGame();
-    EXPECT_FALSE(game->isPause);
     EXPECT_TRUE(game->isGameStarted);
-    EXPECT_EQ(SceneService<TextService>::Get(false)->lastShown(), dialog.get());
+    EXPECT_TRUE(SceneService<TextService>::Get(false)->isShowing());
+    EXPECT_TRUE(game->isPause) << "the dialog holds the run";
+    Frames(1);
+    EXPECT_FALSE(SceneService<TextService>::Get(false)->isShowing());
+    EXPECT_FALSE(game->isPause);
 }
 
 TEST_F(RunController, TheShopViewSwapsTheDecorAndTheCamerasTarget) {

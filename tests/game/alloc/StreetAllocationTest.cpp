@@ -68,6 +68,8 @@ TEST(StreetSteadyPlay, APlayerRunningAndJumpingAllocatesNothing) {
     LoadGame(e, 3);
     Game& game = *SceneService<Game>::Get(false);
     PlayerControler& player = *e.scene().FindFirstOfType<PlayerControler>();
+    // The hops are timed to the street from the start, without the opening dialog's stop.
+    game.startGameDialog.reset();
     game.StartGame();
     player.SpeedUp();
     int frame = 0;
