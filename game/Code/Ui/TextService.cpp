@@ -35,7 +35,11 @@ void TextService::ShowText(const Dialog* dialog) {
 
 void TextService::Finish() {
     _showing = false;
-    if (Game* game = _game.Get()) game->isPause = _pauseFound;
+    if (Game* game = _game.Get()) {
+        // A player who opened the pause menu meanwhile resumes with its Continue, not behind it.
+        const engine::GameObject* pauseMenu = game->menu.Get();
+        game->isPause = _pauseFound || (pauseMenu && pauseMenu->activeInHierarchy());
+    }
     GameTrace::Line("dialog ", _dialog.dialogName, " ends");
 }
 

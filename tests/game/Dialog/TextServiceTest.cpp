@@ -97,6 +97,25 @@ TEST_F(PlayingADialog, TheRunsPauseIsPutBackAsTheDialogFoundIt) {
     }
 }
 
+// The pause menu opened during a dialog used to be left standing over a run the dialog's end set going.
+TEST_F(PlayingADialog, ARunPausedByTheMenuDuringADialogStaysPausedAfterIt) {
+    engine::GameObject& pauseMenu = engine.scene().CreateObject("GameMenu");
+    game->menu = &pauseMenu;
+    game->isPause = false;
+    const Dialog talk = Talk({1}, {"a"});
+    text->ShowText(&talk);
+    Frames(30);
+    pauseMenu.SetActive(true);
+    Frames(150);
+    EXPECT_FALSE(text->isShowing());
+    EXPECT_TRUE(game->isPause) << "the run waits for the menu's Continue";
+    pauseMenu.SetActive(false);  // the menu's Continue
+    game->isPause = false;
+    text->ShowText(&talk);
+    Frames(150);
+    EXPECT_FALSE(game->isPause) << "with the menu gone the run goes on as before";
+}
+
 TEST_F(PlayingADialog, AServiceSwitchedOffDoesNotHoldTheRun) {
     game->isPause = false;
     text->gameObject().SetActive(false);
