@@ -6,6 +6,7 @@
 #include "Code/World/Game.h"
 #include "Code/World/SaveLoadSettings.h"
 #include "Code/World/test.h"
+#include "Scene/Ads/AdsRig.h"
 #include "Scene/Camera/CameraRig.h"
 #include "Scene/GameLayers.h"
 #include "Scene/Hud/HudCanvas.h"
@@ -34,6 +35,8 @@ void GameScene::Build(engine::Scene& scene) {
     services.AddComponent<TextService>();
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
+    engine::GameObject& ads = scene.CreateObject("Ads");
+    AdsRig::Build(scene, ads);
 
     WorldDecor::BuildBackground(scene);
     const PlayerPrefab::Built player = PlayerPrefab::Build(scene);
