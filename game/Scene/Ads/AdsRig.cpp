@@ -63,7 +63,7 @@ void BuildLooks(engine::Scene& s, HouseAdvertising& house) {
     auto& strip = banner.AddComponent<engine::ui::Image>();
     strip.sprite = engine::Sprite::Load(s.engine(), "Images/Ui/Ads/Banner");
     house.bannerButton = &banner.AddComponent<engine::ui::Button>();
-    ScreenKit::Label(s, banner, "Text", "Spend your coins in the shop", {0, 12}, {720, 110}, 50).color =
+    ScreenKit::Label(s, banner, "Text", "Spend your coins in the shop", {0, 12}, {700, 110}, 44).color =
         ScreenKit::kGold;
     house.banner = &banner;
 }
