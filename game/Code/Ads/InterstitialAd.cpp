@@ -63,7 +63,8 @@ void InterstitialAd::OnShowFailed(const std::string& unit, engine::ShowError err
                                   const std::string& message) {
     engine::Log::InfoF("Error showing Ad Unit ", unit, ": ", engine::NameOf(error), " - ", message);
     GameTrace::Line("advertisement ", unit, " failed to show: ", engine::NameOf(error));
-    GiveUpOffer();
+    // Watch pressed twice: the first advertisement is on the screen, and the offer is not dead.
+    if (error != engine::ShowError::AlreadyShowing) GiveUpOffer();
 }
 
 void InterstitialAd::GiveUpOffer() {

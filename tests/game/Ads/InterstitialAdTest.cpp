@@ -112,6 +112,16 @@ TEST_F(Interstitial, EachReplyOfTheServiceResurrectsOrGivesTheOfferUp) {
     }
 }
 
+TEST_F(Interstitial, ASecondShowWhileTheFirstIsOnTheScreenLeavesTheOfferStanding) {
+    Build();
+    DieToTheOffer();
+    ad->OnShowFailed("Interstitial_Android", engine::ShowError::AlreadyShowing, "busy");
+    EXPECT_TRUE(game->advertising->activeSelf());
+    EXPECT_FALSE(game->deadMenu->activeSelf());
+    ad->OnShowComplete("Interstitial_Android", engine::ShowCompletionState::Completed);
+    EXPECT_TRUE(player->isRes) << "the first advertisement still brings the player back";
+}
+
 TEST_F(Interstitial, AFailureWithNoOfferOnTheScreenLeavesTheWindowsAlone) {
     Build();
     ad->OnAdFailedToLoad("Interstitial_Android", engine::LoadError::Timeout, "slow");
