@@ -62,11 +62,6 @@ public:
 
     // The close button: ends the advertisement before its time, as skipped.
     void CloseAd();
-    bool isShowing() const { return _showing; }
-    bool isBannerShown() const { return _bannerShown; }
-    engine::BannerPosition bannerPosition() const { return _bannerPosition; }
-    // Whole seconds left on the countdown while an advertisement shows.
-    int secondsLeft() const { return _shownSecond; }
 
 protected:
     void OnCreate() override;
