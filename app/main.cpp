@@ -1,4 +1,5 @@
 #include "Scene/GameScene.h"
+#include "Code/Ads/HouseAdvertising.h"
 #include "Code/Utilits/GameTrace.h"
 #include "Scene/QuickStart.h"
 #include "engine/platform/Application.h"
@@ -17,7 +18,8 @@ const char* const kGameUsage = "  --start               start the run at once, a
                                "  --apocalypse          start the run with the world in its apocalypse look\n"
                                "  --no-start-dialog     start the run without its opening dialog\n"
                                "  --at FRAME:ACTION     do a scenario action at a frame (see docs/game.md)\n"
-                               "  --trace-game          log the run as a story: states, blows, rewards, pools, portals\n";
+                               "  --trace-game          log the run as a story: states, blows, rewards, pools, portals\n"
+                               "  --ads-fail WHAT       the house advertisements fail to init, load or show\n";
 
 // Takes the game's own flags out of the command line; the rest goes to the engine.
 bool TakeGameFlags(std::vector<char*>& args, QuickStart::Settings& quick, std::string& error) {
@@ -46,6 +48,18 @@ bool TakeGameFlags(std::vector<char*>& args, QuickStart::Settings& quick, std::s
             QuickStart::Action action;
             if (!QuickStart::ParseAction(value, action, error)) return false;
             quick.actions.push_back(action);
+        } else if (arg == "--ads-fail" || arg.rfind("--ads-fail=", 0) == 0) {
+            std::string_view value;
+            if (arg == "--ads-fail") {
+                if (i + 1 >= args.size() || std::string_view(args[i + 1]).rfind("--", 0) == 0) {
+                    error = "--ads-fail needs init, load or show";
+                    return false;
+                }
+                value = args[++i];
+            } else {
+                value = arg.substr(11);
+            }
+            if (!HouseAdvertising::ParseFailure(value, HouseAdvertising::failures(), error)) return false;
         } else if (arg == "--arches" || arg.rfind("--arches=", 0) == 0) {
             std::string_view value;
             if (arg == "--arches") {

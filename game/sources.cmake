@@ -1,5 +1,10 @@
 # Sources of the game.
 target_sources(game PRIVATE
+  Code/Ads/AdsInitializer.cpp
+  Code/Ads/BannerAdExample.cpp
+  Code/Ads/HouseAdvertising.cpp
+  Code/Ads/InterstitialAd.cpp
+  Code/Ads/RewardedAdsButton.cpp
   Code/Abstractions/AbstractItem.cpp
   Code/Abstractions/AbstractProjectile.cpp
   Code/Abstractions/AbstractUnit.cpp
@@ -73,6 +78,7 @@ target_sources(game PRIVATE
   Code/World/SaveLoadSettings.cpp
   Code/World/Skiner.cpp
   Code/World/test.cpp
+  Scene/Ads/AdsRig.cpp
   Scene/Camera/CameraRig.cpp
   Scene/GameLayers.cpp
   Scene/GameScene.cpp

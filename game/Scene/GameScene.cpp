@@ -8,6 +8,7 @@
 #include "Code/World/Game.h"
 #include "Code/World/SaveLoadSettings.h"
 #include "Code/World/test.h"
+#include "Scene/Ads/AdsRig.h"
 #include "Scene/Camera/CameraRig.h"
 #include "Scene/GameLayers.h"
 #include "Scene/Hud/HudCanvas.h"
@@ -37,6 +38,8 @@ void GameScene::Build(engine::Scene& scene) {
     services.AddComponent<TextService>();
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
+    engine::GameObject& ads = scene.CreateObject("Ads");
+    AdsRig::Build(scene, ads);
     if (QuickStart::settings().startDialog)
         game.startGameDialog = Dialog::Load(scene.engine().resources(), "Dialogs/Start");
 

@@ -1,5 +1,8 @@
 # Tests of the game.
 target_sources(game_tests PRIVATE
+  game/Ads/AdButtonsTest.cpp
+  game/Ads/HouseAdvertisingTest.cpp
+  game/Ads/InterstitialAdTest.cpp
   game/EventBusTest.cpp
   game/GameLayersTest.cpp
   game/ProjectileDataTest.cpp

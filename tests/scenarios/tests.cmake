@@ -59,3 +59,25 @@ ll_scenario(start_dialog FRAMES 500 INPUT run-to-the-arch.txt EXTRA --start
          "Player says: Then let's not be late\\." "Dron says: Coins ahead, trouble ahead\\." "dialog Start ends"
          "Player state PlayerStateRun"
   REJECT "Player state PlayerStateRun(.|\n)*dialog Start ends")
+
+# Killed by blows, the offer's Watch button pressed: the house advertisement loads, shows for its
+# five seconds and brings the player back.
+ll_scenario(resurrection_by_advertisement FRAMES 900 INPUT watch-the-ad.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow
+  EXPECT "Player state PlayerStateDeath" "AdvertisingWindow shown" "Loading Ad: Interstitial_Android"
+         "advertisement Interstitial_Android loaded" "Showing Ad: Interstitial_Android"
+         "advertisement Interstitial_Android shown" "advertisement Interstitial_Android completed, Completed"
+         "resurrection by advertisement" "Dron state DroneStateRes" "Player state PlayerStateIdle"
+  REJECT "DeadMenu shown")
+
+# An advertisement that cannot be loaded or shown: the game-over window takes the offer's place.
+ll_scenario(advertisement_fails_to_load FRAMES 400 INPUT watch-the-ad.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --ads-fail load
+  EXPECT "AdvertisingWindow shown" "Loading Ad: Interstitial_Android"
+         "Error loading Ad Unit: Interstitial_Android - NoFill - " "failed to load: NoFill" "DeadMenu shown"
+  REJECT "resurrection")
+ll_scenario(advertisement_fails_to_show FRAMES 400 INPUT watch-the-ad.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --ads-fail show
+  EXPECT "AdvertisingWindow shown" "advertisement Interstitial_Android loaded"
+         "Error showing Ad Unit Interstitial_Android: Internal - " "failed to show: Internal" "DeadMenu shown"
+  REJECT "resurrection")

@@ -1,5 +1,6 @@
 # Sources of the platform area.
 target_sources(engine PRIVATE
+  src/platform/AdvertisingTypes.cpp
   src/platform/Application.cpp
   src/platform/CommandLine.cpp
   src/platform/FramePacer.cpp

@@ -1,6 +1,8 @@
 #include "Scene/Screens/RunWindows.h"
 
 #include "Code/World/Game.h"
+#include "Scene/Screens/ScreenKit.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +30,12 @@ engine::GameObject& Window(engine::Scene& s, engine::GameObject& canvas, const c
 void RunWindows::Build(engine::Scene& s, Game& game) {
     engine::GameObject& canvas = s.CreateObject("Windows Canvas");
     canvas.AddComponent<engine::ui::Canvas>().sortOrder = 30;
-    game.advertising = &Window(s, canvas, "AdvertisingWindow", "Continue?");
+    engine::GameObject& offer = Window(s, canvas, "AdvertisingWindow", "Continue?");
+    offer.FindChild("Title")->GetComponent<engine::ui::RectTransform>()->Stretch({0, 0}, {1, 0.5f});
+    // Watching the advertisement is what the offer asks; the advertisement is the Ads object's.
+    if (engine::GameObject* ads = s.Find("Ads")) {
+        ScreenKit::Button(s, offer, "Watch", "Watch an ad", {0, 100}).BindMessage(*ads, "LoadAd");
+    }
+    game.advertising = &offer;
     game.deadMenu = &Window(s, canvas, "DeadMenu", "Game over");
 }

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/core/Core.h"
+
+class InterstitialAd;
+
+// Holds the resurrection advertisement for a scene control; it does nothing with it.
+class TestAds final : public engine::Component {
+public:
+    engine::Handle<InterstitialAd> ad;
+};
