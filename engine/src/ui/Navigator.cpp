@@ -182,25 +182,25 @@ void Navigator::Move(Direction direction) {
     _candidates.clear();
     Collect(scope->gameObject());
     Selectable* best = nullptr;
-    bool bestInCone = false;
-    float bestDistance = 0;
+    float bestScore = 0;
     for (Selectable* s : _candidates) {
         if (s == from) continue;
         const Rect rect = DesignRect(*s);
         const glm::vec2 d = rect.center() - start;
         const float along = glm::dot(d, toward);
         if (along <= 0.5f) continue;
-        // Mostly in the direction (within 45 degrees) wins over merely beside it (the spans
-        // across overlap); a control far off to the side is not in that direction at all.
-        const bool inCone = std::abs(d[across]) <= along;
-        const bool beside =
+        const float aside = std::abs(d[across]);
+        // In that direction: within 45 degrees of it, or level with the focused control (their
+        // spans across overlap); a control far off to the side is not.
+        const bool inCone = aside <= along;
+        const bool level =
             rect.min[across] < fromRect.max()[across] && fromRect.min[across] < rect.max()[across];
-        if (!inCone && !beside) continue;
-        const float distance = glm::dot(d, d);
-        if (!best || (inCone && !bestInCone) || (inCone == bestInCone && distance < bestDistance)) {
+        if (!inCone && !level) continue;
+        // Nearest, counting a step aside twice: the row just below beats a control further down in line.
+        const float score = along + 2 * aside;
+        if (!best || score < bestScore) {
             best = s;
-            bestInCone = inCone;
-            bestDistance = distance;
+            bestScore = score;
         }
     }
     _candidates.clear();
