@@ -300,11 +300,15 @@ void Navigator::HandleEvent(const InputEvent& e, bool typing) {
         Show(false);
         return;
     }
-    if (_scopes.empty()) return;
-    if (_input && !_input->desktopInput()) return;
+    using T = InputEvent::Type;
+    // The stick is followed even with no screen to work, so a stick held while a menu
+    // opens does not move the focus until it is pushed again.
+    const bool stick = e.type == T::GamepadAxisMotion || e.type == T::GamepadRemoved;
+    if (_scopes.empty() && !stick) return;
     Held held;
     const Action action = Classify(e, held);
-    if (action == Action::None || typing) return;
+    if (action == Action::None || typing || _scopes.empty()) return;
+    if (_input && !_input->desktopInput()) return;
     NavigationScope* scope = Refresh();
     if (!scope) return;
     Show(true);

@@ -181,6 +181,14 @@ TEST(NavigationFocus, TheLeftStickMovesOncePastHalfway) {
     EXPECT_EQ(m.FocusedCell(), 8) << "the pad's y points down";
     stick(GamepadAxis::LeftY, -0.7f);
     EXPECT_EQ(m.FocusedCell(), 5);
+
+    // Held through the opening of a screen, the stick waits to be pushed again.
+    m.screen->SetActive(false);
+    stick(GamepadAxis::LeftX, 0.8f);
+    m.screen->SetActive(true);
+    m.world.ui.Focus(m.grid[4]);
+    stick(GamepadAxis::LeftX, 0.85f);
+    EXPECT_EQ(m.FocusedCell(), 4);
 }
 
 TEST(NavigationFocus, AHiddenOrUnusableFocusedControlGivesTheFocusToTheFirst) {
