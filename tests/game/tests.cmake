@@ -25,6 +25,7 @@ target_sources(game_tests PRIVATE
   game/Ui/MenuControlerTest.cpp
   game/Ui/SettingsTest.cpp
   game/Ui/TutorialTest.cpp
+  game/Ui/ScreenKitNavigationTest.cpp
   game/Ui/UiPanelControlerTest.cpp
   game/World/DecorTest.cpp
   game/World/LevelGeneratorTest.cpp

@@ -10,7 +10,9 @@ void Button::BindMessage(GameObject& target, std::string message, MessageArg arg
     });
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
+void Button::OnPointerClick(const PointerEventData&) { OnNavigationPress(); }
+
+void Button::OnNavigationPress() {
     if (!interactable() || !isActiveAndEnabled()) return;
     onClick.Raise();
 }

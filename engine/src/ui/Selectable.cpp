@@ -33,10 +33,24 @@ void Selectable::OnPointerUp(const PointerEventData&) {
     UpdateTint();
 }
 
+bool Selectable::OnNavigationStep(int) { return false; }
+
+void Selectable::SetFocusShown(bool shown) {
+    if (_focusShown == shown) return;
+    _focusShown = shown;
+    UpdateTint();
+}
+
 void Selectable::UpdateTint() {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    g->stateTint = !_interactable ? disabledTint : (_pressCount > 0 ? pressedTint : normalTint);
+    if (!_interactable) {
+        g->stateTint = disabledTint;
+    } else if (_pressCount > 0) {
+        g->stateTint = pressedTint;
+    } else {
+        g->stateTint = _focusShown ? focusTint : normalTint;
+    }
 }
 
 } // namespace engine::ui

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
@@ -73,6 +74,15 @@ void Slider::SetFromPointer(glm::vec2 design) {
 void Slider::OnPointerDown(const PointerEventData& data) {
     Selectable::OnPointerDown(data);
     if (interactable()) SetFromPointer(data.position);
+}
+
+bool Slider::OnNavigationStep(int direction) {
+    if (!interactable()) return true;
+    const float range = _max - _min;
+    float step = range / 20;
+    if (_wholeNumbers) step = std::max(1.0f, std::round(step));
+    Set(_value + static_cast<float>(direction) * step, true);
+    return true;
 }
 
 void Slider::OnDrag(const PointerEventData& data) {

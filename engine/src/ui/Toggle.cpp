@@ -29,7 +29,9 @@ void Toggle::UpdateVisuals() {
     if (Graphic* mark = graphic.Get()) mark->SetEnabled(_isOn);
 }
 
-void Toggle::OnPointerClick(const PointerEventData&) {
+void Toggle::OnPointerClick(const PointerEventData&) { OnNavigationPress(); }
+
+void Toggle::OnNavigationPress() {
     if (!interactable() || !isActiveAndEnabled()) return;
     SetIsOn(!_isOn);
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "FontLibrary.h"
+#include "Navigator.h"
 #include "OrthographicProjection.h"
 #include "UiLayout.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/NavigationScope.h"
 #include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerDragHandler.h"
@@ -71,6 +73,7 @@ GameObject* UiSystem::Held::Get() {
 UiSystem::UiSystem(Engine& engine) : _engine(engine), _fonts(std::make_unique<FontLibrary>(engine.resources())) {
     _input = engine.GetSystem<InputSystem>();
     if (_input) _input->events.Add(this, &UiSystem::HandleInput);
+    _navigator = std::make_unique<Navigator>(*this, _input);
     _render = engine.GetSystem<RenderSystem>();
     if (_render) {
         _designSize = _render->designSize();
@@ -121,6 +124,14 @@ void UiSystem::Unregister(Canvas& canvas) {
         }
     }
 }
+
+void UiSystem::Register(NavigationScope& scope) { _navigator->Register(scope); }
+void UiSystem::Unregister(NavigationScope& scope) { _navigator->Unregister(scope); }
+
+Selectable* UiSystem::focused() const { return _navigator->focused(); }
+void UiSystem::Focus(Selectable* selectable) { _navigator->Focus(selectable); }
+NavigationScope* UiSystem::currentScope() const { return _navigator->currentScope(); }
+bool UiSystem::focusShown() const { return _navigator->focusShown(); }
 
 void UiSystem::SortedCanvases(std::vector<Canvas*>& out) {
     std::erase_if(_canvases, [](const Handle<Canvas>& h) { return h.IsEmpty(); });
@@ -199,6 +210,8 @@ void Deliver(GameObject* object, std::vector<Component*>& scratch, const char* w
 
 void UiSystem::HandleInput(const InputEvent& e) {
     using T = InputEvent::Type;
+    // Told before the field sees the key: the Return that ends an edit does not also press the field again.
+    const bool typing = keyboardTaken();
     // Once a key of this frame went to a field, the frame's keys stay the field's,
     // even after the Return that ends the edit.
     if ((e.type == T::KeyDown || e.type == T::KeyUp || e.type == T::Text) && _focus.Get() != nullptr) _keyTaken = true;
@@ -221,6 +234,7 @@ void UiSystem::HandleInput(const InputEvent& e) {
     default:
         break;
     }
+    _navigator->HandleEvent(e, typing);
 }
 
 void UiSystem::KeyDown(const InputEvent& e) {
@@ -305,6 +319,8 @@ void UiSystem::SetFocus(InputField* field) {
     if (field) field->SetFocused(true);
 }
 
+void UiSystem::OnBeginFrame() { _navigator->Update(keyboardTaken()); }
+
 void UiSystem::OnEndOfFrame() {
     _keyTaken = false;
     // A field removed at once ran no hook to give the focus back; the text entry ends with it.
@@ -319,6 +335,7 @@ void UiSystem::OnSceneUnloading(Scene&) {
     _focus.Reset();
     _keyTaken = false;
     _canvases.clear();
+    _navigator->Clear();
     if (_input) _input->SetTextInputWanted(false);
 }
 
@@ -326,11 +343,14 @@ void UiSystem::SubmitScreenItems(ScreenDrawList& list) {
     // A scratch list of its own: drawing may happen while a pointer event is being handled.
     SortedCanvases(_drawScratch);
     const double now = _engine.time().unscaledTime();
+    const Canvas* ringCanvas = _navigator->RingCanvas();
     for (Canvas* canvas : _drawScratch) {
         // The canvas's mapping is worked out once; every element below is then placed with it.
         UiDrawContext context{list,          *this, _render, *canvas, canvas->sortOrder, canvas->scaleFactor(),
                               canvas->CanvasToDesign({0, 0}), now, {}, {}};
         DrawTree(canvas->gameObject(), context, {canvas->rect(), {1, 1}});
+        // Over the canvas's content, under the canvases above it.
+        if (canvas == ringCanvas) _navigator->DrawRing(list, canvas->sortOrder, focusColor);
     }
 }
 

@@ -6,6 +6,8 @@ target_sources(engine PRIVATE
   src/ui/Graphic.cpp
   src/ui/Image.cpp
   src/ui/InputField.cpp
+  src/ui/NavigationScope.cpp
+  src/ui/Navigator.cpp
   src/ui/OrthographicProjection.cpp
   src/ui/RectTransform.cpp
   src/ui/Selectable.cpp

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/NavigationScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -19,6 +20,11 @@ engine::GameObject& Element(engine::Scene& s, engine::GameObject& parent, const 
     engine::GameObject& o = s.CreateObject(name, &parent);
     o.AddComponent<RectTransform>().Place({0.5f, 0.5f}, at, size, {0.5f, 0.5f});
     return o;
+}
+
+engine::ui::NavigationScope& ScopeOf(engine::GameObject& screen) {
+    if (auto* scope = screen.GetComponent<engine::ui::NavigationScope>()) return *scope;
+    return screen.AddComponent<engine::ui::NavigationScope>();
 }
 
 engine::ui::Image& Backing(engine::GameObject& o, glm::vec4 color, bool takesPointers) {
@@ -173,6 +179,13 @@ engine::ui::Image& ScreenKit::Fill(engine::Scene& s, engine::GameObject& parent,
     return Backing(Element(s, parent, name, at, size), color, false);
 }
 
-void ScreenKit::SetBack(engine::GameObject&, engine::ui::Button&) {}
+void ScreenKit::SetBack(engine::GameObject& screen, engine::ui::Button& back) {
+    // Going back works the button as a click would, so a greyed-out or hidden back button holds the player.
+    ScopeOf(screen).onBack.Add([button = engine::Handle<engine::ui::Button>(back)] {
+        if (engine::ui::Button* b = button.Get()) b->OnNavigationPress();
+    });
+}
 
-void ScreenKit::SetFirst(engine::GameObject&, engine::ui::Selectable&) {}
+void ScreenKit::SetFirst(engine::GameObject& screen, engine::ui::Selectable& first) {
+    ScopeOf(screen).firstSelected = first;
+}

@@ -20,6 +20,8 @@ public:
     void BindMessage(GameObject& target, std::string message, MessageArg argument = {});
 
     void OnPointerClick(const PointerEventData& data) override;
+    // A press from the keyboard or a pad clicks it.
+    void OnNavigationPress() override;
 };
 
 } // namespace engine::ui

@@ -45,6 +45,8 @@ public:
     void Submit();
 
     void OnPointerDown(const PointerEventData& data) override;
+    // A press from the keyboard or a pad starts the edit.
+    void OnNavigationPress() override { Focus(); }
     void DrawOverlay(UiDrawContext& context) override;
 
 protected:

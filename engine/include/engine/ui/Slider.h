@@ -38,6 +38,9 @@ public:
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
+    // Left and right from the keyboard or a pad move the value by a twentieth of
+    // the range (whole numbers: at least 1, rounded), kept inside the range.
+    bool OnNavigationStep(int direction) override;
 
 protected:
     void OnCreate() override;

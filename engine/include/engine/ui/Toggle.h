@@ -25,6 +25,8 @@ public:
     void BindMessage(GameObject& target, std::string message);
 
     void OnPointerClick(const PointerEventData& data) override;
+    // A press from the keyboard or a pad flips it.
+    void OnNavigationPress() override;
 
 protected:
     void OnCreate() override;

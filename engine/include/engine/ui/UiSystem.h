@@ -27,6 +27,9 @@ class Canvas;
 class FontLibrary;
 class Graphic;
 class InputField;
+class NavigationScope;
+class Navigator;
+class Selectable;
 struct ElementLayout;
 
 // The interface's part of the frame. In step 1 it takes the pointer events
@@ -37,7 +40,9 @@ struct ElementLayout;
 // pointer lets go of it for good: that press's later events go nowhere. Each
 // pointer is followed on its own, so several fingers work several controls at once. Typed text goes to the
 // text field with the focus. When the render system draws (step 5), the
-// canvases add their quads, in sort order.
+// canvases add their quads, in sort order. Keys and pads move a focus through
+// the controls of the current navigation scope (see `NavigationScope`); the
+// focus shows as a ring while they, not a pointer, were used last.
 // Add it after the input and render systems: `engine.AddSystem<ui::UiSystem>(engine)`.
 class UiSystem final : public EngineSystem, public ScreenDrawSource {
 public:
@@ -72,16 +77,30 @@ public:
     // ended the edit, and that Return or Escape).
     bool keyboardTaken() const { return _focus.Get() != nullptr || _keyTaken; }
 
+    // The control the keyboard and the pads work, if any; the game may move it.
+    Selectable* focused() const;
+    void Focus(Selectable* selectable);
+    // The screen the keyboard and the pads work now, if any.
+    NavigationScope* currentScope() const;
+    // Whether the focus ring shows (a navigation key or pad button came after the last pointer event).
+    bool focusShown() const;
+    // The focus ring's colour.
+    glm::vec4 focusColor{0.18f, 0.769f, 1, 1};
+
     FontLibrary& fonts() { return *_fonts; }
 
     // Canvases announce themselves while they are active.
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    // Navigation scopes announce themselves while they are active.
+    void Register(NavigationScope& scope);
+    void Unregister(NavigationScope& scope);
 
     // Adds every active canvas's quads, back to front.
     void SubmitScreenItems(ScreenDrawList& list) override;
 
     void OnSceneUnloading(Scene& scene) override;
+    void OnBeginFrame() override;
     void OnEndOfFrame() override;
 
 private:
@@ -114,6 +133,7 @@ private:
     InputSystem* _input = nullptr;
     RenderSystem* _render = nullptr;
     std::unique_ptr<FontLibrary> _fonts;
+    std::unique_ptr<Navigator> _navigator;
     glm::vec2 _designSize = kDesignSize;
     std::vector<Handle<Canvas>> _canvases;
     std::vector<Canvas*> _sortedScratch;
