@@ -93,6 +93,8 @@ CanvasStaticJoystick& ControlPanel::Build(engine::Scene& s, Game& game, engine::
     // Up to five charges can be held (the shop sells them); three make the ultimate usable.
     slider.SetRange(0, 5);
     slider.SetWholeNumbers(true);
+    // A gauge, not a control: the keyboard's focus never lands on it.
+    slider.navigable = false;
     game.ultySlider = &slider;
 
     auto& panel = s.CreateObject("Panel Service").AddComponent<UiPanelControler>();
