@@ -12,7 +12,7 @@
 #include "Scene/Player/PlayerPrefab.h"
 #include "Scene/Screens/ControlPanel.h"
 #include "Scene/Screens/EffectsCanvas.h"
-#include "Scene/Screens/RunWindows.h"
+#include "Scene/Screens/Screens.h"
 #include "Code/Camera/CameraEffect.h"
 #include "Code/Camera/FlashScript.h"
 #include "Code/Units/Player/PlayerControler.h"
@@ -32,6 +32,8 @@ void GameScene::Build(engine::Scene& scene) {
     auto& pools = services.AddComponent<PoolManager>();
     services.AddComponent<MenuControler>();
     services.AddComponent<TextService>();
+    // The advertising components go on this object; the resurrection offer asks it for an advertisement.
+    engine::GameObject& ads = scene.Find("Ads") ? *scene.Find("Ads") : scene.CreateObject("Ads");
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
 
@@ -49,7 +51,18 @@ void GameScene::Build(engine::Scene& scene) {
     CanvasStaticJoystick& stick =
         ControlPanel::Build(scene, game, *camera.camera->GetComponent<engine::Camera>());
     player.player->GetComponent<PlayerControler>()->joystick = &stick;
-    RunWindows::Build(scene, game);
+    const Screens::Built screens = Screens::Build(scene, services, ads);
+    game.menu = screens.gameMenu;
+    game.deadMenu = screens.deadMenu;
+    game.advertising = screens.advertising;
+    MenuControler& menus = *services.GetComponent<MenuControler>();
+    menus.nameForm = screens.nameForm;
+    menus.leaderBoard = screens.leaderBoard;
+    // To wire when the settings' service joins the scene: SettigsControler.nameField = screens.nameField,
+    // .nameWarning = screens.nameWarning, .leaderBoard = screens.leaderBoardButton, .board = screens.board, and
+    // the audio and skin controls (soundSlider, musicSlider, soundToggle, musicToggle, ManSkinToggle,
+    // GirlSkinToggle); the tutorial's service takes tutorialWindow, tutorial, applyButton, closeWindow,
+    // showAgane, firstPage and secondPage; the menus' service the screens' roots.
     PlayerControler& controler = *player.player->GetComponent<PlayerControler>();
     controler.flashScript = EffectsCanvas::Build(scene, *controler.cameraEffect, *camera.follow).flash;
     game.BossPortal = &WorldDecor::BuildBossPortal(scene);

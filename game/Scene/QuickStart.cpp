@@ -50,11 +50,16 @@ void QuickStart::OnFirstFrame() {
                      [](const Action& a, const Action& b) { return a.frame < b.frame; });
     Game* game = SceneService<Game>::Get(false);
     if (chosen.start || chosen.arches > 0 || chosen.apocalypse) {
+        HideMainMenu();
         game->StartGame();
         for (int i = 0; i < chosen.arches; ++i) game->NextLvL();
         if (chosen.apocalypse) EventBus::GetSkin("CityApocalypse", EventBus::TargetSwitch::NonPlayer);
         engine::Log::InfoF("Quick start: ", chosen.arches, " arches passed", chosen.apocalypse ? ", apocalypse look" : "");
     }
+}
+
+void QuickStart::HideMainMenu() {
+    if (engine::GameObject* menu = scene().Find("MainMenu")) menu->SetActive(false);
 }
 
 void QuickStart::OnFrame() {
@@ -73,6 +78,7 @@ void QuickStart::Do(const std::string& what) {
         return n;
     };
     if (what == "start") {
+        HideMainMenu();
         game.StartGame();
     } else if (what == "blow" && player) {
         if (auto* body = player->GetComponent<engine::Collider>()) Strike::Deliver(*body, 1, DeathType::fireBollet, true);

@@ -1,0 +1,23 @@
+#include "Scene/Screens/Screens.h"
+
+#include "Scene/Screens/ScreenKit.h"
+
+Screens::Built Screens::Build(engine::Scene& s, engine::GameObject& services, engine::GameObject& ads) {
+    Built out;
+    engine::GameObject& canvas = ScreenKit::Canvas(s, "Screens Canvas", kSortOrder);
+    out.canvas = &canvas;
+    // Later screens draw over earlier ones: the run's windows and forms over the menus.
+    MainMenu(s, canvas, services, out);
+    PauseMenu(s, canvas, services, out);
+    OptionsMenu(s, canvas, services, out);
+    AudioMenu(s, canvas, services, out);
+    SkinMenu(s, canvas, services, out);
+    SupportMenu(s, canvas, services, out);
+    LeaderBoardScreen(s, canvas, services, out);
+    TutorialWindow(s, canvas, services, out);
+    Tutorial(s, canvas, out);
+    DeadMenu(s, canvas, services, out);
+    AdvertisingWindow(s, canvas, services, ads, out);
+    NameForm(s, canvas, services, out);
+    return out;
+}
