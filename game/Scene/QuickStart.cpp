@@ -50,7 +50,7 @@ void QuickStart::OnFirstFrame() {
                      [](const Action& a, const Action& b) { return a.frame < b.frame; });
     Game* game = SceneService<Game>::Get(false);
     if (chosen.start || chosen.arches > 0 || chosen.apocalypse) {
-        HideMainMenu();
+        ShowRun();
         game->StartGame();
         for (int i = 0; i < chosen.arches; ++i) game->NextLvL();
         if (chosen.apocalypse) EventBus::GetSkin("CityApocalypse", EventBus::TargetSwitch::NonPlayer);
@@ -58,8 +58,15 @@ void QuickStart::OnFirstFrame() {
     }
 }
 
-void QuickStart::HideMainMenu() {
+void QuickStart::ShowRun() {
     if (engine::GameObject* menu = scene().Find("MainMenu")) menu->SetActive(false);
+    scene().ForEachObject(
+        [](engine::GameObject& o) {
+            if (o.name() != "Control Panel") return true;
+            o.SetActive(true);
+            return false;
+        },
+        true);
 }
 
 void QuickStart::OnFrame() {
@@ -78,7 +85,7 @@ void QuickStart::Do(const std::string& what) {
         return n;
     };
     if (what == "start") {
-        HideMainMenu();
+        ShowRun();
         game.StartGame();
     } else if (what == "blow" && player) {
         if (auto* body = player->GetComponent<engine::Collider>()) Strike::Deliver(*body, 1, DeathType::fireBollet, true);

@@ -39,8 +39,8 @@ protected:
     void OnFrame() override;
 
 private:
-    // A run started from the command line starts past the main menu.
-    void HideMainMenu();
+    // A run started from the command line starts past the main menu, with the control panel.
+    void ShowRun();
     void Do(const std::string& what);
     size_t _next = 0;
 };

@@ -17,6 +17,7 @@ target_sources(game_tests PRIVATE
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
   game/Ui/LeaderboardTest.cpp
+  game/Ui/ScreensTest.cpp
   game/Ui/UiPanelControlerTest.cpp
   game/World/DecorTest.cpp
   game/World/LevelGeneratorTest.cpp
