@@ -8,6 +8,7 @@ the loader cannot draw text, so labels come from the interface's font and the lo
 Run from the repository root: python3 scripts/art/ui.py
 """
 
+import json
 import math
 import os
 import sys
@@ -371,6 +372,25 @@ def enemy():
     return svg(200, 200, "0.5 0", body)
 
 
+def end_text():
+    """The end of the game's words rise out of the black: hidden until "Show", then faded in."""
+    parts = ("Title", "Line")
+    return json.dumps({
+        "defaultState": "Hidden",
+        "states": [
+            {"name": "Hidden", "clip": "EndHidden"},
+            {"name": "Show", "clip": "EndShow", "loop": False},
+        ],
+        "clips": [
+            {"name": "EndHidden", "tracks": [{"path": p, "property": "active", "keys": [[0, False]]} for p in parts]},
+            {"name": "EndShow", "length": 2.0, "tracks":
+                [{"path": p, "property": "active", "keys": [[0, True]]} for p in parts] +
+                [{"path": "Title", "property": "alpha", "keys": [[0, 0], [1.2, 1]]},
+                 {"path": "Line", "property": "alpha", "keys": [[0, 0], [0.8, 0], [2.0, 1]]}]},
+        ],
+    }, indent=2) + "\n"
+
+
 def main():
     for look in LOOKS:
         for w, h in BUTTON_SIZES:
@@ -390,6 +410,7 @@ def main():
     write("Images/Ui/Tutorial/Move.svg", tutorial_scene(False))
     write("Images/Ui/Tutorial/Fight.svg", tutorial_scene(True))
     write("Images/Ui/Tutorial/Foe.svg", enemy())
+    write("Animators/EndText.json", end_text())
 
 
 if __name__ == "__main__":

@@ -18,6 +18,9 @@ Screens::Built Screens::Build(engine::Scene& s, engine::GameObject& services, en
     Tutorial(s, canvas, out);
     DeadMenu(s, canvas, services, out);
     AdvertisingWindow(s, canvas, services, ads, out);
-    NameForm(s, canvas, services, out);
+    // The name form also follows the end of the game, whose fade stays black for good: it stands
+    // on a canvas of its own over the effects.
+    engine::GameObject& formCanvas = ScreenKit::Canvas(s, "Form Canvas", kFormSortOrder);
+    NameForm(s, formCanvas, services, out);
     return out;
 }

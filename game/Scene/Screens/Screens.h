@@ -12,7 +12,8 @@ class Text;
 class Toggle;
 } // namespace engine::ui
 
-// Every screen of the interface, each a root under the "Screens Canvas": the main menu (shown at
+// Every screen of the interface, each a root under the "Screens Canvas" (the name form under the
+// "Form Canvas", over the fades): the main menu (shown at
 // launch), the pause menu, the options and their audio, skin and support pages, the tutorial's
 // offer and its two pages, the leaderboard, the name form, the game-over window and the offer of
 // a resurrection. Buttons send their messages by name to the services object (the advertising
@@ -20,6 +21,8 @@ class Toggle;
 class Screens final {
 public:
     static constexpr int kSortOrder = 30;
+    // Over the effects canvas (40) and its fade.
+    static constexpr int kFormSortOrder = 50;
 
     struct Built {
         engine::GameObject* canvas = nullptr;

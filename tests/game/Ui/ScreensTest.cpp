@@ -78,6 +78,7 @@ protected:
     template <class T> std::vector<T*> UnderScreens() {
         std::vector<T*> out;
         canvas->GetComponentsInChildren<T>(out, true);
+        Named("Form Canvas")->GetComponentsInChildren<T>(out, true);
         return out;
     }
 
@@ -94,7 +95,7 @@ TEST_F(ScreensInTheScene, EachScreenIsARootOfTheScreensCanvasShownOrHiddenAsAuth
     const Case cases[] = {
         {"MainMenu", true},     {"GameMenu", false},       {"Options", false},     {"AudioMenu", false},
         {"SkinMenu", false},    {"SupportMenu", false},    {"TutorialWindow", false}, {"Tutorial", false},
-        {"LeaderBoard", false}, {"NameForm", false},       {"DeadMenu", false},    {"AdvertisingWindow", false},
+        {"LeaderBoard", false}, {"DeadMenu", false},    {"AdvertisingWindow", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,13 +104,20 @@ TEST_F(ScreensInTheScene, EachScreenIsARootOfTheScreensCanvasShownOrHiddenAsAuth
         EXPECT_EQ(screen->parent(), canvas);
         EXPECT_EQ(screen->activeInHierarchy(), c.shown);
     }
+    // The name form comes after the end of the game's fade to black, so it is drawn over it.
+    engine::GameObject* form = Named("NameForm");
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->activeSelf());
+    ASSERT_NE(Named("Effects Canvas"), nullptr);
+    EXPECT_GT(form->parent()->GetComponent<engine::ui::Canvas>()->sortOrder,
+              Named("Effects Canvas")->GetComponent<engine::ui::Canvas>()->sortOrder);
     // The tutorial opens on its first page.
     engine::GameObject* tutorial = Screen("Tutorial");
     ASSERT_NE(Named("Page1", tutorial), nullptr);
     ASSERT_NE(Named("Page2", tutorial), nullptr);
     EXPECT_TRUE(Named("Page1", tutorial)->activeSelf());
     EXPECT_FALSE(Named("Page2", tutorial)->activeSelf());
-    EXPECT_FALSE(Named("nameWarning", Screen("NameForm"))->activeSelf());
+    EXPECT_FALSE(Named("nameWarning", form)->activeSelf());
 }
 
 TEST_F(ScreensInTheScene, AtLaunchTheMainMenuShowsAndTheControlPanelDoesNot) {
@@ -153,7 +161,8 @@ TEST_F(ScreensInTheScene, EachButtonSendsItsMessageToItsTarget) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " / " + c.button);
-        engine::GameObject* control = Named(c.button, Screen(c.screen));
+        engine::GameObject* screen = Screen(c.screen) ? Screen(c.screen) : Named(c.screen);
+        engine::GameObject* control = Named(c.button, screen);
         ASSERT_NE(control, nullptr);
         const auto* bound = control->GetComponent<BoundMessage>();
         ASSERT_NE(bound, nullptr);
