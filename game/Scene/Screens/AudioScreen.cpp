@@ -36,7 +36,8 @@ engine::ui::Toggle& Switch(engine::Scene& s, engine::GameObject& window, const c
 
 } // namespace
 
-void Screens::AudioMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out) {
+void Screens::AudioMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                        Built& out) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "AudioMenu");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Audio", {1300, 820});
     out.soundSlider = &Volume(s, window, "soundSlider", "Sounds", "Sound", -160);

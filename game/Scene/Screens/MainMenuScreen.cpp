@@ -6,7 +6,8 @@
 
 // The title over a dusk street, the runner fleeing the laser on the left, and the menu's buttons on
 // the right: Start wide on top, the other four in two columns under it.
-void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out) {
+void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                       Built& out) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "MainMenu", 1.0f);
     ScreenKit::Picture(s, screen, "Backdrop", "Images/Ui/Screens/Backdrop", {0, 0}, {1920, 1080});
     // The street's kerb in the backdrop is 280 units below the middle; the runner stands on it.
@@ -23,14 +24,15 @@ void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::Gam
     ScreenKit::WithIcon(s, shop, "Images/Ui/Screens/IconCart");
     ScreenKit::Send(shop, services, "StartShop");
 
-    auto& options = ScreenKit::Button(s, screen, "Options", "Options", {kColumn + 280, 50}, ScreenKit::kButtonSize,
-                                      ScreenKit::Look::Secondary);
+    auto& options = ScreenKit::Button(s, screen, "Options", "Options", {kColumn + 280, 50},
+                                      ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
     ScreenKit::WithIcon(s, options, "Images/Ui/Screens/IconGear");
     ScreenKit::Send(options, services, "Options");
 
     // The code binds the leaderboard's button itself.
-    out.leaderBoardButton = &ScreenKit::Listener(s, screen, "Leaderboard", "Leaderboard", {kColumn - 280, 210},
-                                                 ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    out.leaderBoardButton =
+        &ScreenKit::Listener(s, screen, "Leaderboard", "Leaderboard", {kColumn - 280, 210},
+                             ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
     ScreenKit::WithIcon(s, *out.leaderBoardButton, "Images/Ui/Screens/IconTrophy");
 
     auto& exit = ScreenKit::Button(s, screen, "Exit", "Exit", {kColumn + 280, 210}, ScreenKit::kButtonSize,

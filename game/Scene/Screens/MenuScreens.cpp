@@ -16,26 +16,30 @@ engine::ui::Button& MenuRow(engine::Scene& s, engine::GameObject& window, engine
 
 } // namespace
 
-void Screens::PauseMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out) {
+void Screens::PauseMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                        Built& out) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "GameMenu");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Paused", {900, 860});
-    auto& resume = MenuRow(s, window, services, "Continue", "Images/Ui/Screens/IconPlay", "ContinueGame", -170,
-                           ScreenKit::Look::Primary);
+    auto& resume = MenuRow(s, window, services, "Continue", "Images/Ui/Screens/IconPlay", "ContinueGame",
+                           -170, ScreenKit::Look::Primary);
     MenuRow(s, window, services, "Options", "Images/Ui/Screens/IconGear", "Options", -15);
     MenuRow(s, window, services, "Restart", "Images/Ui/Screens/IconRestart", "ResetGame", 140);
-    MenuRow(s, window, services, "Exit", "Images/Ui/Screens/IconExit", "ExitGame", 295, ScreenKit::Look::Danger);
+    MenuRow(s, window, services, "Exit", "Images/Ui/Screens/IconExit", "ExitGame", 295,
+            ScreenKit::Look::Danger);
     ScreenKit::SetBack(screen, resume);
     ScreenKit::SetFirst(screen, resume);
     screen.SetActive(false);
     out.gameMenu = &screen;
 }
 
-void Screens::OptionsMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out) {
+void Screens::OptionsMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                          Built& out) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "Options");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Options", {900, 860});
-    auto& audio = MenuRow(s, window, services, "Audio", "Images/Ui/Screens/IconSpeaker", "AudioMenuOpen", -170,
-                          ScreenKit::Look::Primary);
-    MenuRow(s, window, services, "Skins", "Images/Ui/Screens/IconSkin", "SkinMenuOpen", -15, ScreenKit::Look::Primary);
+    auto& audio = MenuRow(s, window, services, "Audio", "Images/Ui/Screens/IconSpeaker", "AudioMenuOpen",
+                          -170, ScreenKit::Look::Primary);
+    MenuRow(s, window, services, "Skins", "Images/Ui/Screens/IconSkin", "SkinMenuOpen", -15,
+            ScreenKit::Look::Primary);
     MenuRow(s, window, services, "Support", "Images/Ui/Screens/IconHeart", "SupportMenuOpen", 140,
             ScreenKit::Look::Primary);
     auto& back = MenuRow(s, window, services, "Back", "Images/Ui/Screens/IconBack", "OptionsBack", 295);

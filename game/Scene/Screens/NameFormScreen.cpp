@@ -7,7 +7,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
-void Screens::NameForm(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out) {
+void Screens::NameForm(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                       Built& out) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "NameForm", 0.7f);
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "New high score!", {1300, 800});
     ScreenKit::Picture(s, window, "Star", "Images/Ui/Screens/IconStar", {-330, -160}, {96, 96});
@@ -18,8 +19,8 @@ void Screens::NameForm(engine::Scene& s, engine::GameObject& canvas, engine::Gam
 
     out.nameField = &ScreenKit::Field(s, window, "nameField", "Your name", {0, -10});
     out.nameField->characterLimit = PlayerName::kMostCharacters;
-    out.nameWarning =
-        &ScreenKit::Label(s, window, "nameWarning", SettigsControler::kBlankNameWarning, {0, 110}, {1200, 70}, 48);
+    out.nameWarning = &ScreenKit::Label(s, window, "nameWarning", SettigsControler::kBlankNameWarning,
+                                        {0, 110}, {1200, 70}, 48);
     out.nameWarning->color = ScreenKit::kWarning;
     out.nameWarning->gameObject().SetActive(false);
 

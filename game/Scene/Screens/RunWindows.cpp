@@ -7,7 +7,8 @@
 // The windows a death opens: the game-over window with the run's score, and the offer of a
 // resurrection for an advertisement.
 
-void Screens::DeadMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out) {
+void Screens::DeadMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                       Built& out) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "DeadMenu", 0.65f);
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Game over", {1000, 640});
     ScreenKit::Label(s, window, "Caption", "Your score", {0, -95}, {800, 70}, 48).color = ScreenKit::kTextDim;
@@ -31,8 +32,8 @@ void Screens::AdvertisingWindow(engine::Scene& s, engine::GameObject& canvas, en
     auto& text = ScreenKit::Label(s, window, "Text", "Watch a short advertisement to get back on your feet.",
                                   {0, -40}, {980, 130}, 48);
     text.SetWrap(true);
-    out.watchAdButton = &ScreenKit::Button(s, window, "Watch an advertisement", "Watch an advertisement", {0, 105},
-                                           {800, 130});
+    out.watchAdButton = &ScreenKit::Button(s, window, "Watch an advertisement", "Watch an advertisement",
+                                           {0, 105}, {800, 130});
     ScreenKit::Send(*out.watchAdButton, ads, "LoadAd");
     auto& decline = ScreenKit::Button(s, window, "No thanks", "No thanks", {0, 255}, ScreenKit::kButtonSize,
                                       ScreenKit::Look::Secondary);

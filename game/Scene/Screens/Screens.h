@@ -78,18 +78,27 @@ public:
     static Built Build(engine::Scene& scene, engine::GameObject& services, engine::GameObject& ads);
 
 private:
-    static void MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out);
-    static void PauseMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out);
-    static void OptionsMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out);
-    static void AudioMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out);
-    static void SkinMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out);
-    static void SupportMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out);
-    static void TutorialWindow(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out);
+    static void MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                         Built& out);
+    static void PauseMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                          Built& out);
+    static void OptionsMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                            Built& out);
+    static void AudioMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                          Built& out);
+    static void SkinMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                         Built& out);
+    static void SupportMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                            Built& out);
+    static void TutorialWindow(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                               Built& out);
     static void Tutorial(engine::Scene& s, engine::GameObject& canvas, Built& out);
     static void LeaderBoardScreen(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
                                   Built& out);
-    static void NameForm(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out);
-    static void DeadMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out);
+    static void NameForm(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                         Built& out);
+    static void DeadMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                         Built& out);
     static void AdvertisingWindow(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
                                   engine::GameObject& ads, Built& out);
 };

@@ -18,7 +18,8 @@ engine::ui::Toggle& Card(engine::Scene& s, engine::GameObject& window, const cha
 
 } // namespace
 
-void Screens::SkinMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out) {
+void Screens::SkinMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                       Built& out) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "SkinMenu");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Choose your runner", {1300, 900});
     out.manSkinToggle = &Card(s, window, "ManSkinToggle", "Man", "Sprites/Player/Man/Idle1", -300);

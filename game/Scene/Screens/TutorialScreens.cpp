@@ -11,9 +11,13 @@ namespace {
 // middle; its kerb runs 330 down it. `At` maps a point of the drawing to the page.
 constexpr glm::vec2 kScene{1000, 480};
 constexpr glm::vec2 kSceneAt{0, -100};
-glm::vec2 At(float x, float y) { return kSceneAt - kScene * 0.5f + glm::vec2{x, y}; }
+glm::vec2 At(float x, float y) {
+    return kSceneAt - kScene * 0.5f + glm::vec2{x, y};
+}
 // A runner's 200 x 200 frame with its feet at a point of the drawing.
-glm::vec2 Feet(float x, float y) { return At(x, y) - glm::vec2{0, 100}; }
+glm::vec2 Feet(float x, float y) {
+    return At(x, y) - glm::vec2{0, 100};
+}
 
 engine::GameObject& Page(engine::Scene& s, engine::GameObject& screen, const char* name, const char* title,
                          const char* drawing, const char* text) {
@@ -32,7 +36,8 @@ void Sprite(engine::Scene& s, engine::GameObject& page, const char* name, const 
 
 } // namespace
 
-void Screens::TutorialWindow(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out) {
+void Screens::TutorialWindow(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                             Built& out) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "TutorialWindow");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "First run?", {1300, 760});
     auto& text = ScreenKit::Label(s, window, "Text",
@@ -53,9 +58,9 @@ void Screens::TutorialWindow(engine::Scene& s, engine::GameObject& canvas, engin
 void Screens::Tutorial(engine::Scene& s, engine::GameObject& canvas, Built& out) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "Tutorial");
 
-    engine::GameObject& first =
-        Page(s, screen, "Page1", "Run and jump", "Images/Ui/Tutorial/Move",
-             "Drag the stick to run. Tap Jump to leap over blocks and pits, and Squat to duck under low bars.");
+    engine::GameObject& first = Page(
+        s, screen, "Page1", "Run and jump", "Images/Ui/Tutorial/Move",
+        "Drag the stick to run. Tap Jump to leap over blocks and pits, and Squat to duck under low bars.");
     Sprite(s, first, "Runner", "Sprites/Player/Man/Run3", Feet(70, 330));
     Sprite(s, first, "Jumper", "Sprites/Player/Man/Jump1", Feet(560, 215));
     Sprite(s, first, "Squatter", "Sprites/Player/Man/SquatDown3", Feet(880, 330));

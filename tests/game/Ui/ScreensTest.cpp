@@ -26,10 +26,10 @@ namespace {
 // The messages the services object's components take once the menus' logic is in, and the ads
 // object's; a binding to any other name would do nothing.
 const char* const kServicesMessages[] = {
-    "StartGame",     "StartShop",      "Options",         "ExitGame",        "ContinueGame",
-    "ResetGame",     "AudioMenuOpen",  "SkinMenuOpen",    "SupportMenuOpen", "OptionsBack",
-    "SetAudioOptions", "AudioMenuClose", "SetSkinOptions", "SkinMenuClose",   "SupportMenuClose",
-    "ShowChange",    "LeaderBoardClose", "ApplyScore",    "ExitForm",        "DeclineResurrection",
+    "StartGame",       "StartShop",        "Options",        "ExitGame",        "ContinueGame",
+    "ResetGame",       "AudioMenuOpen",    "SkinMenuOpen",   "SupportMenuOpen", "OptionsBack",
+    "SetAudioOptions", "AudioMenuClose",   "SetSkinOptions", "SkinMenuClose",   "SupportMenuClose",
+    "ShowChange",      "LeaderBoardClose", "ApplyScore",     "ExitForm",        "DeclineResurrection",
 };
 const char* const kAdsMessages[] = {"LoadAd"};
 
@@ -93,8 +93,8 @@ TEST_F(ScreensInTheScene, EachScreenIsARootOfTheScreensCanvasShownOrHiddenAsAuth
         bool shown;
     };
     const Case cases[] = {
-        {"MainMenu", true},     {"GameMenu", false},       {"Options", false},     {"AudioMenu", false},
-        {"SkinMenu", false},    {"SupportMenu", false},    {"TutorialWindow", false}, {"Tutorial", false},
+        {"MainMenu", true},     {"GameMenu", false},    {"Options", false},           {"AudioMenu", false},
+        {"SkinMenu", false},    {"SupportMenu", false}, {"TutorialWindow", false},    {"Tutorial", false},
         {"LeaderBoard", false}, {"DeadMenu", false},    {"AdvertisingWindow", false},
     };
     for (const Case& c : cases) {
@@ -197,9 +197,10 @@ TEST_F(ScreensInTheScene, EveryBindingNamesAMessageItsTargetTakes) {
     for (const engine::ui::Button* button : UnderScreens<engine::ui::Button>()) {
         SCOPED_TRACE(button->gameObject().name());
         bool onSupport = false;
-        for (const engine::GameObject* o = &button->gameObject(); o; o = o->parent()) onSupport |= o == support;
-        const bool byCode = onSupport && std::find(std::begin(codeBound), std::end(codeBound), button->gameObject().name()) !=
-                            std::end(codeBound);
+        for (const engine::GameObject* o = &button->gameObject(); o; o = o->parent())
+            onSupport |= o == support;
+        const bool byCode = onSupport && std::find(std::begin(codeBound), std::end(codeBound),
+                                                   button->gameObject().name()) != std::end(codeBound);
         EXPECT_NE(button->GetComponent<BoundMessage>() != nullptr, byCode);
     }
 }
@@ -210,12 +211,14 @@ TEST_F(ScreensInTheScene, TheControlsTheCodeBindsArePointerListeners) {
         const char* control;
     };
     const Case cases[] = {
-        {"MainMenu", "Leaderboard"}, {"TutorialWindow", "Show me how"}, {"TutorialWindow", "Skip"},
-        {"Page1", "Next"},           {"Page2", "Let's go"},
+        {"MainMenu", "Leaderboard"}, {"TutorialWindow", "Show me how"},
+        {"TutorialWindow", "Skip"},  {"Page1", "Next"},
+        {"Page2", "Let's go"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        engine::GameObject* parent = Screen(c.parent) ? Screen(c.parent) : Named(c.parent, Screen("Tutorial"));
+        engine::GameObject* parent =
+            Screen(c.parent) ? Screen(c.parent) : Named(c.parent, Screen("Tutorial"));
         ASSERT_NE(parent, nullptr);
         engine::GameObject* control = Named(c.control, parent);
         ASSERT_NE(control, nullptr);
@@ -225,16 +228,19 @@ TEST_F(ScreensInTheScene, TheControlsTheCodeBindsArePointerListeners) {
     // Next and Let's go sit right on their pages.
     for (const char* page : {"Page1", "Page2"}) {
         engine::GameObject* pageObject = Named(page, Screen("Tutorial"));
-        const bool hasItsButton = std::any_of(pageObject->children().begin(), pageObject->children().end(),
-                                              [](engine::GameObject* o) { return o->GetComponent<GuiPointerListener>(); });
+        const bool hasItsButton =
+            std::any_of(pageObject->children().begin(), pageObject->children().end(),
+                        [](engine::GameObject* o) { return o->GetComponent<GuiPointerListener>(); });
         EXPECT_TRUE(hasItsButton) << page;
     }
 }
 
 TEST_F(ScreensInTheScene, EveryControlIsAtLeastAThumbTall) {
     std::vector<engine::Component*> controls;
-    for (auto* c : UnderScreens<engine::ui::Selectable>()) controls.push_back(c);
-    for (auto* c : UnderScreens<GuiPointerListener>()) controls.push_back(c);
+    for (auto* c : UnderScreens<engine::ui::Selectable>())
+        controls.push_back(c);
+    for (auto* c : UnderScreens<GuiPointerListener>())
+        controls.push_back(c);
     ASSERT_GE(controls.size(), 40u);
     for (const engine::Component* control : controls) {
         SCOPED_TRACE(control->gameObject().name());
