@@ -188,7 +188,8 @@ def icons():
         '<circle cx="48" cy="48" r="10" fill="%s"/>\n' % NAVY)
     out["Heart"] = filled_icon("M48,82 L16,50 A18,18 0 0 1 48,22 A18,18 0 0 1 80,50 Z", RED_LIGHT)
     out["Skin"] = filled_icon("M48,12 A18,18 0 1 1 47.9,12 Z M18,86 Q18,52 48,52 Q78,52 78,86 Z")
-    out["Restart"] = stroke_icon(["M74,48 A26,26 0 1 1 64,28", "M66,12 L66,30 L48,30"], 12)
+    # Most of a circle, open at the upper right, with an arrowhead on its end.
+    out["Restart"] = stroke_icon(["M68,24 A28,28 0 1 0 76,52"], 12) + filled_icon("M52,10 L82,18 L64,42 Z")
     out["Exit"] = stroke_icon(["M40,16 H18 V80 H40", "M42,48 H82", "M66,32 L82,48 L66,64"], 11)
     out["Star"] = filled_icon(star_path(48, 50, 40, 17, 5), GOLD)
     for name, body in out.items():
