@@ -89,8 +89,17 @@ target_sources(game PRIVATE
   Scene/SceneKit.cpp
   Scene/Screens/ControlPanel.cpp
   Scene/Screens/EffectsCanvas.cpp
+  Scene/Screens/AudioScreen.cpp
+  Scene/Screens/LeaderBoardScreen.cpp
+  Scene/Screens/MainMenuScreen.cpp
+  Scene/Screens/MenuScreens.cpp
+  Scene/Screens/NameFormScreen.cpp
   Scene/Screens/RunWindows.cpp
   Scene/Screens/ScreenKit.cpp
+  Scene/Screens/Screens.cpp
+  Scene/Screens/SkinScreen.cpp
+  Scene/Screens/SupportScreen.cpp
+  Scene/Screens/TutorialScreens.cpp
   Scene/Sound/SoundZones.cpp
   Scene/Street/ArchStreet.cpp
   Scene/Street/BushesStreet.cpp

@@ -1,7 +1,12 @@
 #include "Scene/GameScene.h"
 
 #include "Code/Ui/MenuControler.h"
+#include "Code/Ads/BannerAdExample.h"
+#include "engine/ui/Button.h"
+#include "Code/Ads/RewardedAdsButton.h"
+#include "Code/Ui/MainMenu.h"
 #include "Code/Ui/SettigsControler.h"
+#include "Code/Ui/TutorialControler.h"
 #include "Code/ScripteblObject/Dialog.h"
 #include "Code/Ui/TextService.h"
 #include "Code/Utilits/PoolManager.h"
@@ -15,7 +20,7 @@
 #include "Scene/Player/PlayerPrefab.h"
 #include "Scene/Screens/ControlPanel.h"
 #include "Scene/Screens/EffectsCanvas.h"
-#include "Scene/Screens/RunWindows.h"
+#include "Scene/Screens/Screens.h"
 #include "Code/Camera/CameraEffect.h"
 #include "Code/Camera/FlashScript.h"
 #include "Code/Units/Player/PlayerControler.h"
@@ -36,10 +41,12 @@ void GameScene::Build(engine::Scene& scene) {
     services.AddComponent<SettigsControler>();
     services.AddComponent<MenuControler>();
     services.AddComponent<TextService>();
+    auto& tutorial = services.AddComponent<TutorialControler>();
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
+    // The advertising components go on this object; the resurrection offer asks it for an advertisement.
     engine::GameObject& ads = scene.CreateObject("Ads");
-    AdsRig::Build(scene, ads);
+    const AdsRig::Built adverts = AdsRig::Build(scene, ads);
     if (QuickStart::settings().startDialog)
         game.startGameDialog = Dialog::Load(scene.engine().resources(), "Dialogs/Start");
 
@@ -57,11 +64,53 @@ void GameScene::Build(engine::Scene& scene) {
     CanvasStaticJoystick& stick =
         ControlPanel::Build(scene, game, *camera.camera->GetComponent<engine::Camera>());
     player.player->GetComponent<PlayerControler>()->joystick = &stick;
-    RunWindows::Build(scene, game);
+    const Screens::Built screens = Screens::Build(scene, services, ads);
+    game.menu = screens.gameMenu;
+    game.deadMenu = screens.deadMenu;
+    game.advertising = screens.advertising;
+    screens.mainMenu->AddComponent<MainMenu>();
+    MenuControler& menus = *services.GetComponent<MenuControler>();
+    menus.menu = screens.mainMenu;
+    menus.gameMenu = screens.gameMenu;
+    menus.controlPanel = stick.gameObject().parent();
+    menus.options = screens.options;
+    menus.audioMenu = screens.audioMenu;
+    menus.skinMenu = screens.skinMenu;
+    menus.supportMenu = screens.supportMenu;
+    menus.tutorialWindow = screens.tutorialWindow;
+    menus.nameForm = screens.nameForm;
+    menus.leaderBoard = screens.leaderBoard;
+
+    SettigsControler& settings = *services.GetComponent<SettigsControler>();
+    settings.soundSlider = screens.soundSlider;
+    settings.musicSlider = screens.musicSlider;
+    settings.soundToggle = screens.soundToggle;
+    settings.musicToggle = screens.musicToggle;
+    settings.ManSkinToggle = screens.manSkinToggle;
+    settings.GirlSkinToggle = screens.girlSkinToggle;
+    settings.nameField = screens.nameField;
+    settings.nameWarning = screens.nameWarning;
+    settings.leaderBoard = screens.leaderBoardButton;
+    settings.board = screens.board;
+
+    tutorial.tutorialWindow = screens.tutorialWindow;
+    tutorial.applyButton = screens.applyButton;
+    tutorial.closeWindow = screens.closeWindow;
+    tutorial.showAgane = screens.showAgane;
+    tutorial.tutorial = screens.tutorial;
+    tutorial.firstPage = screens.firstPage;
+    tutorial.secondPage = screens.secondPage;
+
+    adverts.rewarded->_showAdButton = screens.showAdButton;
+    adverts.banner->_loadBannerButton = screens.loadBannerButton;
+    adverts.banner->_showBannerButton = screens.showBannerButton;
+    adverts.banner->_hideBannerButton = screens.hideBannerButton;
+
     PlayerControler& controler = *player.player->GetComponent<PlayerControler>();
     controler.flashScript = EffectsCanvas::Build(scene, *controler.cameraEffect, *camera.follow).flash;
     game.BossPortal = &WorldDecor::BuildBossPortal(scene);
     SoundZones::Build(scene, game);
+    settings.music = game.musicSource;
 
     // The scene control that turns the world to its apocalypse look.
     scene.CreateObject("Skin Test").AddComponent<test>();

@@ -44,6 +44,7 @@ protected:
 
 private:
     void Do(const std::string& what);
+    // A run started from the command line starts past the main menu, with the control panel.
     static void StartRun(Game& game);
     size_t _next = 0;
 };

@@ -472,3 +472,41 @@ TEST_F(ShippedArtTest, SpentPickUpsAndShotsEndWithNoPicture) {
         EXPECT_TRUE(ends);
     }
 }
+
+// The interface's pieces are drawn at the size the screens show them: a stretched button or
+// window would distort its rounded corners.
+TEST_F(ShippedArtTest, InterfacePiecesHaveTheirSizesAndPivots) {
+    struct Case {
+        const char* path;
+        glm::ivec2 size;
+        glm::vec2 pivot;
+    };
+    const Case cases[] = {
+        {"Images/Ui/Screens/Logo", {1500, 300}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/Backdrop", {1920, 1080}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/ButtonPrimary 520x130", {520, 130}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/ButtonSecondary 520x130", {520, 130}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/ButtonDanger 520x130", {520, 130}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/ButtonPrimary 800x130", {800, 130}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/Round", {140, 140}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/Window 900x860", {900, 860}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/Window 1760x1000", {1760, 1000}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/Field 900x130", {900, 130}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/CheckBox", {90, 90}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/CheckMark", {90, 90}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/Groove 700x28", {700, 28}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/Handle", {80, 80}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/IconClose", {96, 96}, {0.5f, 0.5f}},
+        {"Images/Ui/Screens/IconTrophy", {96, 96}, {0.5f, 0.5f}},
+        {"Images/Ui/Tutorial/Move", {1000, 480}, {0.5f, 0.5f}},
+        {"Images/Ui/Tutorial/Fight", {1000, 480}, {0.5f, 0.5f}},
+        {"Images/Ui/Tutorial/Foe", {200, 200}, {0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto sprite = engine::Sprite::Load(engine, c.path);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->image()->size(), c.size);
+        EXPECT_EQ(sprite->pivot(), c.pivot);
+    }
+}

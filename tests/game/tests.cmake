@@ -26,6 +26,7 @@ target_sources(game_tests PRIVATE
   game/Ui/SettingsTest.cpp
   game/Ui/TutorialTest.cpp
   game/Ui/ScreenKitNavigationTest.cpp
+  game/Ui/ScreensTest.cpp
   game/Ui/UiPanelControlerTest.cpp
   game/World/DecorTest.cpp
   game/World/LevelGeneratorTest.cpp

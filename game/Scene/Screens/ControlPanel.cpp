@@ -107,5 +107,7 @@ CanvasStaticJoystick& ControlPanel::Build(engine::Scene& s, Game& game, engine::
     panel.dron = dron.gameObject().GetComponent<GuiPointerListener>();
     panel.ulty = ulty.gameObject().GetComponent<GuiPointerListener>();
     panel.pause = pause.gameObject().GetComponent<GuiPointerListener>();
+    // The panel shows with the run; at launch the main menu is on screen.
+    canvas.SetActive(false);
     return stick;
 }

@@ -3,7 +3,9 @@
 #include "Code/Camera/CameraEffect.h"
 #include "Code/Camera/FlashScript.h"
 #include "Code/Ui/FadeScreen.h"
+#include "Scene/Screens/ScreenKit.h"
 #include "Scene/Sound/SoundZones.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,7 +33,17 @@ EffectsCanvas::Built EffectsCanvas::Build(engine::Scene& s, CameraEffect& effect
     engine::GameObject& canvas = s.CreateObject("Effects Canvas");
     canvas.AddComponent<engine::ui::Canvas>().sortOrder = 40;
     auto& flash = FullScreen(s, canvas, "Flash").gameObject().AddComponent<FlashScript>();
-    FullScreen(s, canvas, "Fade").gameObject().AddComponent<FadeScreen>();
+    auto& fade = FullScreen(s, canvas, "Fade").gameObject().AddComponent<FadeScreen>();
+
+    // The words of the end of the game, over the black: hidden until the fade plays "Show".
+    engine::GameObject& end = s.CreateObject("End Text", &canvas);
+    end.AddComponent<engine::ui::RectTransform>().Stretch();
+    auto& title = ScreenKit::Label(s, end, "Title", "THE END", {0, -60}, {1600, 160}, 128);
+    title.color = ScreenKit::kGold;
+    ScreenKit::Label(s, end, "Line", "Thank you for running with us", {0, 90}, {1600, 90}, 60).color = ScreenKit::kText;
+    auto& animator = end.AddComponent<engine::Animator>();
+    animator.LoadController("Animators/EndText");
+    fade.endText = animator;
 
     effects.virtualCamera = &camera;
     // The street's region is the camera rig's own; the arena's and the end area's stand where

@@ -1,41 +1,45 @@
-#include "Scene/Screens/RunWindows.h"
-
-#include "Code/World/Game.h"
+#include "Code/Ui/ScoreScript.h"
 #include "Scene/Screens/ScreenKit.h"
+#include "Scene/Screens/Screens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace {
+// The windows a death opens: the game-over window with the run's score, and the offer of a
+// resurrection for an advertisement.
 
-engine::GameObject& Window(engine::Scene& s, engine::GameObject& canvas, const char* name, const char* title) {
-    engine::GameObject& o = s.CreateObject(name, &canvas);
-    o.AddComponent<engine::ui::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {900, 420}, {0.5f, 0.5f});
-    o.AddComponent<engine::ui::Image>().color = {0.10f, 0.09f, 0.20f, 0.92f};
-    engine::GameObject& label = s.CreateObject("Title", &o);
-    label.AddComponent<engine::ui::RectTransform>().Stretch();
-    auto& text = label.AddComponent<engine::ui::Text>();
-    text.SetText(title);
-    text.SetFontSize(72);
-    text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-    text.raycastTarget = false;
-    o.SetActive(false);
-    return o;
+void Screens::DeadMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                       Built& out) {
+    engine::GameObject& screen = ScreenKit::Screen(s, canvas, "DeadMenu", 0.65f);
+    engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Game over", {1000, 640});
+    ScreenKit::Label(s, window, "Caption", "Your score", {0, -95}, {800, 70}, 48).color = ScreenKit::kTextDim;
+    auto& score = ScreenKit::Label(s, window, "Score", "", {0, 0}, {800, 110}, 88);
+    score.color = ScreenKit::kGold;
+    score.gameObject().AddComponent<ScoreScript>();
+    auto& restart = ScreenKit::Button(s, window, "Restart", "Restart", {0, 190});
+    ScreenKit::WithIcon(s, restart, "Images/Ui/Screens/IconRestart");
+    ScreenKit::Send(restart, services, "ResetGame");
+    ScreenKit::SetBack(screen, restart);
+    ScreenKit::SetFirst(screen, restart);
+    screen.SetActive(false);
+    out.deadMenu = &screen;
 }
 
-} // namespace
-
-void RunWindows::Build(engine::Scene& s, Game& game) {
-    engine::GameObject& canvas = s.CreateObject("Windows Canvas");
-    canvas.AddComponent<engine::ui::Canvas>().sortOrder = 30;
-    engine::GameObject& offer = Window(s, canvas, "AdvertisingWindow", "Continue?");
-    offer.FindChild("Title")->GetComponent<engine::ui::RectTransform>()->Stretch({0, 0}, {1, 0.5f});
-    // Watching the advertisement is what the offer asks; the advertisement is the Ads object's.
-    if (engine::GameObject* ads = s.Find("Ads")) {
-        ScreenKit::Button(s, offer, "Watch", "Watch an ad", {0, 100}).BindMessage(*ads, "LoadAd");
-    }
-    game.advertising = &offer;
-    game.deadMenu = &Window(s, canvas, "DeadMenu", "Game over");
+void Screens::AdvertisingWindow(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                                engine::GameObject& ads, Built& out) {
+    engine::GameObject& screen = ScreenKit::Screen(s, canvas, "AdvertisingWindow", 0.6f);
+    engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Continue?", {1100, 700});
+    ScreenKit::Picture(s, window, "Heart", "Images/Ui/Screens/IconHeart", {0, -140}, {96, 96});
+    auto& text = ScreenKit::Label(s, window, "Text", "Watch a short advertisement to get back on your feet.",
+                                  {0, -40}, {980, 130}, 48);
+    text.SetWrap(true);
+    out.watchAdButton = &ScreenKit::Button(s, window, "Watch an advertisement", "Watch an advertisement",
+                                           {0, 105}, {800, 130});
+    ScreenKit::Send(*out.watchAdButton, ads, "LoadAd");
+    auto& decline = ScreenKit::Button(s, window, "No thanks", "No thanks", {0, 255}, ScreenKit::kButtonSize,
+                                      ScreenKit::Look::Secondary);
+    ScreenKit::Send(decline, services, "DeclineResurrection");
+    ScreenKit::SetBack(screen, decline);
+    ScreenKit::SetFirst(screen, *out.watchAdButton);
+    screen.SetActive(false);
+    out.advertising = &screen;
 }

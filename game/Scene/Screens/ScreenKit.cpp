@@ -1,5 +1,7 @@
 #include "Scene/Screens/ScreenKit.h"
 
+#include "Code/Ui/GuiPointerListener.h"
+#include "Scene/Screens/BoundMessage.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,10 +13,30 @@
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace {
 
 using engine::ui::RectTransform;
+
+// The sizes scripts/art/ui.py draws buttons, windows and grooves at: a stretched picture would
+// distort its rounded corners, so other sizes get a plain rectangle.
+constexpr glm::ivec2 kButtonArt[] = {{520, 130}, {800, 130}};
+constexpr glm::ivec2 kWindowArt[] = {{900, 860},   {1300, 820}, {1300, 900}, {1300, 760}, {1760, 1000},
+                                     {1300, 1040}, {1300, 800}, {1000, 640}, {1100, 700}};
+constexpr int kGrooveArt[] = {560, 700};
+constexpr const char* kArt = "Images/Ui/Screens/";
+
+template <size_t N> bool Drawn(const glm::ivec2 (&sizes)[N], glm::vec2 size) {
+    return std::any_of(std::begin(sizes), std::end(sizes), [&](glm::ivec2 s) { return glm::vec2(s) == size; });
+}
+
+std::string SizedArt(const char* piece, glm::vec2 size) {
+    char name[96];
+    std::snprintf(name, sizeof name, "%s%s %dx%d", kArt, piece, static_cast<int>(size.x), static_cast<int>(size.y));
+    return name;
+}
 
 engine::GameObject& Element(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
     engine::GameObject& o = s.CreateObject(name, &parent);
@@ -34,6 +56,23 @@ engine::ui::Image& Backing(engine::GameObject& o, glm::vec4 color, bool takesPoi
     return image;
 }
 
+// A backing drawn by the art when it exists, the plain colour otherwise.
+engine::ui::Image& ArtBacking(engine::Scene& s, engine::GameObject& o, const std::string& art, bool drawn, glm::vec4 color,
+                              bool takesPointers) {
+    auto& image = Backing(o, drawn ? glm::vec4{1, 1, 1, 1} : color, takesPointers);
+    if (drawn) image.sprite = engine::Sprite::Load(s.engine(), art);
+    return image;
+}
+
+const char* LookName(ScreenKit::Look look) {
+    switch (look) {
+    case ScreenKit::Look::Secondary: return "ButtonSecondary";
+    case ScreenKit::Look::Danger: return "ButtonDanger";
+    case ScreenKit::Look::Primary: break;
+    }
+    return "ButtonPrimary";
+}
+
 glm::vec4 LookColor(ScreenKit::Look look) {
     switch (look) {
     case ScreenKit::Look::Secondary: return ScreenKit::kSecondary;
@@ -44,6 +83,18 @@ glm::vec4 LookColor(ScreenKit::Look look) {
 }
 
 glm::vec4 LabelColor(ScreenKit::Look look) { return look == ScreenKit::Look::Primary ? ScreenKit::kInk : ScreenKit::kText; }
+
+// Pressed a control darkens; greyed out it fades to the panel.
+void Tints(engine::ui::Selectable& control) {
+    control.pressedTint = {0.72f, 0.76f, 0.86f, 1};
+    control.disabledTint = {0.55f, 0.55f, 0.62f, 0.6f};
+}
+
+void Record(engine::Component& control, engine::GameObject& target, const char* message) {
+    auto& bound = control.gameObject().AddComponent<BoundMessage>();
+    bound.target = target;
+    bound.message = message;
+}
 
 } // namespace
 
@@ -63,34 +114,69 @@ engine::GameObject& ScreenKit::Screen(engine::Scene& s, engine::GameObject& canv
 engine::GameObject& ScreenKit::Window(engine::Scene& s, engine::GameObject& parent, const char* name, const char* title,
                                       glm::vec2 size, glm::vec2 at) {
     engine::GameObject& o = Element(s, parent, name, at, size);
-    Backing(o, kPanelEdge, true);
-    engine::GameObject& inner = s.CreateObject("Body", &o);
-    inner.AddComponent<RectTransform>().Stretch({0, 0}, {1, 1}, {6, 6}, {6, 6});
-    Backing(inner, kPanel, false);
+    if (Drawn(kWindowArt, size)) {
+        ArtBacking(s, o, SizedArt("Window", size), true, kPanel, true);
+    } else {
+        Backing(o, kPanelEdge, true);
+        engine::GameObject& inner = s.CreateObject("Body", &o);
+        inner.AddComponent<RectTransform>().Stretch({0, 0}, {1, 1}, {8, 8}, {8, 8});
+        Backing(inner, kPanel, false);
+    }
     if (title && *title) {
-        Label(s, o, "Title", title, {0, -size.y * 0.5f + 80}, {size.x - 80, 110}, 72).color = kText;
+        // In the title bar, the top 150 units of the frame.
+        Label(s, o, "Title", title, {0, -size.y * 0.5f + 84}, {size.x - 80, 110}, 72).color = kText;
     }
     return o;
 }
 
 engine::ui::Button& ScreenKit::Button(engine::Scene& s, engine::GameObject& parent, const char* name, const char* label,
                                       glm::vec2 at, glm::vec2 size, Look look) {
+    engine::ui::Image& face = ButtonFace(s, parent, name, label, at, size, look);
+    auto& button = face.gameObject().AddComponent<engine::ui::Button>();
+    button.targetGraphic = &face;
+    Tints(button);
+    return button;
+}
+
+GuiPointerListener& ScreenKit::Listener(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                        const char* label, glm::vec2 at, glm::vec2 size, Look look) {
+    return ButtonFace(s, parent, name, label, at, size, look).gameObject().AddComponent<GuiPointerListener>();
+}
+
+engine::ui::Image& ScreenKit::ButtonFace(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                         const char* label, glm::vec2 at, glm::vec2 size, Look look) {
     size.y = std::max(size.y, kMinControlHeight);
     engine::GameObject& o = Element(s, parent, name, at, size);
-    Backing(o, LookColor(look), true);
-    auto& button = o.AddComponent<engine::ui::Button>();
-    Label(s, o, "Label", label, {0, 0}, size, 54).color = LabelColor(look);
-    return button;
+    const bool drawn = Drawn(kButtonArt, size);
+    auto& face = ArtBacking(s, o, SizedArt(LookName(look), size), drawn, LookColor(look), true);
+    // The drawn face is its upper part; the shaded foot lies under it.
+    Label(s, o, "Label", label, {0, drawn ? -7.0f : 0.0f}, {size.x - 40, size.y}, 54).color = LabelColor(look);
+    return face;
 }
 
 engine::ui::Button& ScreenKit::IconButton(engine::Scene& s, engine::GameObject& parent, const char* name,
                                           const char* iconSprite, glm::vec2 at, float size) {
     size = std::max(size, kMinControlHeight);
     engine::GameObject& o = Element(s, parent, name, at, {size, size});
-    Backing(o, kSecondary, true);
+    auto& face = ArtBacking(s, o, std::string(kArt) + "Round", true, kSecondary, true);
     auto& button = o.AddComponent<engine::ui::Button>();
-    Picture(s, o, "Icon", iconSprite, {0, 0}, {size * 0.6f, size * 0.6f}).raycastTarget = false;
+    button.targetGraphic = &face;
+    Tints(button);
+    Picture(s, o, "Icon", iconSprite, {0, -3}, {size * 0.6f, size * 0.6f}).raycastTarget = false;
     return button;
+}
+
+void ScreenKit::WithIcon(engine::Scene& s, engine::Component& button, const char* iconSprite) {
+    engine::GameObject& o = button.gameObject();
+    const glm::vec2 size = o.GetComponent<RectTransform>()->sizeDelta;
+    const float icon = 84;
+    Picture(s, o, "Icon", iconSprite, {-size.x * 0.5f + 30 + icon * 0.5f, -7}, {icon, icon});
+    for (engine::GameObject* child : o.children()) {
+        if (child->name() != "Label") continue;
+        auto* rect = child->GetComponent<RectTransform>();
+        rect->SetAnchoredPosition({icon * 0.5f + 10, rect->anchoredPosition().y});
+        rect->sizeDelta.x = size.x - icon - 80;
+    }
 }
 
 engine::ui::Text& ScreenKit::Label(engine::Scene& s, engine::GameObject& parent, const char* name, const char* text,
@@ -110,14 +196,15 @@ engine::ui::Toggle& ScreenKit::Toggle(engine::Scene& s, engine::GameObject& pare
     const float h = kMinControlHeight;
     engine::GameObject& row = Element(s, parent, name, at, {width, h});
     Backing(row, {1, 1, 1, 0.0f}, true);
-    engine::GameObject& box = Element(s, row, "Box", {-width * 0.5f + h * 0.5f, 0}, {h * 0.75f, h * 0.75f});
-    auto& boxImage = Backing(box, kSecondary, false);
-    engine::GameObject& mark = Element(s, box, "Check", {0, 0}, {h * 0.45f, h * 0.45f});
-    auto& markImage = Backing(mark, kPrimary, false);
+    engine::GameObject& box = Element(s, row, "Box", {-width * 0.5f + h * 0.5f, 0}, {90, 90});
+    auto& boxImage = ArtBacking(s, box, std::string(kArt) + "CheckBox", true, kSecondary, false);
+    engine::GameObject& mark = Element(s, box, "Check", {0, 0}, {90, 90});
+    auto& markImage = ArtBacking(s, mark, std::string(kArt) + "CheckMark", true, kPrimary, false);
     Label(s, row, "Label", label, {h * 0.5f + 10, 0}, {width - h - 20, h}, 54, engine::ui::TextAnchor::MiddleLeft);
     auto& toggle = row.AddComponent<engine::ui::Toggle>();
     toggle.targetGraphic = &boxImage;
     toggle.graphic = &markImage;
+    Tints(toggle);
     return toggle;
 }
 
@@ -131,20 +218,27 @@ engine::ui::Slider& ScreenKit::Slider(engine::Scene& s, engine::GameObject& pare
     const float trackWidth = width - labelWidth - 40;
     engine::GameObject& track = Element(s, row, "Track", {width * 0.5f - trackWidth * 0.5f - 20, 0}, {trackWidth, h});
     Backing(track, {1, 1, 1, 0.0f}, true);
-    engine::GameObject& groove = Element(s, track, "Groove", {0, 0}, {trackWidth, 24});
-    Backing(groove, kSecondary, false);
-    engine::GameObject& fill = s.CreateObject("Fill", &groove);
+    const float grooveWidth = trackWidth - 40;
+    engine::GameObject& groove = Element(s, track, "Groove", {0, 0}, {grooveWidth, 28});
+    const bool drawn = std::find(std::begin(kGrooveArt), std::end(kGrooveArt), static_cast<int>(grooveWidth)) !=
+                       std::end(kGrooveArt);
+    ArtBacking(s, groove, SizedArt("Groove", {grooveWidth, 28}), drawn, kSecondary, false);
+    // The fill is a plain bar inside the groove's outline: it stretches with the value.
+    engine::GameObject& fillArea = s.CreateObject("Fill Area", &groove);
+    fillArea.AddComponent<RectTransform>().Stretch({0, 0}, {1, 1}, {6, 7}, {6, 7});
+    engine::GameObject& fill = s.CreateObject("Fill", &fillArea);
     fill.AddComponent<RectTransform>().Stretch();
     Backing(fill, kPrimary, false);
     engine::GameObject& handleArea = s.CreateObject("Handle Area", &track);
-    handleArea.AddComponent<RectTransform>().Stretch();
+    handleArea.AddComponent<RectTransform>().Stretch({0, 0}, {1, 1}, {20, 0}, {20, 0});
     engine::GameObject& handle = s.CreateObject("Handle", &handleArea);
-    handle.AddComponent<RectTransform>().Place({0, 0.5f}, {0, 0}, {70, 70}, {0.5f, 0.5f});
-    auto& handleImage = Backing(handle, kText, false);
+    handle.AddComponent<RectTransform>().Place({0, 0.5f}, {0, 0}, {80, 80}, {0.5f, 0.5f});
+    auto& handleImage = ArtBacking(s, handle, std::string(kArt) + "Handle", true, kText, false);
     auto& slider = track.AddComponent<engine::ui::Slider>();
     slider.fillRect = fill.GetComponent<RectTransform>();
     slider.handleRect = handle.GetComponent<RectTransform>();
     slider.targetGraphic = &handleImage;
+    Tints(slider);
     return slider;
 }
 
@@ -152,11 +246,12 @@ engine::ui::InputField& ScreenKit::Field(engine::Scene& s, engine::GameObject& p
                                          const char* placeholder, glm::vec2 at, glm::vec2 size) {
     size.y = std::max(size.y, kMinControlHeight);
     engine::GameObject& o = Element(s, parent, name, at, size);
-    Backing(o, kInk, true);
-    auto& hint = Label(s, o, "Placeholder", placeholder, {0, 0}, {size.x - 40, size.y}, 54,
+    const bool drawn = size == glm::vec2{900, 130};
+    ArtBacking(s, o, SizedArt("Field", size), drawn, kInk, true);
+    auto& hint = Label(s, o, "Placeholder", placeholder, {0, 0}, {size.x - 60, size.y}, 54,
                        engine::ui::TextAnchor::MiddleLeft);
     hint.color = kTextDim;
-    auto& text = Label(s, o, "Text", "", {0, 0}, {size.x - 40, size.y}, 58, engine::ui::TextAnchor::MiddleLeft);
+    auto& text = Label(s, o, "Text", "", {0, 0}, {size.x - 60, size.y}, 58, engine::ui::TextAnchor::MiddleLeft);
     auto& field = o.AddComponent<engine::ui::InputField>();
     field.textComponent = &text;
     field.placeholder = &hint;
@@ -177,6 +272,21 @@ engine::ui::Image& ScreenKit::Picture(engine::Scene& s, engine::GameObject& pare
 engine::ui::Image& ScreenKit::Fill(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec4 color,
                                    glm::vec2 at, glm::vec2 size) {
     return Backing(Element(s, parent, name, at, size), color, false);
+}
+
+void ScreenKit::Send(engine::ui::Button& button, engine::GameObject& target, const char* message) {
+    button.BindMessage(target, message);
+    Record(button, target, message);
+}
+
+void ScreenKit::Send(engine::ui::Toggle& toggle, engine::GameObject& target, const char* message) {
+    toggle.BindMessage(target, message);
+    Record(toggle, target, message);
+}
+
+void ScreenKit::Send(engine::ui::Slider& slider, engine::GameObject& target, const char* message) {
+    slider.BindMessage(target, message);
+    Record(slider, target, message);
 }
 
 void ScreenKit::SetBack(engine::GameObject& screen, engine::ui::Button& back) {

@@ -13,6 +13,8 @@ class Slider;
 class Toggle;
 } // namespace engine::ui
 
+class GuiPointerListener;
+
 // The builders every screen of the interface shares, so the menus, windows and forms look like
 // one game. Positions are canvas units from the parent's centre (y down); sizes are canvas units.
 // Every control is at least kMinControlHeight tall: the screens are worked with a thumb.
@@ -35,6 +37,11 @@ public:
                                       glm::vec2 size, glm::vec2 at = {0, 0});
     static engine::ui::Button& Button(engine::Scene& s, engine::GameObject& parent, const char* name, const char* label,
                                       glm::vec2 at, glm::vec2 size = kButtonSize, Look look = Look::Primary);
+    // A control drawn as a button whose presses the code takes itself: a pointer listener, not a
+    // button with bindings.
+    static GuiPointerListener& Listener(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                        const char* label, glm::vec2 at, glm::vec2 size = kButtonSize,
+                                        Look look = Look::Primary);
     // A round button with an icon (close, arrows), kMinControlHeight across unless told.
     static engine::ui::Button& IconButton(engine::Scene& s, engine::GameObject& parent, const char* name,
                                           const char* iconSprite, glm::vec2 at, float size = kMinControlHeight);
@@ -57,6 +64,15 @@ public:
     static engine::ui::Image& Fill(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec4 color,
                                    glm::vec2 at, glm::vec2 size);
 
+    // A scene binding by name: a click on `button` sends `message` to `target`'s components. The
+    // message's name stays on the button (BoundMessage), so the screens' bindings can be checked.
+    static void Send(engine::ui::Button& button, engine::GameObject& target, const char* message);
+    // The same for a check box (1 or 0) and a slider (its value).
+    static void Send(engine::ui::Toggle& toggle, engine::GameObject& target, const char* message);
+    static void Send(engine::ui::Slider& slider, engine::GameObject& target, const char* message);
+    // Puts an icon at the left end of a button made by Button or Listener, and moves its label right of it.
+    static void WithIcon(engine::Scene& s, engine::Component& button, const char* iconSprite);
+
     // The button that takes the player back one screen from `screen` when Backspace or a pad's B
     // is pressed, and the control the keyboard's focus starts on when `screen` shows.
     static void SetBack(engine::GameObject& screen, engine::ui::Button& back);
@@ -72,4 +88,12 @@ public:
     static constexpr glm::vec4 kSecondary{0.180f, 0.247f, 0.471f, 1};  // #2e3f78
     static constexpr glm::vec4 kDanger{0.878f, 0.188f, 0.290f, 1};     // #e0304a
     static constexpr glm::vec4 kGold{1.0f, 0.824f, 0.247f, 1};         // #ffd23f
+    static constexpr glm::vec4 kGoldDim{0.85f, 0.70f, 0.30f, 1};
+    static constexpr glm::vec4 kWarning{1.0f, 0.416f, 0.494f, 1};       // #ff6a7e
+    static constexpr glm::vec4 kRowTint{0.180f, 0.247f, 0.471f, 0.55f};
+
+private:
+    // A button's drawn face and label, the object that takes its presses.
+    static engine::ui::Image& ButtonFace(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                         const char* label, glm::vec2 at, glm::vec2 size, Look look);
 };

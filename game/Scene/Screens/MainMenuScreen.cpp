@@ -1,0 +1,46 @@
+#include "Code/Ui/GuiPointerListener.h"
+#include "Scene/Screens/ScreenKit.h"
+#include "Scene/Screens/Screens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+// The title over a dusk street, the runner fleeing the laser on the left, and the menu's buttons on
+// the right: Start wide on top, the other four in two columns under it.
+void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                       Built& out) {
+    engine::GameObject& screen = ScreenKit::Screen(s, canvas, "MainMenu", 1.0f);
+    ScreenKit::Picture(s, screen, "Backdrop", "Images/Ui/Screens/Backdrop", {0, 0}, {1920, 1080});
+    // The street's kerb in the backdrop is 280 units below the middle; the runner stands on it.
+    ScreenKit::Picture(s, screen, "Runner", "Sprites/Player/Man/Run3", {-560, 280 - 210}, {420, 420});
+    ScreenKit::Picture(s, screen, "Logo", "Images/Ui/Screens/Logo", {0, -370}, {1500, 300});
+
+    constexpr float kColumn = 300;
+    auto& start = ScreenKit::Button(s, screen, "Start", "Start", {kColumn, -110}, {800, 130});
+    ScreenKit::WithIcon(s, start, "Images/Ui/Screens/IconPlay");
+    ScreenKit::Send(start, services, "StartGame");
+
+    auto& shop = ScreenKit::Button(s, screen, "Shop", "Shop", {kColumn - 280, 50}, ScreenKit::kButtonSize,
+                                   ScreenKit::Look::Secondary);
+    ScreenKit::WithIcon(s, shop, "Images/Ui/Screens/IconCart");
+    ScreenKit::Send(shop, services, "StartShop");
+
+    auto& options = ScreenKit::Button(s, screen, "Options", "Options", {kColumn + 280, 50},
+                                      ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    ScreenKit::WithIcon(s, options, "Images/Ui/Screens/IconGear");
+    ScreenKit::Send(options, services, "Options");
+
+    // The code binds the leaderboard's button itself.
+    out.leaderBoardButton =
+        &ScreenKit::Listener(s, screen, "Leaderboard", "Leaderboard", {kColumn - 280, 210},
+                             ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    ScreenKit::WithIcon(s, *out.leaderBoardButton, "Images/Ui/Screens/IconTrophy");
+
+    auto& exit = ScreenKit::Button(s, screen, "Exit", "Exit", {kColumn + 280, 210}, ScreenKit::kButtonSize,
+                                   ScreenKit::Look::Danger);
+    ScreenKit::WithIcon(s, exit, "Images/Ui/Screens/IconExit");
+    ScreenKit::Send(exit, services, "ExitGame");
+
+    ScreenKit::SetBack(screen, exit);
+    ScreenKit::SetFirst(screen, start);
+    out.mainMenu = &screen;
+}

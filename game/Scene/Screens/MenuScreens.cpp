@@ -1,0 +1,50 @@
+#include "Scene/Screens/ScreenKit.h"
+#include "Scene/Screens/Screens.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+// One row of a menu window: a button with its icon, sending its message to the services.
+engine::ui::Button& MenuRow(engine::Scene& s, engine::GameObject& window, engine::GameObject& services,
+                            const char* name, const char* icon, const char* message, float y,
+                            ScreenKit::Look look = ScreenKit::Look::Secondary) {
+    auto& button = ScreenKit::Button(s, window, name, name, {0, y}, ScreenKit::kButtonSize, look);
+    ScreenKit::WithIcon(s, button, icon);
+    ScreenKit::Send(button, services, message);
+    return button;
+}
+
+} // namespace
+
+void Screens::PauseMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                        Built& out) {
+    engine::GameObject& screen = ScreenKit::Screen(s, canvas, "GameMenu");
+    engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Paused", {900, 860});
+    auto& resume = MenuRow(s, window, services, "Continue", "Images/Ui/Screens/IconPlay", "ContinueGame",
+                           -170, ScreenKit::Look::Primary);
+    MenuRow(s, window, services, "Options", "Images/Ui/Screens/IconGear", "Options", -15);
+    MenuRow(s, window, services, "Restart", "Images/Ui/Screens/IconRestart", "ResetGame", 140);
+    MenuRow(s, window, services, "Exit", "Images/Ui/Screens/IconExit", "ExitGame", 295,
+            ScreenKit::Look::Danger);
+    ScreenKit::SetBack(screen, resume);
+    ScreenKit::SetFirst(screen, resume);
+    screen.SetActive(false);
+    out.gameMenu = &screen;
+}
+
+void Screens::OptionsMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                          Built& out) {
+    engine::GameObject& screen = ScreenKit::Screen(s, canvas, "Options");
+    engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Options", {900, 860});
+    auto& audio = MenuRow(s, window, services, "Audio", "Images/Ui/Screens/IconSpeaker", "AudioMenuOpen",
+                          -170, ScreenKit::Look::Primary);
+    MenuRow(s, window, services, "Skins", "Images/Ui/Screens/IconSkin", "SkinMenuOpen", -15,
+            ScreenKit::Look::Primary);
+    MenuRow(s, window, services, "Support", "Images/Ui/Screens/IconHeart", "SupportMenuOpen", 140,
+            ScreenKit::Look::Primary);
+    auto& back = MenuRow(s, window, services, "Back", "Images/Ui/Screens/IconBack", "OptionsBack", 295);
+    ScreenKit::SetBack(screen, back);
+    ScreenKit::SetFirst(screen, audio);
+    screen.SetActive(false);
+    out.options = &screen;
+}

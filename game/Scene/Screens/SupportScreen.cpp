@@ -1,0 +1,37 @@
+#include "Scene/Screens/ScreenKit.h"
+#include "Scene/Screens/Screens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+void Screens::SupportMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                          Built& out) {
+    engine::GameObject& screen = ScreenKit::Screen(s, canvas, "SupportMenu");
+    engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Support the game", {1760, 1000});
+    auto& text =
+        ScreenKit::Label(s, window, "Text",
+                         "Laserline is free. If you like it, watching an advertisement helps us keep it "
+                         "that way. It gives you nothing in the game, only our thanks!",
+                         {0, -225}, {1500, 180}, 48);
+    text.SetWrap(true);
+
+    // The advertising components bind these themselves.
+    out.showAdButton = &ScreenKit::Button(s, window, "Watch an advertisement", "Watch an advertisement",
+                                          {0, -50}, {800, 130});
+    ScreenKit::Label(s, window, "Banner", "A banner along the screen's edge:", {0, 80}, {1500, 70}, 48)
+        .color = ScreenKit::kTextDim;
+    out.loadBannerButton = &ScreenKit::Button(s, window, "Load banner", "Load banner", {-560, 170},
+                                              ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    out.showBannerButton = &ScreenKit::Button(s, window, "Show banner", "Show banner", {0, 170},
+                                              ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    out.hideBannerButton = &ScreenKit::Button(s, window, "Hide banner", "Hide banner", {560, 170},
+                                              ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+
+    auto& back = ScreenKit::Button(s, window, "Back", "Back", {0, 360}, ScreenKit::kButtonSize,
+                                   ScreenKit::Look::Secondary);
+    ScreenKit::WithIcon(s, back, "Images/Ui/Screens/IconBack");
+    ScreenKit::Send(back, services, "SupportMenuClose");
+    ScreenKit::SetBack(screen, back);
+    ScreenKit::SetFirst(screen, *out.showAdButton);
+    screen.SetActive(false);
+    out.supportMenu = &screen;
+}

@@ -1,0 +1,90 @@
+#include "Code/Ui/GuiPointerListener.h"
+#include "Scene/Screens/ScreenKit.h"
+#include "Scene/Screens/Screens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+// The illustration's street strip is 1000 x 480 with its top edge 340 units above the page's
+// middle; its kerb runs 330 down it. `At` maps a point of the drawing to the page.
+constexpr glm::vec2 kScene{1000, 480};
+constexpr glm::vec2 kSceneAt{0, -100};
+glm::vec2 At(float x, float y) {
+    return kSceneAt - kScene * 0.5f + glm::vec2{x, y};
+}
+// A runner's 200 x 200 frame with its feet at a point of the drawing.
+glm::vec2 Feet(float x, float y) {
+    return At(x, y) - glm::vec2{0, 100};
+}
+
+engine::GameObject& Page(engine::Scene& s, engine::GameObject& screen, const char* name, const char* title,
+                         const char* drawing, const char* text) {
+    engine::GameObject& page = ScreenKit::Window(s, screen, name, title, {1760, 1000});
+    ScreenKit::Picture(s, page, "Scene", drawing, kSceneAt, kScene);
+    auto& lines = ScreenKit::Label(s, page, "Text", text, {-170, 250}, {1340, 170}, 48,
+                                   engine::ui::TextAnchor::MiddleLeft);
+    lines.SetWrap(true);
+    return page;
+}
+
+void Sprite(engine::Scene& s, engine::GameObject& page, const char* name, const char* sprite, glm::vec2 at,
+            glm::vec2 size = {200, 200}) {
+    ScreenKit::Picture(s, page, name, sprite, at, size);
+}
+
+} // namespace
+
+void Screens::TutorialWindow(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
+                             Built& out) {
+    engine::GameObject& screen = ScreenKit::Screen(s, canvas, "TutorialWindow");
+    engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "First run?", {1300, 760});
+    auto& text = ScreenKit::Label(s, window, "Text",
+                                  "A short tour shows how to run, jump, duck and fight. It takes a minute.",
+                                  {0, -110}, {1120, 150}, 48);
+    text.SetWrap(true);
+    out.showAgane = &ScreenKit::Toggle(s, window, "showAgane", "Don't show this again", {0, 70}, 760);
+    ScreenKit::Send(*out.showAgane, services, "ShowChange");
+    // The tutorial's service binds these two itself.
+    out.applyButton = &ScreenKit::Listener(s, window, "Show me how", "Show me how", {290, 250});
+    out.closeWindow = &ScreenKit::Listener(s, window, "Skip", "Skip", {-290, 250}, ScreenKit::kButtonSize,
+                                           ScreenKit::Look::Secondary);
+    ScreenKit::SetFirst(screen, *out.showAgane);
+    screen.SetActive(false);
+    out.tutorialWindow = &screen;
+}
+
+void Screens::Tutorial(engine::Scene& s, engine::GameObject& canvas, Built& out) {
+    engine::GameObject& screen = ScreenKit::Screen(s, canvas, "Tutorial");
+
+    engine::GameObject& first = Page(
+        s, screen, "Page1", "Run and jump", "Images/Ui/Tutorial/Move",
+        "Drag the stick to run. Tap Jump to leap over blocks and pits, and Squat to duck under low bars.");
+    Sprite(s, first, "Runner", "Sprites/Player/Man/Run3", Feet(70, 330));
+    Sprite(s, first, "Jumper", "Sprites/Player/Man/Jump1", Feet(560, 215));
+    Sprite(s, first, "Squatter", "Sprites/Player/Man/SquatDown3", Feet(880, 330));
+    Sprite(s, first, "Stick", "Images/Ui/Controls/StickRing", At(225, 405), {120, 120});
+    Sprite(s, first, "Knob", "Images/Ui/Controls/Knob", At(250, 405), {60, 60});
+    Sprite(s, first, "Jump", "Images/Ui/Controls/Jump", At(560, 405), {120, 120});
+    Sprite(s, first, "Squat", "Images/Ui/Controls/Squat", At(880, 405), {120, 120});
+    out.firstPage = &ScreenKit::Listener(s, first, "Next", "Next", {560, 390});
+    out.firstPageObject = &first;
+
+    engine::GameObject& second = Page(
+        s, screen, "Page2", "Fight", "Images/Ui/Tutorial/Fight",
+        "Swing the sword at foes; the drone shoots ahead. Three charges fire the ultimate. Keep running: the "
+        "laser never stops.");
+    Sprite(s, second, "Fighter", "Sprites/Player/Man/Attack3", Feet(380, 330));
+    Sprite(s, second, "Foe", "Images/Ui/Tutorial/Foe", Feet(660, 330));
+    Sprite(s, second, "Dron", "Sprites/Player/Dron/Idle1", At(290, 110), {120, 90});
+    Sprite(s, second, "Sword", "Images/Ui/Controls/Sword", At(380, 405), {120, 120});
+    Sprite(s, second, "DronButton", "Images/Ui/Hud/Dron", At(560, 405), {120, 120});
+    Sprite(s, second, "Ulty", "Images/Ui/Hud/Ulty", At(740, 405), {120, 120});
+    out.secondPage = &ScreenKit::Listener(s, second, "Let's go", "Let's go", {560, 390});
+    second.SetActive(false);
+    out.secondPageObject = &second;
+
+    screen.SetActive(false);
+    out.tutorial = &screen;
+}

@@ -1,0 +1,272 @@
+// The interface's screens in the real game scene: each stands where and as it was authored, every
+// button sends a message its target takes, and every control is big enough for a thumb.
+#include "game/GameFixture.h"
+
+#include "Code/Ui/GuiPointerListener.h"
+#include "Code/Ui/LeaderBoard.h"
+#include "Code/World/Data.h"
+#include "Scene/GameScene.h"
+#include "Scene/Screens/BoundMessage.h"
+#include "Scene/Screens/ScreenKit.h"
+#include "Scene/Screens/Screens.h"
+#include "SoundScripts/VCA_CONTROL.h"
+#include "SoundScripts/VCA_TOGGLE.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The messages the services object's components take once the menus' logic is in, and the ads
+// object's; a binding to any other name would do nothing.
+const char* const kServicesMessages[] = {
+    "StartGame",       "StartShop",        "Options",        "ExitGame",        "ContinueGame",
+    "ResetGame",       "AudioMenuOpen",    "SkinMenuOpen",   "SupportMenuOpen", "OptionsBack",
+    "SetAudioOptions", "AudioMenuClose",   "SetSkinOptions", "SkinMenuClose",   "SupportMenuClose",
+    "ShowChange",      "LeaderBoardClose", "ApplyScore",     "ExitForm",        "DeclineResurrection",
+};
+const char* const kAdsMessages[] = {"LoadAd"};
+
+template <size_t N> bool Lists(const char* const (&names)[N], const std::string& message) {
+    return std::find(std::begin(names), std::end(names), message) != std::end(names);
+}
+
+class ScreensInTheScene : public GameFixture {
+protected:
+    ScreensInTheScene() {
+        engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
+        engine::AudioSystemOptions options;
+        options.output = engine::AudioOutputKind::Null;
+        options.rendering = engine::SampleRendering::Never;
+        engine.AddSystem<engine::AudioSystem>(options).LoadBanks(std::string(LL_TEST_ASSET_DIR) + "/Sounds");
+        GameScene::Register(engine);
+        engine.LoadSceneNow(0);
+        Frames(1);
+        canvas = Named("Screens Canvas");
+    }
+
+    // Any object by name, shown or hidden.
+    engine::GameObject* Named(const std::string& name, engine::GameObject* under = nullptr) {
+        engine::GameObject* found = nullptr;
+        const auto visit = [&](engine::GameObject& o) {
+            if (o.name() == name) found = &o;
+            return found == nullptr;
+        };
+        if (under) {
+            for (engine::GameObject* child : under->children()) {
+                if ((found = child->name() == name ? child : Named(name, child))) break;
+            }
+        } else {
+            engine.scene().ForEachObject(visit, true);
+        }
+        return found;
+    }
+
+    // A screen: a root right under the screens' canvas (a button may share its name).
+    engine::GameObject* Screen(const std::string& name) {
+        for (engine::GameObject* child : canvas->children())
+            if (child->name() == name) return child;
+        return nullptr;
+    }
+
+    template <class T> std::vector<T*> UnderScreens() {
+        std::vector<T*> out;
+        canvas->GetComponentsInChildren<T>(out, true);
+        Named("Form Canvas")->GetComponentsInChildren<T>(out, true);
+        return out;
+    }
+
+    engine::GameObject* canvas = nullptr;
+};
+
+TEST_F(ScreensInTheScene, EachScreenIsARootOfTheScreensCanvasShownOrHiddenAsAuthored) {
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->GetComponent<engine::ui::Canvas>()->sortOrder, Screens::kSortOrder);
+    struct Case {
+        const char* name;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"MainMenu", true},     {"GameMenu", false},    {"Options", false},           {"AudioMenu", false},
+        {"SkinMenu", false},    {"SupportMenu", false}, {"TutorialWindow", false},    {"Tutorial", false},
+        {"LeaderBoard", false}, {"DeadMenu", false},    {"AdvertisingWindow", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* screen = Screen(c.name);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->parent(), canvas);
+        EXPECT_EQ(screen->activeInHierarchy(), c.shown);
+    }
+    // The name form comes after the end of the game's fade to black, so it is drawn over it.
+    engine::GameObject* form = Named("NameForm");
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->activeSelf());
+    ASSERT_NE(Named("Effects Canvas"), nullptr);
+    EXPECT_GT(form->parent()->GetComponent<engine::ui::Canvas>()->sortOrder,
+              Named("Effects Canvas")->GetComponent<engine::ui::Canvas>()->sortOrder);
+    // The tutorial opens on its first page.
+    engine::GameObject* tutorial = Screen("Tutorial");
+    ASSERT_NE(Named("Page1", tutorial), nullptr);
+    ASSERT_NE(Named("Page2", tutorial), nullptr);
+    EXPECT_TRUE(Named("Page1", tutorial)->activeSelf());
+    EXPECT_FALSE(Named("Page2", tutorial)->activeSelf());
+    EXPECT_FALSE(Named("nameWarning", form)->activeSelf());
+}
+
+TEST_F(ScreensInTheScene, AtLaunchTheMainMenuShowsAndTheControlPanelDoesNot) {
+    EXPECT_TRUE(Screen("MainMenu")->activeInHierarchy());
+    ASSERT_NE(Named("Control Panel"), nullptr);
+    EXPECT_FALSE(Named("Control Panel")->activeInHierarchy());
+}
+
+TEST_F(ScreensInTheScene, EachButtonSendsItsMessageToItsTarget) {
+    struct Case {
+        const char* screen;
+        const char* button;
+        const char* target;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"MainMenu", "Start", "Services", "StartGame"},
+        {"MainMenu", "Shop", "Services", "StartShop"},
+        {"MainMenu", "Options", "Services", "Options"},
+        {"MainMenu", "Exit", "Services", "ExitGame"},
+        {"GameMenu", "Continue", "Services", "ContinueGame"},
+        {"GameMenu", "Options", "Services", "Options"},
+        {"GameMenu", "Restart", "Services", "ResetGame"},
+        {"GameMenu", "Exit", "Services", "ExitGame"},
+        {"Options", "Audio", "Services", "AudioMenuOpen"},
+        {"Options", "Skins", "Services", "SkinMenuOpen"},
+        {"Options", "Support", "Services", "SupportMenuOpen"},
+        {"Options", "Back", "Services", "OptionsBack"},
+        {"AudioMenu", "Apply", "Services", "SetAudioOptions"},
+        {"AudioMenu", "Back", "Services", "AudioMenuClose"},
+        {"SkinMenu", "Apply", "Services", "SetSkinOptions"},
+        {"SkinMenu", "Back", "Services", "SkinMenuClose"},
+        {"SupportMenu", "Back", "Services", "SupportMenuClose"},
+        {"TutorialWindow", "showAgane", "Services", "ShowChange"},
+        {"LeaderBoard", "Close", "Services", "LeaderBoardClose"},
+        {"NameForm", "Confirm", "Services", "ApplyScore"},
+        {"NameForm", "Skip", "Services", "ExitForm"},
+        {"DeadMenu", "Restart", "Services", "ResetGame"},
+        {"AdvertisingWindow", "Watch an advertisement", "Ads", "LoadAd"},
+        {"AdvertisingWindow", "No thanks", "Services", "DeclineResurrection"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " / " + c.button);
+        engine::GameObject* screen = Screen(c.screen) ? Screen(c.screen) : Named(c.screen);
+        engine::GameObject* control = Named(c.button, screen);
+        ASSERT_NE(control, nullptr);
+        const auto* bound = control->GetComponent<BoundMessage>();
+        ASSERT_NE(bound, nullptr);
+        ASSERT_NE(bound->target.Get(), nullptr);
+        EXPECT_EQ(bound->target->name(), c.target);
+        EXPECT_EQ(bound->message, c.message);
+    }
+}
+
+TEST_F(ScreensInTheScene, EveryBindingNamesAMessageItsTargetTakes) {
+    const std::vector<BoundMessage*> bindings = UnderScreens<BoundMessage>();
+    ASSERT_GE(bindings.size(), 25u);
+    for (const BoundMessage* bound : bindings) {
+        SCOPED_TRACE(bound->gameObject().name() + " sends " + bound->message);
+        const engine::GameObject* target = bound->target.Get();
+        ASSERT_NE(target, nullptr);
+        if (target->name() == "Services") {
+            EXPECT_TRUE(Lists(kServicesMessages, bound->message));
+        } else if (target->name() == "Ads") {
+            EXPECT_TRUE(Lists(kAdsMessages, bound->message));
+        } else {
+            // A volume control moves its own VCA.
+            EXPECT_EQ(target, &bound->gameObject());
+            const bool vca = (bound->message == "SetVolume" && target->GetComponent<VCA_CONTROL>()) ||
+                             (bound->message == "SetToggle" && target->GetComponent<VCA_TOGGLE>());
+            EXPECT_TRUE(vca);
+        }
+    }
+    // Every button sends a message, but the support page's four, which the advertising code binds.
+    const char* const codeBound[] = {"Watch an advertisement", "Load banner", "Show banner", "Hide banner"};
+    const engine::GameObject* support = Screen("SupportMenu");
+    for (const engine::ui::Button* button : UnderScreens<engine::ui::Button>()) {
+        SCOPED_TRACE(button->gameObject().name());
+        bool onSupport = false;
+        for (const engine::GameObject* o = &button->gameObject(); o; o = o->parent())
+            onSupport |= o == support;
+        const bool byCode = onSupport && std::find(std::begin(codeBound), std::end(codeBound),
+                                                   button->gameObject().name()) != std::end(codeBound);
+        EXPECT_NE(button->GetComponent<BoundMessage>() != nullptr, byCode);
+    }
+}
+
+TEST_F(ScreensInTheScene, TheControlsTheCodeBindsArePointerListeners) {
+    struct Case {
+        const char* parent;
+        const char* control;
+    };
+    const Case cases[] = {
+        {"MainMenu", "Leaderboard"}, {"TutorialWindow", "Show me how"},
+        {"TutorialWindow", "Skip"},  {"Page1", "Next"},
+        {"Page2", "Let's go"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        engine::GameObject* parent =
+            Screen(c.parent) ? Screen(c.parent) : Named(c.parent, Screen("Tutorial"));
+        ASSERT_NE(parent, nullptr);
+        engine::GameObject* control = Named(c.control, parent);
+        ASSERT_NE(control, nullptr);
+        EXPECT_NE(control->GetComponent<GuiPointerListener>(), nullptr);
+        EXPECT_EQ(control->GetComponent<engine::ui::Button>(), nullptr);
+    }
+    // Next and Let's go sit right on their pages.
+    for (const char* page : {"Page1", "Page2"}) {
+        engine::GameObject* pageObject = Named(page, Screen("Tutorial"));
+        const bool hasItsButton =
+            std::any_of(pageObject->children().begin(), pageObject->children().end(),
+                        [](engine::GameObject* o) { return o->GetComponent<GuiPointerListener>(); });
+        EXPECT_TRUE(hasItsButton) << page;
+    }
+}
+
+TEST_F(ScreensInTheScene, EveryControlIsAtLeastAThumbTall) {
+    std::vector<engine::Component*> controls;
+    for (auto* c : UnderScreens<engine::ui::Selectable>())
+        controls.push_back(c);
+    for (auto* c : UnderScreens<GuiPointerListener>())
+        controls.push_back(c);
+    ASSERT_GE(controls.size(), 40u);
+    for (const engine::Component* control : controls) {
+        SCOPED_TRACE(control->gameObject().name());
+        const auto* rect = control->GetComponent<engine::ui::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        EXPECT_GE(rect->canvasRect().size.y, ScreenKit::kMinControlHeight);
+    }
+}
+
+TEST_F(ScreensInTheScene, TheLeaderboardShowsTenRowsBestFirst) {
+    engine::GameObject* screen = Screen("LeaderBoard");
+    auto* board = screen->GetComponent<LeaderBoard>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->names.size(), 10u);
+    ASSERT_EQ(board->scores.size(), 10u);
+    Data::leaderBoard = {900, 400, 20};
+    Data::leaderName = {"Ada", "Bo", "Cy"};
+    board->Fill();
+    EXPECT_EQ(board->names[0]->text(), "Ada");
+    EXPECT_EQ(board->scores[0]->text(), "900");
+    EXPECT_EQ(board->names[2]->text(), "Cy");
+    EXPECT_EQ(board->names[3]->text(), "");
+    // Rows go down the screen in rank order.
+    for (size_t i = 1; i < board->names.size(); ++i)
+        EXPECT_GT(board->names[i]->GetComponent<engine::ui::RectTransform>()->canvasRect().min.y,
+                  board->names[i - 1]->GetComponent<engine::ui::RectTransform>()->canvasRect().min.y);
+}
+
+} // namespace
