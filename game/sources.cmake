@@ -38,6 +38,7 @@ target_sources(game PRIVATE
   Code/Ui/GuiPointerListener.cpp
   Code/Ui/InputManager.cpp
   Code/Ui/LeaderBoard.cpp
+  Code/Ui/ListenerKey.cpp
   Code/Ui/LeaderTable.cpp
   Code/Ui/MenuControler.cpp
   Code/Ui/PlayerName.cpp
@@ -97,6 +98,7 @@ target_sources(game PRIVATE
   Scene/Screens/RunWindows.cpp
   Scene/Screens/ScreenKit.cpp
   Scene/Screens/Screens.cpp
+  Scene/Screens/ShopScreen.cpp
   Scene/Screens/SkinScreen.cpp
   Scene/Screens/SupportScreen.cpp
   Scene/Screens/TutorialScreens.cpp

@@ -77,6 +77,7 @@ void GameScene::Build(engine::Scene& scene) {
     menus.audioMenu = screens.audioMenu;
     menus.skinMenu = screens.skinMenu;
     menus.supportMenu = screens.supportMenu;
+    menus.shop = screens.shop;
     menus.tutorialWindow = screens.tutorialWindow;
     menus.nameForm = screens.nameForm;
     menus.leaderBoard = screens.leaderBoard;
@@ -115,7 +116,10 @@ void GameScene::Build(engine::Scene& scene) {
     // The scene control that turns the world to its apocalypse look.
     scene.CreateObject("Skin Test").AddComponent<test>();
 
-    if (QuickStart::settings().any()) scene.CreateObject("Quick Start").AddComponent<QuickStart>().chosen = QuickStart::settings();
+    if (QuickStart::settings().any()) {
+        scene.CreateObject("Quick Start").AddComponent<QuickStart>().chosen = QuickStart::settings();
+        QuickStart::settings().spent = true;
+    }
 }
 
 int GameScene::Register(engine::Engine& engine) {

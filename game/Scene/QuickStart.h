@@ -29,7 +29,10 @@ public:
         // Off, the run starts without its opening dialog (scenarios timed from the start).
         bool startDialog = true;
         std::vector<Action> actions;
-        bool any() const { return start || arches > 0 || apocalypse || !actions.empty(); }
+        // Set once the launch's scene has taken them: a restart of the game starts it as a player
+        // would, without the command line's run or actions again.
+        bool spent = false;
+        bool any() const { return !spent && (start || arches > 0 || apocalypse || !actions.empty()); }
     };
     // Read when the scene is built; kept for the process, like the command line itself.
     static Settings& settings();

@@ -1,33 +1,52 @@
 # Plays one scenario of the real game headless: seeded, fixed frame time, an input script
 # (INPUT) and extra flags (EXTRA, a ;-list), with the game traced. Every EXPECT pattern must
-# appear in the log in the order given; no REJECT pattern may appear.
+# appear in the log in the order given; no REJECT pattern may appear. PREFS is a preference
+# file the run starts from (else a fresh one). With THEN_FRAMES the game is launched a second
+# time on the preferences the first run left, with THEN_INPUT, THEN_EXTRA and THEN_EXPECT.
 file(MAKE_DIRECTORY ${WORK})
 file(REMOVE ${WORK}/prefs.json)
-set(input_args)
-if(INPUT)
-  set(input_args --input ${INPUT})
+if(PREFS)
+  configure_file(${PREFS} ${WORK}/prefs.json COPYONLY)
 endif()
-execute_process(
-  COMMAND ${LASERLINE} --headless --frames ${FRAMES} --seed ${SEED} --fixed-dt 0.0166666667 --trace-game
-          ${input_args} ${EXTRA} --prefs ${WORK}/prefs.json --log ${WORK}/log.txt
-  RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "laserline exited with ${code}")
-endif()
-file(READ ${WORK}/log.txt log)
-set(rest "${log}")
-foreach(pattern IN LISTS EXPECT)
-  string(REGEX MATCH "${pattern}" found "${rest}")
-  if(NOT found)
-    message(FATAL_ERROR "The story lacks \"${pattern}\" (in this order). The log:\n${log}")
+
+function(play frames input extra logfile)
+  set(input_args)
+  if(input)
+    set(input_args --input ${input})
   endif()
-  string(FIND "${rest}" "${found}" at)
-  string(LENGTH "${found}" length)
-  math(EXPR after "${at} + ${length}")
-  string(SUBSTRING "${rest}" ${after} -1 rest)
-endforeach()
+  execute_process(
+    COMMAND ${LASERLINE} --headless --frames ${frames} --seed ${SEED} --fixed-dt 0.0166666667 --trace-game
+            ${input_args} ${extra} --prefs ${WORK}/prefs.json --log ${logfile}
+    RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "laserline exited with ${code}")
+  endif()
+endfunction()
+
+function(expect_in_order logfile patterns)
+  file(READ ${logfile} log)
+  set(rest "${log}")
+  foreach(pattern IN LISTS patterns)
+    string(REGEX MATCH "${pattern}" found "${rest}")
+    if(NOT found)
+      message(FATAL_ERROR "The story lacks \"${pattern}\" (in this order). The log:\n${log}")
+    endif()
+    string(FIND "${rest}" "${found}" at)
+    string(LENGTH "${found}" length)
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${rest}" ${after} -1 rest)
+  endforeach()
+endfunction()
+
+play(${FRAMES} "${INPUT}" "${EXTRA}" ${WORK}/log.txt)
+expect_in_order(${WORK}/log.txt "${EXPECT}")
+file(READ ${WORK}/log.txt log)
 foreach(pattern IN LISTS REJECT)
   if(log MATCHES "${pattern}")
     message(FATAL_ERROR "The story holds \"${pattern}\", which it must not. The log:\n${log}")
   endif()
 endforeach()
+if(THEN_FRAMES)
+  play(${THEN_FRAMES} "${THEN_INPUT}" "${THEN_EXTRA}" ${WORK}/log-relaunched.txt)
+  expect_in_order(${WORK}/log-relaunched.txt "${THEN_EXPECT}")
+endif()

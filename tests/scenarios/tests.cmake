@@ -1,6 +1,7 @@
 # Scenarios of the real game: a script of inputs and a few actions at frames, read back as a story.
 function(ll_scenario name)
-  cmake_parse_arguments(S "" "FRAMES;SEED;INPUT" "EXTRA;EXPECT;REJECT" ${ARGN})
+  cmake_parse_arguments(S "" "FRAMES;SEED;INPUT;PREFS;THEN_FRAMES;THEN_INPUT" "EXTRA;EXPECT;REJECT;THEN_EXTRA;THEN_EXPECT"
+                        ${ARGN})
   if(NOT S_SEED)
     set(S_SEED 7)
   endif()
@@ -8,10 +9,20 @@ function(ll_scenario name)
   if(S_INPUT)
     set(input ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${S_INPUT})
   endif()
+  set(then_input "")
+  if(S_THEN_INPUT)
+    set(then_input ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${S_THEN_INPUT})
+  endif()
+  set(prefs "")
+  if(S_PREFS)
+    set(prefs ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${S_PREFS})
+  endif()
   add_test(NAME scenario_${name}
     COMMAND ${CMAKE_COMMAND} -DLASERLINE=$<TARGET_FILE:laserline> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenario-${name}
             -DFRAMES=${S_FRAMES} -DSEED=${S_SEED} -DINPUT=${input} "-DEXTRA=${S_EXTRA}" "-DEXPECT=${S_EXPECT}"
-            "-DREJECT=${S_REJECT}" -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/Scenario.cmake)
+            "-DREJECT=${S_REJECT}" -DPREFS=${prefs} -DTHEN_FRAMES=${S_THEN_FRAMES} -DTHEN_INPUT=${then_input}
+            "-DTHEN_EXTRA=${S_THEN_EXTRA}" "-DTHEN_EXPECT=${S_THEN_EXPECT}"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/Scenario.cmake)
   set_tests_properties(scenario_${name} PROPERTIES TIMEOUT 120)
 endfunction()
 
@@ -81,3 +92,56 @@ ll_scenario(advertisement_fails_to_show FRAMES 400 INPUT watch-the-ad.txt
   EXPECT "AdvertisingWindow shown" "advertisement Interstitial_Android loaded"
          "Error showing Ad Unit Interstitial_Android: Internal - " "failed to show: Internal" "DeadMenu shown"
   REJECT "resurrection")
+
+# Launch to play through the menus: Start offers the tutorial (a first launch), its two pages,
+# the opening dialog, then the stick gets the runner going.
+ll_scenario(menu_tutorial_then_run FRAMES 700 INPUT tutorial-then-run.txt
+  EXPECT "screen MainMenu shown" "screen TutorialWindow shown" "screen MainMenu hidden" "screen Page1 shown"
+         "screen Page2 shown" "screen Tutorial hidden" "dialog Start starts" "run started" "Player says: "
+         "dialog Start ends" "Player state PlayerStateRun" "laser comes in"
+  REJECT "Player state PlayerStateRun(.|\n)*dialog Start ends")
+
+# With the tutorial switched off, Start goes straight into the run; the pause button, Options,
+# Audio: the sound slider dragged to 73 and sound switched on, Apply. Relaunched, the audio
+# screen shows what was applied.
+ll_scenario(menu_audio_kept FRAMES 600 INPUT pause-and-set-the-sound.txt PREFS tutorial-off.json
+  EXPECT "screen MainMenu hidden" "run started" "dialog Start ends" "screen GameMenu shown" "screen Options shown"
+         "screen AudioMenu shown" "audio screen shows sound 50 off, music 50 off"
+         "audio settings saved: sound 73 on, music 50 off"
+  REJECT "screen TutorialWindow shown"
+  THEN_FRAMES 100 THEN_INPUT look-at-the-sound.txt
+  THEN_EXPECT "screen Options shown" "screen AudioMenu shown" "audio screen shows sound 73 on, music 50 off")
+
+# Killed by enemy blows (test hook) after a start from the menu; the offer's Watch button, the
+# house advertisement to its end, back on the feet; then into the laser: the game-over window,
+# Restart, the name form for the run's score skipped, and the game starts again.
+ll_scenario(menu_die_watch_die_restart FRAMES 1900 INPUT die-watch-die-restart.txt PREFS tutorial-off.json
+  EXTRA --at 400:blow --at 410:blow --at 420:blow --at 1100:arch
+  EXPECT "run started" "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "screen AdvertisingWindow shown"
+         "Loading Ad: Interstitial_Android" "screen House Ad shown"
+         "advertisement Interstitial_Android completed, Completed" "resurrection by advertisement"
+         "screen AdvertisingWindow hidden" "Player state PlayerStateIdle" "laser comes in" "blow 0 on Player, hp 0"
+         "Player state PlayerStateDeath" "screen DeadMenu shown" "screen NameForm shown" "screen NameForm hidden"
+         "screen MainMenu shown" "Player state PlayerStateIdle"
+  REJECT "leaderboard: ")
+
+# A qualifying score at Restart: the name form, a Cyrillic name typed and confirmed; after the
+# game starts again the main menu's Leaderboard shows it, and again after a relaunch. The
+# command line's actions are the launch's only: the restarted game replays none.
+ll_scenario(menu_leaderboard_entry FRAMES 900 INPUT enter-the-leaderboard.txt PREFS tutorial-off.json
+  EXTRA --at 350:arch
+  EXPECT "run started" "laser comes in" "screen GameMenu shown" "screen NameForm shown"
+         "leaderboard: Алёна enters with [1-9][0-9]*" "screen MainMenu shown" "screen LeaderBoard shown"
+         "leaderboard row 1: Алёна [1-9][0-9]*"
+  REJECT "leaderboard: (.|\n)*scenario: arch"
+  THEN_FRAMES 100 THEN_INPUT open-the-leaderboard.txt
+  THEN_EXPECT "screen LeaderBoard shown" "leaderboard row 1: Алёна [1-9][0-9]*")
+
+# The menus walked with the keyboard alone, from the main menu through every options screen,
+# the leaderboard and the tutorial into the run, and the pause menu.
+ll_scenario(menus_by_keyboard FRAMES 560 INPUT menus-by-keyboard.txt
+  EXPECT "screen MainMenu hidden" "screen Options shown" "screen AudioMenu shown"
+         "audio settings saved: sound 60 off, music 50 on" "screen Options shown" "screen SkinMenu shown"
+         "screen Options shown" "screen SupportMenu shown" "screen Options shown" "screen MainMenu shown"
+         "screen LeaderBoard shown" "screen LeaderBoard hidden" "screen TutorialWindow shown" "screen Page1 shown"
+         "screen Page2 shown" "run started" "screen GameMenu shown" "screen GameMenu hidden")

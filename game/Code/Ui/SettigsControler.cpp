@@ -4,10 +4,13 @@
 #include "Code/Ui/MenuControler.h"
 #include "Code/Ui/PlayerName.h"
 #include "Code/Utilits/EventBus.h"
+#include "Code/Utilits/GameTrace.h"
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
 #include "Code/World/SaveLoadSettings.h"
 #include "engine/core/Log.h"
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -100,6 +103,8 @@ void SettigsControler::SetAudioUi() {
     if (engine::ui::Slider* slider = musicSlider.Get()) slider->SetValue(Data::musicPower);
     if (engine::ui::Toggle* box = soundToggle.Get()) box->SetIsOn(Data::soundOn);
     if (engine::ui::Toggle* box = musicToggle.Get()) box->SetIsOn(Data::musicOn);
+    GameTrace::Line("audio screen shows sound ", Data::soundPower, Data::soundOn ? " on" : " off", ", music ",
+                    Data::musicPower, Data::musicOn ? " on" : " off");
 }
 
 void SettigsControler::SetAudioOptions() {
@@ -110,6 +115,8 @@ void SettigsControler::SetAudioOptions() {
     ApplyVolumes();
     GetParam();
     if (SaveLoadSettings* saves = _saveLoad.Get()) saves->Save();
+    GameTrace::Line("audio settings saved: sound ", soundPower, soundOn ? " on" : " off", ", music ", musicPower,
+                    musicOn ? " on" : " off");
 }
 
 void SettigsControler::SetSkinUi() {
@@ -126,6 +133,7 @@ void SettigsControler::SetSkinOptions() {
     if (const engine::ui::Toggle* man = ManSkinToggle.Get()) ManSkinOn = man->isOn();
     GetParam();
     if (SaveLoadSettings* saves = _saveLoad.Get()) saves->Save();
+    GameTrace::Line("skin settings saved: ", ManSkinOn ? "Man" : GirlSkinOn ? "Girl" : "none");
     ApplySkin();
 }
 
@@ -171,7 +179,7 @@ void SettigsControler::ApplyScore() {
         return;
     }
     const Game* game = SceneService<Game>::Get(false);
-    SaveScore(game->score, name);
+    if (SaveScore(game->score, name)) GameTrace::Line("leaderboard: ", name, " enters with ", game->score);
     if (MenuControler* menus = SceneService<MenuControler>::Get(false)) {
         if (engine::GameObject* form = menus->nameForm.Get()) form->SetActive(false);
     }
@@ -205,4 +213,9 @@ void SettigsControler::OpenLeaderBoard() {
         if (engine::GameObject* screen = menus->leaderBoard.Get()) screen->SetActive(true);
     }
     if (LeaderBoard* table = board.Get()) table->Fill();
+    if (GameTrace::enabled()) {
+        const size_t rows = std::min(Data::leaderBoard.size(), Data::leaderName.size());
+        for (size_t i = 0; i < rows; ++i)
+            GameTrace::Line("leaderboard row ", i + 1, ": ", PlayerName::Clean(Data::leaderName[i]), " ", Data::leaderBoard[i]);
+    }
 }

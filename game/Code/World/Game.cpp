@@ -100,7 +100,9 @@ void Game::OnFirstFrame() {
 }
 
 void Game::OnFrame() {
-    if (InputManager::GetUiKeyDown(InputManager::UiKey::Pause)) {
+    // The pause menu belongs to a run: before one starts (the main menu, the tutorial) its
+    // Continue would set a run going that was never started.
+    if (isGameStarted && InputManager::GetUiKeyDown(InputManager::UiKey::Pause)) {
         if (engine::GameObject* m = menu.Get()) m->SetActive(!m->activeSelf());
         isPause = true;
     }

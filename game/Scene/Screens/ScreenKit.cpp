@@ -1,5 +1,8 @@
 #include "Scene/Screens/ScreenKit.h"
 
+#include "Code/Ui/ListenerKey.h"
+#include "Code/Ui/ScreenTrace.h"
+
 #include "Code/Ui/GuiPointerListener.h"
 #include "Scene/Screens/BoundMessage.h"
 #include "engine/render/Sprite.h"
@@ -108,6 +111,7 @@ engine::GameObject& ScreenKit::Screen(engine::Scene& s, engine::GameObject& canv
     engine::GameObject& o = s.CreateObject(name, &canvas);
     o.AddComponent<RectTransform>().Stretch();
     Backing(o, {0.02f, 0.02f, 0.06f, dim}, true);
+    o.AddComponent<ScreenTrace>();
     return o;
 }
 
@@ -140,7 +144,12 @@ engine::ui::Button& ScreenKit::Button(engine::Scene& s, engine::GameObject& pare
 
 GuiPointerListener& ScreenKit::Listener(engine::Scene& s, engine::GameObject& parent, const char* name,
                                         const char* label, glm::vec2 at, glm::vec2 size, Look look) {
-    return ButtonFace(s, parent, name, label, at, size, look).gameObject().AddComponent<GuiPointerListener>();
+    engine::ui::Image& face = ButtonFace(s, parent, name, label, at, size, look);
+    auto& listener = face.gameObject().AddComponent<GuiPointerListener>();
+    auto& key = face.gameObject().AddComponent<ListenerKey>();
+    key.targetGraphic = &face;
+    Tints(key);
+    return listener;
 }
 
 engine::ui::Image& ScreenKit::ButtonFace(engine::Scene& s, engine::GameObject& parent, const char* name,
@@ -289,10 +298,11 @@ void ScreenKit::Send(engine::ui::Slider& slider, engine::GameObject& target, con
     Record(slider, target, message);
 }
 
-void ScreenKit::SetBack(engine::GameObject& screen, engine::ui::Button& back) {
+void ScreenKit::SetBack(engine::GameObject& screen, engine::ui::Selectable& back) {
     // Going back works the button as a click would, so a greyed-out or hidden back button holds the player.
-    ScopeOf(screen).onBack.Add([button = engine::Handle<engine::ui::Button>(back)] {
-        if (engine::ui::Button* b = button.Get()) b->OnNavigationPress();
+    ScopeOf(screen).onBack.Add([control = engine::Handle<engine::ui::Selectable>(back)] {
+        engine::ui::Selectable* c = control.Get();
+        if (c && c->interactable() && c->gameObject().activeInHierarchy()) c->OnNavigationPress();
     });
 }
 

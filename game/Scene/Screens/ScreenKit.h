@@ -75,7 +75,7 @@ public:
 
     // The button that takes the player back one screen from `screen` when Backspace or a pad's B
     // is pressed, and the control the keyboard's focus starts on when `screen` shows.
-    static void SetBack(engine::GameObject& screen, engine::ui::Button& back);
+    static void SetBack(engine::GameObject& screen, engine::ui::Selectable& back);
     static void SetFirst(engine::GameObject& screen, engine::ui::Selectable& first);
 
     // The interface's palette, shared with the art.

@@ -13,6 +13,7 @@ Screens::Built Screens::Build(engine::Scene& s, engine::GameObject& services, en
     AudioMenu(s, canvas, services, out);
     SkinMenu(s, canvas, services, out);
     SupportMenu(s, canvas, services, out);
+    ShopScreen(s, canvas, services, out);
     LeaderBoardScreen(s, canvas, services, out);
     TutorialWindow(s, canvas, services, out);
     Tutorial(s, canvas, out);

@@ -33,6 +33,7 @@ public:
         engine::GameObject* audioMenu = nullptr;
         engine::GameObject* skinMenu = nullptr;
         engine::GameObject* supportMenu = nullptr;
+        engine::GameObject* shop = nullptr;
         engine::GameObject* tutorialWindow = nullptr;
         engine::GameObject* tutorial = nullptr;
         engine::GameObject* leaderBoard = nullptr;
@@ -88,6 +89,7 @@ private:
                           Built& out);
     static void SkinMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
                          Built& out);
+    static void ShopScreen(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out);
     static void SupportMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
                             Built& out);
     static void TutorialWindow(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,

@@ -1,4 +1,6 @@
 #include "Code/Ui/GuiPointerListener.h"
+#include "Code/Ui/ListenerKey.h"
+#include "Code/Ui/ScreenTrace.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "engine/ui/Image.h"
@@ -26,6 +28,7 @@ engine::GameObject& Page(engine::Scene& s, engine::GameObject& screen, const cha
     auto& lines = ScreenKit::Label(s, page, "Text", text, {-170, 250}, {1340, 170}, 48,
                                    engine::ui::TextAnchor::MiddleLeft);
     lines.SetWrap(true);
+    page.AddComponent<ScreenTrace>();
     return page;
 }
 
@@ -50,7 +53,9 @@ void Screens::TutorialWindow(engine::Scene& s, engine::GameObject& canvas, engin
     out.applyButton = &ScreenKit::Listener(s, window, "Show me how", "Show me how", {290, 250});
     out.closeWindow = &ScreenKit::Listener(s, window, "Skip", "Skip", {-290, 250}, ScreenKit::kButtonSize,
                                            ScreenKit::Look::Secondary);
-    ScreenKit::SetFirst(screen, *out.showAgane);
+    // Return takes the tutorial and Backspace skips it, as the two buttons say.
+    ScreenKit::SetFirst(screen, *out.applyButton->gameObject().GetComponent<ListenerKey>());
+    ScreenKit::SetBack(screen, *out.closeWindow->gameObject().GetComponent<ListenerKey>());
     screen.SetActive(false);
     out.tutorialWindow = &screen;
 }
@@ -84,6 +89,8 @@ void Screens::Tutorial(engine::Scene& s, engine::GameObject& canvas, Built& out)
     out.secondPage = &ScreenKit::Listener(s, second, "Let's go", "Let's go", {560, 390});
     second.SetActive(false);
     out.secondPageObject = &second;
+    // Each page's button takes the keyboard's focus while its page shows.
+    ScreenKit::SetFirst(screen, *out.firstPage->gameObject().GetComponent<ListenerKey>());
 
     screen.SetActive(false);
     out.tutorial = &screen;

@@ -30,6 +30,7 @@ const char* const kServicesMessages[] = {
     "ResetGame",       "AudioMenuOpen",    "SkinMenuOpen",   "SupportMenuOpen", "OptionsBack",
     "SetAudioOptions", "AudioMenuClose",   "SetSkinOptions", "SkinMenuClose",   "SupportMenuClose",
     "ShowChange",      "LeaderBoardClose", "ApplyScore",     "ExitForm",        "DeclineResurrection",
+    "StopShop",
 };
 const char* const kAdsMessages[] = {"LoadAd"};
 

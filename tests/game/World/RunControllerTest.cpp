@@ -30,6 +30,15 @@ TEST_F(RunController, ThePauseKeyTogglesTheMenuAndLeavesThePauseOn) {
         Frames(1);
         InputManager::ClearFrameFlags();
     };
+    // Before a run has started (the main menu, the tutorial) the key has no menu to open: its
+    // Continue used to set going a run that was never started.
+    InputManager::Press(InputManager::pause);
+    frame();
+    InputManager::Release(InputManager::pause);
+    frame();
+    EXPECT_FALSE(menuPanel->activeSelf());
+    EXPECT_FALSE(game->isPause);
+    game->isGameStarted = true;
     for (bool shown : {true, false, true}) {
         InputManager::Press(InputManager::pause);
         frame();
