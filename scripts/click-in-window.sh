@@ -7,7 +7,7 @@
 #
 # X and Y are design pixels (1920 x 1080, origin top left). EXPECTED is a
 # regular expression the game's --trace-game log must show after the click,
-# within ten seconds. Exits 0 when it does.
+# within ten seconds. Exits 0 when it does, 77 when there is no virtual display to play in.
 set -eu
 x=$1
 y=$2
@@ -16,7 +16,8 @@ build=${4:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
 exe="${LASERLINE:-$here/$build/app/laserline}"
 [ -x "$exe" ] || { echo "no $exe: build first" >&2; exit 1; }
-command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: apt-get install xvfb xauth" >&2; exit 1; }
+command -v python3 >/dev/null || { echo "python3 is missing" >&2; exit 77; }
+command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: apt-get install xvfb xauth" >&2; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LASERLINE_CACHE_DIR="$work/cache"
