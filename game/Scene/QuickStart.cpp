@@ -33,7 +33,7 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
         return false;
     }
     const std::string what(text.substr(colon + 1));
-    static const char* const kKnown[] = {"start", "blow", "booster", "shield", "resurrect", "arch", "dummy"};
+    static const char* const kKnown[] = {"start", "blow", "booster", "shield", "resurrect", "arch", "dummy", "game-end"};
     const bool known = std::find(std::begin(kKnown), std::end(kKnown), what) != std::end(kKnown) ||
                        what.rfind("ulty-charges=", 0) == 0 || what.rfind("drone-charges=", 0) == 0 ||
                        what == "item=Coin" || what == "item=Box" || what == "item=Scroll" || what == "item=ShieldPack" ||
@@ -103,6 +103,9 @@ void QuickStart::Do(const std::string& what) {
         player->Resurrection();
     } else if (what == "arch" && player) {
         player->SpeedUp();
+    } else if (what == "game-end") {
+        // As the last portal ends the game.
+        EventBus::GetEndGame();
     } else if (what.rfind("skin=", 0) == 0) {
         EventBus::GetSkin(what.substr(5), EventBus::TargetSwitch::Player);
     } else if (what == "dummy" && player) {

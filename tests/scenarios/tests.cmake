@@ -145,3 +145,11 @@ ll_scenario(menus_by_keyboard FRAMES 560 INPUT menus-by-keyboard.txt
          "screen Options shown" "screen SupportMenu shown" "screen Options shown" "screen MainMenu shown"
          "screen LeaderBoard shown" "screen LeaderBoard hidden" "screen TutorialWindow shown" "screen Page1 shown"
          "screen Page2 shown" "run started" "screen GameMenu shown" "screen GameMenu hidden")
+
+# The end of the game (test hook): the run paused, the fade to black, the end text, the name
+# form two seconds later whatever the score; the name confirmed, the game starts again.
+ll_scenario(the_end_of_the_game FRAMES 900 INPUT the-end.txt PREFS tutorial-off.json
+  EXTRA --at 350:arch --at 400:game-end
+  EXPECT "run started" "scenario: game-end" "end of the game: fade out" "end of the game: black, end text shown"
+         "end of the game: name form" "screen NameForm shown" "leaderboard: Runner One enters with"
+         "screen MainMenu shown" "leaderboard row 1: Runner One")
