@@ -69,6 +69,9 @@ CanvasStaticJoystick& ControlPanel::Build(engine::Scene& s, Game& game, engine::
     auto& leftArrow = Button(s, canvas, "LeftArrow", left, {90, -640}, 110, "Images/Ui/Controls/Left");
     auto& rightArrow = Button(s, canvas, "RightArrow", left, {220, -640}, 110, "Images/Ui/Controls/Right");
     auto& downArrow = Button(s, canvas, "DownArrow", left, {350, -640}, 110, "Images/Ui/Controls/Down");
+    // No play reads these three keys: they stand wired but hidden, so no thumb presses a button
+    // that does nothing.
+    for (engine::ui::Image* arrow : {&leftArrow, &rightArrow, &downArrow}) arrow->gameObject().SetActive(false);
     auto& pause = Button(s, canvas, "PauseButton", {1, 0}, {-80, 80}, 100, "Images/Ui/Controls/Pause");
     game.dronImage = &dron;
     game.ultyImage = &ulty;
