@@ -20,6 +20,7 @@
 #include "Scene/Player/PlayerPrefab.h"
 #include "Scene/Screens/ControlPanel.h"
 #include "Scene/Screens/EffectsCanvas.h"
+#include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "Code/Camera/CameraEffect.h"
 #include "Code/Camera/FlashScript.h"
@@ -103,6 +104,8 @@ void GameScene::Build(engine::Scene& scene) {
     tutorial.secondPage = screens.secondPage;
 
     adverts.rewarded->_showAdButton = screens.showAdButton;
+    // Opening the support page readies its advertisement, so its Watch button can be pressed.
+    ScreenKit::Send(*screens.supportButton, adverts.rewarded->gameObject(), "LoadAd");
     adverts.banner->_loadBannerButton = screens.loadBannerButton;
     adverts.banner->_showBannerButton = screens.showBannerButton;
     adverts.banner->_hideBannerButton = screens.hideBannerButton;

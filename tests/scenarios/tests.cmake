@@ -153,3 +153,10 @@ ll_scenario(the_end_of_the_game FRAMES 900 INPUT the-end.txt PREFS tutorial-off.
   EXPECT "run started" "scenario: game-end" "end of the game: fade out" "end of the game: black, end text shown"
          "end of the game: name form" "screen NameForm shown" "leaderboard: Runner One enters with"
          "screen MainMenu shown" "leaderboard row 1: Runner One")
+
+# The support page readies its advertisement when opened; watched to its end, it grants nothing
+# and is readied again.
+ll_scenario(support_rewarded_advertisement FRAMES 500 INPUT support-the-game.txt
+  EXPECT "screen SupportMenu shown" "Loading Ad: Rewarded_Android" "advertisement Rewarded_Android loaded"
+         "screen House Ad shown" "advertisement Rewarded_Android completed, Completed"
+         "Rewarded advertisement completed" "Loading Ad: Rewarded_Android")

@@ -40,8 +40,8 @@ void Screens::OptionsMenu(engine::Scene& s, engine::GameObject& canvas, engine::
                           -170, ScreenKit::Look::Primary);
     MenuRow(s, window, services, "Skins", "Images/Ui/Screens/IconSkin", "SkinMenuOpen", -15,
             ScreenKit::Look::Primary);
-    MenuRow(s, window, services, "Support", "Images/Ui/Screens/IconHeart", "SupportMenuOpen", 140,
-            ScreenKit::Look::Primary);
+    out.supportButton = &MenuRow(s, window, services, "Support", "Images/Ui/Screens/IconHeart", "SupportMenuOpen",
+                                 140, ScreenKit::Look::Primary);
     auto& back = MenuRow(s, window, services, "Back", "Images/Ui/Screens/IconBack", "OptionsBack", 295);
     ScreenKit::SetBack(screen, back);
     ScreenKit::SetFirst(screen, audio);

@@ -51,6 +51,8 @@ public:
         engine::ui::Toggle* manSkinToggle = nullptr;
         engine::ui::Toggle* girlSkinToggle = nullptr;
 
+        // The options' button to the support page, which also has the rewarded advertisement loaded.
+        engine::ui::Button* supportButton = nullptr;
         // The support page's buttons: the rewarded advertisement and the banner's three.
         engine::ui::Button* showAdButton = nullptr;
         engine::ui::Button* loadBannerButton = nullptr;

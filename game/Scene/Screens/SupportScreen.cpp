@@ -26,7 +26,7 @@ void Screens::SupportMenu(engine::Scene& s, engine::GameObject& canvas, engine::
     out.hideBannerButton = &ScreenKit::Button(s, window, "Hide banner", "Hide banner", {560, 170},
                                               ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
 
-    auto& back = ScreenKit::Button(s, window, "Back", "Back", {0, 360}, ScreenKit::kButtonSize,
+    auto& back = ScreenKit::Button(s, window, "Back", "Back", {0, 300}, ScreenKit::kButtonSize,
                                    ScreenKit::Look::Secondary);
     ScreenKit::WithIcon(s, back, "Images/Ui/Screens/IconBack");
     ScreenKit::Send(back, services, "SupportMenuClose");

@@ -25,17 +25,14 @@ namespace {
 
 // The messages the services object's components take once the menus' logic is in, and the ads
 // object's; a binding to any other name would do nothing.
-const char* const kServicesMessages[] = {
-    "StartGame",       "StartShop",        "Options",        "ExitGame",        "ContinueGame",
-    "ResetGame",       "AudioMenuOpen",    "SkinMenuOpen",   "SupportMenuOpen", "OptionsBack",
-    "SetAudioOptions", "AudioMenuClose",   "SetSkinOptions", "SkinMenuClose",   "SupportMenuClose",
-    "ShowChange",      "LeaderBoardClose", "ApplyScore",     "ExitForm",        "DeclineResurrection",
-    "StopShop",
-};
-const char* const kAdsMessages[] = {"LoadAd"};
-
-template <size_t N> bool Lists(const char* const (&names)[N], const std::string& message) {
-    return std::find(std::begin(names), std::end(names), message) != std::end(names);
+// Some component of the object lists the message, as a send by name would find it.
+bool Takes(const engine::GameObject& target, const std::string& message) {
+    for (const auto& component : target.components()) {
+        engine::MessageTable table;
+        component->DescribeMessages(table);
+        if (table.Find(message)) return true;
+    }
+    return false;
 }
 
 class ScreensInTheScene : public GameFixture {
@@ -180,10 +177,8 @@ TEST_F(ScreensInTheScene, EveryBindingNamesAMessageItsTargetTakes) {
         SCOPED_TRACE(bound->gameObject().name() + " sends " + bound->message);
         const engine::GameObject* target = bound->target.Get();
         ASSERT_NE(target, nullptr);
-        if (target->name() == "Services") {
-            EXPECT_TRUE(Lists(kServicesMessages, bound->message));
-        } else if (target->name() == "Ads") {
-            EXPECT_TRUE(Lists(kAdsMessages, bound->message));
+        if (target->name() == "Services" || target->name() == "Ads" || target->name() == "Rewarded Ads") {
+            EXPECT_TRUE(Takes(*target, bound->message));
         } else {
             // A volume control moves its own VCA.
             EXPECT_EQ(target, &bound->gameObject());
