@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <stdexcept>
 
 QuickStart::Settings& QuickStart::settings() {
     static Settings s;
@@ -50,12 +49,7 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
 // Into the run as the menus would go there with the tutorial switched off: the main menu
 // hidden and the control panel shown, never the tutorial window.
 void QuickStart::StartRun(Game& game) {
-    MenuControler* menus = nullptr;
-    try {
-        menus = SceneService<MenuControler>::Get(false);
-    } catch (const std::runtime_error&) {
-    }
-    if (menus) menus->StartRun();
+    if (MenuControler* menus = SceneService<MenuControler>::Find()) menus->StartRun();
     else game.StartGame();
 }
 

@@ -7,7 +7,6 @@
 #include "engine/render/CameraNoise.h"
 #include "engine/render/FollowCamera.h"
 
-#include <stdexcept>
 
 namespace {
 
@@ -32,11 +31,7 @@ CameraEffect::~CameraEffect() {
 
 void CameraEffect::OnFirstFrame() {
     // Without the fade service the region still switches, in plain sight.
-    try {
-        _fadeScreen = SceneService<FadeScreen>::Get(false);
-    } catch (const std::runtime_error&) {
-        _fadeScreen = engine::Handle<FadeScreen>{};
-    }
+    _fadeScreen = SceneService<FadeScreen>::Find();
     EventBus::portal.Add(this, &CameraEffect::SwitchBorder);
     _subscribed = true;
     if (engine::FollowCamera* camera = virtualCamera.Get()) {

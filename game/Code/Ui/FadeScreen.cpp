@@ -8,20 +8,6 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
-#include <stdexcept>
-
-namespace {
-
-// The service when the scene has one: a scene without the run (a menu, a test) fades all the same.
-template <class T> T* Optional() {
-    try {
-        return SceneService<T>::Get(false);
-    } catch (const std::runtime_error&) {
-        return nullptr;
-    }
-}
-
-} // namespace
 
 FadeScreen::~FadeScreen() {
     // Destroyed at once, no hook took the handler off the static bus.
@@ -97,7 +83,7 @@ void FadeScreen::EndGame() {
     // The end comes once: a second raise must not start a second fade and a second form.
     if (_ending) return;
     _ending = true;
-    if (Game* game = Optional<Game>()) game->isPause = true;
+    if (Game* game = SceneService<Game>::Find()) game->isPause = true;
     GameTrace::Line("end of the game: fade out");
     StartRoutine(Fade());
 }
@@ -118,5 +104,5 @@ engine::Routine FadeScreen::Fade() {
 engine::Routine FadeScreen::Reboot() {
     co_await engine::WaitUnscaledSeconds{kNameFormDelay};
     GameTrace::Line("end of the game: name form");
-    if (MenuControler* menu = Optional<MenuControler>()) menu->ShowNameForm();
+    if (MenuControler* menu = SceneService<MenuControler>::Find()) menu->ShowNameForm();
 }

@@ -6,23 +6,10 @@
 #include "Code/World/Game.h"
 #include "SoundScripts/Ambience_stop.h"
 
-#include <stdexcept>
-
-namespace {
-
-template <class T> T* Registered() {
-    try {
-        return SceneService<T>::Get(false);
-    } catch (const std::runtime_error&) {
-        return nullptr;
-    }
-}
-
-} // namespace
 
 void MenuControler::OnCreateService() {
-    _settigsControler = Registered<SettigsControler>();
-    _game = Registered<Game>();
+    _settigsControler = SceneService<SettigsControler>::Find();
+    _game = SceneService<Game>::Find();
 }
 
 void MenuControler::OnFirstFrame() {

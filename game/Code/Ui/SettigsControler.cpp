@@ -12,19 +12,6 @@
 
 #include <algorithm>
 
-#include <stdexcept>
-
-namespace {
-
-template <class T> T* Registered() {
-    try {
-        return SceneService<T>::Get(false);
-    } catch (const std::runtime_error&) {
-        return nullptr;
-    }
-}
-
-} // namespace
 
 void SettigsControler::OnCreateService() {
     SetParam();
@@ -66,9 +53,9 @@ SettigsControler::~SettigsControler() {
 }
 
 void SettigsControler::OnFirstFrame() {
-    _saveLoad = Registered<SaveLoadSettings>();
-    _menuControler = Registered<MenuControler>();
-    _game = Registered<Game>();
+    _saveLoad = SceneService<SaveLoadSettings>::Find();
+    _menuControler = SceneService<MenuControler>::Find();
+    _game = SceneService<Game>::Find();
     // The sliders show the volumes as they are stored, whatever range their screen gave them.
     for (engine::ui::Slider* slider : {soundSlider.Get(), musicSlider.Get()}) {
         if (!slider) continue;

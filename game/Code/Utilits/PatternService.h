@@ -26,6 +26,9 @@ public:
         return _instance.Get();
     }
 
+    // The registered instance, or null: for a part that also works in a scene without the service.
+    static T* Find() { return _instance.Get(); }
+
     // For tests that start from a clean process state.
     static void ForgetInstanceForTests() { _instance.Reset(); }
 

@@ -47,13 +47,8 @@ void Screens::AudioMenu(engine::Scene& s, engine::GameObject& canvas, engine::Ga
     out.soundToggle = &Switch(s, window, "soundToggle", "Sounds on", "Sound", -270);
     out.musicToggle = &Switch(s, window, "musicToggle", "Music on", "Music", 290);
 
-    auto& apply = ScreenKit::Button(s, window, "Apply", "Apply", {290, 290});
-    ScreenKit::Send(apply, services, "SetAudioOptions");
-    auto& back = ScreenKit::Button(s, window, "Back", "Back", {-290, 290}, ScreenKit::kButtonSize,
-                                   ScreenKit::Look::Secondary);
-    ScreenKit::WithIcon(s, back, "Images/Ui/Screens/IconBack");
-    ScreenKit::Send(back, services, "AudioMenuClose");
-    ScreenKit::SetBack(screen, back);
+    ScreenKit::ConfirmAndBack(s, window, screen, services, "Apply", "SetAudioOptions", "Back", "AudioMenuClose", 290,
+                              "Images/Ui/Screens/IconBack");
     ScreenKit::SetFirst(screen, *out.soundSlider);
     screen.SetActive(false);
     out.audioMenu = &screen;

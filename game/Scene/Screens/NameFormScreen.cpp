@@ -24,12 +24,7 @@ void Screens::NameForm(engine::Scene& s, engine::GameObject& canvas, engine::Gam
     out.nameWarning->color = ScreenKit::kWarning;
     out.nameWarning->gameObject().SetActive(false);
 
-    auto& confirm = ScreenKit::Button(s, window, "Confirm", "Confirm", {290, 285});
-    ScreenKit::Send(confirm, services, "ApplyScore");
-    auto& skip = ScreenKit::Button(s, window, "Skip", "Skip", {-290, 285}, ScreenKit::kButtonSize,
-                                   ScreenKit::Look::Secondary);
-    ScreenKit::Send(skip, services, "ExitForm");
-    ScreenKit::SetBack(screen, skip);
+    ScreenKit::ConfirmAndBack(s, window, screen, services, "Confirm", "ApplyScore", "Skip", "ExitForm", 285);
     ScreenKit::SetFirst(screen, *out.nameField);
     screen.SetActive(false);
     out.nameForm = &screen;

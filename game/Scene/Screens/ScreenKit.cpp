@@ -298,6 +298,17 @@ void ScreenKit::Send(engine::ui::Slider& slider, engine::GameObject& target, con
     Record(slider, target, message);
 }
 
+void ScreenKit::ConfirmAndBack(engine::Scene& s, engine::GameObject& window, engine::GameObject& screen,
+                               engine::GameObject& target, const char* confirmLabel, const char* confirm,
+                               const char* backLabel, const char* back, float y, const char* backIcon) {
+    auto& confirmButton = Button(s, window, confirmLabel, confirmLabel, {290, y});
+    Send(confirmButton, target, confirm);
+    auto& backButton = Button(s, window, backLabel, backLabel, {-290, y}, kButtonSize, Look::Secondary);
+    if (backIcon) WithIcon(s, backButton, backIcon);
+    Send(backButton, target, back);
+    SetBack(screen, backButton);
+}
+
 void ScreenKit::SetBack(engine::GameObject& screen, engine::ui::Selectable& back) {
     // Going back works the button as a click would, so a greyed-out or hidden back button holds the player.
     ScopeOf(screen).onBack.Add([control = engine::Handle<engine::ui::Selectable>(back)] {

@@ -73,6 +73,12 @@ public:
     // Puts an icon at the left end of a button made by Button or Listener, and moves its label right of it.
     static void WithIcon(engine::Scene& s, engine::Component& button, const char* iconSprite);
 
+    // A screen's closing pair at height y: the confirming button on the right sending `confirm` to
+    // `target`, the back button on the left sending `back`, which Backspace or a pad's B presses.
+    static void ConfirmAndBack(engine::Scene& s, engine::GameObject& window, engine::GameObject& screen,
+                               engine::GameObject& target, const char* confirmLabel, const char* confirm,
+                               const char* backLabel, const char* back, float y, const char* backIcon = nullptr);
+
     // The button that takes the player back one screen from `screen` when Backspace or a pad's B
     // is pressed, and the control the keyboard's focus starts on when `screen` shows.
     static void SetBack(engine::GameObject& screen, engine::ui::Selectable& back);

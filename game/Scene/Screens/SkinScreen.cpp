@@ -28,13 +28,8 @@ void Screens::SkinMenu(engine::Scene& s, engine::GameObject& canvas, engine::Gam
     out.manSkinToggle->SetIsOnWithoutNotify(true);
     out.girlSkinToggle->SetIsOnWithoutNotify(false);
 
-    auto& apply = ScreenKit::Button(s, window, "Apply", "Apply", {290, 345});
-    ScreenKit::Send(apply, services, "SetSkinOptions");
-    auto& back = ScreenKit::Button(s, window, "Back", "Back", {-290, 345}, ScreenKit::kButtonSize,
-                                   ScreenKit::Look::Secondary);
-    ScreenKit::WithIcon(s, back, "Images/Ui/Screens/IconBack");
-    ScreenKit::Send(back, services, "SkinMenuClose");
-    ScreenKit::SetBack(screen, back);
+    ScreenKit::ConfirmAndBack(s, window, screen, services, "Apply", "SetSkinOptions", "Back", "SkinMenuClose", 345,
+                              "Images/Ui/Screens/IconBack");
     ScreenKit::SetFirst(screen, *out.manSkinToggle);
     screen.SetActive(false);
     out.skinMenu = &screen;
