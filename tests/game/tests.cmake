@@ -1,5 +1,6 @@
 # Tests of the game.
 target_sources(game_tests PRIVATE
+  game/Enemies/SuccubTest.cpp
   game/EventBusTest.cpp
   game/GameLayersTest.cpp
   game/ProjectileDataTest.cpp
