@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Sprite.h"
 
 #include <cmath>
 
@@ -302,6 +303,58 @@ TEST_F(SuccubTest, MissingAnimatorStatesWarnOnceAndNothingHangs) {
         return l.level == engine::LogLevel::Warning && l.text.find("OnlyIdle") != std::string::npos;
     });
     EXPECT_EQ(missing, 3) << "Run, Revers and Attack, once each";
+}
+
+// The shipped controller has every state the code plays; the turn and the attack are the only
+// clips named with "Revers" and "Attack", play once and hand over by themselves to a clip
+// without those words, which the states wait for; every frame is a 300 x 300 picture about
+// its middle.
+TEST_F(SuccubTest, TheShippedControllerHasWhatTheStatesWaitFor) {
+    auto controller = engine::AnimatorController::Load(engine, "Animators/Succub");
+    ASSERT_TRUE(controller);
+    ASSERT_FALSE(controller->empty());
+    EXPECT_EQ(controller->states()[static_cast<size_t>(controller->defaultState())].name, "Idle");
+    const auto clipName = [&](int state) -> std::string {
+        const engine::AnimationClip* clip = controller->ClipOf(state);
+        return clip ? clip->name() : "";
+    };
+    const auto has = [](const std::string& name, const char* word) { return name.find(word) != std::string::npos; };
+    struct Row {
+        const char* state;
+        const char* word; // the word its clip's name holds, or null for neither word
+        bool handsOver;
+    };
+    const Row rows[] = {{"Idle", nullptr, false}, {"Run", nullptr, false}, {"Revers", "Revers", true},
+                        {"Attack", "Attack", true}, {"Die", nullptr, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.state);
+        const int index = controller->FindState(row.state);
+        ASSERT_GE(index, 0);
+        const engine::AnimatorState& state = controller->states()[static_cast<size_t>(index)];
+        const std::string clip = clipName(index);
+        ASSERT_FALSE(clip.empty());
+        if (row.word) {
+            EXPECT_TRUE(has(clip, row.word)) << clip;
+            EXPECT_FALSE(state.loop);
+            ASSERT_GE(state.nextIndex, 0);
+            const std::string next = clipName(state.nextIndex);
+            EXPECT_FALSE(has(next, "Revers") || has(next, "Attack")) << next;
+        } else {
+            EXPECT_FALSE(has(clip, "Revers") || has(clip, "Attack")) << clip;
+        }
+    }
+    for (const engine::AnimationClip& clip : controller->clips()) {
+        for (const engine::AnimationTrack& track : clip.tracks()) {
+            if (track.property != "sprite") continue;
+            for (const std::string& frame : track.texts) {
+                SCOPED_TRACE(frame);
+                auto sprite = engine::Sprite::Load(engine, frame);
+                ASSERT_TRUE(sprite);
+                EXPECT_EQ(sprite->image()->size(), glm::ivec2(300, 300));
+                EXPECT_EQ(sprite->pivot(), glm::vec2(0.5f, 0.5f));
+            }
+        }
+    }
 }
 
 } // namespace
