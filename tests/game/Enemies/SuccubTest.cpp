@@ -32,12 +32,15 @@ protected:
 
     // The real succub template in "Succubs"; the street has floor everywhere but at the gap.
     void BuildSuccubStreet(int poolSize) {
-        BuildPlayerStreet({kGapX}, [this, poolSize](engine::Scene& s) {
-            PoolManager::PoolItem& item = SuccubPool();
-            item.items.clear();
-            item.items.emplace_back(s.CreateTemplate("Succub", SuccubPrefab::Template()));
-            game->poolCount[static_cast<size_t>(item.index)] = poolSize;
-        }, 40);
+        BuildPlayerStreet(
+            {kGapX},
+            [this, poolSize](engine::Scene& s) {
+                PoolManager::PoolItem& item = SuccubPool();
+                item.items.clear();
+                item.items.emplace_back(s.CreateTemplate("Succub", SuccubPrefab::Template()));
+                game->poolCount[static_cast<size_t>(item.index)] = poolSize;
+            },
+            40);
     }
     PoolManager::PoolItem& SuccubPool() {
         for (PoolManager::PoolItem& item : pools->poolItems) {
@@ -94,8 +97,8 @@ TEST_F(SuccubTest, EachSituationLeadsToItsNextState) {
          [this](SuccubControler& s) { s.GetComponent<SuccubStateIdle>()->isCanAttack = true; },
          "SuccubStateAttack", none},
         {"a flight from the right half, facing left, until left of x 6",
-         [this](SuccubControler& s) { s.ChangeState<SuccubStateRun>(); },
-         "SuccubStateRevers", [this](SuccubControler& s) { EXPECT_LT(s.gameObject().position().x, 6.0f); }},
+         [this](SuccubControler& s) { s.ChangeState<SuccubStateRun>(); }, "SuccubStateRevers",
+         [this](SuccubControler& s) { EXPECT_LT(s.gameObject().position().x, 6.0f); }},
         {"a flight from the left half, facing right, until right of x 18",
          [this](SuccubControler& s) {
              s.gameObject().SetPosition({8, 4, 0});
@@ -104,8 +107,8 @@ TEST_F(SuccubTest, EachSituationLeadsToItsNextState) {
          },
          "SuccubStateRevers", [this](SuccubControler& s) { EXPECT_GT(s.gameObject().position().x, 18.0f); }},
         {"a turn about, which flips its facing",
-         [this](SuccubControler& s) { s.ChangeState<SuccubStateRevers>(); },
-         "SuccubStateIdle", [this](SuccubControler& s) { EXPECT_EQ(s.gameObject().eulerAngles().y, 0.0f); }},
+         [this](SuccubControler& s) { s.ChangeState<SuccubStateRevers>(); }, "SuccubStateIdle",
+         [this](SuccubControler& s) { EXPECT_EQ(s.gameObject().eulerAngles().y, 0.0f); }},
         {"an attack with the player ahead of it, over floor",
          [this](SuccubControler& s) {
              s.gameObject().SetPosition({4, 4, 0});
@@ -125,7 +128,8 @@ TEST_F(SuccubTest, EachSituationLeadsToItsNextState) {
              AimAt(kGapX);
              s.ChangeState<SuccubStateAttack>();
          },
-         "SuccubStateIdle", [this](SuccubControler&) {
+         "SuccubStateIdle",
+         [this](SuccubControler&) {
              EXPECT_FALSE(FloorAt(kGapX - 2).IsInState("Fire"));
              EXPECT_FALSE(FloorAt(kGapX + 2).IsInState("Fire"));
          }},
@@ -138,8 +142,7 @@ TEST_F(SuccubTest, EachSituationLeadsToItsNextState) {
          [this](SuccubControler&) { EXPECT_EQ(game->ultyChargeCount, 1); }},
         {"a wave, which gives no ultimate charge", [this](SuccubControler& s) { s.Hit(1, DeathType::ulty); },
          "SuccubStateDie", [this](SuccubControler&) { EXPECT_EQ(game->ultyChargeCount, 0); }},
-        {"a \"Death\" trigger",
-         [this](SuccubControler& s) { s.OnTriggerEnter(*deathTrigger); },
+        {"a \"Death\" trigger", [this](SuccubControler& s) { s.OnTriggerEnter(*deathTrigger); },
          "SuccubStateDie", [this](SuccubControler&) { EXPECT_EQ(game->score, 10); }},
         {"a \"Death\" trigger while it dies",
          [this](SuccubControler& s) {
@@ -148,7 +151,8 @@ TEST_F(SuccubTest, EachSituationLeadsToItsNextState) {
              game->score = 0;
              s.OnTriggerEnter(*deathTrigger);
          },
-         "", [this](SuccubControler& s) {
+         "",
+         [this](SuccubControler& s) {
              EXPECT_EQ(game->score, 0);
              EXPECT_FALSE(s.gameObject().activeSelf()) << "back in its pool";
          }},
@@ -157,7 +161,8 @@ TEST_F(SuccubTest, EachSituationLeadsToItsNextState) {
              game->isPause = true;
              s.Hit(1, DeathType::sword);
          },
-         "", [this](SuccubControler& s) {
+         "",
+         [this](SuccubControler& s) {
              EXPECT_EQ(s.gameObject().position().x, 30.0f);
              EXPECT_EQ(s.GetComponent<SuccubStateIdle>()->waitTime, SuccubStateIdle::kWait);
              game->isPause = false;
@@ -220,7 +225,8 @@ TEST_F(SuccubTest, ADrawnAgainSuccubBehavesLikeAFreshOne) {
         std::vector<Sample> samples;
         for (int i = 0; i < 560; ++i) {
             const glm::vec3 p = s.gameObject().position();
-            samples.push_back({StateOf(s), static_cast<int>(std::lround(p.x * 10)), static_cast<int>(std::lround(p.y * 10)),
+            samples.push_back({StateOf(s), static_cast<int>(std::lround(p.x * 10)),
+                               static_cast<int>(std::lround(p.y * 10)),
                                static_cast<int>(s.gameObject().eulerAngles().y)});
             Frames(1);
         }
@@ -231,8 +237,10 @@ TEST_F(SuccubTest, ADrawnAgainSuccubBehavesLikeAFreshOne) {
     const float hp = first->hp;
     const std::vector<Sample> fresh = follow(*first);
     ASSERT_EQ(fresh.front().state, "SuccubStateIdle");
-    ASSERT_NE(std::find_if(fresh.begin(), fresh.end(), [](const Sample& x) { return x.state == "SuccubStateAttack"; }),
-              fresh.end()) << "the fresh round reaches an attack";
+    ASSERT_NE(std::find_if(fresh.begin(), fresh.end(),
+                           [](const Sample& x) { return x.state == "SuccubStateAttack"; }),
+              fresh.end())
+        << "the fresh round reaches an attack";
 
     const DeathType kinds[] = {DeathType::sword, DeathType::dron, DeathType::ulty, DeathType::Laser};
     for (int cycle = 0; cycle < 12; ++cycle) {
@@ -244,7 +252,8 @@ TEST_F(SuccubTest, ADrawnAgainSuccubBehavesLikeAFreshOne) {
         ASSERT_EQ(s, first) << "the pool holds the one succub";
         Frames(37 * cycle % 520);
         s->Hit(1, kinds[cycle % 4]);
-        for (int i = 0; i < 120 && s->gameObject().activeSelf(); ++i) Frames(1);
+        for (int i = 0; i < 120 && s->gameObject().activeSelf(); ++i)
+            Frames(1);
         ASSERT_FALSE(s->gameObject().activeSelf());
 
         SuccubControler* again = Draw(30);
@@ -295,13 +304,15 @@ TEST_F(SuccubTest, MissingAnimatorStatesWarnOnceAndNothingHangs) {
         Frames(1);
         if (seen.empty() || seen.back() != StateOf(*s)) seen.push_back(StateOf(*s));
     }
-    const std::vector<std::string> round = {"SuccubStateIdle", "SuccubStateRun", "SuccubStateRevers", "SuccubStateIdle"};
+    const std::vector<std::string> round = {"SuccubStateIdle", "SuccubStateRun", "SuccubStateRevers",
+                                            "SuccubStateIdle"};
     ASSERT_GE(seen.size(), 6u);
     EXPECT_TRUE(std::equal(round.begin(), round.end(), seen.begin()));
     EXPECT_NE(std::find(seen.begin(), seen.end(), "SuccubStateAttack"), seen.end());
-    const auto missing = std::count_if(log.lines().begin(), log.lines().end(), [](const engine::LogCapture::Line& l) {
-        return l.level == engine::LogLevel::Warning && l.text.find("OnlyIdle") != std::string::npos;
-    });
+    const auto missing =
+        std::count_if(log.lines().begin(), log.lines().end(), [](const engine::LogCapture::Line& l) {
+            return l.level == engine::LogLevel::Warning && l.text.find("OnlyIdle") != std::string::npos;
+        });
     EXPECT_EQ(missing, 3) << "Run, Revers and Attack, once each";
 }
 
@@ -318,14 +329,19 @@ TEST_F(SuccubTest, TheShippedControllerHasWhatTheStatesWaitFor) {
         const engine::AnimationClip* clip = controller->ClipOf(state);
         return clip ? clip->name() : "";
     };
-    const auto has = [](const std::string& name, const char* word) { return name.find(word) != std::string::npos; };
+    const auto has = [](const std::string& name, const char* word) {
+        return name.find(word) != std::string::npos;
+    };
     struct Row {
         const char* state;
         const char* word; // the word its clip's name holds, or null for neither word
         bool handsOver;
     };
-    const Row rows[] = {{"Idle", nullptr, false}, {"Run", nullptr, false}, {"Revers", "Revers", true},
-                        {"Attack", "Attack", true}, {"Die", nullptr, false}};
+    const Row rows[] = {{"Idle", nullptr, false},
+                        {"Run", nullptr, false},
+                        {"Revers", "Revers", true},
+                        {"Attack", "Attack", true},
+                        {"Die", nullptr, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
         const int index = controller->FindState(row.state);

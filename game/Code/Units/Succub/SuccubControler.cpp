@@ -15,7 +15,8 @@ void SuccubControler::OnCreate() {
 }
 
 void SuccubControler::OnFirstFrame() {
-    if (PlayerControler* player = scene().FindFirstOfType<PlayerControler>()) _playerControler = &player->gameObject();
+    if (PlayerControler* player = scene().FindFirstOfType<PlayerControler>())
+        _playerControler = &player->gameObject();
     // A succub taken from its pool has started already; one set in the scene starts here.
     if (!state) Restart();
 }

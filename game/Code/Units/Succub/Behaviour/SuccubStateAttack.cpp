@@ -28,8 +28,10 @@ void SuccubStateAttack::OnUpdateState() {
     const glm::vec2 aim = AimPoint();
     engine::PhysicsWorld* physics = _controler->physics();
     const Game* game = _game.Get();
-    engine::Collider* ground = physics && game ? physics->OverlapCircle(aim, kProbeRadius, game->layerMaskGround) : nullptr;
-    engine::Animator* floor = ground ? ground->gameObject().GetComponentInChildren<engine::Animator>(false) : nullptr;
+    engine::Collider* ground =
+        physics && game ? physics->OverlapCircle(aim, kProbeRadius, game->layerMaskGround) : nullptr;
+    engine::Animator* floor =
+        ground ? ground->gameObject().GetComponentInChildren<engine::Animator>(false) : nullptr;
     if (floor) {
         floor->Play("Fire");
         TraceAt("succub lights the floor at x ", ground->gameObject().position().x);

@@ -10,14 +10,22 @@ namespace {
 
 const char* KindOf(DeathType type) {
     switch (type) {
-    case DeathType::Laser: return "laser";
-    case DeathType::fall: return "fall";
-    case DeathType::succubFire: return "fire";
-    case DeathType::sword: return "sword";
-    case DeathType::dron: return "drone";
-    case DeathType::ulty: return "ultimate";
-    case DeathType::fireBollet: return "shot";
-    case DeathType::Null: break;
+    case DeathType::Laser:
+        return "laser";
+    case DeathType::fall:
+        return "fall";
+    case DeathType::succubFire:
+        return "fire";
+    case DeathType::sword:
+        return "sword";
+    case DeathType::dron:
+        return "drone";
+    case DeathType::ulty:
+        return "ultimate";
+    case DeathType::fireBollet:
+        return "shot";
+    case DeathType::Null:
+        break;
     }
     return "unknown";
 }

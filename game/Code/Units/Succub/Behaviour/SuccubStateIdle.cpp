@@ -22,7 +22,9 @@ void SuccubStateIdle::OnUpdateState() {
     }
 }
 
-void SuccubStateIdle::OnExitState() { waitTime = kWait; }
+void SuccubStateIdle::OnExitState() {
+    waitTime = kWait;
+}
 
 void SuccubStateIdle::Restore() {
     SuccubStateMachine::Restore();
