@@ -66,6 +66,13 @@ target_sources(game PRIVATE
   Code/Units/Player/PlayerControler.cpp
   Code/Units/Player/UltyScripts.cpp
   Code/Units/Skull/Skull.cpp
+  Code/Units/Succub/Behaviour/SuccubStateAttack.cpp
+  Code/Units/Succub/Behaviour/SuccubStateDie.cpp
+  Code/Units/Succub/Behaviour/SuccubStateIdle.cpp
+  Code/Units/Succub/Behaviour/SuccubStateMachine.cpp
+  Code/Units/Succub/Behaviour/SuccubStateRevers.cpp
+  Code/Units/Succub/Behaviour/SuccubStateRun.cpp
+  Code/Units/Succub/SuccubControler.cpp
   Code/Utilits/EventBus.cpp
   Code/Utilits/PoolManager.cpp
   Code/World/ArchSpriteScript.cpp
@@ -81,6 +88,7 @@ target_sources(game PRIVATE
   Code/World/test.cpp
   Scene/Ads/AdsRig.cpp
   Scene/Camera/CameraRig.cpp
+  Scene/Enemies/SuccubPrefab.cpp
   Scene/GameLayers.cpp
   Scene/GameScene.cpp
   Scene/Hud/HudCanvas.cpp

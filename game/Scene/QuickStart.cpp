@@ -32,7 +32,7 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
         return false;
     }
     const std::string what(text.substr(colon + 1));
-    static const char* const kKnown[] = {"start", "blow", "booster", "shield", "resurrect", "arch", "dummy", "game-end"};
+    static const char* const kKnown[] = {"start", "blow", "booster", "shield", "resurrect", "arch", "dummy", "game-end", "succub"};
     const bool known = std::find(std::begin(kKnown), std::end(kKnown), what) != std::end(kKnown) ||
                        what.rfind("ulty-charges=", 0) == 0 || what.rfind("drone-charges=", 0) == 0 ||
                        what == "item=Coin" || what == "item=Box" || what == "item=Scroll" || what == "item=ShieldPack" ||
@@ -111,6 +111,9 @@ void QuickStart::Do(const std::string& what) {
         dummy.SetPosition({at.x + 6, at.y, 0});
         dummy.AddComponent<engine::BoxCollider>(glm::vec2{1.0f, 2.0f}, glm::vec2{0, 1.0f});
         dummy.AddComponent<MinotaurControler>().hp = 3;
+    } else if (what == "succub") {
+        // Drawn as the generator draws one: at the placing point, from its pool.
+        game.InjectPool(game.succubs);
     } else if (what.rfind("item=", 0) == 0 && player) {
         const std::string name = what.substr(5);
         const char* pool = name == "Coin" ? "Coins" : name == "Box" ? "Boxes" : name == "Scroll" ? "Scrolls" : "ShieldBoxs";

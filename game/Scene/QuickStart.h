@@ -15,7 +15,8 @@ class Game;
 // "ulty-charges=N", "drone-charges=N", "booster" (the jump booster), "shield" (one shield
 // power), "resurrect" (the advertisement was watched), "item=Coin|Box|Scroll|ShieldPack" (one
 // laid just ahead of the player), "arch" (as if an arch were passed), "dummy" (a minotaur that
-// only stands and takes blows, 6 units ahead, for the drone and the sword), "skin=Man|Girl", "game-end" (as if the last portal were left).
+// only stands and takes blows, 6 units ahead, for the drone and the sword), "skin=Man|Girl", "game-end" (as if the last portal were left),
+// "succub" (one drawn from its pool at the placing point, as the street draws them).
 class QuickStart final : public engine::Component {
 public:
     struct Action {

@@ -160,3 +160,21 @@ ll_scenario(support_rewarded_advertisement FRAMES 500 INPUT support-the-game.txt
   EXPECT "screen SupportMenu shown" "Loading Ad: Rewarded_Android" "advertisement Rewarded_Android loaded"
          "screen House Ad shown" "advertisement Rewarded_Android completed, Completed"
          "Rewarded advertisement completed" "Loading Ad: Rewarded_Android")
+# A succub drawn at the placing point sweeps in, turns about and lights the floor ahead; the
+# player, down to its last hit point, walks on into the flames and dies to them.
+ll_scenario(succub_fire FRAMES 700 INPUT succub-fire.txt EXTRA --start --no-start-dialog --at 10:succub --at 20:blow --at 30:blow
+  EXPECT "take Succub from Succubs" "succub flies from x 44\\.0" "Succub state SuccubStateRevers"
+         "Succub state SuccubStateAttack" "succub lights the floor at x 14\\.0" "blow 2 on Player, hp 0"
+         "Player state PlayerStateDeath")
+
+# The same walk with the shield up: the flames take the shield instead, and the player lives on.
+ll_scenario(succub_fire_shield FRAMES 700 INPUT succub-fire.txt
+  EXTRA --start --no-start-dialog --trace-audio --at 10:succub --at 20:blow --at 30:blow --at 500:shield
+  EXPECT "succub lights the floor at x 14\\.0" "start event:/PC/Shield_destroy"
+  REJECT "blow 2 on Player" "Player state PlayerStateDeath")
+
+# A drone charge spent while the succub turns about at the end of its sweep kills it; a second
+# later it is back in its pool.
+ll_scenario(succub_drone FRAMES 500 INPUT succub-drone.txt EXTRA --start --no-start-dialog --at 10:succub --at 20:drone-charges=1
+  EXPECT "Succub state SuccubStateRevers" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on Succub, hp 0"
+         "succub dies \\(drone\\)" "Succub state SuccubStateDie" "return Succub to Succubs")

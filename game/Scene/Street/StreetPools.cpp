@@ -2,6 +2,8 @@
 
 #include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
+#include "Scene/Enemies/SuccubPrefab.h"
+#include "Scene/Enemies/SuccubTuning.h"
 #include "Scene/Street/ItemPieces.h"
 #include "Scene/Street/StreetPieces.h"
 #include "Scene/Street/StreetTuning.h"
@@ -35,7 +37,7 @@ constexpr std::array<PoolPlan, StreetTuning::PoolTotal> kPlans = {{
     {Index::Obstacler, "Obstacler", 5, StreetTuning::kGroundY, 0},
     {Index::Mobs, "Mobs", 0, StreetTuning::kGroundY, 0},
     {Index::Cyborgs, "Cyborgs", 0, StreetTuning::kGroundY, 0},
-    {Index::Succubs, "Succubs", 0, StreetTuning::kGroundY, 0},
+    {Index::Succubs, "Succubs", SuccubTuning::kPoolSize, StreetTuning::kGroundY, 0},
     {Index::Arch, "Arch", 2, StreetTuning::kGroundY, 0},
     {Index::Clouds, "Clouds", 3, StreetTuning::kCloudsY, 5},
     {Index::Coins, "Coins", 14, StreetTuning::kItemsY, 0},
@@ -90,6 +92,7 @@ void StreetPools::Build(engine::Scene& scene, Game& game, PoolManager& pools) {
     templatesOf(Index::Scrolls).push_back(make("Scroll", ItemPieces::ScrollPiece()));
     // Named so it holds "Shield" and not "Box": it goes back to "ShieldBoxs" alone.
     templatesOf(Index::ShieldBoxs).push_back(make("ShieldPack", ItemPieces::ShieldPiece()));
+    templatesOf(Index::Succubs).push_back(make("Succub", SuccubPrefab::Template()));
     for (const char* cloud : {"CloudSmall", "Cloud", "CloudBig"}) {
         templatesOf(Index::Clouds).push_back(make(cloud, StreetPieces::CloudPiece()));
     }

@@ -3,6 +3,7 @@
 #include "Code/Ui/CanvasStaticJoystick.h"
 #include "Code/Ui/InputManager.h"
 #include "Code/Units/Player/PlayerControler.h"
+#include "Code/Units/Succub/SuccubControler.h"
 #include "Code/World/Game.h"
 #include "Scene/GameScene.h"
 #include "engine/audio/AudioSystem.h"
@@ -92,6 +93,34 @@ TEST(StreetSteadyPlay, APlayerRunningAndJumpingAllocatesNothing) {
     EXPECT_EQ(g_allocations, 0);
     EXPECT_FALSE(player.inDeathState);
     EXPECT_GT(frame, jumpsBefore);
+}
+
+// A succub's whole round, with its cues: drawn, idle, a sweep, a turn, an attack that lights
+// the floor, a death and its return to the pool. Once every succub of the pool has played a
+// round (each copy sets up its animator and its cues the first time), the next allocates nothing.
+TEST(StreetSteadyPlay, ASuccubsRoundAllocatesNothing) {
+    engine::LogCapture quiet;
+    engine::Engine e;
+    LoadGame(e, 5);
+    Game& game = *SceneService<Game>::Get(false);
+    game.StartGame();
+    const auto round = [&] {
+        engine::GameObject* drawn = game.InjectPool(game.succubs);
+        if (!drawn) return false;
+        e.StepFrames(600, 1.0 / 60.0);
+        drawn->GetComponent<SuccubControler>()->Hit(1, DeathType::dron);
+        e.StepFrames(90, 1.0 / 60.0);
+        return !drawn->activeSelf();
+    };
+    for (size_t i = 0; i < game.succubs->pool.size() + 1; ++i) ASSERT_TRUE(round());
+    // The captured log keeps its room; its lines are the test's, not the game's.
+    quiet.Clear();
+    g_allocations = 0;
+    g_counting = true;
+    const bool back = round();
+    g_counting = false;
+    EXPECT_TRUE(back) << "the succub went back to its pool";
+    EXPECT_EQ(g_allocations, 0);
 }
 
 } // namespace

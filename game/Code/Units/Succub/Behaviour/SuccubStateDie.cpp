@@ -1,0 +1,65 @@
+#include "Code/Units/Succub/Behaviour/SuccubStateDie.h"
+
+#include "Code/Sound/NPC_succub.h"
+#include "Code/Units/Succub/SuccubControler.h"
+#include "Code/Utilits/PoolManager.h"
+#include "Code/World/Game.h"
+#include "engine/anim/Animator.h"
+
+namespace {
+
+const char* KindOf(DeathType type) {
+    switch (type) {
+    case DeathType::Laser:
+        return "laser";
+    case DeathType::fall:
+        return "fall";
+    case DeathType::succubFire:
+        return "fire";
+    case DeathType::sword:
+        return "sword";
+    case DeathType::dron:
+        return "drone";
+    case DeathType::ulty:
+        return "ultimate";
+    case DeathType::fireBollet:
+        return "shot";
+    case DeathType::Null:
+        break;
+    }
+    return "unknown";
+}
+
+} // namespace
+
+void SuccubStateDie::OnEnterState() {
+    SuccubControler& c = *_controler;
+    if (engine::Animator* a = c.animator.Get()) a->Play("Die");
+    npc_succub = GetComponent<NPC_succub>();
+    if (NPC_succub* cue = npc_succub.Get()) cue->succub_death();
+    if (Game* game = _game.Get()) {
+        if (c.deathType != DeathType::ulty) game->ultyChargeCount += 1;
+        game->score += kScore;
+    }
+    gameObject().SetLayer(kDeadLayer);
+    GameTrace::Line("succub dies (", KindOf(c.deathType), ")");
+    c.deathType = DeathType::Null;
+}
+
+void SuccubStateDie::OnUpdateState() {
+    deathTimer -= time().deltaTime();
+    if (deathTimer >= 0) return;
+    engine::GameObject& o = gameObject();
+    o.SetLayer(SuccubControler::kLiveLayer);
+    PoolManager* pools = _poolManager.Get();
+    if (PoolManager::PoolItem* item = pools ? pools->Find(_controler->returnPool()) : nullptr) {
+        PoolManager::PutBack(*item, o);
+    } else {
+        o.SetActive(false);
+    }
+}
+
+void SuccubStateDie::Restore() {
+    SuccubStateMachine::Restore();
+    deathTimer = kToPool;
+}

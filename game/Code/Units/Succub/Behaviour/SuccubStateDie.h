@@ -1,0 +1,21 @@
+#pragma once
+#include "Code/Units/Succub/Behaviour/SuccubStateMachine.h"
+
+class NPC_succub;
+
+// The succub's death: it scores, gives an ultimate charge unless the ultimate itself killed
+// it, falls out of every query onto the dead units' layer, and a second later goes back to
+// the pool it came from.
+class SuccubStateDie final : public SuccubStateMachine {
+public:
+    static constexpr float kToPool = 1.0f;
+    static constexpr int kScore = 10;
+    static constexpr int kDeadLayer = 16;
+    float deathTimer = kToPool;
+    engine::Handle<NPC_succub> npc_succub;
+
+    void OnEnterState() override;
+    void OnUpdateState() override;
+    void OnExitState() override {}
+    void Restore() override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Core.h"
+
+// The succub's template, as the "Succubs" pool copies it.
+class SuccubPrefab final {
+public:
+    SuccubPrefab() = delete;
+    static engine::Factory Template();
+};
