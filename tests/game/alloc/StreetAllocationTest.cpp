@@ -65,11 +65,14 @@ TEST(StreetSteadyPlay, AllocatesNothing) {
 TEST(StreetSteadyPlay, APlayerRunningAndJumpingAllocatesNothing) {
     engine::LogCapture quiet;
     engine::Engine e;
-    LoadGame(e, 3);
+    // A street (with its pits and enemies) that a player hopping every 45 frames gets through.
+    LoadGame(e, 6);
     Game& game = *SceneService<Game>::Get(false);
     PlayerControler& player = *e.scene().FindFirstOfType<PlayerControler>();
     game.StartGame();
     player.SpeedUp();
+    // The street's enemies strike a player who only hops; it must outlast them to keep running.
+    player.hp = player.maxHp = 1e6f;
     int frame = 0;
     const auto play = [&](int frames) {
         for (int i = 0; i < frames; ++i, ++frame) {
