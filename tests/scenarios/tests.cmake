@@ -51,3 +51,18 @@ ll_scenario(wave_ultimate FRAMES 200 INPUT wave.txt EXTRA --start --at 20:dummy 
 # The girl's ultimate: the dragon form, which ends on its own with one hit point.
 ll_scenario(dragon_ultimate FRAMES 1260 INPUT dragon.txt EXTRA --start --at 5:skin=Girl --at 30:ulty-charges=3
   EXPECT "Player state PlayerStateWaveAttack" "flash" "dragon form" "dragon form ends" "Player state PlayerStateIdle")
+
+# A cyborg beyond the first arch, jumped while it sleeps, wakes a second after the arch, comes after
+# the player and is cut by the sword; it goes back to its pool a second later.
+ll_scenario(cyborg_wakes_and_is_cut FRAMES 420 INPUT cyborg-wakes-and-is-cut.txt EXTRA --start --at 240:cyborg
+  EXPECT "take Cyborg from Mobs" "laser comes in" "cyborg wakes" "Cyborg state CyborgStateRun" "Player state PlayerStateAttack"
+         "blow 3 on Cyborg, hp 0" "cyborg dies \\(sword\\)" "return Cyborg to Mobs"
+  REJECT "blow 6 on Player")
+
+# A minotaur's first shot is cut by the sword (and goes back to its pool), its second jumped: neither
+# reaches the player before the third is thrown.
+ll_scenario(minotaur_shots FRAMES 590 INPUT minotaur-shots.txt EXTRA --start --at 20:minotaur=1
+  EXPECT "take MinotaurFirstFlor from Mobs" "MinotaurFirstFlor state MinotaurStateRangeAttack" "minotaur shoots"
+         "Player state PlayerStateAttack" "MinotaurBoolet destroyed" "return MinotaurBoolet to MinotaurBoolets"
+         "minotaur shoots" "Player state PlayerStateJump" "landed at y 0\\.0"
+  REJECT "blow 6 on Player")

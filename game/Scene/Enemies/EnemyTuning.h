@@ -3,7 +3,7 @@
 // The enemies' scene values (docs/tuning.md lists them with the reasons).
 struct EnemyTuning final {
     // --- the cyborg ---
-    static constexpr float kCyborgHp = 2.0f;
+    static constexpr float kCyborgHp = 1.0f;
     // 1.9 high with a mass of 1 and gravity x 3: over an obstacle (1.0) with room to spare.
     static constexpr float kCyborgJumpPower = 10.5f;
     static constexpr float kCyborgGravityScale = 3.0f;
@@ -15,7 +15,7 @@ struct EnemyTuning final {
     static constexpr float kCyborgShotSpeed = 8.0f;
 
     // --- the minotaur ---
-    static constexpr float kMinotaurHp = 3.0f;
+    static constexpr float kMinotaurHp = 2.0f;
     static constexpr float kMinotaurBodyWidth = 1.2f;
     static constexpr float kMinotaurBodyHeight = 2.6f;
     // The floors it stands on: the street, the lower roofs and the upper roofs.
