@@ -9,6 +9,7 @@ target_sources(game_tests PRIVATE
   game/Camera/CameraEffectTest.cpp
   game/Camera/FadeScreenTest.cpp
   game/Camera/FlashScriptTest.cpp
+  game/Enemies/CyborgTest.cpp
   game/Player/CombatTest.cpp
   game/Player/PlayerTest.cpp
   game/Sound/CueTest.cpp
