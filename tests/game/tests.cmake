@@ -10,6 +10,7 @@ target_sources(game_tests PRIVATE
   game/Camera/FadeScreenTest.cpp
   game/Camera/FlashScriptTest.cpp
   game/Enemies/CyborgTest.cpp
+  game/Enemies/MinotaurTest.cpp
   game/Player/CombatTest.cpp
   game/Player/PlayerTest.cpp
   game/Sound/CueTest.cpp

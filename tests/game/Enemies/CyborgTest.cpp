@@ -7,6 +7,7 @@
 #include "Code/Units/Cyborg/Behaviour/CyborgStateIdle.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateJump.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateRun.h"
+#include "Code/Flags/Shield.h"
 #include "Code/Utilits/EventBus.h"
 #include "Scene/SceneKit.h"
 #include "engine/anim/Animator.h"
@@ -159,7 +160,9 @@ TEST_F(Cyborgs, ContactStrikesAtMostEveryHalfSecondAndTheShieldTakesThem) {
         const int blows = static_cast<int>(hp - player->hp);
         if (shielded) {
             EXPECT_EQ(blows, 0);
-            EXPECT_GE(log.Count("Shield"), 0);
+            const int taken = 10 - player->shield->shieldPower;
+            EXPECT_GE(taken, 2);
+            EXPECT_LE(taken, 3);
         } else {
             EXPECT_GE(blows, 2);
             EXPECT_LE(blows, 3);
