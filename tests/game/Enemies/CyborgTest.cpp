@@ -89,6 +89,8 @@ TEST_P(CyborgStates, GoesWhereTheSituationLeads) {
     }
 }
 
+void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.what; }
+
 std::string NameOf(const testing::TestParamInfo<Situation>& situation) {
     return enemytest::TestName(situation.param.what);
 }
