@@ -28,5 +28,5 @@ struct EnemyTuning final {
     // Its shot flies at the player's waist: it can be jumped or cut.
     static constexpr float kMinotaurShotHeight = 0.8f;
     static constexpr float kMinotaurShotSpeed = 7.0f;
-    static constexpr float kFirstRangeAttack = 3.0f;
+    static constexpr float kFirstRangeAttack = 1.0f;
 };

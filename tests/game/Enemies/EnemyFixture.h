@@ -90,6 +90,7 @@ protected:
         return o->GetComponent<T>();
     }
 public:
+    using PlayerFixture::Frames;
     void Pause() { game->isPause = true; }
     // A kill trigger (as under a pit) around a unit.
     void KillTriggerAt(AbstractUnit& unit) {

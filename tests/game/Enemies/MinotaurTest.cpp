@@ -27,8 +27,14 @@ struct Situation {
 };
 
 const Situation kSituations[] = {
-    {"the player in line within 12, under three seconds", "MinotaurFirstFlor", 18, 8, {}, 170, "MinotaurStateIdle", true},
-    {"the player in line within 12, three seconds on", "MinotaurFirstFlor", 18, 8, {}, 200, "MinotaurStateRangeAttack"},
+    {"the player in line within 12, under a second after it was laid", "MinotaurFirstFlor", 18, 8, {}, 55,
+     "MinotaurStateIdle", true},
+    {"the player in line within 12, a second after it was laid", "MinotaurFirstFlor", 18, 8, {}, 70,
+     "MinotaurStateRangeAttack"},
+    {"the player in line within 12, under three seconds after a throw", "MinotaurFirstFlor", 18, 8,
+     [](EnemyFixture& f, MinotaurControler&) { f.Frames(90); }, 160, "MinotaurStateIdle", true},
+    {"the player in line within 12, three seconds after a throw", "MinotaurFirstFlor", 18, 8,
+     [](EnemyFixture& f, MinotaurControler&) { f.Frames(90); }, 200, "MinotaurStateRangeAttack"},
     {"the player in line beyond 12", "MinotaurFirstFlor", 21, 8, {}, 240, "MinotaurStateIdle", true},
     {"the player behind, out of reach", "MinotaurFirstFlor", 4, 8, {}, 240, "MinotaurStateIdle", true},
     {"the player ahead within reach", "MinotaurFirstFlor", 9.2f, 8, {}, 10, "MinotaurStateAttack"},
@@ -93,7 +99,7 @@ TEST_F(Minotaurs, ItsThrowTakesAShotFromItsPoolWhichGoesBackThere) {
     PlayerAt(8);
     Place<MinotaurControler>("MinotaurFirstFlor", 18);
     const int idle = Idle("MinotaurBoolets");
-    Frames(200);
+    Frames(75);
     EXPECT_EQ(Idle("MinotaurBoolets"), idle - 1);
     EXPECT_EQ(Idle("CyborgBoolets"), 4);
     Frames(120);
@@ -135,7 +141,7 @@ TEST_F(Minotaurs, ADeadMinotaurGoesBackToMobsASecondLater) {
 
 // Killed, pooled and drawn again, many times over: each draw is a new minotaur, whole, on its
 // live layer at its floor's height facing down the street, and it goes through the same states
-// frame by frame as the first did (three quiet seconds, its throw, its swing).
+// frame by frame as the first did (a quiet second, its throw, its swing).
 TEST_F(Minotaurs, ADrawnAgainMinotaurBehavesExactlyAsAFreshOne) {
     BuildEnemyStreet();
     struct Floor {
