@@ -61,7 +61,7 @@ ll_scenario(cyborg_wakes_and_is_cut FRAMES 420 INPUT cyborg-wakes-and-is-cut.txt
 
 # A minotaur's first shot is cut by the sword (and goes back to its pool), its second jumped: neither
 # reaches the player before the third is thrown.
-ll_scenario(minotaur_shots FRAMES 590 INPUT minotaur-shots.txt EXTRA --start --at 20:minotaur=1
+ll_scenario(minotaur_shots FRAMES 470 INPUT minotaur-shots.txt EXTRA --start --at 20:minotaur=1
   EXPECT "take MinotaurFirstFlor from Mobs" "MinotaurFirstFlor state MinotaurStateRangeAttack" "minotaur shoots"
          "Player state PlayerStateAttack" "MinotaurBoolet destroyed" "return MinotaurBoolet to MinotaurBoolets"
          "minotaur shoots" "Player state PlayerStateJump" "landed at y 0\\.0"
