@@ -319,10 +319,13 @@ def minotaur_controller(d):
 
 
 def shot_controller(d, prefix, cues):
+    # The trail's cue once per flight: the first pass carries it, the flight then loops without.
     events_idle = [(0, "Boolet_tail")] if cues else None
     events_hit = [(0, "Boolet_destroy")] if cues else None
-    return {"defaultState": "Idle", "states": [state("Idle"), state("Enter", loop=False)], "clips": [
+    return {"defaultState": "Idle", "states": [state("Idle", loop=False, nxt="Flight"), state("Flight"),
+                                               state("Enter", loop=False)], "clips": [
         clip("Idle", [frames_track(d, [prefix + "1", prefix + "2"], 12)], length=1 / 6.0, events=events_idle),
+        clip("Flight", [frames_track(d, [prefix + "1", prefix + "2"], 12)], length=1 / 6.0),
         clip("Enter", [keys_track(d, [(0, prefix + "Hit1"), (0.1, prefix + "Hit2"), (0.2, prefix + "Hit3"), (0.3, prefix + "Hit4"),
                                       (0.4, "")])], length=0.4, events=events_hit),
     ]}

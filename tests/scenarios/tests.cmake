@@ -38,13 +38,13 @@ ll_scenario(death_and_resurrection FRAMES 1000 INPUT walk-into-the-laser.txt
 ll_scenario(roof FRAMES 400 INPUT roof-and-drop.txt EXTRA --start
   EXPECT "Player state PlayerStateJump" "landed at y 2\\.4" "drop through the roofs" "landed at y 0\\.0")
 
-# A drone charge spent on the training target, then a swing.
-ll_scenario(drone_and_sword FRAMES 200 INPUT drone-and-sword.txt EXTRA --start --at 20:dummy --at 25:drone-charges=1
+# A drone charge spent on a minotaur of the street, then a swing.
+ll_scenario(drone_and_sword FRAMES 200 INPUT drone-and-sword.txt EXTRA --start --at 20:minotaur=1 --at 25:drone-charges=1
   EXPECT "Dron state DroneStateTargeting" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on MinotaurFirstFlor"
          "Player state PlayerStateAttack" "return DronLaser to PlayerBoolets")
 
 # The man's ultimate: a flash, the camera's shake and a wave through the target.
-ll_scenario(wave_ultimate FRAMES 200 INPUT wave.txt EXTRA --start --at 20:dummy --at 30:ulty-charges=3
+ll_scenario(wave_ultimate FRAMES 200 INPUT wave.txt EXTRA --start --at 20:minotaur=1 --at 30:ulty-charges=3
   EXPECT "Player state PlayerStateWaveAttack" "flash" "camera shake" "made Wave" "blow 5 on MinotaurFirstFlor"
          "Player state PlayerStateIdle")
 
