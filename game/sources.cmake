@@ -4,6 +4,7 @@ target_sources(game PRIVATE
   Code/Abstractions/AbstractProjectile.cpp
   Code/Abstractions/AbstractUnit.cpp
   Code/Abstractions/EnemyDeath.cpp
+  Code/Abstractions/HurtTint.cpp
   Code/Abstractions/Strike.cpp
   Code/Boolets/FlyingSkull.cpp
   Code/Camera/CameraEffect.cpp

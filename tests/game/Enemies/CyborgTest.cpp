@@ -11,6 +11,7 @@
 #include "Code/Utilits/EventBus.h"
 #include "Scene/SceneKit.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 
 #include <set>
@@ -230,6 +231,48 @@ TEST_F(Cyborgs, AnAnimatorWithoutTheRunsStatesWarnsOnceAndTheCyborgGoesOn) {
     c->Hit(1, DeathType::sword);
     Frames(70);
     EXPECT_FALSE(c->gameObject().activeSelf()) << "the death ran its course without its animation";
+}
+
+} // namespace
+
+namespace {
+
+// What the drone leads a cyborg by: its drift along the world's x axis.
+TEST_F(Cyborgs, ItsDriftIsTheStreetsWhileAsleepAndItsRunAwake) {
+    struct Case {
+        const char* what;
+        float cyborgX;
+        bool awake;
+        float drift; // with the world at 5 a second
+    };
+    for (const Case k : {Case{"asleep", 20, false, -5.0f}, Case{"awake, the player behind it", 20, true, -5.8f},
+                         Case{"awake, the player ahead of it", 2, true, 5.8f}}) {
+        SCOPED_TRACE(k.what);
+        BuildEnemyStreet();
+        PlayerAt(8);
+        CyborgControler* c = Place<CyborgControler>("Cyborg", k.cyborgX);
+        Frames(2);
+        if (k.awake) {
+            EventBus::ActivateCyborgs();
+            Frames(62);
+        }
+        game->objectSpeed = 5;
+        Frames(1);
+        EXPECT_NEAR(c->Drift(), k.drift, 1e-4f);
+    }
+}
+
+TEST_F(Cyborgs, ABlowShowsAsAMomentOfTint) {
+    BuildEnemyStreet();
+    CyborgControler* c = Place<CyborgControler>("Cyborg", 30);
+    c->hp = c->maxHp = 2;
+    Frames(2);
+    auto* sprite = c->spriteRenderer.Get();
+    ASSERT_EQ(sprite, c->GetComponent<engine::SpriteRenderer>());
+    c->Hit(1, DeathType::sword);
+    EXPECT_LT(sprite->color.y, 1.0f);
+    Frames(10);
+    EXPECT_EQ(sprite->color, glm::vec4(1, 1, 1, 1));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Code/Units/Minotaur/Behaviour/MinotaurStateDeath.h"
 #include "Code/Units/Minotaur/Behaviour/MinotaurStateIdle.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <set>
 
@@ -197,6 +198,23 @@ TEST_F(Minotaurs, AnAnimatorWithoutItsAttacksWarnsOnceAndTheMinotaurGoesOn) {
     m->Hit(5, DeathType::sword);
     Frames(70);
     EXPECT_FALSE(m->gameObject().activeSelf()) << "the death ran its course without its animation";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Minotaurs, ABlowThatDoesNotKillShowsAsAMomentOfTint) {
+    BuildEnemyStreet();
+    MinotaurControler* m = Place<MinotaurControler>("MinotaurSecondFlor", 30);
+    Frames(2);
+    auto* sprite = m->spriteRenderer.Get();
+    ASSERT_EQ(sprite, m->GetComponent<engine::SpriteRenderer>()) << "its own picture, not its ledge";
+    m->Hit(1, DeathType::sword);
+    EXPECT_LT(sprite->color.y, 1.0f);
+    Frames(10);
+    EXPECT_EQ(sprite->color, glm::vec4(1, 1, 1, 1));
+    EXPECT_EQ(StateOf(*m), "MinotaurStateIdle");
 }
 
 } // namespace

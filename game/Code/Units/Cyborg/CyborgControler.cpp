@@ -1,5 +1,6 @@
 #include "Code/Units/Cyborg/CyborgControler.h"
 
+#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateAttack.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateDeath.h"
@@ -72,6 +73,8 @@ void CyborgControler::OnTakenFromPool(std::string_view pool) {
     o.SetLocalEulerAngles(_templateEuler);
     const glm::vec3 at = o.position();
     o.SetPosition({at.x, flor, at.z});
+    _hurtTint = 0;
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, 0);
     if (engine::Rigidbody* b = body.Get()) b->SetVelocity({0, 0});
     if (engine::BoxCollider* c = boxCollider.Get()) c->SetEnabled(true);
     for (const auto& component : o.components()) {
@@ -127,6 +130,18 @@ void CyborgControler::ReturnToPool() {
     o.SetActive(false);
 }
 
+float CyborgControler::Drift() const {
+    const Game* game = _game.Get();
+    if (!game) return 0;
+    if (isActive && !dead) return gameObject().right().x * speed;
+    return -(game->objectSpeed + game->objectSpeedBooster);
+}
+
+void CyborgControler::Hit(int value, DeathType type) {
+    AbstractUnit::Hit(value, type);
+    _hurtTint = HurtTint::Show(spriteRenderer.Get());
+}
+
 void CyborgControler::OnPhysicsStep() {
     const Game* game = _game.Get();
     if (!game || game->isPause || (isActive && !dead)) return;
@@ -139,6 +154,7 @@ void CyborgControler::OnFrame() {
     Game* game = _game.Get();
     const float dt = time().deltaTime();
     Waking(dt);
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, dt);
     if (!game || game->isPause) return;
     if (StateMachine* s = state.Get()) s->OnUpdateState();
     if (!gameObject().activeSelf()) return;

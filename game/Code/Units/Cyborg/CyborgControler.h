@@ -42,6 +42,11 @@ public:
     // Back to the pool it was drawn from (and out of the street).
     void ReturnToPool();
     bool InDeathState() const;
+    // How fast it moves along the world's x axis now: with the street while asleep or dead,
+    // along its facing while it runs (the drone leads it by this).
+    float Drift() const;
+    // A blow shows as a moment of hot tint.
+    void Hit(int value, DeathType type) override;
     void OnTakenFromPool(std::string_view pool) override;
     void DescribeMessages(engine::MessageTable& table) override;
     ~CyborgControler() override;
@@ -70,4 +75,5 @@ private:
     bool _subscribed = false;
     bool _waking = false;
     float _wakeTimer = 0;
+    float _hurtTint = 0;
 };

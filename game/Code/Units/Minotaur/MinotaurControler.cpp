@@ -1,5 +1,6 @@
 #include "Code/Units/Minotaur/MinotaurControler.h"
 
+#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Units/Minotaur/Behaviour/MinotaurStateAttack.h"
 #include "Code/Units/Minotaur/Behaviour/MinotaurStateDeath.h"
@@ -38,11 +39,18 @@ void MinotaurControler::OnTakenFromPool(std::string_view pool) {
     o.SetLocalEulerAngles(_templateEuler);
     const glm::vec3 at = o.position();
     o.SetPosition({at.x, flor, at.z});
+    _hurtTint = 0;
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, 0);
     for (const auto& component : o.components()) {
         if (auto* s = dynamic_cast<MinotaurStateMachine*>(component.get())) s->ResetState();
     }
     if (auto* range = GetComponent<MinotaurStateRangeAttack>()) range->ResetState();
     ChangeState<MinotaurStateIdle>();
+}
+
+void MinotaurControler::Hit(int value, DeathType type) {
+    AbstractUnit::Hit(value, type);
+    _hurtTint = HurtTint::Show(spriteRenderer.Get());
 }
 
 bool MinotaurControler::InDeathState() const {
@@ -71,6 +79,7 @@ void MinotaurControler::ReturnToPool() {
 void MinotaurControler::OnFrame() {
     Game* game = _game.Get();
     if (!game) return;
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
     if (!game->isPause) {
         if (StateMachine* s = state.Get()) s->OnUpdateState();
         if (!gameObject().activeSelf()) return;

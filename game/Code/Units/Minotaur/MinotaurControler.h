@@ -28,6 +28,8 @@ public:
     void CreateBoolet();
     void ReturnToPool();
     bool InDeathState() const;
+    // A blow shows as a moment of hot tint.
+    void Hit(int value, DeathType type) override;
     void OnTakenFromPool(std::string_view pool) override;
     void DescribeMessages(engine::MessageTable& table) override;
 
@@ -43,4 +45,5 @@ private:
     void FindParts();
     PoolManager::PoolItem* _sourcePool = nullptr;
     glm::vec3 _templateEuler{0, 0, 0};
+    float _hurtTint = 0;
 };
