@@ -93,6 +93,12 @@ TEST_F(Minotaurs, ItTurnsToThePlayerItStrikesAndNotOtherwise) {
     Frames(10);
     EXPECT_FLOAT_EQ(ahead->gameObject().localEulerAngles().y, 180.0f) << "out of reach it keeps facing down the street";
     EXPECT_FLOAT_EQ(behind->gameObject().localEulerAngles().y, 0.0f) << "it turned to the player behind it";
+    // Turned or not, both go by with the street.
+    const float aheadX = ahead->gameObject().position().x, behindX = behind->gameObject().position().x;
+    game->objectSpeed = 6;
+    Frames(30);
+    EXPECT_NEAR(aheadX - ahead->gameObject().position().x, 3.0f, 0.2f);
+    EXPECT_NEAR(behindX - behind->gameObject().position().x, 3.0f, 0.2f);
 }
 
 TEST_F(Minotaurs, ItsThrowTakesAShotFromItsPoolWhichGoesBackThere) {

@@ -176,7 +176,7 @@ void CyborgControler::OnFrame() {
         Strike::Melee(*this, kContactRadius);
     }
     // Gone off the left of the view (or fallen where no trigger caught it): back to the pool.
-    if (!dead && (o.position().x <= kRecycleLine || o.position().y < -20.0f)) ReturnToPool();
+    if (!dead && (o.position().x <= kRecycleLine || o.position().y < kLostBelow)) ReturnToPool();
 }
 
 void CyborgControler::OnTriggerEnter(engine::Collider& other) {

@@ -55,6 +55,8 @@ public:
     static constexpr float kRunOverWorld = 0.8f;
     static constexpr float kContactRadius = 0.1f;
     static constexpr double kRecycleLine = -0.1;
+    // Far below the street, where no kill trigger caught it.
+    static constexpr float kLostBelow = -20.0f;
 
 protected:
     void OnCreate() override;
