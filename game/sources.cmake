@@ -8,6 +8,8 @@ target_sources(game PRIVATE
   Code/Abstractions/AbstractItem.cpp
   Code/Abstractions/AbstractProjectile.cpp
   Code/Abstractions/AbstractUnit.cpp
+  Code/Abstractions/EnemyDeath.cpp
+  Code/Abstractions/HurtTint.cpp
   Code/Abstractions/Strike.cpp
   Code/Boolets/FlyingSkull.cpp
   Code/Camera/CameraEffect.cpp
@@ -47,6 +49,18 @@ target_sources(game PRIVATE
   Code/Ui/TutorialControler.cpp
   Code/Ui/TextService.cpp
   Code/Ui/UiPanelControler.cpp
+  Code/Units/Cyborg/Behaviour/CyborgStateAttack.cpp
+  Code/Units/Cyborg/Behaviour/CyborgStateDeath.cpp
+  Code/Units/Cyborg/Behaviour/CyborgStateJump.cpp
+  Code/Units/Cyborg/Behaviour/CyborgStateMachine.cpp
+  Code/Units/Cyborg/Behaviour/CyborgStateRun.cpp
+  Code/Units/Cyborg/CyborgControler.cpp
+  Code/Units/Minotaur/Behaviour/MinotaurStateAttack.cpp
+  Code/Units/Minotaur/Behaviour/MinotaurStateDeath.cpp
+  Code/Units/Minotaur/Behaviour/MinotaurStateIdle.cpp
+  Code/Units/Minotaur/Behaviour/MinotaurStateMachine.cpp
+  Code/Units/Minotaur/Behaviour/MinotaurStateRangeAttack.cpp
+  Code/Units/Minotaur/MinotaurControler.cpp
   Code/Units/Player/Behaviour/DronStateMachine.cpp
   Code/Units/Player/Behaviour/DroneStateIdle.cpp
   Code/Units/Player/Behaviour/DroneStateRes.cpp
@@ -89,6 +103,7 @@ target_sources(game PRIVATE
   Scene/Ads/AdsRig.cpp
   Scene/Camera/CameraRig.cpp
   Scene/Enemies/SuccubPrefab.cpp
+  Scene/Enemies/EnemyPieces.cpp
   Scene/GameLayers.cpp
   Scene/GameScene.cpp
   Scene/Hud/HudCanvas.cpp

@@ -15,7 +15,8 @@
 
 namespace {
 
-// The real game scene with the world at top speed and difficulty (thirteen arches passed),
+// The real game scene with the world at top speed and difficulty (thirteen arches passed), its
+// minotaurs and cyborgs among the street's pieces,
 // warmed up until the authored start street has scrolled off and every pool is at its size.
 // With `playing`, the player runs right and hops over what comes, with its drone; without, the
 // street runs alone.
@@ -42,11 +43,12 @@ struct RunningStreet {
         engine.SetService(std::make_shared<engine::PreferenceStore>());
         engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
         engine.random().Seed(7);
+        // The animators move the pictures and call for the enemies' shots, drawn or not.
+        engine.AddSystem<engine::AnimationSystem>();
         if (software) {
-            // The systems that draw, in the order the game adds them: the animators move the
-            // pictures, the render system draws the world and the interface's canvases (the sky
-            // on the background canvas, the heads-up display) that the interface system submits.
-            engine.AddSystem<engine::AnimationSystem>();
+            // The systems that draw, in the order the game adds them: the render system draws the
+            // world and the interface's canvases (the sky on the background canvas, the heads-up
+            // display) that the interface system submits.
             render =
                 &engine.AddSystem<engine::RenderSystem>(engine::RenderSystem::SoftwareBackend(1280, 720));
             engine.AddSystem<engine::ui::UiSystem>(engine);
@@ -60,6 +62,8 @@ struct RunningStreet {
             player->gameObject().SetActive(false);
             player = nullptr;
         }
+        // The hopping player outlasts the enemies' blows, so the run goes on while it is timed.
+        if (player) player->hp = player->maxHp = 1e6f;
         game.isPause = false;
         for (int i = 0; i < 13; ++i) game.NextLvL();
         for (int i = 0; i < 60 * 20; ++i) Step();

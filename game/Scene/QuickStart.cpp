@@ -2,13 +2,11 @@
 
 #include "Code/Abstractions/Strike.h"
 #include "Code/Ui/MenuControler.h"
-#include "Code/Units/Minotaur/MinotaurControler.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Utilits/EventBus.h"
 #include "Code/Utilits/GameTrace.h"
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
@@ -32,7 +30,9 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
         return false;
     }
     const std::string what(text.substr(colon + 1));
-    static const char* const kKnown[] = {"start", "blow", "booster", "shield", "resurrect", "arch", "dummy", "game-end", "succub"};
+    static const char* const kKnown[] = {"start",  "blow",   "booster",    "shield",     "resurrect", "arch",
+                                         "dummy",  "cyborg", "minotaur=1", "minotaur=2", "minotaur=3", "game-end",
+                                         "succub"};
     const bool known = std::find(std::begin(kKnown), std::end(kKnown), what) != std::end(kKnown) ||
                        what.rfind("ulty-charges=", 0) == 0 || what.rfind("drone-charges=", 0) == 0 ||
                        what == "item=Coin" || what == "item=Box" || what == "item=Scroll" || what == "item=ShieldPack" ||
@@ -102,15 +102,21 @@ void QuickStart::Do(const std::string& what) {
         EventBus::GetEndGame();
     } else if (what.rfind("skin=", 0) == 0) {
         EventBus::GetSkin(what.substr(5), EventBus::TargetSwitch::Player);
-    } else if (what == "dummy" && player) {
-        // A training target for the drone and the sword: a minotaur that only stands and takes blows.
-        engine::GameObject& dummy = scene().CreateObject("MinotaurDummy");
-        dummy.SetTag("Mobs");
-        dummy.SetLayer(7);
-        const glm::vec3 at = player->gameObject().position();
-        dummy.SetPosition({at.x + 6, at.y, 0});
-        dummy.AddComponent<engine::BoxCollider>(glm::vec2{1.0f, 2.0f}, glm::vec2{0, 1.0f});
-        dummy.AddComponent<MinotaurControler>().hp = 3;
+    } else if ((what == "cyborg" || what == "dummy" || what.rfind("minotaur=", 0) == 0) && player) {
+        // A real enemy from the run's own pool, 6 units ahead of the player on the street ("dummy"
+        // is the street's minotaur, the first target the drone and sword scenarios had).
+        static const char* const kNames[] = {"MinotaurFirstFlor", "MinotaurSecondFlor", "MinotaurThirdFlor"};
+        const int floor = what == "dummy" ? 1 : what == "cyborg" ? 0 : number("minotaur=");
+        const char* name = floor >= 1 && floor <= 3 ? kNames[floor - 1] : "Cyborg";
+        if (PoolManager::PoolItem* mobs = SceneService<PoolManager>::Get(false)->Find("Mobs")) {
+            if (engine::GameObject* enemy = PoolManager::TakeNamed(*mobs, name)) {
+                const glm::vec3 at = player->gameObject().position();
+                enemy->SetPosition({at.x + 6, 0, 0});
+                PoolManager::NotifyTaken(*enemy, *mobs);
+            } else {
+                engine::Log::WarningF("Scenario: no idle ", name, " in \"Mobs\"");
+            }
+        }
     } else if (what == "succub") {
         // Drawn as the generator draws one: at the placing point, from its pool.
         game.InjectPool(game.succubs);

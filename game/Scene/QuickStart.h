@@ -14,8 +14,9 @@ class Game;
 // Actions: "start" (the run starts as from the menu), "blow" (an enemy's blow on the player),
 // "ulty-charges=N", "drone-charges=N", "booster" (the jump booster), "shield" (one shield
 // power), "resurrect" (the advertisement was watched), "item=Coin|Box|Scroll|ShieldPack" (one
-// laid just ahead of the player), "arch" (as if an arch were passed), "dummy" (a minotaur that
-// only stands and takes blows, 6 units ahead, for the drone and the sword), "skin=Man|Girl", "game-end" (as if the last portal were left),
+// laid just ahead of the player), "arch" (as if an arch were passed), "cyborg" and
+// "minotaur=1|2|3" (one from the "Mobs" pool, 6 units ahead; the minotaur of the street, the
+// lower or the upper roofs), "dummy" (the same as "minotaur=1"), "skin=Man|Girl", "game-end" (as if the last portal were left),
 // "succub" (one drawn from its pool at the placing point, as the street draws them).
 class QuickStart final : public engine::Component {
 public:

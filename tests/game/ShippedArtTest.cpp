@@ -510,3 +510,80 @@ TEST_F(ShippedArtTest, InterfacePiecesHaveTheirSizesAndPivots) {
         EXPECT_EQ(sprite->pivot(), c.pivot);
     }
 }
+
+namespace {
+
+const char* const kMinotaurControllers[] = {"Animators/Minotaur", "Images/Skins/DefaultSkin/Units/MinotaurDefault",
+                                            "Images/Skins/ApocalypseSkin/Units/MinotaurApocalypse"};
+const char* const kMinotaurShotControllers[] = {"Animators/MinotaurBoolet",
+                                                "Images/Skins/DefaultSkin/Units/MinotaurBooletDefault",
+                                                "Images/Skins/ApocalypseSkin/Units/MinotaurBooletApocalupse"};
+
+// The states the enemies' code plays, in every controller the skin switch can load, and the
+// events their code and cues are bound to; every frame they name exists.
+TEST_F(ShippedArtTest, EnemyControllersHaveTheStatesAndEventsTheGamePlays) {
+    struct Controller {
+        const char* path;
+        std::vector<const char*> states;
+        std::vector<std::pair<const char*, const char*>> events; // state, function
+    };
+    std::vector<Controller> controllers = {
+        {"Animators/Cyborg",
+         {"Idle", "RunAttack", "Jump", "DownJump", "LendingJump", "MeeleAttack", "Death"},
+         {{"RunAttack", "CreateBoolet"}}},
+        {"Animators/CyborgBoolet", {"Idle", "Enter"}, {}},
+    };
+    for (const char* path : kMinotaurControllers) {
+        controllers.push_back({path, {"Idle", "MeeleAttack", "RangeAttack", "Death"},
+                               {{"RangeAttack", "CreateBoolet"}, {"RangeAttack", "Minotaur_shoot"},
+                                {"MeeleAttack", "Minotaur_melee"}, {"Death", "Minotaur_death"}}});
+    }
+    for (const char* path : kMinotaurShotControllers) {
+        controllers.push_back({path, {"Idle", "Enter"}, {{"Idle", "Boolet_tail"}, {"Enter", "Boolet_destroy"}}});
+    }
+    for (const Controller& c : controllers) {
+        SCOPED_TRACE(c.path);
+        engine::LogCapture log;
+        auto controller = engine::AnimatorController::Load(engine, c.path);
+        ASSERT_TRUE(controller);
+        EXPECT_EQ(controller->states()[static_cast<size_t>(controller->defaultState())].name, "Idle");
+        for (const char* state : c.states) EXPECT_GE(controller->FindState(state), 0) << state;
+        for (const auto& [state, function] : c.events) {
+            const engine::AnimationClip* clip = controller->ClipOf(controller->FindState(state));
+            ASSERT_TRUE(clip) << state;
+            int found = 0;
+            for (const engine::AnimationEvent& event : clip->events()) found += event.function == function;
+            EXPECT_EQ(found, 1) << state << " " << function;
+        }
+        for (const engine::AnimationClip& clip : controller->clips()) {
+            for (const engine::AnimationTrack& track : clip.tracks()) {
+                if (track.property != "sprite") continue;
+                for (const std::string& frame : track.texts)
+                    EXPECT_TRUE(frame.empty() || engine::Sprite::Load(engine, frame)) << frame;
+            }
+        }
+        EXPECT_EQ(log.WarningCount(), 0);
+    }
+}
+
+// The enemies are bigger than the runner and stand on the bottom of their frames.
+TEST_F(ShippedArtTest, EnemyFramesHaveTheirSizes) {
+    struct Kind {
+        const char* folder;
+        int size;
+    };
+    for (const Kind k : {Kind{"Sprites/Enemies/Cyborg", 240}, Kind{"Sprites/Enemies/Minotaur", 300},
+                         Kind{"Sprites/Enemies/MinotaurApocalypse", 300}}) {
+        for (const std::string& path : ResourcesOf(k.folder, ".svg")) {
+            if (path.find("Ledge") != std::string::npos) continue;
+            SCOPED_TRACE(path);
+            auto sprite = engine::Sprite::Load(engine, path);
+            ASSERT_TRUE(sprite);
+            EXPECT_EQ(sprite->image()->size().x, k.size);
+            EXPECT_EQ(sprite->image()->size().y, k.size);
+            EXPECT_LT(sprite->pivot().y, 0.02f) << "the feet stand at the bottom";
+        }
+    }
+}
+
+} // namespace

@@ -15,6 +15,8 @@ target_sources(game_tests PRIVATE
   game/Camera/FlashScriptTest.cpp
   game/Dialog/DialogTest.cpp
   game/Dialog/TextServiceTest.cpp
+  game/Enemies/CyborgTest.cpp
+  game/Enemies/MinotaurTest.cpp
   game/Player/CombatTest.cpp
   game/Player/PlayerTest.cpp
   game/Sound/CueTest.cpp

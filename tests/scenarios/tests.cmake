@@ -49,14 +49,14 @@ ll_scenario(death_and_resurrection FRAMES 1000 INPUT walk-into-the-laser.txt
 ll_scenario(roof FRAMES 400 INPUT roof-and-drop.txt EXTRA --start --no-start-dialog
   EXPECT "Player state PlayerStateJump" "landed at y 2\\.4" "drop through the roofs" "landed at y 0\\.0")
 
-# A drone charge spent on the training target, then a swing.
-ll_scenario(drone_and_sword FRAMES 200 INPUT drone-and-sword.txt EXTRA --start --no-start-dialog --at 20:dummy --at 25:drone-charges=1
-  EXPECT "Dron state DroneStateTargeting" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on MinotaurDummy"
+# A drone charge spent on a minotaur of the street, then a swing.
+ll_scenario(drone_and_sword FRAMES 200 INPUT drone-and-sword.txt EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 25:drone-charges=1
+  EXPECT "Dron state DroneStateTargeting" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on MinotaurFirstFlor"
          "Player state PlayerStateAttack" "return DronLaser to PlayerBoolets")
 
 # The man's ultimate: a flash, the camera's shake and a wave through the target.
-ll_scenario(wave_ultimate FRAMES 200 INPUT wave.txt EXTRA --start --no-start-dialog --at 20:dummy --at 30:ulty-charges=3
-  EXPECT "Player state PlayerStateWaveAttack" "flash" "camera shake" "made Wave" "blow 5 on MinotaurDummy"
+ll_scenario(wave_ultimate FRAMES 200 INPUT wave.txt EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 30:ulty-charges=3
+  EXPECT "Player state PlayerStateWaveAttack" "flash" "camera shake" "made Wave" "blow 5 on MinotaurFirstFlor"
          "Player state PlayerStateIdle")
 
 # The girl's ultimate: the dragon form, which ends on its own with one hit point.
@@ -178,3 +178,18 @@ ll_scenario(succub_fire_shield FRAMES 700 INPUT succub-fire.txt
 ll_scenario(succub_drone FRAMES 500 INPUT succub-drone.txt EXTRA --start --no-start-dialog --at 10:succub --at 20:drone-charges=1
   EXPECT "Succub state SuccubStateRevers" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on Succub, hp 0"
          "succub dies \\(drone\\)" "Succub state SuccubStateDie" "return Succub to Succubs")
+
+# A cyborg beyond the first arch, jumped while it sleeps, wakes a second after the arch, comes after
+# the player and is cut by the sword; it goes back to its pool a second later.
+ll_scenario(cyborg_wakes_and_is_cut FRAMES 420 INPUT cyborg-wakes-and-is-cut.txt EXTRA --start --no-start-dialog --at 240:cyborg
+  EXPECT "take Cyborg from Mobs" "laser comes in" "cyborg wakes" "Cyborg state CyborgStateRun" "Player state PlayerStateAttack"
+         "blow 3 on Cyborg, hp 0" "cyborg dies \\(sword\\)" "return Cyborg to Mobs"
+  REJECT "blow 6 on Player")
+
+# A minotaur's first shot is cut by the sword (and goes back to its pool), its second jumped: neither
+# reaches the player before the third is thrown.
+ll_scenario(minotaur_shots FRAMES 470 INPUT minotaur-shots.txt EXTRA --start --no-start-dialog --at 20:minotaur=1
+  EXPECT "take MinotaurFirstFlor from Mobs" "MinotaurFirstFlor state MinotaurStateRangeAttack" "minotaur shoots"
+         "Player state PlayerStateAttack" "MinotaurBoolet destroyed" "return MinotaurBoolet to MinotaurBoolets"
+         "minotaur shoots" "Player state PlayerStateJump" "landed at y 0\\.0"
+  REJECT "blow 6 on Player")

@@ -109,6 +109,7 @@ void AbstractProjectile::TestContacts() {
 
 void AbstractProjectile::Contact() {
     if (dead) return;
+    if (!isPlayerBoolet) GameTrace::Line(gameObject().name(), " destroyed");
     isContact = true;
     if (engine::Animator* a = animator.Get()) a->Play("Enter");
     dead = true;

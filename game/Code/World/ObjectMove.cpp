@@ -48,7 +48,8 @@ void ObjectMove::OnPhysicsStep() {
     const float distance = (game.objectSpeed + game.objectSpeedBooster) * time().fixedDeltaTime();
     if (distance == 0) return;
     engine::GameObject& o = gameObject();
-    o.Translate(o.right() * -distance);
+    // Along the street, whichever way the piece faces: a minotaur turned to strike still goes by.
+    o.Translate({-distance, 0, 0});
 }
 
 void ObjectMove::OnFrame() {

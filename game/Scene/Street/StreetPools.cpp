@@ -4,6 +4,8 @@
 #include "Code/World/Game.h"
 #include "Scene/Enemies/SuccubPrefab.h"
 #include "Scene/Enemies/SuccubTuning.h"
+#include "Scene/Enemies/EnemyPieces.h"
+#include "Scene/Enemies/EnemyTuning.h"
 #include "Scene/Street/ItemPieces.h"
 #include "Scene/Street/StreetPieces.h"
 #include "Scene/Street/StreetTuning.h"
@@ -35,7 +37,7 @@ constexpr std::array<PoolPlan, StreetTuning::PoolTotal> kPlans = {{
     {Index::House, "House", 5, StreetTuning::kGroundY, 0},
     {Index::LongHouse, "LongHouse", 4, StreetTuning::kGroundY, 0},
     {Index::Obstacler, "Obstacler", 5, StreetTuning::kGroundY, 0},
-    {Index::Mobs, "Mobs", 0, StreetTuning::kGroundY, 0},
+    {Index::Mobs, "Mobs", 24, StreetTuning::kGroundY, 0},
     {Index::Cyborgs, "Cyborgs", 0, StreetTuning::kGroundY, 0},
     {Index::Succubs, "Succubs", SuccubTuning::kPoolSize, StreetTuning::kGroundY, 0},
     {Index::Arch, "Arch", 2, StreetTuning::kGroundY, 0},
@@ -45,8 +47,8 @@ constexpr std::array<PoolPlan, StreetTuning::PoolTotal> kPlans = {{
     {Index::ShieldBoxs, "ShieldBoxs", 4, StreetTuning::kItemsY, 0},
     {Index::Scrolls, "Scrolls", 14, StreetTuning::kItemsY, 0},
     {Index::FlyingSkulls, "FlyingSkulls", 0, 0, 0},
-    {Index::CyborgBoolets, "CyborgBoolets", 0, 0, 0},
-    {Index::MinotaurBoolets, "MinotaurBoolets", 0, 0, 0},
+    {Index::CyborgBoolets, "CyborgBoolets", 16, 0, 0},
+    {Index::MinotaurBoolets, "MinotaurBoolets", 16, 0, 0},
     {Index::PlayerBoolets, "PlayerBoolets", 0, 0, 0},
 }};
 
@@ -93,6 +95,19 @@ void StreetPools::Build(engine::Scene& scene, Game& game, PoolManager& pools) {
     // Named so it holds "Shield" and not "Box": it goes back to "ShieldBoxs" alone.
     templatesOf(Index::ShieldBoxs).push_back(make("ShieldPack", ItemPieces::ShieldPiece()));
     templatesOf(Index::Succubs).push_back(make("Succub", SuccubPrefab::Template()));
+    // The run's enemies share "Mobs": of every six copies about three minotaurs of the street,
+    // one of each roof floor and two cyborgs (each copy's template is drawn at random).
+    {
+        auto& mobs = templatesOf(Index::Mobs);
+        const auto first = make("MinotaurFirstFlor", EnemyPieces::Minotaur(EnemyTuning::kFirstFlor));
+        mobs.insert(mobs.end(), {first, first, first});
+        mobs.push_back(make("MinotaurSecondFlor", EnemyPieces::Minotaur(EnemyTuning::kSecondFlor)));
+        mobs.push_back(make("MinotaurThirdFlor", EnemyPieces::Minotaur(EnemyTuning::kThirdFlor)));
+        const auto cyborg = make("Cyborg", EnemyPieces::Cyborg());
+        mobs.insert(mobs.end(), {cyborg, cyborg});
+    }
+    templatesOf(Index::MinotaurBoolets).push_back(make("MinotaurBoolet", EnemyPieces::MinotaurBoolet()));
+    templatesOf(Index::CyborgBoolets).push_back(make("CyborgBoolet", EnemyPieces::CyborgBoolet()));
     for (const char* cloud : {"CloudSmall", "Cloud", "CloudBig"}) {
         templatesOf(Index::Clouds).push_back(make(cloud, StreetPieces::CloudPiece()));
     }

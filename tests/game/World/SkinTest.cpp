@@ -84,13 +84,17 @@ TEST_F(Skins, MinotaursTakeTheirControllerFromTheSkinFolder) {
         minotaur = &Skinned(s, "MinotaurSecondFlor", true);
         shot = &Skinned(s, "MinotaurBoolet", true);
     });
+    const auto controllerOf = [](engine::GameObject* o) {
+        const auto& c = o->GetComponent<engine::Animator>()->controller();
+        return c ? c->name() : std::string();
+    };
+    // The controllers are shipped in the skins' folders, found by the folder's path.
     EventBus::GetSkin("Default", EventBus::TargetSwitch::NonPlayer);
-    // The controllers come with the minotaurs; the path asked for names the folder first.
-    EXPECT_EQ(log.Count("\"Images/Skins/DefaultSkin/Units/MinotaurDefault\""), 1);
+    EXPECT_EQ(controllerOf(minotaur), "Images/Skins/DefaultSkin/Units/MinotaurDefault");
+    EXPECT_EQ(controllerOf(shot), "Images/Skins/DefaultSkin/Units/MinotaurBooletDefault");
     EventBus::GetSkin("CityApocalypse", EventBus::TargetSwitch::NonPlayer);
-    EXPECT_EQ(log.Count("\"Images/Skins/ApocalypseSkin/Units/MinotaurBooletApocalupse\""), 1);
-    (void)minotaur;
-    (void)shot;
+    EXPECT_EQ(controllerOf(minotaur), "Images/Skins/ApocalypseSkin/Units/MinotaurApocalypse");
+    EXPECT_EQ(controllerOf(shot), "Images/Skins/ApocalypseSkin/Units/MinotaurBooletApocalupse");
 }
 
 TEST_F(Skins, TheBackgroundShowsTheAreasPictureFourSecondsAfterEachPortal) {

@@ -66,13 +66,17 @@ TEST(StreetSteadyPlay, AllocatesNothing) {
 TEST(StreetSteadyPlay, APlayerRunningAndJumpingAllocatesNothing) {
     engine::LogCapture quiet;
     engine::Engine e;
-    LoadGame(e, 3);
+    // A street (with its pits, enemies and the succubs' fires) that a player hopping every 45 frames
+    // gets through; most seeds lead such a simple player into a pit or a fire sooner or later.
+    LoadGame(e, 10);
     Game& game = *SceneService<Game>::Get(false);
     PlayerControler& player = *e.scene().FindFirstOfType<PlayerControler>();
     // The hops are timed to the street from the start, without the opening dialog's stop.
     game.startGameDialog.reset();
     game.StartGame();
     player.SpeedUp();
+    // The street's enemies strike a player who only hops; it must outlast them to keep running.
+    player.hp = player.maxHp = 1e6f;
     int frame = 0;
     const auto play = [&](int frames) {
         for (int i = 0; i < frames; ++i, ++frame) {

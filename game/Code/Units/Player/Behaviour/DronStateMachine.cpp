@@ -65,7 +65,8 @@ void DronStateMachine::LookingToTarget() {
     if (const auto* succub = t->GetComponent<SuccubControler>()) {
         aim = {to.x - distance / shotSpeed * succub->speed - from.x, to.y - from.y};
     } else if (const auto* cyborg = t->GetComponent<CyborgControler>()) {
-        aim = {to.x - distance / shotSpeed * (_game->objectSpeed - cyborg->speed) - from.x, to.y - from.y};
+        // Asleep it goes by with the street, awake it runs along its facing.
+        aim = {to.x + distance / shotSpeed * cyborg->Drift() - from.x, to.y - from.y};
     } else if (t->GetComponent<MinotaurControler>()) {
         aim = {to.x - distance / shotSpeed * _game->objectSpeed - from.x, to.y - from.y};
     }

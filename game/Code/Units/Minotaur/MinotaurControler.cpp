@@ -1,0 +1,99 @@
+#include "Code/Units/Minotaur/MinotaurControler.h"
+
+#include "Code/Abstractions/HurtTint.h"
+#include "Code/Abstractions/Strike.h"
+#include "Code/Units/Minotaur/Behaviour/MinotaurStateAttack.h"
+#include "Code/Units/Minotaur/Behaviour/MinotaurStateDeath.h"
+#include "Code/Units/Minotaur/Behaviour/MinotaurStateIdle.h"
+#include "Code/Units/Minotaur/Behaviour/MinotaurStateRangeAttack.h"
+#include "Code/World/Game.h"
+
+void MinotaurControler::OnCreate() {
+    AbstractUnit::OnCreate();
+    _templateEuler = gameObject().localEulerAngles();
+    liveLayer = gameObject().layer();
+}
+
+void MinotaurControler::FindParts() {
+    if (!_poolManager) _poolManager = SceneService<PoolManager>::Get(false);
+    if (!_boolet) {
+        if (PoolManager* pools = _poolManager.Get()) _boolet = pools->Find("MinotaurBoolets");
+    }
+    if (!booletPoint) booletPoint = gameObject().FindChild("BooletPoint");
+}
+
+void MinotaurControler::OnFirstFrame() {
+    FindParts();
+    if (!state) ChangeState<MinotaurStateIdle>();
+}
+
+void MinotaurControler::OnTakenFromPool(std::string_view pool) {
+    FindParts();
+    if (PoolManager* pools = _poolManager.Get()) _sourcePool = pools->Find(pool);
+    engine::GameObject& o = gameObject();
+    hp = maxHp;
+    dead = false;
+    damageDelay = 0;
+    deathType = DeathType::Null;
+    o.SetLayer(liveLayer);
+    o.SetLocalEulerAngles(_templateEuler);
+    const glm::vec3 at = o.position();
+    o.SetPosition({at.x, flor, at.z});
+    _hurtTint = 0;
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, 0);
+    for (const auto& component : o.components()) {
+        if (auto* s = dynamic_cast<MinotaurStateMachine*>(component.get())) s->ResetState();
+    }
+    if (auto* range = GetComponent<MinotaurStateRangeAttack>()) range->ResetState();
+    ChangeState<MinotaurStateIdle>();
+}
+
+void MinotaurControler::Hit(int value, DeathType type) {
+    AbstractUnit::Hit(value, type);
+    _hurtTint = HurtTint::Show(spriteRenderer.Get());
+}
+
+bool MinotaurControler::InDeathState() const {
+    const StateMachine* current = state.Get();
+    return current && current == GetComponent<MinotaurStateDeath>();
+}
+
+void MinotaurControler::CreateBoolet() {
+    const engine::GameObject* at = booletPoint.Get();
+    Game* game = _game.Get();
+    if (!at || !game || InDeathState()) return;
+    if (game->InjectPoolBoolet(_boolet, *at)) GameTrace::Line("minotaur shoots");
+}
+
+void MinotaurControler::ReturnToPool() {
+    engine::GameObject& o = gameObject();
+    o.SetLayer(liveLayer);
+    PoolManager::PoolItem* pool = _sourcePool;
+    if (!pool) {
+        if (PoolManager* pools = _poolManager.Get()) pool = pools->Find("Mobs");
+    }
+    if (pool) PoolManager::PutBack(*pool, o);
+    else o.SetActive(false);
+}
+
+void MinotaurControler::OnFrame() {
+    Game* game = _game.Get();
+    if (!game) return;
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
+    if (!game->isPause) {
+        if (StateMachine* s = state.Get()) s->OnUpdateState();
+        if (!gameObject().activeSelf()) return;
+        damageDelay -= time().deltaTime();
+    }
+    if (hp <= 0 && !dead) {
+        ChangeState<MinotaurStateDeath>();
+        dead = true;
+    } else if (hp > 0 && !dead) {
+        Strike::Melee(*this, kContactRadius);
+    }
+}
+
+void MinotaurControler::DescribeMessages(engine::MessageTable& table) {
+    AbstractUnit::DescribeMessages(table);
+    table.Add("CreateBoolet", &MinotaurControler::CreateBoolet);
+}

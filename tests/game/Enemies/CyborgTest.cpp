@@ -1,0 +1,278 @@
+// The cyborg: asleep until an arch wakes it, then the chase, its jumps, blows and deaths, and
+// a cyborg drawn again after dying that behaves as a new one.
+#include "game/Enemies/EnemyFixture.h"
+
+#include "Code/Units/Cyborg/Behaviour/CyborgStateAttack.h"
+#include "Code/Units/Cyborg/Behaviour/CyborgStateDeath.h"
+#include "Code/Units/Cyborg/Behaviour/CyborgStateIdle.h"
+#include "Code/Units/Cyborg/Behaviour/CyborgStateJump.h"
+#include "Code/Units/Cyborg/Behaviour/CyborgStateRun.h"
+#include "Code/Flags/Shield.h"
+#include "Code/Utilits/EventBus.h"
+#include "Scene/SceneKit.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/physics/BoxCollider.h"
+
+#include <set>
+
+namespace {
+
+using enemytest::EnemyFixture;
+
+// What happens to a cyborg placed at `cyborgX` with the player at `playerX`: `awake` wakes it
+// (and waits the second it takes) first; then `act` runs, and over `frames` frames the cyborg
+// must enter `state` (or, with `stays`, never be in any other).
+struct Situation {
+    const char* what;
+    float cyborgX;
+    float playerX;
+    bool awake;
+    std::function<void(EnemyFixture&, CyborgControler&)> act;
+    int frames;
+    const char* state;
+    bool stays = false;
+    std::vector<float> gaps = {};
+    float obstacleAt = EnemyFixture::kNone;
+};
+
+const Situation kSituations[] = {
+    {"asleep, the player ahead within reach", 10, 8.6f, false, {}, 120, "CyborgStateIdle", true},
+    {"asleep, the player behind", 14, 16, false, {}, 120, "CyborgStateIdle", true},
+    {"asleep, the arch's wake-up under a second ago", 20, 8, false,
+     [](EnemyFixture&, CyborgControler&) { EventBus::ActivateCyborgs(); }, 55, "CyborgStateIdle", true},
+    {"asleep, the arch's wake-up a second ago", 20, 8, false,
+     [](EnemyFixture&, CyborgControler&) { EventBus::ActivateCyborgs(); }, 65, "CyborgStateRun"},
+    {"awake, the player far ahead on a flat street", 30, 8, true, {}, 60, "CyborgStateRun", true},
+    {"awake, the player ahead within reach", 11, 8, true, {}, 60, "CyborgStateAttack"},
+    {"awake, the player behind within reach", 8, 10.6f, true, {}, 60, "CyborgStateAttack"},
+    {"awake, an obstacle ahead", 21, 8, true, {}, 120, "CyborgStateJump", false, {}, 19},
+    {"awake, a pit ahead", 21, 8, true, {}, 120, "CyborgStateJump", false, {18, 16}},
+    {"awake, the run paused", 30, 8, true,
+     [](EnemyFixture& f, CyborgControler&) { f.Pause(); }, 60, "CyborgStateRun", true},
+    {"hit by the sword", 30, 8, true, [](EnemyFixture&, CyborgControler& c) { c.Hit(1, DeathType::sword); }, 5,
+     "CyborgStateDeath"},
+    {"hit by a wave", 30, 8, true, [](EnemyFixture&, CyborgControler& c) { c.Hit(1, DeathType::ulty); }, 5,
+     "CyborgStateDeath"},
+    {"hit by a drone shot", 30, 8, true, [](EnemyFixture&, CyborgControler& c) { c.Hit(1, DeathType::dron); }, 5,
+     "CyborgStateDeath"},
+    {"into a kill trigger", 30, 8, true, [](EnemyFixture& f, CyborgControler& c) { f.KillTriggerAt(c); }, 5,
+     "CyborgStateDeath"},
+    {"asleep, into a kill trigger", 30, 8, false, [](EnemyFixture& f, CyborgControler& c) { f.KillTriggerAt(c); }, 5,
+     "CyborgStateDeath"},
+};
+
+class CyborgStates : public EnemyFixture, public testing::WithParamInterface<Situation> {};
+
+TEST_P(CyborgStates, GoesWhereTheSituationLeads) {
+    const Situation& s = GetParam();
+    BuildEnemyStreet(s.gaps, s.obstacleAt);
+    PlayerAt(s.playerX);
+    CyborgControler* c = Place<CyborgControler>("Cyborg", s.cyborgX);
+    ASSERT_TRUE(c);
+    Frames(2);
+    if (s.awake) {
+        EventBus::ActivateCyborgs();
+        Frames(62);
+        ASSERT_EQ(StateOf(*c), "CyborgStateRun");
+    }
+    PlayerAt(s.playerX);
+    if (s.act) s.act(*this, *c);
+    std::set<std::string> seen;
+    for (int i = 0; i < s.frames; ++i) {
+        Frames(1);
+        seen.insert(StateOf(*c));
+    }
+    if (s.stays) {
+        EXPECT_EQ(seen, std::set<std::string>{s.state}) << s.what;
+    } else {
+        EXPECT_TRUE(seen.count(s.state)) << s.what << ": never in " << s.state;
+    }
+}
+
+void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.what; }
+
+std::string NameOf(const testing::TestParamInfo<Situation>& situation) {
+    return enemytest::TestName(situation.param.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, CyborgStates, testing::ValuesIn(kSituations), NameOf);
+
+class Cyborgs : public EnemyFixture {};
+
+// The reward of a death, by the kind of the killing blow.
+TEST_F(Cyborgs, ADeathScoresTenAndAnUltimateChargeUnlessTheUltimateKilled) {
+    struct Kill {
+        DeathType kind;
+        bool byTrigger;
+        int charges;
+    };
+    for (const Kill k : {Kill{DeathType::sword, false, 1}, Kill{DeathType::dron, false, 1}, Kill{DeathType::ulty, false, 0},
+                         Kill{DeathType::Null, true, 1}}) {
+        BuildEnemyStreet();
+        CyborgControler* c = Place<CyborgControler>("Cyborg", 30);
+        Frames(2);
+        const int score = game->score, charges = game->ultyChargeCount;
+        if (k.byTrigger) KillTriggerAt(*c);
+        else c->Hit(1, k.kind);
+        Frames(5);
+        EXPECT_EQ(game->score - score, 10) << static_cast<int>(k.kind);
+        EXPECT_EQ(game->ultyChargeCount - charges, k.charges) << static_cast<int>(k.kind);
+        EXPECT_EQ(c->gameObject().layer(), CyborgStateDeath::kDeadLayer);
+    }
+}
+
+TEST_F(Cyborgs, AKillTriggerMetWhileDyingIsIgnored) {
+    BuildEnemyStreet();
+    CyborgControler* c = Place<CyborgControler>("Cyborg", 30);
+    Frames(2);
+    c->Hit(1, DeathType::sword);
+    Frames(3);
+    const int score = game->score;
+    KillTriggerAt(*c);
+    Frames(5);
+    EXPECT_EQ(game->score, score);
+    EXPECT_EQ(log.Count("Cyborg state CyborgStateDeath"), 0) << "the death state is not entered again";
+}
+
+TEST_F(Cyborgs, ADeadCyborgGoesBackToThePoolItCameFromASecondLater) {
+    BuildEnemyStreet();
+    const int idle = Idle("Mobs");
+    CyborgControler* c = Place<CyborgControler>("Cyborg", 30);
+    Frames(2);
+    c->Hit(1, DeathType::sword);
+    Frames(55);
+    EXPECT_TRUE(c->gameObject().activeSelf());
+    Frames(10);
+    EXPECT_FALSE(c->gameObject().activeSelf());
+    EXPECT_EQ(Idle("Mobs"), idle);
+    EXPECT_EQ(Idle("Cyborgs"), 4) << "the pool of the authored cyborgs is left alone";
+}
+
+TEST_F(Cyborgs, ContactStrikesAtMostEveryHalfSecondAndTheShieldTakesThem) {
+    for (const bool shielded : {false, true}) {
+        BuildEnemyStreet();
+        PlayerAt(8);
+        if (shielded) {
+            EventBus::GetPlayerShield(10);
+            Data::shield = true;
+        }
+        const float hp = player->hp;
+        Place<CyborgControler>("Cyborg", 8.6f);
+        Frames(61); // a second asleep against the player
+        const int blows = static_cast<int>(hp - player->hp);
+        if (shielded) {
+            EXPECT_EQ(blows, 0);
+            const int taken = 10 - player->shield->shieldPower;
+            EXPECT_GE(taken, 2);
+            EXPECT_LE(taken, 3);
+        } else {
+            EXPECT_GE(blows, 2);
+            EXPECT_LE(blows, 3);
+        }
+    }
+}
+
+TEST_F(Cyborgs, ItsRunFiresFromTheCyborgPool) {
+    BuildEnemyStreet();
+    PlayerAt(8);
+    CyborgControler* c = Place<CyborgControler>("Cyborg", 30);
+    Frames(2);
+    const int idle = Idle("CyborgBoolets");
+    EventBus::ActivateCyborgs();
+    Frames(62 + 50); // the run's animation fires on its sixth beat
+    EXPECT_LT(Idle("CyborgBoolets"), idle);
+    EXPECT_EQ(Idle("MinotaurBoolets"), 4);
+    (void)c;
+}
+
+// Killed, pooled and drawn again, many times over: each draw is a new cyborg, asleep, whole,
+// on its live layer at the street's height facing down the street, and it goes through the
+// same states frame by frame as the first one did.
+TEST_F(Cyborgs, ADrawnAgainCyborgBehavesExactlyAsAFreshOne) {
+    BuildEnemyStreet();
+    const auto life = [&]() {
+        PlayerAt(8);
+        CyborgControler* c = Place<CyborgControler>("Cyborg", 11.5f);
+        EXPECT_TRUE(c);
+        EXPECT_FLOAT_EQ(c->hp, c->maxHp);
+        EXPECT_EQ(StateOf(*c), "CyborgStateIdle");
+        EXPECT_EQ(c->gameObject().layer(), 8);
+        EXPECT_FLOAT_EQ(c->gameObject().position().y, EnemyTuning::kCyborgFlor);
+        EXPECT_FLOAT_EQ(c->gameObject().localEulerAngles().y, 180.0f);
+        EXPECT_FALSE(c->isActive);
+        EXPECT_FALSE(c->dead);
+        std::vector<std::string> states;
+        Frames(2);
+        EventBus::ActivateCyborgs();
+        for (int i = 0; i < 150; ++i) {
+            Frames(1);
+            states.push_back(StateOf(*c));
+        }
+        c->Hit(1, DeathType::sword);
+        Frames(70);
+        EXPECT_FALSE(c->gameObject().activeSelf());
+        return states;
+    };
+    const std::vector<std::string> first = life();
+    ASSERT_TRUE(std::find(first.begin(), first.end(), "CyborgStateAttack") != first.end());
+    for (int cycle = 0; cycle < 12; ++cycle) EXPECT_EQ(life(), first) << "draw " << cycle + 2;
+}
+
+TEST_F(Cyborgs, AnAnimatorWithoutTheRunsStatesWarnsOnceAndTheCyborgGoesOn) {
+    BuildEnemyStreet();
+    PlayerAt(8);
+    CyborgControler* c = Place<CyborgControler>("Cyborg", 14);
+    c->animator->LoadController("Animators/Coin");
+    Frames(2);
+    EventBus::ActivateCyborgs();
+    Frames(62 + 120);
+    EXPECT_EQ(log.Count("RunAttack"), 1);
+    c->Hit(1, DeathType::sword);
+    Frames(70);
+    EXPECT_FALSE(c->gameObject().activeSelf()) << "the death ran its course without its animation";
+}
+
+} // namespace
+
+namespace {
+
+// What the drone leads a cyborg by: its drift along the world's x axis.
+TEST_F(Cyborgs, ItsDriftIsTheStreetsWhileAsleepAndItsRunAwake) {
+    struct Case {
+        const char* what;
+        float cyborgX;
+        bool awake;
+        float drift; // with the world at 5 a second
+    };
+    for (const Case k : {Case{"asleep", 20, false, -5.0f}, Case{"awake, the player behind it", 20, true, -5.8f},
+                         Case{"awake, the player ahead of it", 2, true, 5.8f}}) {
+        SCOPED_TRACE(k.what);
+        BuildEnemyStreet();
+        PlayerAt(8);
+        CyborgControler* c = Place<CyborgControler>("Cyborg", k.cyborgX);
+        Frames(2);
+        if (k.awake) {
+            EventBus::ActivateCyborgs();
+            Frames(62);
+        }
+        game->objectSpeed = 5;
+        Frames(1);
+        EXPECT_NEAR(c->Drift(), k.drift, 1e-4f);
+    }
+}
+
+TEST_F(Cyborgs, ABlowShowsAsAMomentOfTint) {
+    BuildEnemyStreet();
+    CyborgControler* c = Place<CyborgControler>("Cyborg", 30);
+    c->hp = c->maxHp = 2;
+    Frames(2);
+    auto* sprite = c->spriteRenderer.Get();
+    ASSERT_EQ(sprite, c->GetComponent<engine::SpriteRenderer>());
+    c->Hit(1, DeathType::sword);
+    EXPECT_LT(sprite->color.y, 1.0f);
+    Frames(10);
+    EXPECT_EQ(sprite->color, glm::vec4(1, 1, 1, 1));
+}
+
+} // namespace
