@@ -73,10 +73,17 @@ struct RunningStreet {
 // A frame of the street's simulation: scrolling, recycling, generating, physics, animators;
 // nothing drawn; the street alone (player:0) and with the player playing (player:1). Target:
 // at most 0.2 ms.
+// A player who died meanwhile stops the world, and the figure with it: "alive" says whether the
+// timed frames were the played run's.
+void Report(benchmark::State& state, const RunningStreet& street) {
+    state.SetItemsProcessed(state.iterations());
+    if (street.player) state.counters["alive"] = street.player->inDeathState ? 0 : 1;
+}
+
 void BM_StreetFrameSimulation(benchmark::State& state) {
     RunningStreet street(false, state.range(0) == 1);
     for (auto _ : state) street.Step();
-    state.SetItemsProcessed(state.iterations());
+    Report(state, street);
 }
 BENCHMARK(BM_StreetFrameSimulation)->Arg(0)->Arg(1)->ArgName("player")->Unit(benchmark::kMicrosecond);
 
@@ -85,7 +92,7 @@ BENCHMARK(BM_StreetFrameSimulation)->Arg(0)->Arg(1)->ArgName("player")->Unit(ben
 void BM_StreetFrameSoftwareDraw(benchmark::State& state) {
     RunningStreet street(true, state.range(0) == 1);
     for (auto _ : state) street.Step();
-    state.SetItemsProcessed(state.iterations());
+    Report(state, street);
 }
 BENCHMARK(BM_StreetFrameSoftwareDraw)->Arg(0)->Arg(1)->ArgName("player")->Unit(benchmark::kMillisecond);
 
