@@ -118,7 +118,7 @@ void Screens::ShopScreen(engine::Scene& s, engine::GameObject& canvas, engine::G
     cost.color = ScreenKit::kGold;
     category.cost = cost;
     auto& description =
-        ScreenKit::Label(s, page, "Description", "", {kTextX, -130}, {kTextWidth, 220}, 46, engine::ui::TextAnchor::UpperLeft);
+        ScreenKit::Label(s, page, "Description", "", {kTextX, -40}, {kTextWidth, 220}, 46, engine::ui::TextAnchor::UpperLeft);
     description.SetWrap(true);
     category.description = description;
     auto& reason = ScreenKit::Label(s, page, "Reason", "", {kTextX, 170}, {kTextWidth, 110}, 46, engine::ui::TextAnchor::MiddleLeft);

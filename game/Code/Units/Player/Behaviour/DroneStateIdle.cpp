@@ -32,10 +32,11 @@ bool DroneStateIdle::AutoFire() {
     // The charge is spent only on a target the search found: the targeting state searches again
     // at once and finds the same one.
     SearchingTarget();
-    if (!target) return false;
+    const engine::GameObject* found = target.Get();
+    if (!found) return false;
+    GameTrace::Line("drone fires on its own at ", found->name());
     target.Reset();
     game->dronChargeCount -= 1;
-    GameTrace::Line("drone fires on its own");
     _controler->Fire();
     return true;
 }
