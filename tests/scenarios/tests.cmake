@@ -178,3 +178,13 @@ ll_scenario(succub_fire_shield FRAMES 700 INPUT succub-fire.txt
 ll_scenario(succub_drone FRAMES 500 INPUT succub-drone.txt EXTRA --start --no-start-dialog --at 10:succub --at 20:drone-charges=1
   EXPECT "Succub state SuccubStateRevers" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on Succub, hp 0"
          "succub dies \\(drone\\)" "Succub state SuccubStateDie" "return Succub to Succubs")
+
+# The shop: every category opened, a drone charge and the jump booster bought, then a run with the
+# air jump and the drone's shot; after a relaunch the coins stay spent and the booster is gone.
+ll_scenario(shop_buy_and_run FRAMES 560 INPUT buy-in-the-shop.txt PREFS tutorial-off.json
+  EXTRA --no-start-dialog
+  EXPECT "screen Shop shown" "screen ShopCategory shown" "bought Dron Charges for 30: coins 70"
+         "bought Jump Booster for 60: coins 10" "screen Shop hidden" "run started"
+         "Player state PlayerStateJump" "Dron state DroneStateTargeting"
+  THEN_FRAMES 80 THEN_INPUT open-the-shop.txt
+  THEN_EXPECT "shop opens: coins 10, jump booster off")

@@ -1,5 +1,8 @@
 #include "Code/Shop/ShopCanvasScript.h"
 
+#include "Code/Utilits/GameTrace.h"
+#include "Code/World/Data.h"
+
 #include <optional>
 #include <string_view>
 
@@ -20,6 +23,11 @@ void ShopCanvasScript::OnCreate() {
     if (!categoryScript) categoryScript = scene().FindFirstOfType<CategoryScript>(true);
     // The shop opens on its main page.
     if (CategoryScript* page = categoryScript.Get()) page->gameObject().SetActive(false);
+}
+
+void ShopCanvasScript::OnEnable() {
+    GameTrace::Line("shop opens: coins ", Data::coins, ", jump booster ", Data::jumpBooster ? "on" : "off", ", shield ",
+                    Data::shield ? "on" : "off", ", automatic targeting ", Data::autoTarget ? "on" : "off");
 }
 
 void ShopCanvasScript::OnFirstFrame() {

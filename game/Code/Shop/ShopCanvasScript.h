@@ -23,6 +23,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
 
