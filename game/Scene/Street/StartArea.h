@@ -13,10 +13,11 @@ public:
     // Returns the start decor, which the shop view hides.
     static std::vector<engine::Handle<engine::GameObject>> Build(engine::Scene& scene);
 
-    // Where the shop stands on the start street, and the point its view is centred on: the
-    // shop on the left of the view, the shop's screen on the right.
+    // Where the shop stands on the start street, and what the camera follows in its view: the
+    // camera keeps its follow offset (2.1, 2.2), so the view is centred on (14, 2.5), the shop
+    // on the left of it and the shop's screen on the right.
     static constexpr float kShopX = 11.0f;
-    static constexpr glm::vec3 kShopView{15.0f, 2.5f, 0};
+    static constexpr glm::vec3 kShopView{14.0f - 2.1f, 2.5f - 2.2f, 0};
 
     struct Shop {
         // The shop's scenery, hidden until the shop's view shows.
