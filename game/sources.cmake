@@ -22,6 +22,9 @@ target_sources(game PRIVATE
   Code/Items/Scroll.cpp
   Code/Items/ShieldBox.cpp
   Code/ScripteblObject/Dialog.cpp
+  Code/Shop/CategoryScript.cpp
+  Code/Shop/ShopCanvasScript.cpp
+  Code/Shop/ShopItem.cpp
   Code/Sound/Collectables_sounds.cpp
   Code/Sound/FIRESTORM.cpp
   Code/Sound/Laser_reset.cpp
@@ -38,6 +41,7 @@ target_sources(game PRIVATE
   Code/Ui/DesktopControls.cpp
   Code/Ui/FadeScreen.cpp
   Code/Ui/GuiPointerListener.cpp
+  Code/Ui/HaveItemsControler.cpp
   Code/Ui/InputManager.cpp
   Code/Ui/LeaderBoard.cpp
   Code/Ui/ListenerKey.cpp

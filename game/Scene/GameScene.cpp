@@ -60,6 +60,9 @@ void GameScene::Build(engine::Scene& scene) {
 
     StreetPools::Build(scene, game, pools);
     game.startDecor = StartArea::Build(scene);
+    const StartArea::Shop shop = StartArea::BuildShop(scene);
+    game.shop = shop.shop;
+    game.shopViewObj = shop.view;
     game.laser = &WorldDecor::BuildLaser(scene);
     HudCanvas::Build(scene, game);
     CanvasStaticJoystick& stick =

@@ -9,6 +9,7 @@ target_sources(game_tests PRIVATE
   game/ProjectileDataTest.cpp
   game/SavedSettingsTest.cpp
   game/SceneServiceTest.cpp
+  game/Shop/ShopTest.cpp
   game/ShippedArtTest.cpp
   game/Camera/CameraEffectTest.cpp
   game/Camera/FadeScreenTest.cpp

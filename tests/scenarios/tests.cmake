@@ -193,3 +193,13 @@ ll_scenario(minotaur_shots FRAMES 470 INPUT minotaur-shots.txt EXTRA --start --n
          "Player state PlayerStateAttack" "MinotaurBoolet destroyed" "return MinotaurBoolet to MinotaurBoolets"
          "minotaur shoots" "Player state PlayerStateJump" "landed at y 0\\.0"
   REJECT "blow 6 on Player")
+
+# The shop: every category opened, a drone charge and the jump booster bought, then a run with the
+# air jump and the drone's shot; after a relaunch the coins stay spent and the booster is gone.
+ll_scenario(shop_buy_and_run FRAMES 560 INPUT buy-in-the-shop.txt PREFS tutorial-off.json
+  EXTRA --no-start-dialog
+  EXPECT "screen Shop shown" "screen ShopCategory shown" "bought Dron Charges for 30: coins 70"
+         "bought Jump Booster for 60: coins 10" "screen Shop hidden" "run started"
+         "Player state PlayerStateJump" "Dron state DroneStateTargeting"
+  THEN_FRAMES 80 THEN_INPUT open-the-shop.txt
+  THEN_EXPECT "shop opens: coins 10, jump booster off")

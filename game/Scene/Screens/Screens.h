@@ -1,8 +1,11 @@
 #pragma once
 #include "engine/core/Core.h"
 
+class CategoryScript;
 class GuiPointerListener;
+class HaveItemsControler;
 class LeaderBoard;
+class ShopCanvasScript;
 
 namespace engine::ui {
 class Button;
@@ -40,6 +43,11 @@ public:
         engine::GameObject* nameForm = nullptr;
         engine::GameObject* deadMenu = nullptr;
         engine::GameObject* advertising = nullptr;
+
+        // The shop's screen, its category page and what the player has, shown over both pages.
+        ShopCanvasScript* shopCanvas = nullptr;
+        CategoryScript* category = nullptr;
+        HaveItemsControler* haveItems = nullptr;
 
         // The main menu's leaderboard button.
         GuiPointerListener* leaderBoardButton = nullptr;

@@ -3,6 +3,7 @@
 #include "Code/Sound/Skull_breath.h"
 #include "Code/Units/Skull/Skull.h"
 #include "Code/World/ObjectMove.h"
+#include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "Scene/Street/StreetPieces.h"
 #include "Scene/Street/StreetTuning.h"
@@ -63,4 +64,19 @@ std::vector<engine::Handle<engine::GameObject>> StartArea::Build(engine::Scene& 
     startDecor.emplace_back(SkullDecor(scene, decor, 1.8f));
     startDecor.emplace_back(SkullDecor(scene, decor, 14.2f));
     return startDecor;
+}
+
+StartArea::Shop StartArea::BuildShop(engine::Scene& scene) {
+    Shop built;
+    // The shop is a piece of the start street drawn in the world's skin; it does not scroll:
+    // it is shown only while the run has not started.
+    engine::GameObject& shop = scene.CreateObject("Shop Scenery");
+    shop.SetPosition({kShopX, StreetTuning::kGroundY, 0.5f});
+    SceneKit::SkinnedSprite(shop, "Shop", SortingLayers::Decor);
+    shop.SetActive(false);
+    built.shop = &shop;
+    engine::GameObject& view = scene.CreateObject("Shop View");
+    view.SetPosition(kShopView);
+    built.view = &view;
+    return built;
 }

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <glm/glm.hpp>
+
 // The street as a run starts on it: a whole screen of authored floor, the first arch close
 // ahead of the player, and the start area's decor. The authored pieces carry the pools'
 // tags, so they join their pools the first time they scroll off.
@@ -10,4 +12,18 @@ class StartArea final {
 public:
     // Returns the start decor, which the shop view hides.
     static std::vector<engine::Handle<engine::GameObject>> Build(engine::Scene& scene);
+
+    // Where the shop stands on the start street, and what the camera follows in its view: the
+    // camera keeps its follow offset (2.1, 2.2), so the view is centred on (14, 2.5), the shop
+    // on the left of it and the shop's screen on the right.
+    static constexpr float kShopX = 11.0f;
+    static constexpr glm::vec3 kShopView{14.0f - 2.1f, 2.5f - 2.2f, 0};
+
+    struct Shop {
+        // The shop's scenery, hidden until the shop's view shows.
+        engine::GameObject* shop = nullptr;
+        // What the camera follows in the shop's view.
+        engine::GameObject* view = nullptr;
+    };
+    static Shop BuildShop(engine::Scene& scene);
 };

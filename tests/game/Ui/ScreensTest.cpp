@@ -177,7 +177,9 @@ TEST_F(ScreensInTheScene, EveryBindingNamesAMessageItsTargetTakes) {
         SCOPED_TRACE(bound->gameObject().name() + " sends " + bound->message);
         const engine::GameObject* target = bound->target.Get();
         ASSERT_NE(target, nullptr);
-        if (target->name() == "Services" || target->name() == "Ads" || target->name() == "Rewarded Ads") {
+        // The shop's pages send to the shop's own components: Buy to the category page, its Back to the screen.
+        if (target->name() == "Services" || target->name() == "Ads" || target->name() == "Rewarded Ads" ||
+            target->name() == "ShopCategory" || target->name() == "Shop") {
             EXPECT_TRUE(Takes(*target, bound->message));
         } else {
             // A volume control moves its own VCA.
