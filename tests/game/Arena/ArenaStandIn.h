@@ -41,10 +41,12 @@ protected:
         BuildStreet(1, {}, [more](engine::Scene& s, Game&) {
             using A = ArenaTuning;
             const float width = A::kRightWallX - A::kLeftWallX;
-            Solid(s, "Floor", kGround, {A::kCenterX, A::kFloorY - 0.5f}, {width + 2 * A::kWallThickness, 1.0f});
+            Solid(s, "Floor", kGround, {A::kCenterX, A::kFloorY - 0.5f},
+                  {width + 2 * A::kWallThickness, 1.0f});
             for (float face : {A::kLeftWallX, A::kRightWallX}) {
                 const float side = face < A::kCenterX ? -1.0f : 1.0f;
-                Solid(s, "Wall", kGround, {face + side * A::kWallThickness * 0.5f, A::kFloorY + A::kWallHeight * 0.5f},
+                Solid(s, "Wall", kGround,
+                      {face + side * A::kWallThickness * 0.5f, A::kFloorY + A::kWallHeight * 0.5f},
                       {A::kWallThickness, A::kWallHeight});
             }
             const float t = A::kPlatformThickness;
@@ -58,7 +60,8 @@ protected:
         game->isPause = false;
     }
 
-    static engine::GameObject& Solid(engine::Scene& s, const char* name, int layer, glm::vec2 at, glm::vec2 size) {
+    static engine::GameObject& Solid(engine::Scene& s, const char* name, int layer, glm::vec2 at,
+                                     glm::vec2 size) {
         engine::GameObject& o = s.CreateObject(name);
         o.SetLayer(layer);
         o.SetPosition({at.x, at.y, 0});
@@ -76,7 +79,9 @@ protected:
         return o.AddComponent<Target>();
     }
 
-    template <class Unit> static std::string StateOf(const Unit& u) { return u.state ? u.state->TypeName() : ""; }
+    template <class Unit> static std::string StateOf(const Unit& u) {
+        return u.state ? u.state->TypeName() : "";
+    }
     // Steps until the unit's state changes: the new state, or "" if it held for `most` frames.
     template <class Unit> std::string NextState(Unit& u, int most = 1200) {
         const StateMachine* before = u.state.Get();

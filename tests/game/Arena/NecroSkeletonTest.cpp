@@ -53,9 +53,7 @@ protected:
         p.Clockwise = clockwise;
         return p;
     }
-    int Entered(const char* state) const {
-        return log.Count(std::string("NecroSkeleton state ") + state);
-    }
+    int Entered(const char* state) const { return log.Count(std::string("NecroSkeleton state ") + state); }
 
     engine::GameObject* templ = nullptr;
 };
@@ -94,7 +92,8 @@ TEST_F(NecroSkeletonTest, AWaypointActsOnlyOnSkeletonsOfItsOwnSet) {
         const float yaw = c.gameObject().eulerAngles().y;
         log.Clear();
         Frames(45); // 3 units to the point at 6 a second, and a little more
-        for (const char* kind : {"NecroSkeletonJumpState", "NecroSkeletonJumpRotateState", "NecroSkeletonRotateState"})
+        for (const char* kind :
+             {"NecroSkeletonJumpState", "NecroSkeletonJumpRotateState", "NecroSkeletonRotateState"})
             EXPECT_EQ(Entered(kind), std::string(kind) == row.entered ? 1 : 0) << kind;
         EXPECT_EQ(c.gameObject().eulerAngles().y != yaw, row.turned);
     }
@@ -132,7 +131,8 @@ TEST_F(NecroSkeletonTest, ItsDeathIsEnteredOncePlaysThroughAndSwitchesItOff) {
 TEST_F(NecroSkeletonTest, KilledInTheAirItFallsAndIsSwitchedOffOnceItsDeathHasPlayed) {
     Build([](engine::Scene& s) { Point<JumpPoint>(s, A::kCenterX, false); });
     NecroSkeletonController& c = Summon(A::kCenterX - 1.5f, false);
-    for (int i = 0; i < 60 && StateOf(c) != "NecroSkeletonJumpState"; ++i) Frames(1);
+    for (int i = 0; i < 60 && StateOf(c) != "NecroSkeletonJumpState"; ++i)
+        Frames(1);
     Frames(10);
     const float high = c.gameObject().position().y;
     ASSERT_GT(high, A::kFloorY + 0.5f);
@@ -165,7 +165,8 @@ TEST_F(NecroSkeletonTest, APlayerInReachTakesItOutOfAJumpAtOnce) {
         target = &PlaceTarget(s, A::kCenterX + 4);
     });
     NecroSkeletonController& c = Summon(A::kCenterX - 1.5f, false);
-    for (int i = 0; i < 60 && StateOf(c) != "NecroSkeletonJumpState"; ++i) Frames(1);
+    for (int i = 0; i < 60 && StateOf(c) != "NecroSkeletonJumpState"; ++i)
+        Frames(1);
     ASSERT_EQ(StateOf(c), "NecroSkeletonJumpState");
     Frames(5);
     const glm::vec3 at = c.gameObject().position();
@@ -193,7 +194,8 @@ TEST_F(NecroSkeletonTest, OneThatFallsOutOfTheArenaIsDestroyed) {
     // Beyond the right wall there is nothing to stand on.
     NecroSkeletonController& c = Summon(A::kRightWallX + 3, false, A::kFloorY + 1);
     engine::Handle<NecroSkeletonController> held = &c;
-    for (int i = 0; i < 240 && held; ++i) Frames(1);
+    for (int i = 0; i < 240 && held; ++i)
+        Frames(1);
     EXPECT_FALSE(held);
     EXPECT_TRUE(log.Contains("summoned skeleton lost below the arena"));
 }

@@ -54,8 +54,8 @@ TEST_F(SkeletonTest, ABlowCountsOnlyInTheStanceAndFromBehind) {
     struct Row {
         const char* situation;
         std::function<void(SkeletonController&)> into;
-        float yaw;      // 0 faces right
-        float playerDx; // the player's x from the skeleton's
+        float yaw;         // 0 faces right
+        float playerDx;    // the player's x from the skeleton's
         const char* state; // after the blow
         float hpLost;
         const char* line; // "" none
@@ -65,18 +65,20 @@ TEST_F(SkeletonTest, ABlowCountsOnlyInTheStanceAndFromBehind) {
         {"running, the player behind", Into<SkeletonRunState>(), 0, -2, "SkeletonRunState", 0, "", 0},
         {"attacking, the player behind", Into<SkeletonAttackState>(), 0, -2, "SkeletonAttackState", 0, "", 0},
         {"idle, the player behind", Into<SkeletonIdleState>(), 180, 2, "SkeletonIdleState", 0, "", 180},
-        {"in the stance facing right, the player ahead", Into<SkeletonDefenseState>(), 0, 2, "SkeletonProtectState", 0,
-         "Hit forward", 0},
+        {"in the stance facing right, the player ahead", Into<SkeletonDefenseState>(), 0, 2,
+         "SkeletonProtectState", 0, "Hit forward", 0},
         {"in the stance facing left, the player ahead", Into<SkeletonDefenseState>(), 180, -2,
          "SkeletonProtectState", 0, "Hit forward", 180},
-        {"in the stance, the player at the same x", Into<SkeletonDefenseState>(), 0, 0, "SkeletonProtectState", 0,
-         "Hit forward", 0},
+        {"in the stance, the player at the same x", Into<SkeletonDefenseState>(), 0, 0,
+         "SkeletonProtectState", 0, "Hit forward", 0},
         {"in the stance facing right, the player behind", Into<SkeletonDefenseState>(), 0, -2,
          "SkeletonDamageState", 1, "Hit backward", 180},
         {"in the stance facing left, the player behind", Into<SkeletonDefenseState>(), 180, 2,
          "SkeletonDamageState", 1, "Hit backward", 0},
-        {"already blocking, the player behind", Into<SkeletonProtectState>(), 0, -2, "SkeletonProtectState", 0, "", 0},
-        {"already hurt, the player behind", Into<SkeletonDamageState>(), 0, -2, "SkeletonDamageState", 0, "", 0},
+        {"already blocking, the player behind", Into<SkeletonProtectState>(), 0, -2, "SkeletonProtectState",
+         0, "", 0},
+        {"already hurt, the player behind", Into<SkeletonDamageState>(), 0, -2, "SkeletonDamageState", 0, "",
+         0},
     };
     Wake(-3);
     for (const Row& row : rows) {
@@ -125,13 +127,14 @@ TEST_F(SkeletonTest, EachSituationLeadsToItsNextState) {
              skeleton->ChangeState<SkeletonRunState>();
          },
          "SkeletonAttackState", 5, none},
-        {"a swing played through", [this] { skeleton->ChangeState<SkeletonAttackState>(); }, "SkeletonRunState", 60,
-         [this] { EXPECT_GE(target->hits, 1); }},
-        {"the stance held 10 s", [this] { skeleton->ChangeState<SkeletonDefenseState>(); }, "SkeletonRunState", 620,
-         none},
-        {"a blocked blow's clip ended", [this] { skeleton->ChangeState<SkeletonProtectState>(); }, "SkeletonRunState",
-         40, none},
-        {"a hurt's clip ended", [this] { skeleton->ChangeState<SkeletonDamageState>(); }, "SkeletonRunState", 45, none},
+        {"a swing played through", [this] { skeleton->ChangeState<SkeletonAttackState>(); },
+         "SkeletonRunState", 60, [this] { EXPECT_GE(target->hits, 1); }},
+        {"the stance held 10 s", [this] { skeleton->ChangeState<SkeletonDefenseState>(); },
+         "SkeletonRunState", 620, none},
+        {"a blocked blow's clip ended", [this] { skeleton->ChangeState<SkeletonProtectState>(); },
+         "SkeletonRunState", 40, none},
+        {"a hurt's clip ended", [this] { skeleton->ChangeState<SkeletonDamageState>(); }, "SkeletonRunState",
+         45, none},
         {"its hit points gone while running",
          [this] {
              skeleton->ChangeState<SkeletonRunState>();
