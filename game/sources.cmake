@@ -65,6 +65,20 @@ target_sources(game PRIVATE
   Code/Units/Minotaur/Behaviour/MinotaurStateMachine.cpp
   Code/Units/Minotaur/Behaviour/MinotaurStateRangeAttack.cpp
   Code/Units/Minotaur/MinotaurControler.cpp
+  Code/Units/NecroSkeleton/Behaviour/NecroSkeletonAttackState.cpp
+  Code/Units/NecroSkeleton/Behaviour/NecroSkeletonDeathState.cpp
+  Code/Units/NecroSkeleton/Behaviour/NecroSkeletonIdleState.cpp
+  Code/Units/NecroSkeleton/Behaviour/NecroSkeletonJumpRotateState.cpp
+  Code/Units/NecroSkeleton/Behaviour/NecroSkeletonJumpState.cpp
+  Code/Units/NecroSkeleton/Behaviour/NecroSkeletonRotateState.cpp
+  Code/Units/NecroSkeleton/Behaviour/NecroSkeletonRunState.cpp
+  Code/Units/NecroSkeleton/Behaviour/NecroSkeletonStateMachine.cpp
+  Code/Units/NecroSkeleton/JumpPoint.cpp
+  Code/Units/NecroSkeleton/JumpRotatePoint.cpp
+  Code/Units/NecroSkeleton/MovePoint.cpp
+  Code/Units/NecroSkeleton/NecroSkeletonController.cpp
+  Code/Units/NecroSkeleton/RotatePoint.cpp
+  Code/Units/NecroSkeleton/WayPoint.cpp
   Code/Units/Player/Behaviour/DronStateMachine.cpp
   Code/Units/Player/Behaviour/DroneStateIdle.cpp
   Code/Units/Player/Behaviour/DroneStateRes.cpp
@@ -83,6 +97,15 @@ target_sources(game PRIVATE
   Code/Units/Player/DronAnimatorHelper.cpp
   Code/Units/Player/PlayerControler.cpp
   Code/Units/Player/UltyScripts.cpp
+  Code/Units/Skeleton/Behaviour/SkeletonAttackState.cpp
+  Code/Units/Skeleton/Behaviour/SkeletonDamageState.cpp
+  Code/Units/Skeleton/Behaviour/SkeletonDeathState.cpp
+  Code/Units/Skeleton/Behaviour/SkeletonDefenseState.cpp
+  Code/Units/Skeleton/Behaviour/SkeletonIdleState.cpp
+  Code/Units/Skeleton/Behaviour/SkeletonProtectState.cpp
+  Code/Units/Skeleton/Behaviour/SkeletonRunState.cpp
+  Code/Units/Skeleton/Behaviour/SkeletonStateMachine.cpp
+  Code/Units/Skeleton/SkeletonController.cpp
   Code/Units/Skull/Skull.cpp
   Code/Units/Succub/Behaviour/SuccubStateAttack.cpp
   Code/Units/Succub/Behaviour/SuccubStateDie.cpp
@@ -105,6 +128,9 @@ target_sources(game PRIVATE
   Code/World/Skiner.cpp
   Code/World/test.cpp
   Scene/Ads/AdsRig.cpp
+  Scene/Arena/ArenaWaypoints.cpp
+  Scene/Arena/NecroSkeletonPrefab.cpp
+  Scene/Arena/SkeletonPrefab.cpp
   Scene/Camera/CameraRig.cpp
   Scene/Enemies/SuccubPrefab.cpp
   Scene/Enemies/EnemyPieces.cpp

@@ -1,6 +1,13 @@
 #pragma once
+#include "Code/Units/NecroSkeleton/WayPoint.h"
 #include "engine/core/Core.h"
 
-// One of the arena's two sets of waypoints for the summoned skeletons. So far only what the
-// arena refers to; the waypoints come with the summoned skeletons.
-class NecroSkeletonWaypoints : public engine::Component {};
+#include <vector>
+
+// One of the arena's two sets of waypoints, kept together for the arena and its authors. The
+// grouping has no part in play: each waypoint acts through its own trigger and `Clockwise`.
+class NecroSkeletonWaypoints final : public engine::Component {
+public:
+    std::vector<engine::Handle<WayPoint>> WayPoints;
+    bool Clockwise = false;
+};

@@ -1,0 +1,22 @@
+#include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonAttackState.h"
+
+#include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonRunState.h"
+#include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
+#include "Code/World/Game.h"
+
+void NecroSkeletonAttackState::OnEnterState() {
+    Play("attack2");
+    engine::Log::Info("Skeleton attack state enter");
+}
+
+void NecroSkeletonAttackState::OnUpdateState() {
+    NecroSkeletonController& c = *necroSkeletonController;
+    if (!c.dead) c.CheckHit();
+    c.Move(NecroSkeletonController::kRunSpeed);
+    if (Finished()) c.ChangeState<NecroSkeletonRunState>();
+    engine::Log::Info("Skeleton attack state update");
+}
+
+void NecroSkeletonAttackState::OnExitState() {
+    engine::Log::Info("Skeleton attack state exit");
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonStateMachine.h"
+
+// Plays "Death" through, then switches the skeleton off; nothing uses it again.
+class NecroSkeletonDeathState final : public NecroSkeletonStateMachine {
+public:
+    void OnEnterState() override;
+    void OnUpdateState() override;
+    void OnExitState() override;
+};

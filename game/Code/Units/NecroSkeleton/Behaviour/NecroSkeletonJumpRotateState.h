@@ -1,0 +1,10 @@
+#pragma once
+#include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonStateMachine.h"
+
+// Turns about with a hop where it stands (at a wall), running on once "Jump" has played through.
+class NecroSkeletonJumpRotateState final : public NecroSkeletonStateMachine {
+public:
+    void OnEnterState() override;
+    void OnUpdateState() override;
+    void OnExitState() override;
+};

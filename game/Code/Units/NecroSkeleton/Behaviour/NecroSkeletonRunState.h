@@ -1,0 +1,10 @@
+#pragma once
+#include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonStateMachine.h"
+
+// Runs on at 6 a second; lost below the arena it is destroyed; a player right in front draws a swing.
+class NecroSkeletonRunState final : public NecroSkeletonStateMachine {
+public:
+    void OnEnterState() override;
+    void OnUpdateState() override;
+    void OnExitState() override;
+};

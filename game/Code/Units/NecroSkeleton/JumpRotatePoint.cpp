@@ -1,0 +1,8 @@
+#include "Code/Units/NecroSkeleton/JumpRotatePoint.h"
+
+#include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonJumpRotateState.h"
+#include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
+
+void JumpRotatePoint::WayPointAction(NecroSkeletonController& necroSkeletonController) {
+    necroSkeletonController.ChangeState<NecroSkeletonJumpRotateState>();
+}

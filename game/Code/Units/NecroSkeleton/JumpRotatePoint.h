@@ -1,0 +1,8 @@
+#pragma once
+#include "Code/Units/NecroSkeleton/WayPoint.h"
+
+// Turns a passing skeleton about with a hop: at a wall.
+class JumpRotatePoint final : public WayPoint {
+public:
+    void WayPointAction(NecroSkeletonController& necroSkeletonController) override;
+};

@@ -1,0 +1,60 @@
+#include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
+
+#include "Code/Abstractions/Strike.h"
+#include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonDeathState.h"
+#include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonRunState.h"
+#include "Code/Units/Player/PlayerControler.h"
+#include "Code/World/Game.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+void NecroSkeletonController::OnFirstFrame() {
+    if (PlayerControler* p = scene().FindFirstOfType<PlayerControler>()) player = &p->gameObject();
+    GameTrace::Line("summoned skeleton runs ", Clockwise ? "clockwise" : "counter-clockwise");
+    ChangeState<NecroSkeletonRunState>();
+}
+
+void NecroSkeletonController::OnFrame() {
+    const Game* game = _game.Get();
+    if (!game || game->isPause) return;
+    if (StateMachine* current = state.Get()) current->OnUpdateState();
+    damageDelay -= time().deltaTime();
+    // Entered once: a death state entered again every frame would start its clip over and
+    // write its exit and entry each frame.
+    if (hp <= 0 && !dead) {
+        dead = true;
+        GameTrace::Line("summoned skeleton falls");
+        ChangeState<NecroSkeletonDeathState>();
+    }
+}
+
+void NecroSkeletonController::Move(float pace) {
+    gameObject().Translate(gameObject().right() * (pace * time().deltaTime()));
+}
+
+void NecroSkeletonController::Rotation() {
+    engine::GameObject& o = gameObject();
+    o.SetEulerAngles({0, o.eulerAngles().y != 180.0f ? 180.0f : 0.0f, 0});
+}
+
+void NecroSkeletonController::Jump(float power) {
+    if (engine::Rigidbody* b = body.Get()) b->AddForce({0, power}, engine::ForceMode::Impulse);
+}
+
+bool NecroSkeletonController::RayCheck(uint32_t mask, glm::vec2 direction, float dist) const {
+    engine::PhysicsWorld* world = physics();
+    if (!world) return false;
+    const glm::vec3 from = eyaPosition();
+    return static_cast<bool>(world->Raycast({from.x, from.y}, direction, dist, mask));
+}
+
+bool NecroSkeletonController::PlayerAhead(float dist) const {
+    const Game* game = _game.Get();
+    if (!game) return false;
+    const glm::vec3 r = gameObject().right();
+    return RayCheck(game->layerMaskPlayer, {r.x, r.y}, dist);
+}
+
+void NecroSkeletonController::CheckHit() {
+    Strike::Melee(*this, kStrikeRadius);
+}

@@ -1,0 +1,8 @@
+#include "Code/Units/NecroSkeleton/RotatePoint.h"
+
+#include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonRotateState.h"
+#include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
+
+void RotatePoint::WayPointAction(NecroSkeletonController& necroSkeletonController) {
+    necroSkeletonController.ChangeState<NecroSkeletonRotateState>();
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "Code/Units/NecroSkeleton/WayPoint.h"
+
+// Turns a passing skeleton about where it runs: at a platform's end.
+class RotatePoint final : public WayPoint {
+public:
+    void WayPointAction(NecroSkeletonController& necroSkeletonController) override;
+};

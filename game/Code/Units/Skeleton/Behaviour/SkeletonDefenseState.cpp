@@ -1,0 +1,25 @@
+#include "Code/Units/Skeleton/Behaviour/SkeletonDefenseState.h"
+
+#include "Code/Units/Skeleton/Behaviour/SkeletonRunState.h"
+#include "Code/Units/Skeleton/SkeletonController.h"
+#include "Code/World/Game.h"
+#include "engine/anim/Animator.h"
+
+void SkeletonDefenseState::OnEnterState() {
+    Play("Deff");
+    engine::Log::Info("Skeleton defense state enter");
+}
+
+void SkeletonDefenseState::OnUpdateState() {
+    if (_timerTime < HurtTime) {
+        _timerTime += time().deltaTime();
+    } else {
+        skeletonController->ChangeState<SkeletonRunState>();
+    }
+    engine::Log::Info("Skeleton defense state update");
+}
+
+void SkeletonDefenseState::OnExitState() {
+    _timerTime = 0;
+    engine::Log::Info("Skeleton defense state exit");
+}

@@ -1,0 +1,19 @@
+#include "Code/Units/Skeleton/Behaviour/SkeletonProtectState.h"
+
+#include "Code/Units/Skeleton/SkeletonController.h"
+#include "Code/World/Game.h"
+#include "engine/anim/Animator.h"
+
+void SkeletonProtectState::OnEnterState() {
+    if (engine::Animator* a = skeletonController->animator.Get()) a->Play("Deff Damage", 0, 0);
+    engine::Log::Info("Skeleton protect state enter");
+}
+
+// Left only through EnableRunStateFromAnimator, which the clip's end calls.
+void SkeletonProtectState::OnUpdateState() {
+    engine::Log::Info("Skeleton protect state update");
+}
+
+void SkeletonProtectState::OnExitState() {
+    engine::Log::Info("Skeleton protect state exit");
+}

@@ -1,0 +1,20 @@
+#include "Code/Units/Skeleton/Behaviour/SkeletonStateMachine.h"
+
+#include "Code/Units/Skeleton/SkeletonController.h"
+#include "Code/World/Game.h"
+#include "engine/anim/Animator.h"
+
+void SkeletonStateMachine::OnCreate() {
+    ground = engine().layers().GetMask({"Ground"});
+    OnGetClass(skeletonController);
+    _game = SceneService<Game>::Get(false);
+}
+
+void SkeletonStateMachine::Play(std::string_view clip) const {
+    if (engine::Animator* a = skeletonController->animator.Get()) a->Play(clip);
+}
+
+bool SkeletonStateMachine::Finished() const {
+    const engine::Animator* a = skeletonController->animator.Get();
+    return !a || a->normalizedTime() > 1.0f;
+}

@@ -1,0 +1,98 @@
+#include "Code/Units/Skeleton/SkeletonController.h"
+
+#include "Code/Abstractions/Strike.h"
+#include "Code/Units/Player/PlayerControler.h"
+#include "Code/Units/Skeleton/Behaviour/SkeletonDamageState.h"
+#include "Code/Units/Skeleton/Behaviour/SkeletonDeathState.h"
+#include "Code/Units/Skeleton/Behaviour/SkeletonDefenseState.h"
+#include "Code/Units/Skeleton/Behaviour/SkeletonIdleState.h"
+#include "Code/Units/Skeleton/Behaviour/SkeletonProtectState.h"
+#include "Code/Units/Skeleton/Behaviour/SkeletonRunState.h"
+#include "Code/World/Game.h"
+#include "engine/physics/PhysicsWorld.h"
+
+void SkeletonController::OnEnable() {
+    if (state) return;
+    GameTrace::Line("skeleton is born from its capsule");
+}
+
+void SkeletonController::OnFirstFrame() {
+    if (PlayerControler* p = scene().FindFirstOfType<PlayerControler>()) {
+        player = &p->gameObject();
+    } else {
+        // Without a player every blow counts as one from the front: it stays unhurt.
+        engine::Log::Warning("The arena's skeleton finds no player in the scene");
+    }
+}
+
+void SkeletonController::OnFrame() {
+    const Game* game = _game.Get();
+    if (!game || game->isPause) return;
+    if (StateMachine* current = state.Get()) current->OnUpdateState();
+    damageDelay -= time().deltaTime();
+    if (hp <= 0 && !dead) {
+        dead = true;
+        GameTrace::Line("skeleton falls");
+        ChangeState<SkeletonDeathState>();
+    }
+}
+
+void SkeletonController::Hit(int value, DeathType type) {
+    if (!dynamic_cast<SkeletonDefenseState*>(state.Get())) return;
+    const float sx = gameObject().position().x;
+    const engine::GameObject* p = player.Get();
+    const float px = p ? p->position().x : sx;
+    const float ex = eyaPosition().x;
+    // The player stands on the side the skeleton faces (the eye is ahead of the body).
+    if ((sx > px && sx >= ex) || (sx <= px && sx <= ex)) {
+        engine::Log::Info("Hit forward");
+        GameTrace::Line("skeleton blocks a blow from the front");
+        ChangeState<SkeletonProtectState>();
+        return;
+    }
+    AbstractUnit::Hit(value, type);
+    gameObject().SetEulerAngles({0, px > sx ? 0.0f : 180.0f, 0});
+    ChangeState<SkeletonDamageState>();
+    engine::Log::Info("Hit backward");
+}
+
+void SkeletonController::EnableRunStateFromAnimator() {
+    if (dead) return;
+    ChangeState<SkeletonRunState>();
+}
+
+void SkeletonController::EnterIdle() {
+    ChangeState<SkeletonIdleState>();
+}
+
+void SkeletonController::Move(float pace) {
+    gameObject().Translate(gameObject().right() * (pace * time().deltaTime()));
+}
+
+void SkeletonController::Rotation() {
+    engine::GameObject& o = gameObject();
+    o.SetEulerAngles({0, o.eulerAngles().y != 180.0f ? 180.0f : 0.0f, 0});
+}
+
+bool SkeletonController::RayCheck(uint32_t mask, glm::vec2 direction, float dist) const {
+    engine::PhysicsWorld* world = physics();
+    if (!world) return false;
+    const glm::vec3 from = eyaPosition();
+    return static_cast<bool>(world->Raycast({from.x, from.y}, direction, dist, mask));
+}
+
+bool SkeletonController::PlayerAhead(float dist) const {
+    const Game* game = _game.Get();
+    if (!game) return false;
+    const glm::vec3 r = gameObject().right();
+    return RayCheck(game->layerMaskPlayer, {r.x, r.y}, dist);
+}
+
+void SkeletonController::CheckHit() {
+    Strike::Melee(*this, kStrikeRadius);
+}
+
+void SkeletonController::DescribeMessages(engine::MessageTable& table) {
+    AbstractUnit::DescribeMessages(table);
+    table.Add("EnableRunStateFromAnimator", &SkeletonController::EnableRunStateFromAnimator);
+}
