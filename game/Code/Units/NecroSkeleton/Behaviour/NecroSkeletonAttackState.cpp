@@ -1,4 +1,5 @@
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonAttackState.h"
+#include "Code/Utilits/GameTrace.h"
 
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonRunState.h"
 #include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
@@ -14,7 +15,8 @@ void NecroSkeletonAttackState::OnUpdateState() {
     if (!c.dead) c.CheckHit();
     c.Move(NecroSkeletonController::kRunSpeed);
     if (Finished()) c.ChangeState<NecroSkeletonRunState>();
-    engine::Log::Info("Skeleton attack state update");
+    // Written every frame: only into the traced story, where a reader follows the fight.
+    if (GameTrace::enabled()) engine::Log::Info("Skeleton attack state update");
 }
 
 void NecroSkeletonAttackState::OnExitState() {

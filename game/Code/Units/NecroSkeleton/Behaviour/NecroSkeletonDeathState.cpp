@@ -1,4 +1,5 @@
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonDeathState.h"
+#include "Code/Utilits/GameTrace.h"
 
 #include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
 #include "Code/World/Game.h"
@@ -10,7 +11,8 @@ void NecroSkeletonDeathState::OnEnterState() {
 
 void NecroSkeletonDeathState::OnUpdateState() {
     if (Finished()) gameObject().SetActive(false);
-    engine::Log::Info("Skeleton death state update");
+    // Written every frame: only into the traced story, where a reader follows the fight.
+    if (GameTrace::enabled()) engine::Log::Info("Skeleton death state update");
 }
 
 void NecroSkeletonDeathState::OnExitState() {

@@ -1,4 +1,5 @@
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonJumpRotateState.h"
+#include "Code/Utilits/GameTrace.h"
 
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonRunState.h"
 #include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
@@ -14,7 +15,8 @@ void NecroSkeletonJumpRotateState::OnEnterState() {
 
 void NecroSkeletonJumpRotateState::OnUpdateState() {
     if (Finished()) necroSkeletonController->ChangeState<NecroSkeletonRunState>();
-    engine::Log::Info("Skeleton jump rotate state update");
+    // Written every frame: only into the traced story, where a reader follows the fight.
+    if (GameTrace::enabled()) engine::Log::Info("Skeleton jump rotate state update");
 }
 
 void NecroSkeletonJumpRotateState::OnExitState() {

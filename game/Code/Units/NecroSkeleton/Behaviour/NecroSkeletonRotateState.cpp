@@ -1,4 +1,5 @@
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonRotateState.h"
+#include "Code/Utilits/GameTrace.h"
 
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonRunState.h"
 #include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
@@ -11,7 +12,8 @@ void NecroSkeletonRotateState::OnEnterState() {
 
 void NecroSkeletonRotateState::OnUpdateState() {
     necroSkeletonController->ChangeState<NecroSkeletonRunState>();
-    engine::Log::Info("Skeleton rotate state update");
+    // Written every frame: only into the traced story, where a reader follows the fight.
+    if (GameTrace::enabled()) engine::Log::Info("Skeleton rotate state update");
 }
 
 void NecroSkeletonRotateState::OnExitState() {

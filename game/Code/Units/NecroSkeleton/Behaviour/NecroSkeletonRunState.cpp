@@ -1,4 +1,5 @@
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonRunState.h"
+#include "Code/Utilits/GameTrace.h"
 
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonAttackState.h"
 #include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
@@ -18,7 +19,8 @@ void NecroSkeletonRunState::OnUpdateState() {
     } else if (c.PlayerAhead(NecroSkeletonController::kReach)) {
         c.ChangeState<NecroSkeletonAttackState>();
     }
-    engine::Log::Info("Skeleton run state update");
+    // Written every frame: only into the traced story, where a reader follows the fight.
+    if (GameTrace::enabled()) engine::Log::Info("Skeleton run state update");
 }
 
 void NecroSkeletonRunState::OnExitState() {

@@ -1,4 +1,5 @@
 #include "Code/Units/Skeleton/Behaviour/SkeletonAttackState.h"
+#include "Code/Utilits/GameTrace.h"
 
 #include "Code/Units/Skeleton/Behaviour/SkeletonRunState.h"
 #include "Code/Units/Skeleton/SkeletonController.h"
@@ -14,7 +15,8 @@ void SkeletonAttackState::OnUpdateState() {
     SkeletonController& c = *skeletonController;
     if (!c.dead) c.CheckHit();
     if (Finished()) c.ChangeState<SkeletonRunState>();
-    engine::Log::Info("Skeleton attack state update");
+    // Written every frame: only into the traced story, where a reader follows the fight.
+    if (GameTrace::enabled()) engine::Log::Info("Skeleton attack state update");
 }
 
 void SkeletonAttackState::OnExitState() {

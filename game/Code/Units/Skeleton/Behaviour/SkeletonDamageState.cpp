@@ -1,4 +1,5 @@
 #include "Code/Units/Skeleton/Behaviour/SkeletonDamageState.h"
+#include "Code/Utilits/GameTrace.h"
 
 #include "Code/Units/Skeleton/SkeletonController.h"
 #include "Code/World/Game.h"
@@ -11,7 +12,8 @@ void SkeletonDamageState::OnEnterState() {
 
 // Left only through EnableRunStateFromAnimator, which the clip's end calls.
 void SkeletonDamageState::OnUpdateState() {
-    engine::Log::Info("Skeleton damage state update");
+    // Written every frame: only into the traced story, where a reader follows the fight.
+    if (GameTrace::enabled()) engine::Log::Info("Skeleton damage state update");
 }
 
 void SkeletonDamageState::OnExitState() {

@@ -1,4 +1,5 @@
 #include "Code/Units/Skeleton/Behaviour/SkeletonDeathState.h"
+#include "Code/Utilits/GameTrace.h"
 
 #include "Code/Units/Skeleton/SkeletonController.h"
 #include "Code/Utilits/EventBus.h"
@@ -16,7 +17,8 @@ void SkeletonDeathState::OnUpdateState() {
         EventBus::EnableNecromantFinalPhase();
         gameObject().SetActive(false);
     }
-    engine::Log::Info("Skeleton death state update");
+    // Written every frame: only into the traced story, where a reader follows the fight.
+    if (GameTrace::enabled()) engine::Log::Info("Skeleton death state update");
 }
 
 void SkeletonDeathState::OnExitState() {

@@ -1,4 +1,5 @@
 #include "Code/Units/Skeleton/Behaviour/SkeletonDefenseState.h"
+#include "Code/Utilits/GameTrace.h"
 
 #include "Code/Units/Skeleton/Behaviour/SkeletonRunState.h"
 #include "Code/Units/Skeleton/SkeletonController.h"
@@ -16,7 +17,8 @@ void SkeletonDefenseState::OnUpdateState() {
     } else {
         skeletonController->ChangeState<SkeletonRunState>();
     }
-    engine::Log::Info("Skeleton defense state update");
+    // Written every frame: only into the traced story, where a reader follows the fight.
+    if (GameTrace::enabled()) engine::Log::Info("Skeleton defense state update");
 }
 
 void SkeletonDefenseState::OnExitState() {

@@ -1,4 +1,5 @@
 #include "Code/Units/Skeleton/Behaviour/SkeletonIdleState.h"
+#include "Code/Utilits/GameTrace.h"
 
 #include "Code/Units/Skeleton/Behaviour/SkeletonRunState.h"
 #include "Code/Units/Skeleton/SkeletonController.h"
@@ -12,7 +13,8 @@ void SkeletonIdleState::OnEnterState() {
 
 void SkeletonIdleState::OnUpdateState() {
     if (Finished()) skeletonController->ChangeState<SkeletonRunState>();
-    engine::Log::Info("Skeleton idle state update");
+    // Written every frame: only into the traced story, where a reader follows the fight.
+    if (GameTrace::enabled()) engine::Log::Info("Skeleton idle state update");
 }
 
 void SkeletonIdleState::OnExitState() {

@@ -1,4 +1,5 @@
 #include "Code/Units/Skeleton/Behaviour/SkeletonProtectState.h"
+#include "Code/Utilits/GameTrace.h"
 
 #include "Code/Units/Skeleton/SkeletonController.h"
 #include "Code/World/Game.h"
@@ -11,7 +12,8 @@ void SkeletonProtectState::OnEnterState() {
 
 // Left only through EnableRunStateFromAnimator, which the clip's end calls.
 void SkeletonProtectState::OnUpdateState() {
-    engine::Log::Info("Skeleton protect state update");
+    // Written every frame: only into the traced story, where a reader follows the fight.
+    if (GameTrace::enabled()) engine::Log::Info("Skeleton protect state update");
 }
 
 void SkeletonProtectState::OnExitState() {

@@ -1,4 +1,5 @@
 #include "Code/Units/Skeleton/Behaviour/SkeletonRunState.h"
+#include "Code/Utilits/GameTrace.h"
 
 #include "Code/Units/Skeleton/Behaviour/SkeletonAttackState.h"
 #include "Code/Units/Skeleton/Behaviour/SkeletonDefenseState.h"
@@ -28,7 +29,8 @@ void SkeletonRunState::OnUpdateState() {
         _waitTime += dt;
     }
     if (c.PlayerAhead(SkeletonController::kReach)) c.ChangeState<SkeletonAttackState>();
-    engine::Log::Info("Skeleton run state update");
+    // Written every frame: only into the traced story, where a reader follows the fight.
+    if (GameTrace::enabled()) engine::Log::Info("Skeleton run state update");
 }
 
 void SkeletonRunState::OnExitState() {
