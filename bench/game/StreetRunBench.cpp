@@ -1,5 +1,6 @@
 #include "Code/Ui/CanvasStaticJoystick.h"
 #include "Code/Ui/InputManager.h"
+#include "Code/Ui/MenuControler.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/World/Game.h"
 #include "Scene/GameScene.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-// The real game scene with the world at top speed and difficulty (thirteen arches passed), its
+// The real game scene, entered as the main menu's Start enters it, with the world at top speed and
+// difficulty (thirteen arches passed), its
 // minotaurs and cyborgs among the street's pieces,
 // warmed up until the authored start street has scrolled off and every pool is at its size.
 // With `playing`, the player runs right and hops over what comes, with its drone; without, the
@@ -64,6 +66,10 @@ struct RunningStreet {
         }
         // The hopping player outlasts the enemies' blows, so the run goes on while it is timed.
         if (player) player->hp = player->maxHp = 1e6f;
+        // Into the run as the main menu's Start goes there (the menu hidden, the control panel
+        // shown), without the opening dialog's stop.
+        game.startGameDialog.reset();
+        if (MenuControler* menus = SceneService<MenuControler>::Find()) menus->StartRun();
         game.isPause = false;
         for (int i = 0; i < 13; ++i) game.NextLvL();
         for (int i = 0; i < 60 * 20; ++i) Step();
