@@ -17,7 +17,8 @@
 namespace {
 
 // The real game scene, entered as the main menu's Start enters it, with the world at top speed
-// and difficulty (thirteen arches passed) and its enemies among the street's pieces, warmed up until the authored start street has scrolled off and every pool is at its size.
+// and difficulty (thirteen arches passed) and its enemies among the street's pieces, warmed up
+// until the authored start street has scrolled off and every pool is at its size.
 // With `playing`, the player runs right and hops over what comes, with its drone; without, the
 // street runs alone.
 struct RunningStreet {
