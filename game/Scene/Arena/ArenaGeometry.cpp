@@ -49,7 +49,7 @@ ArenaGeometry::Built ArenaGeometry::Build(engine::Scene& s) {
         // pass the second platforms' layer, is still held by the wall itself.
         engine::GameObject& lining = s.CreateObject("Lining", &wall);
         lining.SetLayer(kSecondPlatformLayer);
-        SceneKit::Box(lining, wallSize * 0.5f, {0, 0});
+        SceneKit::Box(lining, wallSize, {0, 0});
         b.walls[i] = &wall;
     }
     b.firstPlatforms[0] = &Platform(s, root, "Roof1Left", T::kRoof1LeftX, T::kRoof1Y, T::kRoof1Width, kFirstPlatformLayer, "Sprites/World/Arena/Roof1");
