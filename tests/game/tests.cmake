@@ -3,6 +3,7 @@ target_sources(game_tests PRIVATE
   game/Ads/AdButtonsTest.cpp
   game/Ads/HouseAdvertisingTest.cpp
   game/Ads/InterstitialAdTest.cpp
+  game/Arena/NecromantFightTest.cpp
   game/Arena/NecromantStatesTest.cpp
   game/Enemies/SuccubTest.cpp
   game/EventBusTest.cpp

@@ -27,6 +27,8 @@ public:
     static constexpr float kLife = 4.0f;
     bool clockwise = false;
     float lived = 0;
+    // Set by a test once it has counted this one.
+    bool counted = false;
     void SetClockwise(bool value) override { clockwise = value; }
 
 protected:
@@ -67,6 +69,7 @@ public:
                 skulls->items.clear();
                 if (options.skullPool) skulls->items.emplace_back(s.CreateTemplate("FlyingSkull", NecromantPrefab::FlyingSkullTemplate()));
                 g.poolCount[static_cast<size_t>(skulls->index)] = options.skullPool ? NecromantPrefab::kSkullPoolSize : 0;
+                if (!options.skullPool) skulls->name = "NoSkulls";
             }
             engine::Handle<engine::GameObject> summon;
             if (options.summonTemplate) {
