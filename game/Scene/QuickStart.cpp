@@ -123,10 +123,11 @@ void QuickStart::Do(const std::string& what) {
         dummy.AddComponent<engine::BoxCollider>(glm::vec2{1.0f, 2.0f}, glm::vec2{0, 1.0f});
         dummy.AddComponent<MinotaurControler>().hp = 3;
     } else if (what == "arena" && player) {
-        EnterArena(*player);
+        EnterArena(*player, true);
     } else if (what == "necromant-phase-two") {
         if (NecromantControler* n = ArenaNecromant()) n->ChangeState<PhaseTwoActionOne>();
     } else if (what == "necromant-final") {
+        if (player) EnterArena(*player, false);
         if (NecromantControler* n = ArenaNecromant()) FinalPhase(*n);
     } else if (what == "succub") {
         // Drawn as the generator draws one: at the placing point, from its pool.
@@ -151,11 +152,16 @@ NecromantControler* QuickStart::ArenaNecromant() {
     return NecromantPrefab::Build(scene(), {}).controler.Get();
 }
 
-void QuickStart::EnterArena(PlayerControler& player) {
+void QuickStart::EnterArena(PlayerControler& player, bool wake) {
     ArenaNecromant();
     // As the boss portal's passage leaves it: the world stopped, the camera in the boss region,
-    // no resurrection, the player at the portal's exit, and the Necromant's wait begun.
-    EventBus::GetPortal(CameraEffect::Borders::Boss);
+    // no resurrection, the player at the portal's exit, and (when woken) the Necromant's wait
+    // begun. Unwoken, the camera alone moves, so no wake-up comes in the middle of a later phase.
+    if (wake) {
+        EventBus::GetPortal(CameraEffect::Borders::Boss);
+    } else if (CameraEffect* camera = scene().FindFirstOfType<CameraEffect>()) {
+        camera->SwitchBorder(CameraEffect::Borders::Boss);
+    }
     player.isAbsoluteDead = true;
     player.gameObject().SetPosition({ArenaTuning::kPlayerArrives.x, ArenaTuning::kPlayerArrives.y, 0});
     if (engine::Rigidbody* b = player.body.Get()) b->SetVelocity({0, 0});

@@ -20,8 +20,9 @@ class PlayerControler;
 // only stands and takes blows, 6 units ahead, for the drone and the sword), "skin=Man|Girl", "game-end" (as if the last portal were left),
 // "succub" (one drawn from its pool at the placing point, as the street draws them), "arena" (the
 // player through the boss portal as its passage leaves it, the Necromant's wait begun),
-// "necromant-phase-two" (the Necromant starts its phase two), "necromant-final" (the Necromant
-// as phase two ends, on its platform behind its bones, and the arena's skeleton dead). A scene
+// "necromant-phase-two" (the Necromant starts its phase two), "necromant-final" (the player in
+// the arena without waking the Necromant, which stands as phase two ends, on its platform behind
+// its bones, and the arena's skeleton dead). A scene
 // without the arena gets one built for the arena's actions.
 class QuickStart final : public engine::Component {
 public:
@@ -57,7 +58,7 @@ private:
     // A run started from the command line starts past the main menu, with the control panel.
     static void StartRun(Game& game);
     NecromantControler* ArenaNecromant();
-    void EnterArena(PlayerControler& player);
+    void EnterArena(PlayerControler& player, bool wake);
     static void FinalPhase(NecromantControler& necromant);
     size_t _next = 0;
 };

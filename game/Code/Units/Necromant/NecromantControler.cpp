@@ -40,6 +40,8 @@ void NecromantControler::OnFirstFrame() {
     if (PoolManager* pools = _poolManager.Get()) _boolet = pools->Find("FlyingSkulls");
     booletPoint = gameObject().FindChild("BooletPoint");
     ReportMissing();
+    // One put into a phase before its first frame (a test hook's) keeps it.
+    if (state) return;
     if (engine::Animator* a = animator.Get()) a->Play("Idle");
     activePhase = 1;
     ChangeState<IdleState>();
