@@ -66,7 +66,7 @@ TEST(StreetSteadyPlay, AllocatesNothing) {
 TEST(StreetSteadyPlay, APlayerRunningAndJumpingAllocatesNothing) {
     engine::LogCapture quiet;
     engine::Engine e;
-    LoadGame(e, 3);
+    LoadGame(e, 2);
     Game& game = *SceneService<Game>::Get(false);
     PlayerControler& player = *e.scene().FindFirstOfType<PlayerControler>();
     // The hops are timed to the street from the start, without the opening dialog's stop.
