@@ -38,11 +38,13 @@ struct FinalPhase {
         engine.StepFrames(3, 1.0 / 60.0);
         necromant = engine.scene().FindFirstOfType<NecromantControler>();
         if (!necromant) return;
-        necromant->SpawnUnit = &engine.scene().CreateTemplate("StandingSkeleton", [](engine::GameObject& root) {
-            root.SetLayer(7);
-            root.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 1.6f}, glm::vec2{0, 0.8f});
-        });
-        for (int i = 0; i < 60 * 60 && necromant->summoned() < 6; ++i) engine.Step(1.0 / 60.0);
+        necromant->SpawnUnit =
+            &engine.scene().CreateTemplate("StandingSkeleton", [](engine::GameObject& root) {
+                root.SetLayer(7);
+                root.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 1.6f}, glm::vec2{0, 0.8f});
+            });
+        for (int i = 0; i < 60 * 60 && necromant->summoned() < 6; ++i)
+            engine.Step(1.0 / 60.0);
     }
 };
 
@@ -61,7 +63,8 @@ void BM_NecromantFinalPhaseFrame(benchmark::State& state) {
         ++frames;
     }
     testing_support::g_counting = false;
-    state.counters["allocations/frame"] = static_cast<double>(testing_support::g_allocations) / static_cast<double>(frames);
+    state.counters["allocations/frame"] =
+        static_cast<double>(testing_support::g_allocations) / static_cast<double>(frames);
     state.counters["summons"] = phase.necromant->summoned() - summonedBefore;
 }
 BENCHMARK(BM_NecromantFinalPhaseFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);

@@ -10,8 +10,8 @@ namespace {
 using T = ArenaTuning;
 
 // A piece standing at `centre` (its middle), `size` wide and high, on `layer`, drawn by `sprite`.
-engine::GameObject& Piece(engine::Scene& s, engine::GameObject& root, const char* name, glm::vec2 centre, glm::vec2 size,
-                          int layer, std::string_view sprite, int sorting) {
+engine::GameObject& Piece(engine::Scene& s, engine::GameObject& root, const char* name, glm::vec2 centre,
+                          glm::vec2 size, int layer, std::string_view sprite, int sorting) {
     engine::GameObject& o = s.CreateObject(name, &root);
     o.SetPosition({centre.x, centre.y, 0});
     o.SetLayer(layer);
@@ -21,10 +21,10 @@ engine::GameObject& Piece(engine::Scene& s, engine::GameObject& root, const char
 }
 
 // A platform given by its top face.
-engine::GameObject& Platform(engine::Scene& s, engine::GameObject& root, const char* name, float x, float top, float width,
-                             int layer, std::string_view sprite) {
-    return Piece(s, root, name, {x, top - T::kPlatformThickness / 2}, {width, T::kPlatformThickness}, layer, sprite,
-                 SortingLayers::Street);
+engine::GameObject& Platform(engine::Scene& s, engine::GameObject& root, const char* name, float x, float top,
+                             float width, int layer, std::string_view sprite) {
+    return Piece(s, root, name, {x, top - T::kPlatformThickness / 2}, {width, T::kPlatformThickness}, layer,
+                 sprite, SortingLayers::Street);
 }
 
 } // namespace
@@ -35,15 +35,17 @@ ArenaGeometry::Built ArenaGeometry::Build(engine::Scene& s) {
     b.root = &root;
     constexpr float kFloorDepth = 1.0f;
     const float floorWidth = T::kRightWallX - T::kLeftWallX + 2 * T::kWallThickness;
-    b.floor = &Piece(s, root, "ArenaFloor", {T::kCenterX, T::kFloorY - kFloorDepth / 2}, {floorWidth, kFloorDepth},
-                     kGroundLayer, "Sprites/World/Arena/Floor", SortingLayers::Street);
+    b.floor =
+        &Piece(s, root, "ArenaFloor", {T::kCenterX, T::kFloorY - kFloorDepth / 2}, {floorWidth, kFloorDepth},
+               kGroundLayer, "Sprites/World/Arena/Floor", SortingLayers::Street);
     const glm::vec2 wallSize{T::kWallThickness, T::kWallHeight};
     const float wallY = T::kFloorY + T::kWallHeight / 2;
-    const std::array<float, 2> wallX = {T::kLeftWallX - T::kWallThickness / 2, T::kRightWallX + T::kWallThickness / 2};
+    const std::array<float, 2> wallX = {T::kLeftWallX - T::kWallThickness / 2,
+                                        T::kRightWallX + T::kWallThickness / 2};
     const std::array<const char*, 2> wallNames = {"ArenaWallLeft", "ArenaWallRight"};
     for (size_t i = 0; i < 2; ++i) {
-        engine::GameObject& wall =
-            Piece(s, root, wallNames[i], {wallX[i], wallY}, wallSize, kGroundLayer, "Sprites/World/Arena/Wall", SortingLayers::Street);
+        engine::GameObject& wall = Piece(s, root, wallNames[i], {wallX[i], wallY}, wallSize, kGroundLayer,
+                                         "Sprites/World/Arena/Wall", SortingLayers::Street);
         // The wall is lined on the second platforms' layer inside its own bulk: a walk towards a
         // wall in search of a second platform always finds one and jumps, and the player, who may
         // pass the second platforms' layer, is still held by the wall itself.
@@ -52,13 +54,20 @@ ArenaGeometry::Built ArenaGeometry::Build(engine::Scene& s) {
         SceneKit::Box(lining, wallSize, {0, 0});
         b.walls[i] = &wall;
     }
-    b.firstPlatforms[0] = &Platform(s, root, "Roof1Left", T::kRoof1LeftX, T::kRoof1Y, T::kRoof1Width, kFirstPlatformLayer, "Sprites/World/Arena/Roof1");
-    b.firstPlatforms[1] = &Platform(s, root, "Roof1Right", T::kRoof1RightX, T::kRoof1Y, T::kRoof1Width, kFirstPlatformLayer, "Sprites/World/Arena/Roof1");
-    b.secondPlatform = &Platform(s, root, "Roof2", T::kRoof2X, T::kRoof2Y, T::kRoof2Width, kSecondPlatformLayer, "Sprites/World/Arena/Roof2");
-    b.movingPlatforms[0] = &Platform(s, root, "MovingLeft", T::kMovingLeftX, T::kMovingY, T::kMovingWidth, kPlatformLayer, "Sprites/World/Arena/Moving");
-    b.movingPlatforms[1] = &Platform(s, root, "MovingRight", T::kMovingRightX, T::kMovingY, T::kMovingWidth, kPlatformLayer, "Sprites/World/Arena/Moving");
-    const std::array<float, 4> consoleX = {T::kConsoleLeftX, T::kConsoleRightX, T::kWallConsoleLeftX, T::kWallConsoleRightX};
-    const std::array<const char*, 4> consoleNames = {"ConsoleLeft", "ConsoleRight", "ConsoleWallLeft", "ConsoleWallRight"};
+    b.firstPlatforms[0] = &Platform(s, root, "Roof1Left", T::kRoof1LeftX, T::kRoof1Y, T::kRoof1Width,
+                                    kFirstPlatformLayer, "Sprites/World/Arena/Roof1");
+    b.firstPlatforms[1] = &Platform(s, root, "Roof1Right", T::kRoof1RightX, T::kRoof1Y, T::kRoof1Width,
+                                    kFirstPlatformLayer, "Sprites/World/Arena/Roof1");
+    b.secondPlatform = &Platform(s, root, "Roof2", T::kRoof2X, T::kRoof2Y, T::kRoof2Width,
+                                 kSecondPlatformLayer, "Sprites/World/Arena/Roof2");
+    b.movingPlatforms[0] = &Platform(s, root, "MovingLeft", T::kMovingLeftX, T::kMovingY, T::kMovingWidth,
+                                     kPlatformLayer, "Sprites/World/Arena/Moving");
+    b.movingPlatforms[1] = &Platform(s, root, "MovingRight", T::kMovingRightX, T::kMovingY, T::kMovingWidth,
+                                     kPlatformLayer, "Sprites/World/Arena/Moving");
+    const std::array<float, 4> consoleX = {T::kConsoleLeftX, T::kConsoleRightX, T::kWallConsoleLeftX,
+                                           T::kWallConsoleRightX};
+    const std::array<const char*, 4> consoleNames = {"ConsoleLeft", "ConsoleRight", "ConsoleWallLeft",
+                                                     "ConsoleWallRight"};
     for (size_t i = 0; i < consoleX.size(); ++i) {
         const glm::vec2 centre{consoleX[i], T::kConsoleBottomY + T::kConsoleSize.y / 2};
         engine::GameObject& console = Piece(s, root, consoleNames[i], centre, T::kConsoleSize, kConsoleLayer,

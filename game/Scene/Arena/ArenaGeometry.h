@@ -13,7 +13,7 @@ public:
     struct Built {
         engine::Handle<engine::GameObject> root;
         engine::Handle<engine::GameObject> floor;
-        std::array<engine::Handle<engine::GameObject>, 2> walls;          // left, right
+        std::array<engine::Handle<engine::GameObject>, 2> walls;           // left, right
         std::array<engine::Handle<engine::GameObject>, 2> firstPlatforms;  // "Roof1": left, right
         engine::Handle<engine::GameObject> secondPlatform;                 // "Roof2"
         std::array<engine::Handle<engine::GameObject>, 2> movingPlatforms; // left, right

@@ -52,11 +52,14 @@ engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec
     return o;
 }
 
-template <class... States> void AddStates(engine::GameObject& root) { (root.AddComponent<States>(), ...); }
+template <class... States> void AddStates(engine::GameObject& root) {
+    (root.AddComponent<States>(), ...);
+}
 
 } // namespace
 
-NecromantPrefab::Built NecromantPrefab::Build(engine::Scene& scene, engine::Handle<engine::GameObject> summon) {
+NecromantPrefab::Built NecromantPrefab::Build(engine::Scene& scene,
+                                              engine::Handle<engine::GameObject> summon) {
     engine::GameObject& root = scene.CreateObject("Necromant");
     root.SetTag("Mobs");
     root.SetLayer(kEnemyLayer);
@@ -94,12 +97,13 @@ NecromantPrefab::Built NecromantPrefab::Build(engine::Scene& scene, engine::Hand
     c.SpawnSkeletonPoint = &summonAt;
     c.obstacleCheckPoint = &obstacle;
     c.pitCheckPoint = &pit;
-    AddStates<IdleState, TempIdleState, AttackState, HitState, DeathState, PhaseOneActionOne, PhaseOneActionSecond,
-              PhaseOneActionThird, PhaseOneActionFor, PhaseTwoActionOne, PhaseTwoActionTwo, PhaseTwoActionThird,
-              PhaseTwoActionFourth, PhaseTwoActionFifth, PhaseTwoActionSixth, BackToConsoleState,
-              SecondActivateConsoleState, RunState, CheckDownSidePlatformState, BackToThePlatformState,
-              DisableBoneProtectionState, NecromantHurtState, StartSpawnSkeletonsState,
-              PlaySpawnSkeletonsAnimationState, SpawnSkeletonsState>(root);
+    AddStates<IdleState, TempIdleState, AttackState, HitState, DeathState, PhaseOneActionOne,
+              PhaseOneActionSecond, PhaseOneActionThird, PhaseOneActionFor, PhaseTwoActionOne,
+              PhaseTwoActionTwo, PhaseTwoActionThird, PhaseTwoActionFourth, PhaseTwoActionFifth,
+              PhaseTwoActionSixth, BackToConsoleState, SecondActivateConsoleState, RunState,
+              CheckDownSidePlatformState, BackToThePlatformState, DisableBoneProtectionState,
+              NecromantHurtState, StartSpawnSkeletonsState, PlaySpawnSkeletonsAnimationState,
+              SpawnSkeletonsState>(root);
     root.AddComponent<NPC_NECROMANT>();
     return {&root, &c, &bones};
 }

@@ -15,8 +15,8 @@
 #include "Code/Utilits/EventBus.h"
 #include "engine/anim/Animator.h"
 
-#include <map>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -69,10 +69,12 @@ TEST_F(NecromantFightTest, BlowsCountAsThePhaseSays) {
         {"dying", [](NecromantControler& c) { c.hp = 0; }, false, 3},
         {"running in phase one", [](NecromantControler& c) { c.ChangeState<PhaseOneActionOne>(); }, true, 3},
         {"attacking from afar", [](NecromantControler& c) { c.ChangeState<PhaseOneActionFor>(); }, true, 2},
-        {"in phase two", [](NecromantControler& c) {
+        {"in phase two",
+         [](NecromantControler& c) {
              c.activePhase = 2;
              c.ChangeState<PhaseTwoActionThird>();
-         }, true, 3},
+         },
+         true, 3},
     };
     for (const Blow& b : blows) {
         SCOPED_TRACE(b.name);
@@ -139,14 +141,16 @@ TEST_F(NecromantFightTest, SummonsTwoThenFourGoingEachWayInTurn) {
             // Made turned about exactly when it is told to go the other way round.
             EXPECT_EQ(std::fabs(s->gameObject().eulerAngles().y) > 90, s->clockwise);
         }
-        if (necromant->state.Get() != last && State() == "RunState" && perCycle.back() > 0) perCycle.push_back(0);
+        if (necromant->state.Get() != last && State() == "RunState" && perCycle.back() > 0)
+            perCycle.push_back(0);
         last = necromant->state.Get();
     }
     ASSERT_GE(perCycle.size(), 4u);
     EXPECT_EQ(perCycle[0], 2);
     EXPECT_EQ(perCycle[1], 4);
     EXPECT_EQ(perCycle[2], 4);
-    for (size_t i = 1; i < clockwise.size(); ++i) EXPECT_NE(clockwise[i], clockwise[i - 1]) << "summon " << i;
+    for (size_t i = 1; i < clockwise.size(); ++i)
+        EXPECT_NE(clockwise[i], clockwise[i - 1]) << "summon " << i;
 }
 
 TEST_F(NecromantFightTest, TheBonesBreakOnceAndTheFloorTurnsHarmfulOnce) {
@@ -167,11 +171,16 @@ TEST_F(NecromantFightTest, TheFinalPhaseKeepsCyclingForMinutes) {
     // The longest each may last: runs cross the arena (28 units at 5, or at 2 from the second
     // platform), jumps fly and stand, and the clips and the daze are timed.
     const std::map<std::string, float> longest = {
-        {"BackToConsoleState", 15.0f},         {"SecondActivateConsoleState", 0.7f},
-        {"RunState", 6.0f},                    {"CheckDownSidePlatformState", 6.0f},
-        {"BackToThePlatformState", 4.0f},      {"DisableBoneProtectionState", 1.1f},
-        {"NecromantHurtState", 5.1f},          {"StartSpawnSkeletonsState", 6.0f},
-        {"PlaySpawnSkeletonsAnimationState", 1.3f}, {"SpawnSkeletonsState", 0.05f},
+        {"BackToConsoleState", 15.0f},
+        {"SecondActivateConsoleState", 0.7f},
+        {"RunState", 6.0f},
+        {"CheckDownSidePlatformState", 6.0f},
+        {"BackToThePlatformState", 4.0f},
+        {"DisableBoneProtectionState", 1.1f},
+        {"NecromantHurtState", 5.1f},
+        {"StartSpawnSkeletonsState", 6.0f},
+        {"PlaySpawnSkeletonsAnimationState", 1.3f},
+        {"SpawnSkeletonsState", 0.05f},
         {"TempIdleState", 0.05f},
     };
     std::map<std::string, int> entered;
@@ -189,7 +198,8 @@ TEST_F(NecromantFightTest, TheFinalPhaseKeepsCyclingForMinutes) {
         auto it = longest.find(current);
         ASSERT_NE(it, longest.end()) << "left the final phase for " << current;
         ASSERT_LE(lasted, it->second) << current << " lasted too long at frame " << i;
-        for (StandInSkeleton* s : Summons()) ASSERT_GE(s->gameObject().position().y, T::kLostBelowY);
+        for (StandInSkeleton* s : Summons())
+            ASSERT_GE(s->gameObject().position().y, T::kLostBelowY);
     }
     // Round after round: every run of the cycle came many times.
     EXPECT_GE(entered["RunState"], 8);

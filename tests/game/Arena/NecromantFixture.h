@@ -67,8 +67,11 @@ public:
             g.BossPortalEndIn = endPortal;
             if (PoolManager::PoolItem* skulls = pools->Find("FlyingSkulls")) {
                 skulls->items.clear();
-                if (options.skullPool) skulls->items.emplace_back(s.CreateTemplate("FlyingSkull", NecromantPrefab::FlyingSkullTemplate()));
-                g.poolCount[static_cast<size_t>(skulls->index)] = options.skullPool ? NecromantPrefab::kSkullPoolSize : 0;
+                if (options.skullPool)
+                    skulls->items.emplace_back(
+                        s.CreateTemplate("FlyingSkull", NecromantPrefab::FlyingSkullTemplate()));
+                g.poolCount[static_cast<size_t>(skulls->index)] =
+                    options.skullPool ? NecromantPrefab::kSkullPoolSize : 0;
                 if (!options.skullPool) skulls->name = "NoSkulls";
             }
             engine::Handle<engine::GameObject> summon;

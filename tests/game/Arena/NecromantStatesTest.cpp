@@ -47,7 +47,9 @@ struct Situation {
     int most = 1200;
 };
 
-void PrintTo(const Situation& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Situation& s, std::ostream* os) {
+    *os << s.name;
+}
 
 template <class S> void Enter(NecromantControler& c, int phase, int action = 0) {
     c.activePhase = phase;
@@ -66,69 +68,189 @@ TEST_P(NecromantStatesTest, LeadsToItsNextState) {
 
 const Situation kSituations[] = {
     // Phase one.
-    {"RunMeetsThePlayerAhead", [](auto& f, auto& c) { f.PlacePlayer(C - 3); f.Place(C, true); Enter<PhaseOneActionOne>(c, 1); },
+    {"RunMeetsThePlayerAhead",
+     [](auto& f, auto& c) {
+         f.PlacePlayer(C - 3);
+         f.Place(C, true);
+         Enter<PhaseOneActionOne>(c, 1);
+     },
      "AttackState"},
-    {"RunTurnsAtTheWall", [](auto& f, auto& c) { f.Place(C - 8, true); Enter<PhaseOneActionOne>(c, 1); },
+    {"RunTurnsAtTheWall",
+     [](auto& f, auto& c) {
+         f.Place(C - 8, true);
+         Enter<PhaseOneActionOne>(c, 1);
+     },
      "PhaseOneActionSecond"},
-    {"SwingEndsWhenThePlayerIsGone", [](auto& f, auto& c) { f.Place(C, true); Enter<AttackState>(c, 1); },
+    {"SwingEndsWhenThePlayerIsGone",
+     [](auto& f, auto& c) {
+         f.Place(C, true);
+         Enter<AttackState>(c, 1);
+     },
      "PhaseOneActionOne", 100},
-    {"WalkFromTheWallFindsTheFirstPlatform", [](auto& f, auto& c) { f.Place(kAtLeftWall, false); Enter<PhaseOneActionSecond>(c, 1, 1); },
+    {"WalkFromTheWallFindsTheFirstPlatform",
+     [](auto& f, auto& c) {
+         f.Place(kAtLeftWall, false);
+         Enter<PhaseOneActionSecond>(c, 1, 1);
+     },
      "PhaseOneActionThird"},
-    {"JumpLandsAndStartsTheRangedAttack", [](auto& f, auto& c) { f.Place(kAtLeftWall, false); Enter<PhaseOneActionThird>(c, 1, 2); },
+    {"JumpLandsAndStartsTheRangedAttack",
+     [](auto& f, auto& c) {
+         f.Place(kAtLeftWall, false);
+         Enter<PhaseOneActionThird>(c, 1, 2);
+     },
      "PhaseOneActionFor"},
     // Recoil.
-    {"RecoilOnTheGroundRestartsPhaseOne", [](auto& f, auto& c) { f.Place(C, true); c.PhaseOneIteration = 2; Enter<HitState>(c, 1, 1); },
+    {"RecoilOnTheGroundRestartsPhaseOne",
+     [](auto& f, auto& c) {
+         f.Place(C, true);
+         c.PhaseOneIteration = 2;
+         Enter<HitState>(c, 1, 1);
+     },
      "PhaseOneActionOne", 100},
-    {"RecoilWithTheBlowsUsedUpStartsPhaseTwo", [](auto& f, auto& c) { f.Place(C, true); c.PhaseOneIteration = 0; Enter<HitState>(c, 1, 1); },
+    {"RecoilWithTheBlowsUsedUpStartsPhaseTwo",
+     [](auto& f, auto& c) {
+         f.Place(C, true);
+         c.PhaseOneIteration = 0;
+         Enter<HitState>(c, 1, 1);
+     },
      "PhaseTwoActionOne", 100},
-    {"RecoilInTheFinalPhaseSummonsAgain", [](auto& f, auto& c) { f.Place(C, true); Enter<HitState>(c, 3); },
+    {"RecoilInTheFinalPhaseSummonsAgain",
+     [](auto& f, auto& c) {
+         f.Place(C, true);
+         Enter<HitState>(c, 3);
+     },
      "StartSpawnSkeletonsState", 100},
     // Phase two.
-    {"RunToTheInnerConsole", [](auto& f, auto& c) { f.Place(C, false); Enter<PhaseTwoActionOne>(c, 1); },
+    {"RunToTheInnerConsole",
+     [](auto& f, auto& c) {
+         f.Place(C, false);
+         Enter<PhaseTwoActionOne>(c, 1);
+     },
      "PhaseTwoActionTwo"},
-    {"RunTowardsTheWallMeetsTheWallConsole", [](auto& f, auto& c) { f.Place(C - 8, true); Enter<PhaseTwoActionOne>(c, 1); },
+    {"RunTowardsTheWallMeetsTheWallConsole",
+     [](auto& f, auto& c) {
+         f.Place(C - 8, true);
+         Enter<PhaseTwoActionOne>(c, 1);
+     },
      "PhaseTwoActionTwo"},
-    {"HalfASummonWorksTheConsole", [](auto& f, auto& c) { f.Place(C + 5, true); Enter<PhaseTwoActionTwo>(c, 2, 1); },
+    {"HalfASummonWorksTheConsole",
+     [](auto& f, auto& c) {
+         f.Place(C + 5, true);
+         Enter<PhaseTwoActionTwo>(c, 2, 1);
+     },
      "PhaseTwoActionThird", 60},
-    {"WalkFromTheConsoleFindsTheSecondPlatform", [](auto& f, auto& c) { f.Place(T::kConsoleRightX + 0.5f, true); Enter<PhaseTwoActionThird>(c, 2, 2); },
+    {"WalkFromTheConsoleFindsTheSecondPlatform",
+     [](auto& f, auto& c) {
+         f.Place(T::kConsoleRightX + 0.5f, true);
+         Enter<PhaseTwoActionThird>(c, 2, 2);
+     },
      "PhaseTwoActionFourth"},
-    {"WalkTowardsAWallFindsItsLining", [](auto& f, auto& c) { f.Place(T::kWallConsoleLeftX + 0.5f, true); Enter<PhaseTwoActionThird>(c, 2, 2); },
+    {"WalkTowardsAWallFindsItsLining",
+     [](auto& f, auto& c) {
+         f.Place(T::kWallConsoleLeftX + 0.5f, true);
+         Enter<PhaseTwoActionThird>(c, 2, 2);
+     },
      "PhaseTwoActionFourth", 30},
-    {"HighJumpLandsAndRaisesTheBones", [](auto& f, auto& c) { f.Place(T::kConsoleRightX + 0.5f, true); Enter<PhaseTwoActionFourth>(c, 2, 3); },
+    {"HighJumpLandsAndRaisesTheBones",
+     [](auto& f, auto& c) {
+         f.Place(T::kConsoleRightX + 0.5f, true);
+         Enter<PhaseTwoActionFourth>(c, 2, 3);
+     },
      "PhaseTwoActionFifth"},
-    {"RaisedBonesAreHeld", [](auto& f, auto& c) { f.Place(C, true); Enter<PhaseTwoActionFifth>(c, 2, 3); },
+    {"RaisedBonesAreHeld",
+     [](auto& f, auto& c) {
+         f.Place(C, true);
+         Enter<PhaseTwoActionFifth>(c, 2, 3);
+     },
      "PhaseTwoActionSixth", 90},
-    {"HeldBonesEndInWaiting", [](auto& f, auto& c) { f.bones->SetActive(true); f.Place(C, true); Enter<PhaseTwoActionSixth>(c, 2, 3); },
+    {"HeldBonesEndInWaiting",
+     [](auto& f, auto& c) {
+         f.bones->SetActive(true);
+         f.Place(C, true);
+         Enter<PhaseTwoActionSixth>(c, 2, 3);
+     },
      "IdleState", 150},
     // The final phase.
-    {"BackFromTheSecondPlatformToAConsole", [](auto& f, auto& c) { f.Place(T::kRoof2X, false, T::kRoof2Y); Enter<BackToConsoleState>(c, 3); },
+    {"BackFromTheSecondPlatformToAConsole",
+     [](auto& f, auto& c) {
+         f.Place(T::kRoof2X, false, T::kRoof2Y);
+         Enter<BackToConsoleState>(c, 3);
+     },
      "SecondActivateConsoleState"},
-    {"ConsoleWorkedAgain", [](auto& f, auto& c) { f.Place(C + 5, true); Enter<SecondActivateConsoleState>(c, 3); },
+    {"ConsoleWorkedAgain",
+     [](auto& f, auto& c) {
+         f.Place(C + 5, true);
+         Enter<SecondActivateConsoleState>(c, 3);
+     },
      "RunState", 60},
-    {"RunAwayTurnsAtTheWall", [](auto& f, auto& c) { f.Place(C + 5, true); Enter<RunState>(c, 3); },
+    {"RunAwayTurnsAtTheWall",
+     [](auto& f, auto& c) {
+         f.Place(C + 5, true);
+         Enter<RunState>(c, 3);
+     },
      "CheckDownSidePlatformState"},
-    {"RunBackFindsTheFirstPlatform", [](auto& f, auto& c) { f.Place(kAtLeftWall, false); Enter<CheckDownSidePlatformState>(c, 3); },
+    {"RunBackFindsTheFirstPlatform",
+     [](auto& f, auto& c) {
+         f.Place(kAtLeftWall, false);
+         Enter<CheckDownSidePlatformState>(c, 3);
+     },
      "BackToThePlatformState"},
-    {"JumpBackWithTheBonesUpBreaksThem", [](auto& f, auto& c) {
+    {"JumpBackWithTheBonesUpBreaksThem",
+     [](auto& f, auto& c) {
          f.bones->SetActive(true);
          f.Place(kAtLeftWall, false);
          Enter<BackToThePlatformState>(c, 3);
-     }, "DisableBoneProtectionState"},
-    {"JumpBackWithoutBonesStandsDazed", [](auto& f, auto& c) { f.Place(kAtLeftWall, false); Enter<BackToThePlatformState>(c, 3); },
+     },
+     "DisableBoneProtectionState"},
+    {"JumpBackWithoutBonesStandsDazed",
+     [](auto& f, auto& c) {
+         f.Place(kAtLeftWall, false);
+         Enter<BackToThePlatformState>(c, 3);
+     },
      "NecromantHurtState"},
-    {"BrokenBonesLeadToTheSummons", [](auto& f, auto& c) { f.Place(C, true); Enter<DisableBoneProtectionState>(c, 3); },
+    {"BrokenBonesLeadToTheSummons",
+     [](auto& f, auto& c) {
+         f.Place(C, true);
+         Enter<DisableBoneProtectionState>(c, 3);
+     },
      "StartSpawnSkeletonsState", 90},
-    {"DazeEndsInTheSummons", [](auto& f, auto& c) { f.Place(C, true); Enter<NecromantHurtState>(c, 3); },
+    {"DazeEndsInTheSummons",
+     [](auto& f, auto& c) {
+         f.Place(C, true);
+         Enter<NecromantHurtState>(c, 3);
+     },
      "StartSpawnSkeletonsState", 320},
-    {"RunFromTheFirstPlatformToAConsole", [](auto& f, auto& c) { f.Place(T::kRoof1LeftX, false, T::kRoof1Y); Enter<StartSpawnSkeletonsState>(c, 3); },
+    {"RunFromTheFirstPlatformToAConsole",
+     [](auto& f, auto& c) {
+         f.Place(T::kRoof1LeftX, false, T::kRoof1Y);
+         Enter<StartSpawnSkeletonsState>(c, 3);
+     },
      "PlaySpawnSkeletonsAnimationState"},
-    {"AWholeSummonBeforeEachSkeleton", [](auto& f, auto& c) { f.Place(C + 5, true); Enter<PlaySpawnSkeletonsAnimationState>(c, 3); },
+    {"AWholeSummonBeforeEachSkeleton",
+     [](auto& f, auto& c) {
+         f.Place(C + 5, true);
+         Enter<PlaySpawnSkeletonsAnimationState>(c, 3);
+     },
      "SpawnSkeletonsState", 90},
-    {"ASummonLeftToDoPausesAFrame", [](auto& f, auto& c) { f.Place(C + 5, true); c.SpawnCount = 2; Enter<SpawnSkeletonsState>(c, 3); },
+    {"ASummonLeftToDoPausesAFrame",
+     [](auto& f, auto& c) {
+         f.Place(C + 5, true);
+         c.SpawnCount = 2;
+         Enter<SpawnSkeletonsState>(c, 3);
+     },
      "TempIdleState", 1},
-    {"TheCyclesLastSummonRunsAgain", [](auto& f, auto& c) { f.Place(C + 5, true); c.SpawnCount = 1; Enter<SpawnSkeletonsState>(c, 3); },
+    {"TheCyclesLastSummonRunsAgain",
+     [](auto& f, auto& c) {
+         f.Place(C + 5, true);
+         c.SpawnCount = 1;
+         Enter<SpawnSkeletonsState>(c, 3);
+     },
      "RunState", 1},
-    {"ThePauseLeadsToTheNextSummon", [](auto& f, auto& c) { f.Place(C + 5, true); Enter<TempIdleState>(c, 3); },
+    {"ThePauseLeadsToTheNextSummon",
+     [](auto& f, auto& c) {
+         f.Place(C + 5, true);
+         Enter<TempIdleState>(c, 3);
+     },
      "PlaySpawnSkeletonsAnimationState", 1},
 };
 
@@ -145,7 +267,9 @@ struct Jump {
     float fromX, toX;
 };
 
-void PrintTo(const Jump& j, std::ostream* os) { *os << j.name; }
+void PrintTo(const Jump& j, std::ostream* os) {
+    *os << j.name;
+}
 
 class NecromantJumpTest : public NecromantFixture, public ::testing::WithParamInterface<Jump> {};
 
@@ -153,7 +277,8 @@ TEST_P(NecromantJumpTest, LandsOnItsPlatform) {
     BuildArena();
     PlacePlayer(T::kRightWallX - 1);
     GetParam().enter(*this, *necromant);
-    for (int i = 0; i < 600 && State() != GetParam().landed; ++i) Frames(1);
+    for (int i = 0; i < 600 && State() != GetParam().landed; ++i)
+        Frames(1);
     ASSERT_EQ(State(), GetParam().landed);
     const glm::vec3 at = necromantObject->position();
     EXPECT_NEAR(at.y, GetParam().top, 0.1f);
@@ -162,16 +287,39 @@ TEST_P(NecromantJumpTest, LandsOnItsPlatform) {
 }
 
 const Jump kJumps[] = {
-    {"PhaseOneOntoTheLeftFirstPlatform", [](auto& f, auto& c) { f.Place(kAtLeftWall, false); Enter<PhaseOneActionSecond>(c, 1, 1); },
-     "PhaseOneActionFor", T::kRoof1Y, T::kRoof1LeftX - T::kRoof1Width / 2, T::kRoof1LeftX + T::kRoof1Width / 2},
-    {"PhaseOneOntoTheRightFirstPlatform", [](auto& f, auto& c) { f.Place(2 * C - kAtLeftWall, true); Enter<PhaseOneActionSecond>(c, 1, 1); },
-     "PhaseOneActionFor", T::kRoof1Y, T::kRoof1RightX - T::kRoof1Width / 2, T::kRoof1RightX + T::kRoof1Width / 2},
-    {"PhaseTwoOntoTheSecondPlatformFromTheRight", [](auto& f, auto& c) { f.Place(T::kConsoleRightX + 0.5f, true); Enter<PhaseTwoActionThird>(c, 2, 2); },
+    {"PhaseOneOntoTheLeftFirstPlatform",
+     [](auto& f, auto& c) {
+         f.Place(kAtLeftWall, false);
+         Enter<PhaseOneActionSecond>(c, 1, 1);
+     },
+     "PhaseOneActionFor", T::kRoof1Y, T::kRoof1LeftX - T::kRoof1Width / 2,
+     T::kRoof1LeftX + T::kRoof1Width / 2},
+    {"PhaseOneOntoTheRightFirstPlatform",
+     [](auto& f, auto& c) {
+         f.Place(2 * C - kAtLeftWall, true);
+         Enter<PhaseOneActionSecond>(c, 1, 1);
+     },
+     "PhaseOneActionFor", T::kRoof1Y, T::kRoof1RightX - T::kRoof1Width / 2,
+     T::kRoof1RightX + T::kRoof1Width / 2},
+    {"PhaseTwoOntoTheSecondPlatformFromTheRight",
+     [](auto& f, auto& c) {
+         f.Place(T::kConsoleRightX + 0.5f, true);
+         Enter<PhaseTwoActionThird>(c, 2, 2);
+     },
      "PhaseTwoActionFifth", T::kRoof2Y, T::kRoof2X - T::kRoof2Width / 2, T::kRoof2X + T::kRoof2Width / 2},
-    {"PhaseTwoOntoTheSecondPlatformFromTheLeft", [](auto& f, auto& c) { f.Place(T::kConsoleLeftX - 0.5f, false); Enter<PhaseTwoActionThird>(c, 2, 2); },
+    {"PhaseTwoOntoTheSecondPlatformFromTheLeft",
+     [](auto& f, auto& c) {
+         f.Place(T::kConsoleLeftX - 0.5f, false);
+         Enter<PhaseTwoActionThird>(c, 2, 2);
+     },
      "PhaseTwoActionFifth", T::kRoof2Y, T::kRoof2X - T::kRoof2Width / 2, T::kRoof2X + T::kRoof2Width / 2},
-    {"FinalPhaseBackOntoTheFirstPlatform", [](auto& f, auto& c) { f.Place(kAtLeftWall, false); Enter<CheckDownSidePlatformState>(c, 3); },
-     "NecromantHurtState", T::kRoof1Y, T::kRoof1LeftX - T::kRoof1Width / 2, T::kRoof1LeftX + T::kRoof1Width / 2},
+    {"FinalPhaseBackOntoTheFirstPlatform",
+     [](auto& f, auto& c) {
+         f.Place(kAtLeftWall, false);
+         Enter<CheckDownSidePlatformState>(c, 3);
+     },
+     "NecromantHurtState", T::kRoof1Y, T::kRoof1LeftX - T::kRoof1Width / 2,
+     T::kRoof1LeftX + T::kRoof1Width / 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Jumps, NecromantJumpTest, ::testing::ValuesIn(kJumps),

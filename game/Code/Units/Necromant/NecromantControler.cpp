@@ -31,7 +31,9 @@ void NecromantControler::OnDisable() {
     _subscribed = false;
 }
 
-void NecromantControler::OnDestroy() { OnDisable(); }
+void NecromantControler::OnDestroy() {
+    OnDisable();
+}
 
 void NecromantControler::OnFirstFrame() {
     if (PlayerControler* p = scene().FindFirstOfType<PlayerControler>()) player = &p->gameObject();
@@ -49,7 +51,8 @@ void NecromantControler::OnFirstFrame() {
 
 void NecromantControler::ReportMissing() {
     const auto missing = [this](const char* what) {
-        engine::Log::WarningF("Necromant \"", gameObject().name(), "\" has no ", what, "; it fights on without it");
+        engine::Log::WarningF("Necromant \"", gameObject().name(), "\" has no ", what,
+                              "; it fights on without it");
     };
     if (!player) missing("player to fight");
     if (!_boolet) missing("\"FlyingSkulls\" pool");
@@ -139,7 +142,9 @@ engine::Routine NecromantControler::Starter() {
     isActive = true;
 }
 
-bool NecromantControler::facesLeft() const { return gameObject().position().x > eyaPosition().x; }
+bool NecromantControler::facesLeft() const {
+    return gameObject().position().x > eyaPosition().x;
+}
 
 engine::GameObject* NecromantControler::Summon() {
     const engine::GameObject* unit = SpawnUnit.Get();

@@ -37,6 +37,6 @@ void BackToThePlatformState::OnExitState() {
 
 void BackToThePlatformState::Restore() {
     time = kWait;
-        lending = true;
-        speed = kForward;
+    lending = true;
+    speed = kForward;
 }

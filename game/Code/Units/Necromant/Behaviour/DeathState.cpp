@@ -28,5 +28,5 @@ void DeathState::OnExitState() {
 
 void DeathState::Restore() {
     time = kDying;
-        _gone = false;
+    _gone = false;
 }

@@ -23,4 +23,6 @@ void IdleState::EnableNecromantFinalPhase() {
     c->ChangeState<BackToConsoleState>();
 }
 
-void IdleState::OnDestroy() { OnExitState(); }
+void IdleState::OnDestroy() {
+    OnExitState();
+}

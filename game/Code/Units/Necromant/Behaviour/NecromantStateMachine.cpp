@@ -92,7 +92,9 @@ bool NecromantStateMachine::WallAhead(float dist) const {
     return game && RayCheck(game->layerMaskGround, gameObject().right(), dist);
 }
 
-bool NecromantStateMachine::ConsoleAbove(float dist) const { return RayCheck(layerMaskConsole, gameObject().up(), dist); }
+bool NecromantStateMachine::ConsoleAbove(float dist) const {
+    return RayCheck(layerMaskConsole, gameObject().up(), dist);
+}
 
 bool NecromantStateMachine::PlayedThrough(float passes) const {
     const NecromantControler* c = _controler.Get();
@@ -105,4 +107,6 @@ void NecromantStateMachine::Play(const char* animatorState) const {
     if (engine::Animator* a = c ? c->animator.Get() : nullptr) a->Play(animatorState);
 }
 
-float NecromantStateMachine::dt() const { return time().deltaTime(); }
+float NecromantStateMachine::dt() const {
+    return time().deltaTime();
+}

@@ -32,6 +32,6 @@ void PhaseOneActionThird::OnExitState() {
 
 void PhaseOneActionThird::Restore() {
     time = kWait;
-        lending = true;
-        speed = kForward;
+    lending = true;
+    speed = kForward;
 }

@@ -31,6 +31,6 @@ void PhaseTwoActionFourth::OnExitState() {
 
 void PhaseTwoActionFourth::Restore() {
     time = kWait;
-        lending = true;
-        speed = kForward;
+    lending = true;
+    speed = kForward;
 }

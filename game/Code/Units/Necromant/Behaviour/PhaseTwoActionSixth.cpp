@@ -15,7 +15,8 @@ void PhaseTwoActionSixth::OnEnterState() {
     if (engine::Animator* b = _boneProtectionAnimator.Get()) b->Play("Idle");
     if (NPC_NECROMANT* cue = NecromantActions.Get()) cue->NPC_NecromantBoneshieldIdle();
     if (engine::Rigidbody* b = c.body.Get())
-        b->SetConstraints(engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotation);
+        b->SetConstraints(engine::RigidbodyConstraints::FreezePositionX |
+                          engine::RigidbodyConstraints::FreezeRotation);
 }
 
 void PhaseTwoActionSixth::OnUpdateState() {
