@@ -107,6 +107,33 @@ target_sources(game PRIVATE
   Code/Units/Skeleton/Behaviour/SkeletonStateMachine.cpp
   Code/Units/Skeleton/SkeletonController.cpp
   Code/Units/Skull/Skull.cpp
+  Code/Units/Necromant/Behaviour/AttackState.cpp
+  Code/Units/Necromant/Behaviour/BackToConsoleState.cpp
+  Code/Units/Necromant/Behaviour/BackToThePlatformState.cpp
+  Code/Units/Necromant/Behaviour/CheckDownSidePlatformState.cpp
+  Code/Units/Necromant/Behaviour/DeathState.cpp
+  Code/Units/Necromant/Behaviour/DisableBoneProtectionState.cpp
+  Code/Units/Necromant/Behaviour/HitState.cpp
+  Code/Units/Necromant/Behaviour/IdleState.cpp
+  Code/Units/Necromant/Behaviour/NecromantHurtState.cpp
+  Code/Units/Necromant/Behaviour/NecromantStateMachine.cpp
+  Code/Units/Necromant/Behaviour/PhaseOneActionFor.cpp
+  Code/Units/Necromant/Behaviour/PhaseOneActionOne.cpp
+  Code/Units/Necromant/Behaviour/PhaseOneActionSecond.cpp
+  Code/Units/Necromant/Behaviour/PhaseOneActionThird.cpp
+  Code/Units/Necromant/Behaviour/PhaseTwoActionFifth.cpp
+  Code/Units/Necromant/Behaviour/PhaseTwoActionFourth.cpp
+  Code/Units/Necromant/Behaviour/PhaseTwoActionOne.cpp
+  Code/Units/Necromant/Behaviour/PhaseTwoActionSixth.cpp
+  Code/Units/Necromant/Behaviour/PhaseTwoActionThird.cpp
+  Code/Units/Necromant/Behaviour/PhaseTwoActionTwo.cpp
+  Code/Units/Necromant/Behaviour/PlaySpawnSkeletonsAnimationState.cpp
+  Code/Units/Necromant/Behaviour/RunState.cpp
+  Code/Units/Necromant/Behaviour/SecondActivateConsoleState.cpp
+  Code/Units/Necromant/Behaviour/SpawnSkeletonsState.cpp
+  Code/Units/Necromant/Behaviour/StartSpawnSkeletonsState.cpp
+  Code/Units/Necromant/Behaviour/TempIdleState.cpp
+  Code/Units/Necromant/NecromantControler.cpp
   Code/Units/Succub/Behaviour/SuccubStateAttack.cpp
   Code/Units/Succub/Behaviour/SuccubStateDie.cpp
   Code/Units/Succub/Behaviour/SuccubStateIdle.cpp
@@ -132,6 +159,8 @@ target_sources(game PRIVATE
   Scene/Arena/NecroSkeletonPrefab.cpp
   Scene/Arena/SkeletonPrefab.cpp
   Scene/Camera/CameraRig.cpp
+  Scene/Arena/ArenaGeometry.cpp
+  Scene/Arena/NecromantPrefab.cpp
   Scene/Enemies/SuccubPrefab.cpp
   Scene/Enemies/EnemyPieces.cpp
   Scene/GameLayers.cpp

@@ -38,4 +38,6 @@ void GameLayers::ApplyCollisions(engine::LayerCollisionMatrix& matrix) {
     for (int a : {enemy, cyborg}) {
         for (int b : {enemy, cyborg, player}) matrix.Ignore(a, b);
     }
+    // The arena's shifting platforms are the player's alone: enemies pass through them.
+    matrix.Ignore(enemy, platform);
 }

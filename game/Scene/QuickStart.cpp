@@ -1,5 +1,15 @@
 #include "Scene/QuickStart.h"
 
+#include "Code/Units/Necromant/Behaviour/HitState.h"
+#include "Code/Units/Necromant/Behaviour/IdleState.h"
+#include "Code/Units/Necromant/Behaviour/PhaseTwoActionOne.h"
+#include "Code/Units/Necromant/NecromantControler.h"
+#include "Scene/Arena/ArenaGeometry.h"
+#include "Scene/Arena/ArenaTuning.h"
+#include "Scene/Arena/NecromantPrefab.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody.h"
+
 #include "Code/Abstractions/Strike.h"
 #include "Code/Ui/MenuControler.h"
 #include "Code/Units/Player/PlayerControler.h"
@@ -30,9 +40,10 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
         return false;
     }
     const std::string what(text.substr(colon + 1));
-    static const char* const kKnown[] = {"start",  "blow",   "booster",    "shield",     "resurrect", "arch",
-                                         "dummy",  "cyborg", "minotaur=1", "minotaur=2", "minotaur=3", "game-end",
-                                         "succub"};
+    static const char* const kKnown[] = {"start",      "blow",       "booster",    "shield",   "resurrect",
+                                         "arch",       "dummy",      "cyborg",     "minotaur=1", "minotaur=2",
+                                         "minotaur=3", "game-end",   "succub",     "arena",    "necromant-phase-two",
+                                         "necromant-final"};
     const bool known = std::find(std::begin(kKnown), std::end(kKnown), what) != std::end(kKnown) ||
                        what.rfind("ulty-charges=", 0) == 0 || what.rfind("drone-charges=", 0) == 0 ||
                        what == "item=Coin" || what == "item=Box" || what == "item=Scroll" || what == "item=ShieldPack" ||
@@ -117,6 +128,13 @@ void QuickStart::Do(const std::string& what) {
                 engine::Log::WarningF("Scenario: no idle ", name, " in \"Mobs\"");
             }
         }
+    } else if (what == "arena" && player) {
+        EnterArena(*player, true);
+    } else if (what == "necromant-phase-two") {
+        if (NecromantControler* n = ArenaNecromant()) n->ChangeState<PhaseTwoActionOne>();
+    } else if (what == "necromant-final") {
+        if (player) EnterArena(*player, false);
+        if (NecromantControler* n = ArenaNecromant()) FinalPhase(*n);
     } else if (what == "succub") {
         // Drawn as the generator draws one: at the placing point, from its pool.
         game.InjectPool(game.succubs);
@@ -131,4 +149,39 @@ void QuickStart::Do(const std::string& what) {
             }
         }
     }
+}
+
+NecromantControler* QuickStart::ArenaNecromant() {
+    if (auto* found = scene().FindFirstOfType<NecromantControler>()) return found;
+    // A scene without its arena gets one here, so the arena can be looked at on its own.
+    ArenaGeometry::Build(scene());
+    return NecromantPrefab::Build(scene(), {}).controler.Get();
+}
+
+void QuickStart::EnterArena(PlayerControler& player, bool wake) {
+    ArenaNecromant();
+    // As the boss portal's passage leaves it: the world stopped, the camera in the boss region,
+    // no resurrection, the player at the portal's exit, and (when woken) the Necromant's wait
+    // begun. Unwoken, the camera alone moves, so no wake-up comes in the middle of a later phase.
+    if (wake) {
+        EventBus::GetPortal(CameraEffect::Borders::Boss);
+    } else if (CameraEffect* camera = scene().FindFirstOfType<CameraEffect>()) {
+        camera->SwitchBorder(CameraEffect::Borders::Boss);
+    }
+    player.isAbsoluteDead = true;
+    player.gameObject().SetPosition({ArenaTuning::kPlayerArrives.x, ArenaTuning::kPlayerArrives.y, 0});
+    if (engine::Rigidbody* b = player.body.Get()) b->SetVelocity({0, 0});
+}
+
+void QuickStart::FinalPhase(NecromantControler& necromant) {
+    // As phase two ends: on the second platform behind its raised bones, waiting; then the
+    // arena's skeleton dies.
+    engine::GameObject& o = necromant.gameObject();
+    o.SetPosition({ArenaTuning::kRoof2X, ArenaTuning::kRoof2Y, 0});
+    if (engine::GameObject* bones = necromant.boneProtection.Get()) {
+        bones->SetActive(true);
+        if (auto* a = bones->GetComponent<engine::Animator>()) a->Play("Idle");
+    }
+    necromant.ChangeState<IdleState>();
+    EventBus::EnableNecromantFinalPhase();
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 class Game;
+class NecromantControler;
+class PlayerControler;
 
 // For looking at a run and for scenario tests, set from the command line: the run starts at
 // once, optionally as if arches had been passed or with the world in its apocalypse look,
@@ -17,7 +19,12 @@ class Game;
 // laid just ahead of the player), "arch" (as if an arch were passed), "cyborg" and
 // "minotaur=1|2|3" (one from the "Mobs" pool, 6 units ahead; the minotaur of the street, the
 // lower or the upper roofs), "dummy" (the same as "minotaur=1"), "skin=Man|Girl", "game-end" (as if the last portal were left),
-// "succub" (one drawn from its pool at the placing point, as the street draws them).
+// "succub" (one drawn from its pool at the placing point, as the street draws them), "arena" (the
+// player through the boss portal as its passage leaves it, the Necromant's wait begun),
+// "necromant-phase-two" (the Necromant starts its phase two), "necromant-final" (the player in
+// the arena without waking the Necromant, which stands as phase two ends, on its platform behind
+// its bones, and the arena's skeleton dead). A scene
+// without the arena gets one built for the arena's actions.
 class QuickStart final : public engine::Component {
 public:
     struct Action {
@@ -51,5 +58,8 @@ private:
     void Do(const std::string& what);
     // A run started from the command line starts past the main menu, with the control panel.
     static void StartRun(Game& game);
+    NecromantControler* ArenaNecromant();
+    void EnterArena(PlayerControler& player, bool wake);
+    static void FinalPhase(NecromantControler& necromant);
     size_t _next = 0;
 };

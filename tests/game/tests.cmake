@@ -6,6 +6,8 @@ target_sources(game_tests PRIVATE
   game/Arena/NecroSkeletonTest.cpp
   game/Arena/SkeletonPicturesTest.cpp
   game/Arena/SkeletonTest.cpp
+  game/Arena/NecromantFightTest.cpp
+  game/Arena/NecromantStatesTest.cpp
   game/Enemies/SuccubTest.cpp
   game/EventBusTest.cpp
   game/GameLayersTest.cpp

@@ -77,6 +77,11 @@ std::vector<std::string> AudioCore::LoadSources(const std::vector<BankSource>& s
     _vcaVolumes.resize(_registry.vcas.size(), 1.0f);
     if (_options.rendering == SampleRendering::AtLoad) RenderAll();
     if (_options.rendering == SampleRendering::InBackground) QueueAll();
+    // Without samples every sound's stand-in (its length only, which costs nothing) is made now,
+    // so a sound's first play allocates nothing, as in a window.
+    if (_options.rendering == SampleRendering::Never) {
+        for (auto& sound : _registry.sounds) EnsureRendered(*sound);
+    }
     Reconfigure();
     return errors;
 }

@@ -27,17 +27,22 @@ struct ArenaTuning final {
     static constexpr float kRoof2Width = 5.0f;
     static constexpr float kRoof2X = kCenterX;
     static constexpr float kPlatformThickness = 0.5f;
-    // The two platforms that shift when the floor turns harmful.
+    // The two platforms that shift when the floor turns harmful. They stand on the "Platform"
+    // layer, which the enemies pass through, so nothing of theirs is in a unit's way.
     static constexpr float kMovingY = 4.5f;
     static constexpr float kMovingWidth = 2.5f;
-    static constexpr float kMovingLeftX = kCenterX - 4.5f;
-    static constexpr float kMovingRightX = kCenterX + 4.5f;
+    static constexpr float kMovingLeftX = kCenterX - 3.1f;
+    static constexpr float kMovingRightX = kCenterX + 3.1f;
 
-    // --- consoles ("Console" layer), their bottom faces a little above the Necromant's eye ---
+    // --- consoles ("Console" layer), their bottom faces within 2.91 above the Necromant's eye
+    // standing on the floor. Two inner ones, and one against each wall, so that a run to a
+    // console meets one whichever way it goes ---
     static constexpr float kConsoleBottomY = 3.9f;
     static constexpr float kConsoleLeftX = kCenterX - 5.0f;
     static constexpr float kConsoleRightX = kCenterX + 5.0f;
     static constexpr glm::vec2 kConsoleSize{1.2f, 0.8f};
+    static constexpr float kWallConsoleLeftX = kLeftWallX + kConsoleSize.x / 2;
+    static constexpr float kWallConsoleRightX = kRightWallX - kConsoleSize.x / 2;
 
     // --- capsules: the displacer's, the skeleton's and two empty ones, standing on the floor ---
     static constexpr float kCapsule1X = kCenterX - 11.5f;

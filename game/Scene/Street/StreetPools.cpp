@@ -2,6 +2,7 @@
 
 #include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
+#include "Scene/Arena/NecromantPrefab.h"
 #include "Scene/Enemies/SuccubPrefab.h"
 #include "Scene/Enemies/SuccubTuning.h"
 #include "Scene/Enemies/EnemyPieces.h"
@@ -46,7 +47,7 @@ constexpr std::array<PoolPlan, StreetTuning::PoolTotal> kPlans = {{
     {Index::Boxes, "Boxes", 6, StreetTuning::kItemsY, 0},
     {Index::ShieldBoxs, "ShieldBoxs", 4, StreetTuning::kItemsY, 0},
     {Index::Scrolls, "Scrolls", 14, StreetTuning::kItemsY, 0},
-    {Index::FlyingSkulls, "FlyingSkulls", 0, 0, 0},
+    {Index::FlyingSkulls, "FlyingSkulls", NecromantPrefab::kSkullPoolSize, 0, 0},
     {Index::CyborgBoolets, "CyborgBoolets", 16, 0, 0},
     {Index::MinotaurBoolets, "MinotaurBoolets", 16, 0, 0},
     {Index::PlayerBoolets, "PlayerBoolets", 0, 0, 0},
@@ -108,6 +109,7 @@ void StreetPools::Build(engine::Scene& scene, Game& game, PoolManager& pools) {
     }
     templatesOf(Index::MinotaurBoolets).push_back(make("MinotaurBoolet", EnemyPieces::MinotaurBoolet()));
     templatesOf(Index::CyborgBoolets).push_back(make("CyborgBoolet", EnemyPieces::CyborgBoolet()));
+    templatesOf(Index::FlyingSkulls).push_back(make("FlyingSkull", NecromantPrefab::FlyingSkullTemplate()));
     for (const char* cloud : {"CloudSmall", "Cloud", "CloudBig"}) {
         templatesOf(Index::Clouds).push_back(make(cloud, StreetPieces::CloudPiece()));
     }

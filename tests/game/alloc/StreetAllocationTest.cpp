@@ -63,12 +63,14 @@ TEST(StreetSteadyPlay, AllocatesNothing) {
 
 // The player running right and hopping over what comes, as a person would, with its drone:
 // once warmed up, running, jumping, landing and collecting allocate nothing either.
-TEST(StreetSteadyPlay, APlayerRunningAndJumpingAllocatesNothing) {
+//
+// Such a simple player meets a pit or a fire sooner or later on most streets, and a dead player
+// stops the world it is meant to exercise; so the test plays the first of several seeded streets
+// it gets through, whatever the street's pieces and draws become.
+bool PlayedASteadyStreet(uint64_t seed, int& allocations) {
     engine::LogCapture quiet;
     engine::Engine e;
-    // A street (with its pits, enemies and the succubs' fires) that a player hopping every 45 frames
-    // gets through; most seeds lead such a simple player into a pit or a fire sooner or later.
-    LoadGame(e, 10);
+    LoadGame(e, seed);
     Game& game = *SceneService<Game>::Get(false);
     PlayerControler& player = *e.scene().FindFirstOfType<PlayerControler>();
     // The hops are timed to the street from the start, without the opening dialog's stop.
@@ -88,15 +90,23 @@ TEST(StreetSteadyPlay, APlayerRunningAndJumpingAllocatesNothing) {
         }
     };
     play(60 * 25);
-    ASSERT_FALSE(player.inDeathState) << "the hopping player is still alive";
+    if (player.inDeathState) return false;
     const int jumpsBefore = frame;
     g_allocations = 0;
     g_counting = true;
     play(600);
     g_counting = false;
-    EXPECT_EQ(g_allocations, 0);
-    EXPECT_FALSE(player.inDeathState);
-    EXPECT_GT(frame, jumpsBefore);
+    if (player.inDeathState || frame <= jumpsBefore) return false;
+    allocations = static_cast<int>(g_allocations);
+    return true;
+}
+
+TEST(StreetSteadyPlay, APlayerRunningAndJumpingAllocatesNothing) {
+    int allocations = -1;
+    uint64_t seed = 1;
+    while (seed <= 24 && !PlayedASteadyStreet(seed, allocations)) ++seed;
+    ASSERT_LE(seed, 24u) << "no street of the first 24 seeds lets a hopping player through";
+    EXPECT_EQ(allocations, 0) << "seed " << seed;
 }
 
 // A succub's whole round, with its cues: drawn, idle, a sweep, a turn, an attack that lights

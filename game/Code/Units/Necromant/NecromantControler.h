@@ -1,5 +1,86 @@
 #pragma once
 #include "Code/Abstractions/AbstractBoss.h"
+#include "Code/Camera/CameraEffect.h"
+#include "Code/Utilits/PoolManager.h"
+#include "engine/core/Routine.h"
 
-// The arena's boss. So far only what others refer to; its states come with it.
-class NecromantControler : public AbstractBoss {};
+namespace engine {
+class BoxCollider;
+}
+
+// The arena's boss. It stands invulnerable until the player comes through the boss portal,
+// wakes 12 s later and fights in three phases, each a fixed run of its states (phase one on
+// the floor and the first platforms, phase two up to the console and the second platform
+// behind its bone protection, the final phase an endless cycle of runs, jumps and summons),
+// and at its death opens the portal out of the arena. The controller keeps the phase, the
+// counts, the strike of its body and the operations its states and its animations call.
+class NecromantControler final : public AbstractBoss {
+public:
+    static constexpr double kWakeUp = 12.0;
+    static constexpr float kStrikeRadius = 0.1f;
+    static constexpr float kStrikeDelay = 0.5f;
+    static constexpr int kFirstSummons = 2;
+    static constexpr int kLaterSummons = 4;
+
+    engine::Handle<engine::GameObject> obstacleCheckPoint;
+    engine::Handle<engine::GameObject> pitCheckPoint;
+    float jumpPower = 8;
+    engine::AudioClip jump;
+    bool isAbsoluteDead = false;
+    engine::AudioClip audioAttackFirst, audioAttackSecond, audioRun, audioDeath, audioUlty;
+    int activePhase = 1;
+    int CurrentActionOfPhase = 0;
+    engine::Handle<engine::BoxCollider> boxCollider;
+    engine::Handle<engine::GameObject> player;
+    // The bone shield around it, with its own animator; inactive until phase two raises it.
+    engine::Handle<engine::GameObject> boneProtection;
+    // Blows to take during the ranged attack of phase one before phase two begins.
+    int PhaseOneIteration = 3;
+    // The summoned skeleton's template, and where the summons appear.
+    engine::Handle<engine::GameObject> SpawnUnit;
+    engine::Handle<engine::GameObject> SpawnSkeletonPoint;
+    int SpawnCount = kFirstSummons;
+
+    void Hit(int value, DeathType type) override;
+    void Move(float unitsPerSecond);
+    void Rotation();
+    void Jump(float power);
+    // Releases one flying skull at the BooletPoint; "AttackRange" calls it at the release.
+    void CreateBoolet();
+    void DecreasePhaseIteration();
+    void Activate(CameraEffect::Borders borders);
+
+    // Faces left when its eye is left of its own position.
+    bool facesLeft() const;
+    bool isFighting() const { return isActive; }
+    bool isDead() const { return dead; }
+    // Summoned skeletons made so far, for the story and the tests.
+    int summoned() const { return _summoned; }
+    // Makes one summon from the template at the summoning point, turned about when it faces left.
+    engine::GameObject* Summon();
+
+    void DescribeMessages(engine::MessageTable& table) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    engine::Routine Starter();
+    void StrikeCheck();
+    // Names each piece of scene data it needs and lacks, once.
+    void ReportMissing();
+
+    engine::Handle<engine::GameObject> booletPoint;
+    engine::Handle<PoolManager> _poolManager;
+    PoolManager::PoolItem* _boolet = nullptr;
+    engine::Handle<engine::GameObject> wavePoint;
+    bool isActive = false;
+    bool dead = false;
+    bool isHideCollid = false;
+    bool _subscribed = false;
+    int _summoned = 0;
+};

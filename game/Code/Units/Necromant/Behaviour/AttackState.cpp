@@ -1,0 +1,27 @@
+#include "Code/Units/Necromant/Behaviour/AttackState.h"
+
+#include "Code/Units/Necromant/Behaviour/PhaseOneActionOne.h"
+#include "Code/Units/Necromant/NecromantControler.h"
+
+void AttackState::OnEnterState() {
+    Play("AttackMeele");
+}
+
+void AttackState::OnUpdateState() {
+    time -= dt();
+    if (!onLend() || time > 0) return;
+    if (PlayerAhead(kPlayerReach)) {
+        time = kSwing;
+        Play("AttackMeele");
+    } else {
+        _controler->ChangeState<PhaseOneActionOne>();
+    }
+}
+
+void AttackState::OnExitState() {
+    time = kSwing;
+}
+
+void AttackState::Restore() {
+    time = kSwing;
+}

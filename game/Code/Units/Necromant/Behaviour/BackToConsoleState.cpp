@@ -1,0 +1,14 @@
+#include "Code/Units/Necromant/Behaviour/BackToConsoleState.h"
+
+#include "Code/Units/Necromant/Behaviour/SecondActivateConsoleState.h"
+#include "Code/Units/Necromant/NecromantControler.h"
+
+void BackToConsoleState::OnEnterState() {
+    _controler->Rotation();
+    Play("Run");
+}
+
+void BackToConsoleState::OnUpdateState() {
+    _controler->Move(kWalk);
+    if (ConsoleAbove(kConsoleReach)) _controler->ChangeState<SecondActivateConsoleState>();
+}

@@ -1,0 +1,25 @@
+#include "Code/Units/Necromant/Behaviour/NecromantHurtState.h"
+
+#include "Code/Units/Necromant/Behaviour/StartSpawnSkeletonsState.h"
+#include "Code/Units/Necromant/NecromantControler.h"
+
+void NecromantHurtState::OnEnterState() {
+    Play("Idle");
+    GameTrace::Line("the Necromant stands dazed");
+}
+
+void NecromantHurtState::OnUpdateState() {
+    if (_timerTime < HurtTime) {
+        _timerTime += dt();
+    } else {
+        _controler->ChangeState<StartSpawnSkeletonsState>();
+    }
+}
+
+void NecromantHurtState::OnExitState() {
+    _timerTime = 0;
+}
+
+void NecromantHurtState::Restore() {
+    _timerTime = 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "Code/Units/Necromant/Behaviour/NecromantStateMachine.h"
+
+// Phase two, second action: works the console for half a "Summon".
+class PhaseTwoActionTwo final : public NecromantStateMachine {
+public:
+    void OnEnterState() override;
+    void OnUpdateState() override;
+};

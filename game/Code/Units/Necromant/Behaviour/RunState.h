@@ -1,0 +1,10 @@
+#pragma once
+#include "Code/Units/Necromant/Behaviour/NecromantStateMachine.h"
+
+// Runs away from the player to the wall, and turns about there.
+class RunState final : public NecromantStateMachine {
+public:
+    static constexpr float kRun = 5.0f;
+    void OnEnterState() override;
+    void OnUpdateState() override;
+};

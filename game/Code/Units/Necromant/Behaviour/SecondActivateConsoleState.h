@@ -1,0 +1,9 @@
+#pragma once
+#include "Code/Units/Necromant/Behaviour/NecromantStateMachine.h"
+
+// Works the console again, for half a "Summon".
+class SecondActivateConsoleState final : public NecromantStateMachine {
+public:
+    void OnEnterState() override;
+    void OnUpdateState() override;
+};

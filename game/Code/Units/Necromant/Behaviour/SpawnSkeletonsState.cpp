@@ -1,0 +1,17 @@
+#include "Code/Units/Necromant/Behaviour/SpawnSkeletonsState.h"
+
+#include "Code/Units/Necromant/Behaviour/RunState.h"
+#include "Code/Units/Necromant/Behaviour/TempIdleState.h"
+#include "Code/Units/Necromant/NecromantControler.h"
+
+void SpawnSkeletonsState::OnUpdateState() {
+    NecromantControler& c = *_controler;
+    c.Summon();
+    --c.SpawnCount;
+    c.Rotation();
+    c.ChangeState<TempIdleState>();
+    if (c.SpawnCount <= 0) {
+        c.ChangeState<RunState>();
+        c.SpawnCount = NecromantControler::kLaterSummons;
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "Code/Units/Necromant/Behaviour/NecromantStateMachine.h"
+
+// Runs to a console to summon from.
+class StartSpawnSkeletonsState final : public NecromantStateMachine {
+public:
+    static constexpr float kRun = 5.0f;
+    void OnEnterState() override;
+    void OnUpdateState() override;
+};

@@ -1,0 +1,12 @@
+#include "Code/Units/Necromant/Behaviour/TempIdleState.h"
+
+#include "Code/Units/Necromant/Behaviour/PlaySpawnSkeletonsAnimationState.h"
+#include "Code/Units/Necromant/NecromantControler.h"
+
+void TempIdleState::OnEnterState() {
+    Play("Idle");
+}
+
+void TempIdleState::OnUpdateState() {
+    _controler->ChangeState<PlaySpawnSkeletonsAnimationState>();
+}

@@ -1,0 +1,236 @@
+// The Necromant's fight as a whole: its wake-up, the blows it takes or ignores, its summons,
+// its death, the final phase run for minutes against a player who only dodges, and scene data
+// it lacks.
+#include "game/Arena/NecromantFixture.h"
+
+#include "Code/Units/Necromant/Behaviour/DeathState.h"
+#include "Code/Units/Necromant/Behaviour/HitState.h"
+#include "Code/Units/Necromant/Behaviour/IdleState.h"
+#include "Code/Units/Necromant/Behaviour/NecromantHurtState.h"
+#include "Code/Units/Necromant/Behaviour/PhaseOneActionFor.h"
+#include "Code/Units/Necromant/Behaviour/PhaseOneActionOne.h"
+#include "Code/Units/Necromant/Behaviour/PhaseTwoActionThird.h"
+#include "Code/Units/Necromant/Behaviour/RunState.h"
+#include "Code/Units/Necromant/Behaviour/SpawnSkeletonsState.h"
+#include "Code/Utilits/EventBus.h"
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+using necromanttest::NecromantFixture;
+using necromanttest::Options;
+using necromanttest::StandInSkeleton;
+using T = ArenaTuning;
+constexpr float C = T::kCenterX;
+
+class NecromantFightTest : public NecromantFixture {
+protected:
+    // As phase two ends: on the second platform behind its bones, waiting; then the arena's
+    // skeleton dies.
+    void StartFinalPhase() {
+        Place(T::kRoof2X, true, T::kRoof2Y);
+        bones->SetActive(true);
+        necromant->ChangeState<IdleState>();
+        Frames(120);
+        EventBus::EnableNecromantFinalPhase();
+    }
+};
+
+TEST_F(NecromantFightTest, WakesTwelveSecondsAfterTheFirstPortalAndOnlyThen) {
+    BuildArena();
+    EXPECT_EQ(State(), "IdleState");
+    EventBus::GetPortal(CameraEffect::Borders::Boss);
+    Frames(60 * 11);
+    EXPECT_EQ(State(), "IdleState");
+    EXPECT_FALSE(necromant->isFighting());
+    Frames(62);
+    EXPECT_EQ(State(), "PhaseOneActionOne");
+    EXPECT_TRUE(necromant->isFighting());
+    // Portals after the fight has begun start nothing more.
+    necromant->ChangeState<PhaseOneActionFor>();
+    EventBus::GetPortal(CameraEffect::Borders::End);
+    Frames(60 * 13);
+    EXPECT_EQ(State(), "PhaseOneActionFor");
+}
+
+struct Blow {
+    const char* name;
+    std::function<void(NecromantControler&)> enter;
+    bool taken;
+    int iterationAfter;
+};
+
+TEST_F(NecromantFightTest, BlowsCountAsThePhaseSays) {
+    const Blow blows[] = {
+        {"waiting", [](NecromantControler& c) { c.ChangeState<IdleState>(); }, false, 3},
+        {"dying", [](NecromantControler& c) { c.hp = 0; }, false, 3},
+        {"running in phase one", [](NecromantControler& c) { c.ChangeState<PhaseOneActionOne>(); }, true, 3},
+        {"attacking from afar", [](NecromantControler& c) { c.ChangeState<PhaseOneActionFor>(); }, true, 2},
+        {"in phase two",
+         [](NecromantControler& c) {
+             c.activePhase = 2;
+             c.ChangeState<PhaseTwoActionThird>();
+         },
+         true, 3},
+    };
+    for (const Blow& b : blows) {
+        SCOPED_TRACE(b.name);
+        BuildArena();
+        necromant->PhaseOneIteration = 3;
+        b.enter(*necromant);
+        Frames(1);
+        const float hp = necromant->hp;
+        log.Clear();
+        necromant->Hit(1, DeathType::dron);
+        EXPECT_EQ(necromant->hp, b.taken ? hp - 1 : hp);
+        EXPECT_EQ(State() == "HitState", b.taken);
+        EXPECT_EQ(necromant->PhaseOneIteration, b.iterationAfter);
+        EXPECT_EQ(log.Contains("PhaseOneIteration: 2"), b.iterationAfter == 2);
+    }
+}
+
+TEST_F(NecromantFightTest, BlowsDuringTheRecoilFromTheRangedAttackEachCount) {
+    BuildArena();
+    necromant->PhaseOneIteration = 3;
+    Place(C, true);
+    necromant->ChangeState<PhaseOneActionFor>();
+    Frames(1);
+    for (int i = 0; i < 3; ++i) {
+        necromant->Hit(1, DeathType::dron);
+        Frames(30);
+    }
+    EXPECT_EQ(necromant->PhaseOneIteration, 0);
+    EXPECT_EQ(NextState(), "PhaseTwoActionOne");
+}
+
+TEST_F(NecromantFightTest, DiesOnceAndOpensThePortalOutOfTheArena) {
+    BuildArena();
+    Place(C, true);
+    necromant->ChangeState<PhaseOneActionOne>();
+    necromant->hp = 1;
+    necromant->Hit(1, DeathType::dron);
+    Frames(1);
+    EXPECT_EQ(State(), "DeathState");
+    necromant->Hit(5, DeathType::dron);
+    EXPECT_EQ(necromant->hp, 0);
+    Frames(140);
+    EXPECT_FALSE(endPortal->activeSelf());
+    engine::Handle<engine::GameObject> gone = necromantObject;
+    Frames(20);
+    EXPECT_TRUE(endPortal->activeSelf());
+    EXPECT_FALSE(gone);
+}
+
+TEST_F(NecromantFightTest, SummonsTwoThenFourGoingEachWayInTurn) {
+    BuildArena();
+    StartFinalPhase();
+    // Counts the summons of each cycle: a cycle ends as the Necromant runs again.
+    std::vector<int> perCycle{0};
+    std::vector<bool> clockwise;
+    const StateMachine* last = necromant->state.Get();
+    for (int i = 0; i < 60 * 90 && perCycle.size() < 4; ++i) {
+        Frames(1);
+        for (StandInSkeleton* s : Summons()) {
+            if (s->counted) continue;
+            s->counted = true;
+            ++perCycle.back();
+            clockwise.push_back(s->clockwise);
+            // Made turned about exactly when it is told to go the other way round.
+            EXPECT_EQ(std::fabs(s->gameObject().eulerAngles().y) > 90, s->clockwise);
+        }
+        if (necromant->state.Get() != last && State() == "RunState" && perCycle.back() > 0)
+            perCycle.push_back(0);
+        last = necromant->state.Get();
+    }
+    ASSERT_GE(perCycle.size(), 4u);
+    EXPECT_EQ(perCycle[0], 2);
+    EXPECT_EQ(perCycle[1], 4);
+    EXPECT_EQ(perCycle[2], 4);
+    for (size_t i = 1; i < clockwise.size(); ++i)
+        EXPECT_NE(clockwise[i], clockwise[i - 1]) << "summon " << i;
+}
+
+TEST_F(NecromantFightTest, TheBonesBreakOnceAndTheFloorTurnsHarmfulOnce) {
+    BuildArena();
+    int floorTurns = 0;
+    EventBus::enableArenaPhaseTwo.Add([&floorTurns] { ++floorTurns; });
+    StartFinalPhase();
+    Frames(60 * 60);
+    EXPECT_EQ(floorTurns, 1);
+    EXPECT_FALSE(bones->activeSelf());
+}
+
+// The final phase never stalls: for three minutes of a player who only dodges it keeps going
+// round, no state outlasts its longest authored time, and no summon is left below the arena.
+TEST_F(NecromantFightTest, TheFinalPhaseKeepsCyclingForMinutes) {
+    BuildArena();
+    StartFinalPhase();
+    // The longest each may last: runs cross the arena (28 units at 5, or at 2 from the second
+    // platform), jumps fly and stand, and the clips and the daze are timed.
+    const std::map<std::string, float> longest = {
+        {"BackToConsoleState", 15.0f},
+        {"SecondActivateConsoleState", 0.7f},
+        {"RunState", 6.0f},
+        {"CheckDownSidePlatformState", 6.0f},
+        {"BackToThePlatformState", 4.0f},
+        {"DisableBoneProtectionState", 1.1f},
+        {"NecromantHurtState", 5.1f},
+        {"StartSpawnSkeletonsState", 6.0f},
+        {"PlaySpawnSkeletonsAnimationState", 1.3f},
+        {"SpawnSkeletonsState", 0.05f},
+        {"TempIdleState", 0.05f},
+    };
+    std::map<std::string, int> entered;
+    std::string current = State();
+    float lasted = 0;
+    constexpr int kFrames = 60 * 180;
+    for (int i = 0; i < kFrames; ++i) {
+        Frames(1);
+        lasted += 1.0f / 60.0f;
+        if (State() != current) {
+            current = State();
+            ++entered[current];
+            lasted = 0;
+        }
+        auto it = longest.find(current);
+        ASSERT_NE(it, longest.end()) << "left the final phase for " << current;
+        ASSERT_LE(lasted, it->second) << current << " lasted too long at frame " << i;
+        for (StandInSkeleton* s : Summons())
+            ASSERT_GE(s->gameObject().position().y, T::kLostBelowY);
+    }
+    // Round after round: every run of the cycle came many times.
+    EXPECT_GE(entered["RunState"], 8);
+    EXPECT_GE(entered["NecromantHurtState"], 7);
+    EXPECT_GE(necromant->summoned(), 2 + 4 * 7);
+    EXPECT_EQ(entered["DisableBoneProtectionState"], 1);
+}
+
+struct Lack {
+    const char* name;
+    Options options;
+    const char* warning;
+};
+
+TEST_F(NecromantFightTest, SceneDataItLacksIsNamedOnceAndTheFightGoesOn) {
+    const Lack lacks[] = {
+        {"no summon", {.summonTemplate = false}, "has no template to summon"},
+        {"no skulls", {.skullPool = false}, "has no \"FlyingSkulls\" pool"},
+        {"no bones", {.boneProtection = false}, "has no bone protection with an animator"},
+    };
+    for (const Lack& l : lacks) {
+        SCOPED_TRACE(l.name);
+        log.Clear();
+        BuildArena(l.options);
+        EXPECT_EQ(log.Count(l.warning), 1);
+        StartFinalPhase();
+        Frames(60 * 40);
+        EXPECT_GE(necromant->summoned(), l.options.summonTemplate ? 2 : 0);
+        EXPECT_NE(State(), "BackToConsoleState");
+        EXPECT_EQ(log.Count(l.warning), 1);
+    }
+}
+
+} // namespace
