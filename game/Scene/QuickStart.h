@@ -16,7 +16,10 @@ class Game;
 // power), "resurrect" (the advertisement was watched), "item=Coin|Box|Scroll|ShieldPack" (one
 // laid just ahead of the player), "arch" (as if an arch were passed), "dummy" (a minotaur that
 // only stands and takes blows, 6 units ahead, for the drone and the sword), "skin=Man|Girl", "game-end" (as if the last portal were left),
-// "succub" (one drawn from its pool at the placing point, as the street draws them).
+// "succub" (one drawn from its pool at the placing point, as the street draws them),
+// "boss-portal" (the street's portal shown 3 units ahead of the player), "necromant-dies"
+// (the way out of the arena shown, as the Necromant's death shows it), "arena-phase-one" and
+// "arena-phase-two" (the arena's events as the Necromant raises them).
 class QuickStart final : public engine::Component {
 public:
     struct Action {
