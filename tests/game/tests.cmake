@@ -3,6 +3,9 @@ target_sources(game_tests PRIVATE
   game/Ads/AdButtonsTest.cpp
   game/Ads/HouseAdvertisingTest.cpp
   game/Ads/InterstitialAdTest.cpp
+  game/Arena/ArenaTest.cpp
+  game/Arena/DamageRelayTest.cpp
+  game/Arena/DisplacerTest.cpp
   game/Enemies/SuccubTest.cpp
   game/EventBusTest.cpp
   game/GameLayersTest.cpp
