@@ -12,6 +12,9 @@
 #include "Code/Units/Displacer/Behaviour/DisplacerJogging.h"
 #include "Code/Utilits/EventBus.h"
 #include "Code/World/Data.h"
+#include "engine/anim/AnimatorController.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -220,6 +223,50 @@ TEST_F(DisplacerTest, ItsDeathReleasesTheSkeletonOnce) {
     Frames(60);
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(parts.skeleton->gameObject().activeSelf()) << "the arena took it";
+}
+
+// The shipped controller has every state the code plays, with the lengths its timings rest on;
+// "Born" and "Hit" start the attack at their very end, and every cue of its sound component
+// is bound somewhere.
+TEST_F(DisplacerTest, TheShippedControllerHasWhatTheStatesPlay) {
+    auto controller = engine::AnimatorController::Load(engine, "Animators/Displacer");
+    ASSERT_TRUE(controller);
+    struct Row {
+        const char* state;
+        bool loop;
+        float length;         // 0: any
+        const char* atTheEnd; // the message bound at the clip's end, or null
+    };
+    const Row rows[] = {{"Born", false, 1.2f, "SetAttackStartState"},
+                        {"Attack", false, 0.6f, nullptr},
+                        {"AttackIdle", true, 0, nullptr},
+                        {"AttackEnd", false, 0.5f, nullptr},
+                        {"Hurt", true, 0, nullptr},
+                        {"Hit", false, 0.6f, "SetAttackStartState"},
+                        {"Death", false, 1.2f, nullptr}};
+    std::vector<std::string> bound;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.state);
+        const int index = controller->FindState(row.state);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(controller->states()[static_cast<size_t>(index)].loop, row.loop);
+        const engine::AnimationClip* clip = controller->ClipOf(index);
+        ASSERT_NE(clip, nullptr);
+        if (row.length > 0) {
+            EXPECT_FLOAT_EQ(clip->length(), row.length);
+        }
+        bool endsWith = false;
+        for (const engine::AnimationEvent& e : clip->events()) {
+            bound.push_back(e.function);
+            if (row.atTheEnd && e.function == row.atTheEnd && e.time == clip->length()) endsWith = true;
+        }
+        if (row.atTheEnd) {
+            EXPECT_TRUE(endsWith);
+        }
+    }
+    for (const char* cue : {"NPC_Displacer_born", "NPC_DisplacerAttack", "NPC_DisplacerAttackStop",
+                            "NPC_DisplacerDeath", "NPC_DisplacerDMG"})
+        EXPECT_NE(std::find(bound.begin(), bound.end(), cue), bound.end()) << cue;
 }
 
 } // namespace
