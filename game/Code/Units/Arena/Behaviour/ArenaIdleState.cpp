@@ -6,21 +6,30 @@
 #include "Code/Utilits/EventBus.h"
 
 void ArenaIdleState::OnEnterState() {
-    if (!_subscribed) {
-        EventBus::enableSkeleton.Add(this, &ArenaIdleState::OnEnableSkeleton);
-        EventBus::enableArenaPhaseTwo.Add(this, &ArenaIdleState::EnableArenaPhaseTwo);
-        EventBus::enableNecromantFinalPhase.Add(this, &ArenaIdleState::EnableNecromantFinalPhase);
-        _subscribed = true;
-    }
+    Subscribe();
 }
 
 void ArenaIdleState::OnExitState() {
     Unsubscribe();
 }
 
-// Going with its object, it takes its handlers off the static bus.
+// Going with its object, it takes its handlers off the static bus, and puts them back when the
+// arena comes back still resting.
 void ArenaIdleState::OnDisable() {
     Unsubscribe();
+}
+
+void ArenaIdleState::OnEnable() {
+    if (const ArenaController* arena = arenaController.Get(); arena && arena->state.Get() == this)
+        Subscribe();
+}
+
+void ArenaIdleState::Subscribe() {
+    if (_subscribed) return;
+    EventBus::enableSkeleton.Add(this, &ArenaIdleState::OnEnableSkeleton);
+    EventBus::enableArenaPhaseTwo.Add(this, &ArenaIdleState::EnableArenaPhaseTwo);
+    EventBus::enableNecromantFinalPhase.Add(this, &ArenaIdleState::EnableNecromantFinalPhase);
+    _subscribed = true;
 }
 
 void ArenaIdleState::Unsubscribe() {

@@ -14,9 +14,11 @@ public:
     void EnableNecromantFinalPhase();
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void Subscribe();
     void Unsubscribe();
     bool _subscribed = false;
 };
