@@ -23,6 +23,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -50,13 +51,18 @@ EnemyScripts::TriggerObserver& Relay(engine::Scene& scene, engine::GameObject& p
     relay.SetLayer(kRelayLayer);
     const float top = offset.y + size.y * 0.5f;
     SceneKit::Trigger(relay, {size.x, size.y + kRelayReach}, {offset.x, offset.y + kRelayReach * 0.5f});
-    engine::GameObject& glow = scene.CreateObject("Glow", &relay);
-    // Drawn one unit wide, stretched to the piece.
-    glow.SetLocalPosition({offset.x, top, -0.2f});
-    glow.SetLocalScale({size.x, 1, 1});
-    auto& renderer = glow.AddComponent<engine::SpriteRenderer>();
-    renderer.sortingLayer = SortingLayers::Foreground;
-    renderer.LoadSprite("Sprites/Arena/Harmful");
+    // The hazard glow, one unit wide a picture, laid along the piece's top (the last one
+    // squeezed to what is left), drawn only while the relay is on.
+    const float left = offset.x - size.x * 0.5f;
+    for (float from = 0; from < size.x - 0.01f; from += 1.0f) {
+        const float width = std::min(1.0f, size.x - from);
+        engine::GameObject& glow = scene.CreateObject("Glow", &relay);
+        glow.SetLocalPosition({left + from + width * 0.5f, top, -0.2f});
+        glow.SetLocalScale({width, 1, 1});
+        auto& renderer = glow.AddComponent<engine::SpriteRenderer>();
+        renderer.sortingLayer = SortingLayers::Foreground;
+        renderer.LoadSprite("Sprites/Arena/Harmful");
+    }
     auto& observer = relay.AddComponent<EnemyScripts::TriggerObserver>();
     relay.SetActive(false);
     return observer;
