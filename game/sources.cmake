@@ -79,6 +79,26 @@ target_sources(game PRIVATE
   Code/Units/NecroSkeleton/NecroSkeletonController.cpp
   Code/Units/NecroSkeleton/RotatePoint.cpp
   Code/Units/NecroSkeleton/WayPoint.cpp
+  Code/Units/Arena/ArenaController.cpp
+  Code/Units/Arena/Behaviour/ArenaEnableDisplacerState.cpp
+  Code/Units/Arena/Behaviour/ArenaEnableFinalState.cpp
+  Code/Units/Arena/Behaviour/ArenaEnableSkeletonState.cpp
+  Code/Units/Arena/Behaviour/ArenaIdleState.cpp
+  Code/Units/Arena/Behaviour/ArenaStateMachine.cpp
+  Code/Units/Displacer/Behaviour/DisplacerAttackActionState.cpp
+  Code/Units/Displacer/Behaviour/DisplacerAttackEndState.cpp
+  Code/Units/Displacer/Behaviour/DisplacerAttackStartState.cpp
+  Code/Units/Displacer/Behaviour/DisplacerDeadState.cpp
+  Code/Units/Displacer/Behaviour/DisplacerHitState.cpp
+  Code/Units/Displacer/Behaviour/DisplacerHurtState.cpp
+  Code/Units/Displacer/Behaviour/DisplacerIdleState.cpp
+  Code/Units/Displacer/Behaviour/DisplacerJogging.cpp
+  Code/Units/Displacer/Behaviour/DisplacerStateMachine.cpp
+  Code/Units/Displacer/DisplacerController.cpp
+  Code/Units/Platforms/DamageRelay.cpp
+  Code/Units/Platforms/Floor.cpp
+  Code/Units/Platforms/Platform.cpp
+  Code/Units/Platforms/TriggerObserver.cpp
   Code/Units/Player/Behaviour/DronStateMachine.cpp
   Code/Units/Player/Behaviour/DroneStateIdle.cpp
   Code/Units/Player/Behaviour/DroneStateRes.cpp
@@ -150,6 +170,7 @@ target_sources(game PRIVATE
   Code/World/Fire.cpp
   Code/World/Game.cpp
   Code/World/ObjectMove.cpp
+  Code/World/PortalArea.cpp
   Code/World/RoofScripte.cpp
   Code/World/SaveLoadSettings.cpp
   Code/World/Skiner.cpp
@@ -158,6 +179,9 @@ target_sources(game PRIVATE
   Scene/Arena/ArenaWaypoints.cpp
   Scene/Arena/NecroSkeletonPrefab.cpp
   Scene/Arena/SkeletonPrefab.cpp
+  Scene/Arena/ArenaRig.cpp
+  Scene/Arena/DisplacerPrefab.cpp
+  Scene/Arena/EndArea.cpp
   Scene/Camera/CameraRig.cpp
   Scene/Arena/ArenaGeometry.cpp
   Scene/Arena/NecromantPrefab.cpp

@@ -14,6 +14,8 @@
 #include "Code/World/SaveLoadSettings.h"
 #include "Code/World/test.h"
 #include "Scene/Ads/AdsRig.h"
+#include "Scene/Arena/ArenaRig.h"
+#include "Scene/Arena/EndArea.h"
 #include "Scene/Camera/CameraRig.h"
 #include "Scene/GameLayers.h"
 #include "Scene/Hud/HudCanvas.h"
@@ -26,6 +28,7 @@
 #include "Code/Camera/FlashScript.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Flags/Laser.h"
+#include "Code/World/Portal.h"
 #include "Scene/QuickStart.h"
 #include "Scene/Sound/SoundZones.h"
 #include "Scene/Street/StartArea.h"
@@ -116,6 +119,9 @@ void GameScene::Build(engine::Scene& scene) {
     PlayerControler& controler = *player.player->GetComponent<PlayerControler>();
     controler.flashScript = EffectsCanvas::Build(scene, *controler.cameraEffect, *camera.follow).flash;
     game.BossPortal = &WorldDecor::BuildBossPortal(scene);
+    // The arena's geometry, skeleton and waypoints stand in until their builders join.
+    ArenaRig::Build(scene, ArenaRig::StandIn(scene), game, game.BossPortal->GetComponent<Portal>());
+    EndArea::Build(scene);
     SoundZones::Build(scene, game);
     settings.music = game.musicSource;
 

@@ -43,7 +43,8 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
     static const char* const kKnown[] = {"start",      "blow",       "booster",    "shield",   "resurrect",
                                          "arch",       "dummy",      "cyborg",     "minotaur=1", "minotaur=2",
                                          "minotaur=3", "game-end",   "succub",     "arena",    "necromant-phase-two",
-                                         "necromant-final"};
+                                         "necromant-final", "boss-portal", "necromant-dies",
+                                         "arena-phase-one", "arena-phase-two"};
     const bool known = std::find(std::begin(kKnown), std::end(kKnown), what) != std::end(kKnown) ||
                        what.rfind("ulty-charges=", 0) == 0 || what.rfind("drone-charges=", 0) == 0 ||
                        what == "item=Coin" || what == "item=Box" || what == "item=Scroll" || what == "item=ShieldPack" ||
@@ -135,6 +136,22 @@ void QuickStart::Do(const std::string& what) {
     } else if (what == "necromant-final") {
         if (player) EnterArena(*player, false);
         if (NecromantControler* n = ArenaNecromant()) FinalPhase(*n);
+    } else if (what == "boss-portal" && player) {
+        // The street's portal, shown just ahead of the player as the street's end shows it.
+        if (engine::GameObject* portal = game.BossPortal.Get()) {
+            const glm::vec3 at = player->gameObject().position();
+            portal->SetPosition({at.x + 3, at.y, portal->position().z});
+            portal->SetActive(true);
+        }
+    } else if (what == "arena-phase-one") {
+        // As the Necromant's raised bone protection starts it.
+        EventBus::ActivateArenaPhaseOne();
+    } else if (what == "arena-phase-two") {
+        // As the bone protection broken in the final phase starts it.
+        EventBus::ActivateArenaPhaseTwo();
+    } else if (what == "necromant-dies") {
+        // What the Necromant's death leaves behind: the way out of the arena.
+        if (engine::GameObject* portal = game.BossPortalEndIn.Get()) portal->SetActive(true);
     } else if (what == "succub") {
         // Drawn as the generator draws one: at the placing point, from its pool.
         game.InjectPool(game.succubs);

@@ -24,7 +24,10 @@ class PlayerControler;
 // "necromant-phase-two" (the Necromant starts its phase two), "necromant-final" (the player in
 // the arena without waking the Necromant, which stands as phase two ends, on its platform behind
 // its bones, and the arena's skeleton dead). A scene
-// without the arena gets one built for the arena's actions.
+// without the arena gets one built for the arena's actions,
+// "boss-portal" (the street's portal shown 3 units ahead of the player), "necromant-dies"
+// (the way out of the arena shown, as the Necromant's death shows it), "arena-phase-one" and
+// "arena-phase-two" (the arena's events as the Necromant raises them).
 class QuickStart final : public engine::Component {
 public:
     struct Action {

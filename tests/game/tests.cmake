@@ -8,6 +8,9 @@ target_sources(game_tests PRIVATE
   game/Arena/SkeletonTest.cpp
   game/Arena/NecromantFightTest.cpp
   game/Arena/NecromantStatesTest.cpp
+  game/Arena/ArenaTest.cpp
+  game/Arena/DamageRelayTest.cpp
+  game/Arena/DisplacerTest.cpp
   game/Enemies/SuccubTest.cpp
   game/EventBusTest.cpp
   game/GameLayersTest.cpp

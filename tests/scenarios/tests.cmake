@@ -203,3 +203,33 @@ ll_scenario(shop_buy_and_run FRAMES 560 INPUT buy-in-the-shop.txt PREFS tutorial
          "Player state PlayerStateJump" "Dron state DroneStateTargeting"
   THEN_FRAMES 80 THEN_INPUT open-the-shop.txt
   THEN_EXPECT "shop opens: coins 10, jump booster off")
+# Through the boss portal into the arena, its dialog with the drone, across to the end portal
+# the Necromant's death shows (test hook), into the end area under the apocalypse look, and
+# the game's end with the name form.
+ll_scenario(boss_arena_to_the_end FRAMES 1950 INPUT through-the-arena.txt
+  EXTRA --start --no-start-dialog --at 40:boss-portal --at 760:necromant-dies
+  EXPECT "portal entered towards 1" "camera region boss" "portal: the player is through" "dialog BossPortal starts"
+         "Dron says: Mind the capsules" "dialog BossPortal ends" "scenario: necromant-dies" "portal entered towards 2"
+         "portal: the far side readies" "camera region end" "dialog EndPortal starts" "dialog EndPortal ends"
+         "end of the game: fade out" "end of the game: black, end text shown" "end of the game: name form"
+         "screen NameForm shown")
+
+# The arena's platforms stand solid under the player: a jump from the arena's floor lands on
+# the first one.
+ll_scenario(arena_platform_is_solid FRAMES 800 INPUT arena-platform.txt
+  EXTRA --start --no-start-dialog --at 40:boss-portal
+  EXPECT "camera region boss" "dialog BossPortal ends" "Player state PlayerStateJump" "landed at y 3\\.0")
+
+# Arena phase one (test hook, as the Necromant's raised bone protection starts it): the
+# displacer is born from its capsule, winds up, dashes to three walls, runs out, stands exposed
+# and winds up again; the platforms turn harmful meanwhile. The player, shielded eight times
+# over, walks on through the dashes: each pass through it costs the shield one blow.
+ll_scenario(displacer_dash FRAMES 1900 INPUT through-the-arena.txt
+  EXTRA --start --no-start-dialog --at 40:boss-portal --at 720:shield --at 721:shield --at 722:shield --at 723:shield
+        --at 724:shield --at 725:shield --at 726:shield --at 727:shield --at 730:arena-phase-one
+  EXPECT "arena phase one" "displacer born" "arena platforms harmful" "Displacer state DisplacerAttackStartState"
+         "BossArena state ArenaIdleState" "Displacer state DisplacerAttackActionState"
+         "displacer turns at the wall, run count 1" "displacer turns at the wall, run count 3"
+         "Displacer state DisplacerJogging" "Displacer state DisplacerAttackEndState" "Displacer state DisplacerHurtState"
+         "Displacer state DisplacerAttackStartState"
+  REJECT "Player state PlayerStateDeath")

@@ -23,6 +23,7 @@ void BackGroundControler::SwitchBackGround(CameraEffect::Borders borders) { Star
 
 engine::Routine BackGroundControler::Switch(CameraEffect::Borders borders) {
     co_await engine::WaitSeconds{kSwitchDelay};
+    if (engine::GameObject* city = skyline.Get()) city->SetActive(borders != CameraEffect::Borders::Boss);
     engine::ui::Image* target = image.Get();
     if (!target) co_return;
     switch (borders) {

@@ -12,7 +12,8 @@ class Image;
 } // namespace engine
 
 // The screen-wide background picture follows the area the player is in: 4 s after a
-// portal is entered (under the fade) it shows that area's picture.
+// portal is entered (under the fade) it shows that area's picture. The city's skyline rides
+// with the camera; the arena is underground, so there it is hidden.
 class BackGroundControler final : public engine::Component {
 public:
     static constexpr double kSwitchDelay = 4.0;
@@ -21,6 +22,7 @@ public:
     std::shared_ptr<const engine::Sprite> bossBackGround;
     std::shared_ptr<const engine::Sprite> endBackGround;
     engine::Handle<engine::ui::Image> image;
+    engine::Handle<engine::GameObject> skyline;
 
     void SwitchBackGround(CameraEffect::Borders borders);
     ~BackGroundControler() override;

@@ -4,7 +4,7 @@
 #include "Code/Camera/FlashScript.h"
 #include "Code/Ui/FadeScreen.h"
 #include "Scene/Screens/ScreenKit.h"
-#include "Scene/Sound/SoundZones.h"
+#include "Scene/Arena/ArenaTuning.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/ui/Canvas.h"
@@ -46,10 +46,12 @@ EffectsCanvas::Built EffectsCanvas::Build(engine::Scene& s, CameraEffect& effect
     fade.endText = animator;
 
     effects.virtualCamera = &camera;
-    // The street's region is the camera rig's own; the arena's and the end area's stand where
-    // those areas will be built.
+    // The street's region is the camera rig's own. The arena's runs from wall to wall, its
+    // floor as low in the view as the street's; the end area's spans its broken street.
+    using A = ArenaTuning;
     effects.baseBorder = Region(1, 42.5f, -3, 9.5f);
-    effects.bossBorder = Region(SoundZones::kArenaX - 16, SoundZones::kArenaX + 16, -8, 12);
-    effects.endBorder = Region(SoundZones::kEndAreaX - 16, SoundZones::kEndAreaX + 16, -8, 12);
+    effects.bossBorder = Region(A::kLeftWallX - A::kWallThickness, A::kRightWallX + A::kWallThickness, A::kFloorY - 3,
+                                A::kFloorY + A::kWallHeight);
+    effects.endBorder = Region(A::kEndLeftX, A::kEndRightX, A::kFloorY - 3, A::kFloorY + 9.5f);
     return {&flash};
 }

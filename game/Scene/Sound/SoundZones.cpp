@@ -1,6 +1,7 @@
 #include "Scene/Sound/SoundZones.h"
 
 #include "Code/World/Game.h"
+#include "Scene/Arena/ArenaTuning.h"
 #include "Scene/SceneKit.h"
 #include "SoundScripts/Ambience_Necromant.h"
 #include "SoundScripts/Ambience_stop.h"
@@ -30,9 +31,12 @@ void SoundZones::Build(engine::Scene& scene, Game& game) {
     // Around the player's start: the run's first frames are inside both.
     Zone(scene, sound, "Music", {8, 2}, {16, 12}).AddComponent<MUSIC>();
     Zone(scene, sound, "Start_zone_ambience", {8, 2}, {16, 12}).AddComponent<Ambience_stop>();
-    Zone(scene, sound, "Necromant_zone_ambience", {kArenaX - 8, 2}, {4, 12}).AddComponent<Ambience_Necromant>();
+    // Each area's ambience starts where the player steps out of the portal into it.
+    Zone(scene, sound, "Necromant_zone_ambience", {ArenaTuning::kPlayerArrives.x, 2}, {4, 12})
+        .AddComponent<Ambience_Necromant>();
     Zone(scene, sound, "Necromant_zone_state", {kArenaX, 2}, {30, 14}).AddComponent<Necromant_zone_State>();
-    Zone(scene, sound, "Apocalypse_zone_ambience", {kEndAreaX - 8, 2}, {4, 12}).AddComponent<Apocalypse_ambience>();
+    Zone(scene, sound, "Apocalypse_zone_ambience", {ArenaTuning::kPlayerArrivesAtEnd.x, 2}, {4, 12})
+        .AddComponent<Apocalypse_ambience>();
 
     // The run's music source: an engine audio source playing the run's clip.
     engine::GameObject& source = scene.CreateObject("Music Source", &sound);

@@ -32,16 +32,17 @@ engine::GameObject& WorldDecor::BuildBackground(engine::Scene& scene) {
     image.sprite = engine::Sprite::Load(scene.engine(), base);
     auto& switcher = sky.AddComponent<BackGroundControler>();
     switcher.baseBackGround = image.sprite;
-    // The arena and the end area bring their own pictures; until then both show the burnt sky.
-    switcher.bossBackGround = engine::Sprite::Load(scene.engine(), later);
-    switcher.endBackGround = switcher.bossBackGround;
+    // The arena's crypt of green fire; the end area under the burnt sky.
+    switcher.bossBackGround = engine::Sprite::Load(scene.engine(), "Images/Arena/BossBackGround");
+    switcher.endBackGround = engine::Sprite::Load(scene.engine(), later);
     sky.AddComponent<Skiner>();
     return sky;
 }
 
 void WorldDecor::BuildSkyline(engine::Scene& scene, engine::GameObject& camera) {
     // Far away, it keeps its place on screen while the street runs past.
-    SceneKit::SkinnedSprite(camera, "Background", SortingLayers::Backdrop, {0, -5.5f, 50});
+    engine::SpriteRenderer& skyline = SceneKit::SkinnedSprite(camera, "Background", SortingLayers::Backdrop, {0, -5.5f, 50});
+    if (auto* switcher = scene.FindFirstOfType<BackGroundControler>()) switcher->skyline = &skyline.gameObject();
     // The sky behind it and the skyline stand still on screen (the skyline shakes with its
     // camera): drawn once into the backdrop and copied from it until a skin changes them.
     if (auto* render = scene.engine().GetSystem<engine::RenderSystem>())

@@ -1,0 +1,5 @@
+#pragma once
+#include "Code/Units/Capsules/AbstractCapsule.h"
+
+// The capsule the displacer is born from.
+class Capsule1 final : public AbstractCapsule {};

@@ -1,0 +1,5 @@
+#pragma once
+#include "Code/Units/Capsules/AbstractCapsule.h"
+
+// The capsule the skeleton is born from.
+class Capsule2 final : public AbstractCapsule {};

@@ -1,0 +1,10 @@
+#pragma once
+#include "Code/Units/Displacer/Behaviour/DisplacerStateMachine.h"
+
+// It stops: "AttackEnd" plays through, then it stands exposed.
+class DisplacerAttackEndState final : public DisplacerStateMachine {
+public:
+    void OnEnterState() override;
+    void OnUpdateState() override;
+    void OnExitState() override;
+};

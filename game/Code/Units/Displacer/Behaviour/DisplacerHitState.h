@@ -1,0 +1,10 @@
+#pragma once
+#include "Code/Units/Displacer/Behaviour/DisplacerStateMachine.h"
+
+// The recoil from an accepted blow. The end of its "Hit" clip starts the attack again.
+class DisplacerHitState final : public DisplacerStateMachine {
+public:
+    void OnEnterState() override;
+    void OnUpdateState() override;
+    void OnExitState() override;
+};

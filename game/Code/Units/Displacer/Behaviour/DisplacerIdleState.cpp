@@ -1,0 +1,10 @@
+#include "Code/Units/Displacer/Behaviour/DisplacerIdleState.h"
+
+#include "Code/Units/Displacer/DisplacerController.h"
+#include "engine/anim/Animator.h"
+
+void DisplacerIdleState::OnEnterState() {}
+
+void DisplacerIdleState::OnUpdateState() {}
+
+void DisplacerIdleState::OnExitState() {}

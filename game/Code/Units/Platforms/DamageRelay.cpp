@@ -1,0 +1,13 @@
+#include "Code/Units/Platforms/DamageRelay.h"
+
+#include "Code/Abstractions/AbstractUnit.h"
+#include "Code/Utilits/GameTrace.h"
+#include "engine/physics/Collider.h"
+
+void DamageRelay::HurtUnit(engine::Collider& other, std::string_view what) {
+    // The unit on the collider's own object: a unit's probes and shots carry none, so pass.
+    AbstractUnit* unit = other.gameObject().GetComponent<AbstractUnit>();
+    if (!unit) return;
+    GameTrace::Line(what, " hurts ", unit->gameObject().name());
+    unit->Hit(1, DeathType::Laser);
+}

@@ -1,0 +1,13 @@
+#include "Code/Units/Platforms/TriggerObserver.h"
+
+namespace EnemyScripts {
+
+void TriggerObserver::OnTriggerEnter(engine::Collider& other) {
+    TriggerEnter.Raise(other);
+}
+
+void TriggerObserver::OnTriggerLeave(engine::Collider& other) {
+    TriggerExit.Raise(other);
+}
+
+} // namespace EnemyScripts
