@@ -14,7 +14,14 @@
 #include "Code/World/SaveLoadSettings.h"
 #include "Code/World/test.h"
 #include "Scene/Ads/AdsRig.h"
+#include "Code/Units/NecroSkeleton/NecroSkeletonWaypoints.h"
+#include "Code/Units/Skeleton/SkeletonController.h"
+#include "Scene/Arena/ArenaGeometry.h"
 #include "Scene/Arena/ArenaRig.h"
+#include "Scene/Arena/ArenaWaypoints.h"
+#include "Scene/Arena/NecroSkeletonPrefab.h"
+#include "Scene/Arena/NecromantPrefab.h"
+#include "Scene/Arena/SkeletonPrefab.h"
 #include "Scene/Arena/EndArea.h"
 #include "Scene/Camera/CameraRig.h"
 #include "Scene/GameLayers.h"
@@ -120,7 +127,23 @@ void GameScene::Build(engine::Scene& scene) {
     controler.flashScript = EffectsCanvas::Build(scene, *controler.cameraEffect, *camera.follow).flash;
     game.BossPortal = &WorldDecor::BuildBossPortal(scene);
     // The arena's geometry, skeleton and waypoints stand in until their builders join.
-    ArenaRig::Build(scene, ArenaRig::StandIn(scene), game, game.BossPortal->GetComponent<Portal>());
+    // The boss arena: its solid pieces, the Necromant with its summons' template, the skeleton,
+    // the summons' two sets of waypoints, and the rig that makes the pieces harmful and turns the
+    // fight's events into births.
+    const ArenaGeometry::Built geometry = ArenaGeometry::Build(scene);
+    engine::GameObject& summon = NecroSkeletonPrefab::Template(scene);
+    NecromantPrefab::Build(scene, &summon);
+    const ArenaWaypoints::Built waypoints = ArenaWaypoints::Build(scene);
+    ArenaRig::Parts arena;
+    arena.floor = geometry.floor;
+    arena.platforms = {geometry.firstPlatforms[0], geometry.firstPlatforms[1], geometry.secondPlatform};
+    arena.movingPlatforms = {geometry.movingPlatforms[0], geometry.movingPlatforms[1]};
+    // The two shift apart: the left one faces left.
+    if (engine::GameObject* left = geometry.movingPlatforms[0].Get()) left->SetEulerAngles({0, 180, 0});
+    arena.skeleton = &SkeletonPrefab::Build(scene);
+    arena.clockwiseWaypoints = &waypoints.ClockwiseWaypoints;
+    arena.counterClockwiseWaypoints = &waypoints.CounterClockwiseWaypoints;
+    ArenaRig::Build(scene, arena, game, game.BossPortal->GetComponent<Portal>());
     EndArea::Build(scene);
     SoundZones::Build(scene, game);
     settings.music = game.musicSource;

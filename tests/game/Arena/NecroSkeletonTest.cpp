@@ -1,6 +1,7 @@
 // The summoned skeletons: what each kind of waypoint does to a skeleton of its own set and of
 // the other, a death entered once and played through, the jump broken off by a player in
 // reach, a pause, a fall out of the arena, and a minute's laps of the arena from either side.
+#include "Interfaces/Summoned.h"
 #include "game/Arena/ArenaStandIn.h"
 
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonAttackState.h"
@@ -41,7 +42,8 @@ protected:
         engine::GameObject& o = engine.scene().Instantiate(
             *templ, glm::vec3{x, y, 0}, engine::Rotation::Euler({0, facingLeft ? 180.0f : 0.0f, 0}));
         auto* c = o.GetComponent<NecroSkeletonController>();
-        if (facingLeft) c->Clockwise = true;
+        // Told the way the Necromant tells it: through what a summoned unit answers to.
+        if (facingLeft) o.GetComponent<Interfaces::Summoned>()->SetClockwise(true);
         return *c;
     }
     // One waypoint of kind P, its trigger standing on the floor at x.

@@ -1,5 +1,6 @@
 #pragma once
 #include "Code/Abstractions/AbstractUnit.h"
+#include "Interfaces/Summoned.h"
 
 #include <glm/glm.hpp>
 
@@ -10,8 +11,10 @@
 // arena; it strikes a player right in front of it. Its hit points gone, it plays its death
 // through once and is switched off; fallen out of the arena it is destroyed. Made fresh from
 // its template each time, never pooled.
-class NecroSkeletonController final : public AbstractUnit {
+class NecroSkeletonController final : public AbstractUnit, public Interfaces::Summoned {
 public:
+    // Turned about by the summoner: it goes round the other way, by the other set of waypoints.
+    void SetClockwise(bool clockwise) override { Clockwise = clockwise; }
     static constexpr float kRunSpeed = 6.0f;
     static constexpr float kReach = 1.0f;
     static constexpr float kStrikeRadius = 0.5f;
