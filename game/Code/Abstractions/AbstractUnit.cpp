@@ -59,6 +59,20 @@ void AbstractUnit::ActivedShield(int power) {
     s->shieldPower += power;
 }
 
+bool AbstractUnit::EyaRay(uint32_t mask, glm::vec2 direction, float dist) const {
+    engine::PhysicsWorld* world = physics();
+    if (!world) return false;
+    const glm::vec3 from = eyaPosition();
+    return world->Raycast({from.x, from.y}, direction, dist, mask).collider != nullptr;
+}
+
+bool AbstractUnit::PlayerAhead(float dist) const {
+    const Game* game = _game.Get();
+    if (!game) return false;
+    const glm::vec3 r = gameObject().right();
+    return EyaRay(game->layerMaskPlayer, {r.x, r.y}, dist);
+}
+
 glm::vec3 AbstractUnit::eyaPosition() const {
     const engine::GameObject* e = eya.Get();
     return e ? e->position() : gameObject().position();

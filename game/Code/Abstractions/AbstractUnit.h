@@ -62,6 +62,11 @@ public:
     engine::PhysicsWorld* physics() const { return _physics; }
     glm::vec3 eyaPosition() const;
     glm::vec3 footPosition() const;
+    // A ray from the eye, `dist` long along `direction` (its x and y): does it meet a collider of
+    // `mask`? False without a physics world.
+    bool EyaRay(uint32_t mask, glm::vec2 direction, float dist) const;
+    // The player straight ahead along the unit's facing, within `dist`.
+    bool PlayerAhead(float dist) const;
 
 protected:
     void OnCreate() override;

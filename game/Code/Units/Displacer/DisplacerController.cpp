@@ -50,10 +50,7 @@ void DisplacerController::Rotation() {
 }
 
 bool DisplacerController::RayCheck(uint32_t mask, glm::vec3 direction, float dist) const {
-    engine::PhysicsWorld* world = physics();
-    if (!world) return false;
-    const glm::vec3 from = eyaPosition();
-    return static_cast<bool>(world->Raycast({from.x, from.y}, {direction.x, direction.y}, dist, mask));
+    return EyaRay(mask, {direction.x, direction.y}, dist);
 }
 
 void DisplacerController::CheckHit() {

@@ -42,17 +42,7 @@ void NecroSkeletonController::Jump(float power) {
 }
 
 bool NecroSkeletonController::RayCheck(uint32_t mask, glm::vec2 direction, float dist) const {
-    engine::PhysicsWorld* world = physics();
-    if (!world) return false;
-    const glm::vec3 from = eyaPosition();
-    return static_cast<bool>(world->Raycast({from.x, from.y}, direction, dist, mask));
-}
-
-bool NecroSkeletonController::PlayerAhead(float dist) const {
-    const Game* game = _game.Get();
-    if (!game) return false;
-    const glm::vec3 r = gameObject().right();
-    return RayCheck(game->layerMaskPlayer, {r.x, r.y}, dist);
+    return EyaRay(mask, direction, dist);
 }
 
 void NecroSkeletonController::CheckHit() {

@@ -35,7 +35,6 @@ public:
     void Rotation();
     void Jump(float power);
     bool RayCheck(uint32_t mask, glm::vec2 direction, float dist) const;
-    bool PlayerAhead(float dist) const;
     void CheckHit();
 
 protected:

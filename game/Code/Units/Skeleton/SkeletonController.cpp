@@ -75,17 +75,7 @@ void SkeletonController::Rotation() {
 }
 
 bool SkeletonController::RayCheck(uint32_t mask, glm::vec2 direction, float dist) const {
-    engine::PhysicsWorld* world = physics();
-    if (!world) return false;
-    const glm::vec3 from = eyaPosition();
-    return static_cast<bool>(world->Raycast({from.x, from.y}, direction, dist, mask));
-}
-
-bool SkeletonController::PlayerAhead(float dist) const {
-    const Game* game = _game.Get();
-    if (!game) return false;
-    const glm::vec3 r = gameObject().right();
-    return RayCheck(game->layerMaskPlayer, {r.x, r.y}, dist);
+    return EyaRay(mask, direction, dist);
 }
 
 void SkeletonController::CheckHit() {

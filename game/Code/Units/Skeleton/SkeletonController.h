@@ -29,7 +29,6 @@ public:
     // Turns about: 180 degrees about the vertical axis, or back to 0 from exactly 180.
     void Rotation();
     bool RayCheck(uint32_t mask, glm::vec2 direction, float dist) const;
-    bool PlayerAhead(float dist) const;
     void CheckHit();
     void DescribeMessages(engine::MessageTable& table) override;
 

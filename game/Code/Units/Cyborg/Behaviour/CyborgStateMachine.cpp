@@ -31,11 +31,7 @@ bool CyborgStateMachine::onLend() const { return GroundAt(_controler->foot.Get()
 
 bool CyborgStateMachine::RayCheck() const {
     const CyborgControler* c = _controler.Get();
-    engine::PhysicsWorld* physics = c ? c->physics() : nullptr;
-    if (!physics) return false;
-    const glm::vec3 from = c->eyaPosition();
-    const glm::vec3 ahead = c->gameObject().right();
-    return static_cast<bool>(physics->Raycast({from.x, from.y}, {ahead.x, ahead.y}, kSight, _game->layerMaskPlayer));
+    return c && c->PlayerAhead(kSight);
 }
 
 bool CyborgStateMachine::FloCheck() const {

@@ -26,10 +26,7 @@ void NecromantStateMachine::OnFirstFrame() {
 
 bool NecromantStateMachine::RayCheck(uint32_t mask, glm::vec3 direction, float dist) const {
     const NecromantControler* c = _controler.Get();
-    engine::PhysicsWorld* physics = c ? c->physics() : nullptr;
-    if (!physics) return false;
-    const glm::vec3 eye = c->eyaPosition();
-    return physics->Raycast({eye.x, eye.y}, {direction.x, direction.y}, dist, mask).collider != nullptr;
+    return c && c->EyaRay(mask, {direction.x, direction.y}, dist);
 }
 
 bool NecromantStateMachine::onLend() const {
