@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-namespace arenatest {
+namespace skeletontest {
 
 // Stands where the player would, on the player's layer; counts what reaches it.
 class Target final : public engine::Component, public Interfaces::TakenDamage {
@@ -93,4 +93,4 @@ protected:
     }
 };
 
-} // namespace arenatest
+} // namespace skeletontest

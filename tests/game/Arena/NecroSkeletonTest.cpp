@@ -22,8 +22,8 @@
 
 namespace {
 
-using arenatest::ArenaFixture;
-using arenatest::Target;
+using skeletontest::ArenaFixture;
+using skeletontest::Target;
 using A = ArenaTuning;
 
 class NecroSkeletonTest : public ArenaFixture {

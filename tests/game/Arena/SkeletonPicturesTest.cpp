@@ -22,7 +22,7 @@
 
 namespace {
 
-using arenatest::ArenaFixture;
+using skeletontest::ArenaFixture;
 using A = ArenaTuning;
 
 constexpr int kWidth = 1280, kHeight = 720;

@@ -16,8 +16,8 @@
 
 namespace {
 
-using arenatest::ArenaFixture;
-using arenatest::Target;
+using skeletontest::ArenaFixture;
+using skeletontest::Target;
 
 class SkeletonTest : public ArenaFixture {
 protected:
