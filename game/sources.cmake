@@ -193,6 +193,7 @@ target_sources(game PRIVATE
   Scene/Player/PlayerPrefab.cpp
   Scene/Player/SpeechCloud.cpp
   Scene/QuickStart.cpp
+  Scene/AutoFighter.cpp
   Scene/SceneKit.cpp
   Scene/Screens/ControlPanel.cpp
   Scene/Screens/EffectsCanvas.cpp

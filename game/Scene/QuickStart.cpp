@@ -7,6 +7,7 @@
 #include "Scene/Arena/ArenaGeometry.h"
 #include "Scene/Arena/ArenaTuning.h"
 #include "Scene/Arena/NecromantPrefab.h"
+#include "Scene/AutoFighter.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -44,7 +45,7 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
                                          "arch",       "dummy",      "cyborg",     "minotaur=1", "minotaur=2",
                                          "minotaur=3", "game-end",   "succub",     "arena",    "necromant-phase-two",
                                          "necromant-final", "boss-portal", "necromant-dies",
-                                         "arena-phase-one", "arena-phase-two"};
+                                         "arena-phase-one", "arena-phase-two", "autofight"};
     const bool known = std::find(std::begin(kKnown), std::end(kKnown), what) != std::end(kKnown) ||
                        what.rfind("ulty-charges=", 0) == 0 || what.rfind("drone-charges=", 0) == 0 ||
                        what == "item=Coin" || what == "item=Box" || what == "item=Scroll" || what == "item=ShieldPack" ||
@@ -152,6 +153,9 @@ void QuickStart::Do(const std::string& what) {
     } else if (what == "necromant-dies") {
         // What the Necromant's death leaves behind: the way out of the arena.
         if (engine::GameObject* portal = game.BossPortalEndIn.Get()) portal->SetActive(true);
+    } else if (what == "autofight") {
+        // Test hook: the fight played through the player's own keys and stick.
+        if (!GetComponent<AutoFighter>()) gameObject().AddComponent<AutoFighter>();
     } else if (what == "succub") {
         // Drawn as the generator draws one: at the placing point, from its pool.
         game.InjectPool(game.succubs);

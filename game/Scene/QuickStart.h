@@ -27,7 +27,8 @@ class PlayerControler;
 // without the arena gets one built for the arena's actions,
 // "boss-portal" (the street's portal shown 3 units ahead of the player), "necromant-dies"
 // (the way out of the arena shown, as the Necromant's death shows it), "arena-phase-one" and
-// "arena-phase-two" (the arena's events as the Necromant raises them).
+// "arena-phase-two" (the arena's events as the Necromant raises them), "autofight" (test only: the
+// boss fight played through the player's own keys and stick, `AutoFighter`).
 class QuickStart final : public engine::Component {
 public:
     struct Action {

@@ -233,3 +233,36 @@ ll_scenario(displacer_dash FRAMES 1900 INPUT through-the-arena.txt
          "Displacer state DisplacerJogging" "Displacer state DisplacerAttackEndState" "Displacer state DisplacerHurtState"
          "Displacer state DisplacerAttackStartState"
   REJECT "Player state PlayerStateDeath")
+
+# The boss fight played by the test's autoplayer (the "autofight" hook: the player's own keys
+# and stick, from what it sees), shielded thirty times over: through the boss portal, phase one's
+# three blows on the Necromant's platform, phase two up to its bones, the displacer born, struck
+# three times as it stands exposed and dying, the skeleton born, struck three times from behind
+# in its stance and falling; the final phase, the platforms safe again, the bones broken, the
+# floor harmful and the platforms shifted, the summons, and the first blow while it stands
+# dazed. One run for each of three seeds.
+foreach(seed 1 2 4)
+  ll_scenario(scripted_boss_fight_seed_${seed} FRAMES 7700 SEED ${seed}
+    EXTRA --start --no-start-dialog --at 40:boss-portal --at 41:autofight --at 50:shield --at 51:shield --at 52:shield
+          --at 53:shield --at 54:shield --at 55:shield --at 56:shield --at 57:shield --at 58:shield --at 59:shield
+          --at 60:shield --at 61:shield --at 62:shield --at 63:shield --at 64:shield --at 65:shield --at 66:shield
+          --at 67:shield --at 68:shield --at 69:shield --at 70:shield --at 71:shield --at 72:shield --at 73:shield
+          --at 74:shield --at 75:shield --at 76:shield --at 77:shield --at 78:shield --at 79:shield
+    EXPECT "portal entered towards 1" "camera region boss" "dialog BossPortal ends" "the Necromant wakes: phase one"
+           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 29" "PhaseOneIteration: 2"
+           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 28" "PhaseOneIteration: 1"
+           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 27" "PhaseOneIteration: 0"
+           "the Necromant's phase two begins" "the Necromant raises its bone protection"
+           "arena phase one: the displacer's capsule opens" "displacer born" "arena platforms harmful"
+           "Displacer state DisplacerAttackActionState" "displacer turns at the wall, run count 3"
+           "Displacer state DisplacerHurtState" "blow 3 on Displacer, hp 2" "blow 3 on Displacer, hp 1"
+           "blow 3 on Displacer, hp 0" "displacer dies" "displacer gone: the skeleton's turn"
+           "skeleton is born from its capsule" "skeleton born" "Skeleton state SkeletonIdleState"
+           "Skeleton state SkeletonDefenseState" "blow 3 on Skeleton, hp 2" "Hit backward" "blow 3 on Skeleton, hp 1"
+           "blow 3 on Skeleton, hp 0" "skeleton falls" "skeleton is gone: the Necromant's final phase"
+           "the Necromant's final phase begins" "arena platforms safe again"
+           "the Necromant's bone protection breaks; the arena's phase two" "arena floor harmful"
+           "arena platforms shifted" "the Necromant summons skeleton 1" "summoned skeleton runs"
+           "the Necromant summons skeleton 2" "the Necromant stands dazed" "blow 3 on Necromant, hp 26"
+    REJECT "the arena floor hurts (Necromant|NecroSkeleton)" "Player state PlayerStateDeath")
+endforeach()

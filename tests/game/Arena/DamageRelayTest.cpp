@@ -1,6 +1,7 @@
 // The harmful floor and platforms: who their relays hurt, how often, and the platforms' shift.
 #include "game/Arena/ArenaFixture.h"
 
+#include "Code/Units/Platforms/DamageRelay.h"
 #include "Code/Utilits/EventBus.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -87,6 +88,21 @@ TEST_F(DamageRelayTest, ARelayHurtsAUnitOncePerEntry) {
              EventBus::ActivateArenaPhaseOne();
              ASSERT_TRUE(Until([this] { return ArenaState() == "ArenaIdleState"; }));
              EventBus::EnableNecromantFinalPhase();
+             PutAt(o, {ArenaTuning::kRoof1RightX, ArenaTuning::kRoof1Y + 1});
+             Frames(60);
+         },
+         0},
+        {"one of the arena's fighters on the harmful floor",
+         [this](engine::GameObject& o) {
+             o.SetTag(DamageRelay::kFightersTag);
+             EventBus::ActivateArenaPhaseTwo();
+             Frames(60);
+         },
+         0},
+        {"one of the arena's fighters landing on a harmful platform",
+         [this](engine::GameObject& o) {
+             o.SetTag(DamageRelay::kFightersTag);
+             EventBus::ActivateArenaPhaseOne();
              PutAt(o, {ArenaTuning::kRoof1RightX, ArenaTuning::kRoof1Y + 1});
              Frames(60);
          },
