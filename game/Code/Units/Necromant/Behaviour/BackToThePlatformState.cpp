@@ -10,29 +10,17 @@ void BackToThePlatformState::OnEnterState() {
 }
 
 void BackToThePlatformState::OnUpdateState() {
-    NecromantControler& c = *_controler;
-    time -= dt();
-    c.Move(static_cast<float>(speed));
-    if (!onLend() || time > 0) return;
-    if (lending) {
-        Play("Lending");
-        lending = false;
-        time = kWait;
-        speed = 0;
+    if (!JumpLanded(time, lending, speed, kWait)) return;
+    const engine::GameObject* bones = _controler->boneProtection.Get();
+    if (bones && bones->activeInHierarchy()) {
+        _controler->ChangeState<DisableBoneProtectionState>();
     } else {
-        const engine::GameObject* bones = c.boneProtection.Get();
-        if (bones && bones->activeInHierarchy()) {
-            c.ChangeState<DisableBoneProtectionState>();
-        } else {
-            c.ChangeState<NecromantHurtState>();
-        }
+        _controler->ChangeState<NecromantHurtState>();
     }
 }
 
 void BackToThePlatformState::OnExitState() {
-    time = kWait;
-    lending = true;
-    speed = kForward;
+    Restore();
 }
 
 void BackToThePlatformState::Restore() {

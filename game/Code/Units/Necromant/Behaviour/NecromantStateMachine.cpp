@@ -107,3 +107,15 @@ void NecromantStateMachine::Play(const char* animatorState) const {
 float NecromantStateMachine::dt() const {
     return time().deltaTime();
 }
+
+bool NecromantStateMachine::JumpLanded(float& time, bool& lending, int& speed, float wait) {
+    time -= dt();
+    _controler->Move(static_cast<float>(speed));
+    if (!onLend() || time > 0) return false;
+    if (!lending) return true;
+    Play("Lending");
+    lending = false;
+    time = wait;
+    speed = 0;
+    return false;
+}

@@ -55,6 +55,10 @@ public:
     bool PlayedThrough(float passes) const;
     void Play(const char* animatorState) const;
     float dt() const;
+    // A jump's flight and landing, for the states that jump to a platform: carried forward at
+    // `speed` until it stands on the ground, then "Lending" and a stand of `wait` seconds with no
+    // speed; true once that stand is over.
+    bool JumpLanded(float& time, bool& lending, int& speed, float wait);
 
 protected:
     void OnCreate() override;

@@ -10,24 +10,12 @@ void PhaseOneActionThird::OnEnterState() {
 }
 
 void PhaseOneActionThird::OnUpdateState() {
-    NecromantControler& c = *_controler;
-    time -= dt();
-    c.Move(static_cast<float>(speed));
-    if (!onLend() || time > 0) return;
-    if (lending) {
-        Play("Lending");
-        lending = false;
-        time = kWait;
-        speed = 0;
-    } else {
-        c.ChangeState<PhaseOneActionFor>();
-    }
+    if (!JumpLanded(time, lending, speed, kWait)) return;
+    _controler->ChangeState<PhaseOneActionFor>();
 }
 
 void PhaseOneActionThird::OnExitState() {
-    time = kWait;
-    lending = true;
-    speed = kForward;
+    Restore();
 }
 
 void PhaseOneActionThird::Restore() {

@@ -9,24 +9,12 @@ void PhaseTwoActionFourth::OnEnterState() {
 }
 
 void PhaseTwoActionFourth::OnUpdateState() {
-    NecromantControler& c = *_controler;
-    time -= dt();
-    c.Move(static_cast<float>(speed));
-    if (!onLend() || time > 0) return;
-    if (lending) {
-        Play("Lending");
-        lending = false;
-        time = kWait;
-        speed = 0;
-    } else {
-        c.ChangeState<PhaseTwoActionFifth>();
-    }
+    if (!JumpLanded(time, lending, speed, kWait)) return;
+    _controler->ChangeState<PhaseTwoActionFifth>();
 }
 
 void PhaseTwoActionFourth::OnExitState() {
-    time = kWait;
-    lending = true;
-    speed = kForward;
+    Restore();
 }
 
 void PhaseTwoActionFourth::Restore() {
