@@ -12,11 +12,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg  # noqa: E402
+from svgkit import f, svg, INK  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources", "Images", "Ui",
                    "Ads")
-INK = "#1a1626"
 CYAN = "#2ec4ff"
 GOLD = "#ffd23f"
 GOLD_DARK = "#c98a1a"

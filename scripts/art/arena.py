@@ -15,11 +15,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg  # noqa: E402
+from svgkit import f, svg, write, pts, poly, INK  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
 FOLDER = "Sprites/Arena/Displacer/"
-INK = "#1a1626"
 RED = "#e0304a"
 MAGENTA = "#b0306a"
 RED_LIGHT = "#ff6f86"
@@ -37,20 +35,7 @@ FOOT_X = W / 2
 SCALE = 1.45
 
 
-def write(rel, text):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(text)
 
-
-def pts(points):
-    return " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
-
-
-def poly(points, fill, width=6, opacity=1.0):
-    return '<polygon points="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round" opacity="%s"/>\n' % (
-        pts(points), fill, INK, f(width), f(opacity))
 
 
 def limb(a, b, c, colour, width=16):

@@ -11,10 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg  # noqa: E402
+from svgkit import f, svg, write, INK  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
-INK = "#1a1626"
 FILL = "#f4f6fa"
 SHADE = "#d5d9e6"
 
@@ -57,12 +55,6 @@ def bubble():
     body += '<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linejoin="round"/>\n' % (shape, INK)
     return svg(W, H, "%g 0" % (TIP[0] / W), body)
 
-
-def write(relative, text):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(text)
 
 
 def main():

@@ -14,10 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg  # noqa: E402
+from svgkit import f, svg, write, INK  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
-INK = "#1a1626"
 RED = "#e0304a"
 MAGENTA = "#b0306a"
 PURPLE = "#3a1f4a"
@@ -37,12 +35,6 @@ FLASH = {"main": "#ffd6dc", "second": "#ffc0d4", "dark": "#e8b8e0", "darker": "#
 CHARRED = {"main": "#5a2a26", "second": "#4a2230", "dark": "#22141a", "darker": "#140a10", "metal": "#3a3038",
            "eye": ORANGE, "horn": "#8a7460", "seams": ORANGE}
 
-
-def write(rel, text):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(text)
 
 
 def poly(points, fill, width=6, opacity=1.0):

@@ -17,10 +17,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg  # noqa: E402
+from svgkit import f, svg, write, pts, INK  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
-INK = "#1a1626"
 CYAN = "#2ec4ff"
 CYAN_DARK = "#1f8fc4"
 CYAN_LIGHT = "#9be9ff"
@@ -49,15 +47,6 @@ def hgrad(gid, stops):
     return '<linearGradient id="%s" x1="0%%" y1="0%%" x2="100%%" y2="0%%">%s</linearGradient>\n' % (gid, s)
 
 
-def write(rel, text):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(text)
-
-
-def pts(points):
-    return " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
 
 
 def stroke_line(points, colour, width, ink_extra=8, cap="round"):

@@ -11,10 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg  # noqa: E402
+from svgkit import f, svg, write, INK  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
-INK = "#1a1626"
 CYAN = "#2ec4ff"
 CYAN_LIGHT = "#9fe6ff"
 NAVY = "#2e3f78"
@@ -25,12 +23,6 @@ RED = "#e0304a"
 ORANGE = "#ff6a1a"
 VIOLET = "#c04cff"
 
-
-def write(rel, text):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(text)
 
 
 def icon(body):

@@ -15,10 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg  # noqa: E402
+from svgkit import f, svg, write, INK  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
-INK = "#1a1626"
 RED = "#e0304a"
 MAGENTA = "#b0306a"
 PURPLE = "#3a1740"
@@ -197,12 +195,6 @@ NECRO_CLIPS = {
               {"lean": -40, "crouch": 36, "apart": 18, "opacity": 0.7}, {"lean": -70, "crouch": 56, "apart": 28, "opacity": 0.35}],
 }
 
-
-def write(rel, text):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(text)
 
 
 def file_name(clip):

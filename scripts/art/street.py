@@ -14,10 +14,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg  # noqa: E402
+from svgkit import f, svg, write, INK  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
-INK = "#1a1626"
 
 DUSK = {
     "name": "DefaultSkin",
@@ -105,12 +103,6 @@ def rect(x, y, w, h, fill, extra=""):
 def inked(width):
     return ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (INK, width)
 
-
-def write(rel, text):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(text)
 
 
 # ---------------------------------------------------------------- bushes

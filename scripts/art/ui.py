@@ -14,10 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg  # noqa: E402
+from svgkit import f, svg, write, INK  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
-INK = "#1a1626"
 CYAN = "#2ec4ff"
 CYAN_LIGHT = "#9fe6ff"
 CYAN_DARK = "#1a8fc4"
@@ -61,12 +59,6 @@ def rrect(x, y, w, h, r, fill, extra=""):
     return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"%s/>\n' % (
         f(x), f(y), f(w), f(h), f(r), fill, extra)
 
-
-def write(rel, text):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        out.write(text)
 
 
 # ---------------------------------------------------------------- buttons and windows
