@@ -269,7 +269,7 @@ void HouseAdvertising::Open(const std::string& unit, engine::ShowListener* liste
     }
     _nextPage = (_nextPage + 1) % pages.size();
     if (engine::GameObject* o = screen.Get()) o->SetActive(true);
-    if (Game* game = scene().FindFirstOfType<Game>()) {
+    if (Game* game = SceneService<Game>::Find()) {
         _runWasPaused = game->isPause;
         game->isPause = true;
     }
@@ -280,7 +280,7 @@ void HouseAdvertising::Finish(engine::ShowCompletionState state) {
     _showing = false;
     if (engine::GameObject* o = screen.Get()) o->SetActive(false);
     // The run goes on as it was before the advertisement; what the listener does comes after.
-    if (Game* game = scene().FindFirstOfType<Game>()) game->isPause = _runWasPaused;
+    if (Game* game = SceneService<Game>::Find()) game->isPause = _runWasPaused;
     const engine::Handle<engine::ShowListener> listener = std::move(_showListener);
     _showListener.Reset();
     // The listener may ask for the next advertisement at once: it is told of a copy.

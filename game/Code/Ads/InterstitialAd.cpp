@@ -68,7 +68,7 @@ void InterstitialAd::OnShowFailed(const std::string& unit, engine::ShowError err
 }
 
 void InterstitialAd::GiveUpOffer() {
-    Game* game = scene().FindFirstOfType<Game>();
+    Game* game = SceneService<Game>::Find();
     if (!game) return;
     engine::GameObject* offer = game->advertising.Get();
     // Only an offer on the screen is given up: nothing else waits on this advertisement.

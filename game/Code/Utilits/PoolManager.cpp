@@ -81,6 +81,12 @@ void PoolManager::PutBack(PoolItem& item, engine::GameObject& object) {
     object.SetActive(false);
 }
 
+void PoolManager::PutBackOr(PoolItem* source, std::string_view fallback, engine::GameObject& object) {
+    PoolItem* pool = source ? source : Find(fallback);
+    if (pool) PutBack(*pool, object);
+    else object.SetActive(false);
+}
+
 void PoolManager::NotifyTaken(engine::GameObject& object, const PoolItem& item) {
     for (const auto& component : object.components()) {
         if (component->IsDestroyed()) continue;

@@ -36,6 +36,9 @@ public:
     static engine::GameObject* Take(PoolItem& item);
     // Appends the object to the end of the pool and deactivates it.
     static void PutBack(PoolItem& item, engine::GameObject& object);
+    // A pooled unit going back: to `source` (the pool that handed it out) when known, else to the
+    // pool named `fallback`, else it is only switched off.
+    void PutBackOr(PoolItem* source, std::string_view fallback, engine::GameObject& object);
     // Tells the object's own components that it was taken from this pool and placed.
     static void NotifyTaken(engine::GameObject& object, const PoolItem& item);
     // Takes the first idle object of that name (a pool that holds pieces of several kinds);

@@ -117,17 +117,8 @@ void CyborgControler::CreateBoolet() {
 void CyborgControler::ReturnToPool() {
     engine::GameObject& o = gameObject();
     o.SetLayer(liveLayer);
-    if (_sourcePool) {
-        PoolManager::PutBack(*_sourcePool, o);
-        return;
-    }
-    if (PoolManager* pools = _poolManager.Get()) {
-        if (PoolManager::PoolItem* own = pools->Find("Cyborgs")) {
-            PoolManager::PutBack(*own, o);
-            return;
-        }
-    }
-    o.SetActive(false);
+    if (PoolManager* pools = _poolManager.Get()) pools->PutBackOr(_sourcePool, "Cyborgs", o);
+    else o.SetActive(false);
 }
 
 float CyborgControler::Drift() const {

@@ -68,11 +68,7 @@ void MinotaurControler::CreateBoolet() {
 void MinotaurControler::ReturnToPool() {
     engine::GameObject& o = gameObject();
     o.SetLayer(liveLayer);
-    PoolManager::PoolItem* pool = _sourcePool;
-    if (!pool) {
-        if (PoolManager* pools = _poolManager.Get()) pool = pools->Find("Mobs");
-    }
-    if (pool) PoolManager::PutBack(*pool, o);
+    if (PoolManager* pools = _poolManager.Get()) pools->PutBackOr(_sourcePool, "Mobs", o);
     else o.SetActive(false);
 }
 

@@ -51,12 +51,8 @@ void SuccubStateDie::OnUpdateState() {
     if (deathTimer >= 0) return;
     engine::GameObject& o = gameObject();
     o.SetLayer(SuccubControler::kLiveLayer);
-    PoolManager* pools = _poolManager.Get();
-    if (PoolManager::PoolItem* item = pools ? pools->Find(_controler->returnPool()) : nullptr) {
-        PoolManager::PutBack(*item, o);
-    } else {
-        o.SetActive(false);
-    }
+    if (PoolManager* pools = _poolManager.Get()) pools->PutBackOr(nullptr, _controler->returnPool(), o);
+    else o.SetActive(false);
 }
 
 void SuccubStateDie::Restore() {
