@@ -25,6 +25,24 @@ private:
     void Go(glm::vec2 player, glm::vec2 target, bool strike, bool grounded);
     // Walks, jumps or drops towards a point; true once within near of it on the level.
     bool Reach(glm::vec2 player, glm::vec2 at, bool grounded, float near);
+    // The arena's raised ledges, in order from the left: the first platforms at both ends, the
+    // shifting ones and the second platform between. While the floor burns, the way from one
+    // to another is a jump to its neighbour.
+    struct Ledge {
+        float left = 0, right = 0, top = 0;
+    };
+    static constexpr int kLedges = 5;
+    bool LedgeAt(int i, Ledge& ledge) const;
+    int LedgeUnder(glm::vec2 at) const;
+    // One step along the ledges towards ledge `to`, from ledge `from` (or in the air).
+    void Cross(glm::vec2 me, int from, int to, bool grounded);
+    // Up from the floor onto ledge `to`.
+    void Climb(glm::vec2 me, int to, bool grounded);
+    void Out(glm::vec2 me, bool grounded);
+    bool Footloose() const;
+    // Keeps the player where the sword reaches the Necromant and its strike does not reach the
+    // player; true once there.
+    bool Spaced(glm::vec2 me, glm::vec2 target);
     void Stick(glm::vec2 direction);
     void Tap(engine::Scancode key);
 
@@ -33,6 +51,8 @@ private:
     engine::Handle<DisplacerController> _displacer;
     engine::Handle<SkeletonController> _skeleton;
     engine::Handle<Floor> _floor;
+    engine::Handle<engine::GameObject> _ledges[kLedges];
+    int _leaping = -1;  // the ledge a jump in the air is aimed at
     glm::vec2 _stick{0, 0};
     float _targetFacing = 1;
     bool _keepSide = false;

@@ -210,7 +210,8 @@ ll_scenario(boss_arena_to_the_end FRAMES 1950 INPUT through-the-arena.txt
   EXTRA --start --no-start-dialog --at 40:boss-portal --at 760:necromant-dies
   EXPECT "portal entered towards 1" "camera region boss" "portal: the player is through" "dialog BossPortal starts"
          "Dron says: Mind the capsules" "dialog BossPortal ends" "scenario: necromant-dies" "portal entered towards 2"
-         "portal: the far side readies" "camera region end" "dialog EndPortal starts" "dialog EndPortal ends"
+         "the world turns to its apocalypse look" "portal: the far side readies" "camera region end"
+         "dialog EndPortal starts" "dialog EndPortal ends"
          "end of the game: fade out" "end of the game: black, end text shown" "end of the game: name form"
          "screen NameForm shown")
 
@@ -235,23 +236,25 @@ ll_scenario(displacer_dash FRAMES 1900 INPUT through-the-arena.txt
   REJECT "Player state PlayerStateDeath")
 
 # The boss fight played by the test's autoplayer (the "autofight" hook: the player's own keys
-# and stick, from what it sees), shielded thirty times over: through the boss portal, phase one's
-# three blows on the Necromant's platform, phase two up to its bones, the displacer born, struck
-# three times as it stands exposed and dying, the skeleton born, struck three times from behind
-# in its stance and falling; the final phase, the platforms safe again, the bones broken, the
-# floor harmful and the platforms shifted, the summons, and the first blow while it stands
-# dazed. One run for each of three seeds.
+# and stick, from what it sees), shielded thirty times over, to the end of the game: through the
+# boss portal, phase one's three blows on the Necromant's platform, phase two up to its bones,
+# the displacer born, struck three times as it stands exposed and dying, the skeleton born,
+# struck three times from behind in its stance and falling; the final phase, the platforms safe
+# again, the bones broken, the floor harmful and the platforms shifted, the summons and the
+# daze, blows from ledge to ledge over the burning floor until the Necromant dies; the end
+# portal on the right first platform, the apocalypse look, the end dialog, the game's end, the
+# end text and the name form. One run for each of three seeds.
 foreach(seed 1 2 4)
-  ll_scenario(scripted_boss_fight_seed_${seed} FRAMES 7700 SEED ${seed}
+  ll_scenario(scripted_boss_fight_seed_${seed} FRAMES 11400 SEED ${seed}
     EXTRA --start --no-start-dialog --at 40:boss-portal --at 41:autofight --at 50:shield --at 51:shield --at 52:shield
           --at 53:shield --at 54:shield --at 55:shield --at 56:shield --at 57:shield --at 58:shield --at 59:shield
           --at 60:shield --at 61:shield --at 62:shield --at 63:shield --at 64:shield --at 65:shield --at 66:shield
           --at 67:shield --at 68:shield --at 69:shield --at 70:shield --at 71:shield --at 72:shield --at 73:shield
           --at 74:shield --at 75:shield --at 76:shield --at 77:shield --at 78:shield --at 79:shield
     EXPECT "portal entered towards 1" "camera region boss" "dialog BossPortal ends" "the Necromant wakes: phase one"
-           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 29" "PhaseOneIteration: 2"
-           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 28" "PhaseOneIteration: 1"
-           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 27" "PhaseOneIteration: 0"
+           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 14" "PhaseOneIteration: 2"
+           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 13" "PhaseOneIteration: 1"
+           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 12" "PhaseOneIteration: 0"
            "the Necromant's phase two begins" "the Necromant raises its bone protection"
            "arena phase one: the displacer's capsule opens" "displacer born" "arena platforms harmful"
            "Displacer state DisplacerAttackActionState" "displacer turns at the wall, run count 3"
@@ -263,6 +266,11 @@ foreach(seed 1 2 4)
            "the Necromant's final phase begins" "arena platforms safe again"
            "the Necromant's bone protection breaks; the arena's phase two" "arena floor harmful"
            "arena platforms shifted" "the Necromant summons skeleton 1" "summoned skeleton runs"
-           "the Necromant summons skeleton 2" "the Necromant stands dazed" "blow 3 on Necromant, hp 26"
-    REJECT "the arena floor hurts (Necromant|NecroSkeleton)" "Player state PlayerStateDeath")
+           "the Necromant summons skeleton 2" "the Necromant stands dazed" "blow 3 on Necromant, hp [0-9]+"
+           "the Necromant summons skeleton 6" "the Necromant stands dazed" "blow 3 on Necromant, hp [0-9]+"
+           "on Necromant, hp 0" "the Necromant dies" "the Necromant is gone; the portal out of the arena opens"
+           "portal entered towards 2" "the world turns to its apocalypse look" "camera region end"
+           "dialog EndPortal starts" "dialog EndPortal ends" "end of the game: fade out"
+           "end of the game: black, end text shown" "end of the game: name form" "screen NameForm shown"
+    REJECT "the arena floor hurts NecroSkeleton" "Player state PlayerStateDeath")
 endforeach()

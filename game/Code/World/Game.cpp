@@ -46,6 +46,7 @@ void Game::OnCreateService() {
     ProjectileData::ProjectileList::Initialize();
     const engine::LayerTable& layers = engine().layers();
     layerMaskGround = layers.GetMask({"Ground", "Roof1", "Roof2"});
+    layerMaskPlayerGround = layers.GetMask({"Ground", "Roof1", "Roof2", "Platform"});
     layerMaskEnemy = layers.GetMask({"Enemy", "Cyborg"});
     layerMaskBoolet = layers.GetMask({"Boolet"});
     layerMaskPlayer = layers.GetMask({"Player"});

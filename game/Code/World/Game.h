@@ -57,6 +57,9 @@ public:
 
     // --- layer masks, built when the service registers ---
     uint32_t layerMaskGround = 0;
+    // What the player stands on: the ground, and the arena's shifting platforms, which the
+    // enemies pass through but a player must be able to jump from.
+    uint32_t layerMaskPlayerGround = 0;
     uint32_t layerMaskEnemy = 0;
     uint32_t layerMaskBoolet = 0;
     uint32_t layerMaskPlayer = 0;

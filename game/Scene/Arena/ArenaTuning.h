@@ -53,7 +53,9 @@ struct ArenaTuning final {
     // --- who stands where when the arena is entered ---
     static constexpr glm::vec2 kPlayerArrives{kCenterX - 11.0f, kFloorY + 0.1f};  // the boss portal's exit
     static constexpr glm::vec2 kNecromantStart{kCenterX + 7.0f, kFloorY};          // facing left
-    static constexpr glm::vec2 kEndPortalAt{kCenterX + 12.0f, kFloorY};            // shown at the boss's death
+    // Shown at the boss's death, on the right first platform: the floor still burns then, so the
+    // way out must be reached from ledge to ledge.
+    static constexpr glm::vec2 kEndPortalAt{kRoof1RightX + 1.0f, kRoof1Y};
 
     // --- the end area, in the apocalypse look ---
     static constexpr float kEndCenterX = SoundZones::kEndAreaX;

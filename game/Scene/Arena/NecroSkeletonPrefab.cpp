@@ -1,5 +1,7 @@
 #include "Scene/Arena/NecroSkeletonPrefab.h"
 
+#include "Code/Units/Platforms/FireWalker.h"
+
 #include "Code/Flags/Eya.h"
 #include "Code/Flags/Foot.h"
 #include "Code/Flags/StrikePoint.h"
@@ -35,6 +37,7 @@ void Build(engine::GameObject& root) {
     using T = SkeletonTuning;
     root.SetTag("Mobs");
     root.SetLayer(kEnemyLayer);
+    root.AddComponent<FireWalker>();
     root.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Enemies;
     root.AddComponent<engine::Animator>().LoadController("Animators/NecroSkeleton");
     auto& body = root.AddComponent<engine::Rigidbody>();

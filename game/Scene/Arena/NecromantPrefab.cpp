@@ -38,6 +38,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -68,7 +69,16 @@ NecromantPrefab::Built NecromantPrefab::Build(engine::Scene& scene,
     root.SetEulerAngles({0, 180, 0});
     root.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Enemies;
     root.AddComponent<engine::Animator>().LoadController("Animators/Necromant");
-    SceneKit::Box(root, kBodySize, {0, kBodySize.y / 2});
+    // Its body narrows to its foot: a body balanced on a ledge's very edge, its foot over the
+    // drop, would never count as landed and its death would never open the way out; narrowed,
+    // it slides off the edge instead.
+    const float half = kBodySize.x / 2;
+    root.AddComponent<engine::PolygonCollider>(std::vector<glm::vec2>{{-kFootHalfWidth, 0},
+                                                                      {kFootHalfWidth, 0},
+                                                                      {half, kHipHeight},
+                                                                      {half, kBodySize.y},
+                                                                      {-half, kBodySize.y},
+                                                                      {-half, kHipHeight}});
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetMass(kMass);
     body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);

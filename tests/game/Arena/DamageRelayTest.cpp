@@ -2,6 +2,7 @@
 #include "game/Arena/ArenaFixture.h"
 
 #include "Code/Units/Platforms/DamageRelay.h"
+#include "Code/Units/Platforms/FireWalker.h"
 #include "Code/Utilits/EventBus.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -69,6 +70,13 @@ TEST_F(DamageRelayTest, ARelayHurtsAUnitOncePerEntry) {
              Frames(60);
          },
          2},
+        {"one of the arena's tagged fighters on the harmful floor",
+         [this](engine::GameObject& o) {
+             o.SetTag("Mobs");
+             EventBus::ActivateArenaPhaseTwo();
+             Frames(60);
+         },
+         1},
         {"on the floor while it is safe", [this](engine::GameObject&) { Frames(60); }, 0},
         {"on the floor while only the platforms are harmful",
          [this](engine::GameObject&) {
@@ -92,16 +100,16 @@ TEST_F(DamageRelayTest, ARelayHurtsAUnitOncePerEntry) {
              Frames(60);
          },
          0},
-        {"one of the arena's fighters on the harmful floor",
+        {"a summoned skeleton on the harmful floor",
          [this](engine::GameObject& o) {
-             o.SetTag(DamageRelay::kFightersTag);
+             o.AddComponent<FireWalker>();
              EventBus::ActivateArenaPhaseTwo();
              Frames(60);
          },
          0},
-        {"one of the arena's fighters landing on a harmful platform",
+        {"a summoned skeleton landing on a harmful platform",
          [this](engine::GameObject& o) {
-             o.SetTag(DamageRelay::kFightersTag);
+             o.AddComponent<FireWalker>();
              EventBus::ActivateArenaPhaseOne();
              PutAt(o, {ArenaTuning::kRoof1RightX, ArenaTuning::kRoof1Y + 1});
              Frames(60);

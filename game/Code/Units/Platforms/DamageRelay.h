@@ -8,9 +8,6 @@
 class DamageRelay final {
 public:
     DamageRelay() = delete;
-    // The tag of the arena's own fighters, whom the harmful ground spares.
-    static constexpr const char* kFightersTag = "Mobs";
-
     // One blow of the harmful ground on the unit the collider belongs to; nothing without one.
     static void HurtUnit(engine::Collider& other, std::string_view what);
 

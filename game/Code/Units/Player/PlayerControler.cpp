@@ -229,7 +229,10 @@ engine::Routine PlayerControler::PortalPassage(engine::Handle<Portal> entered) {
     Portal* gate = entered.Get();
     if (!gate) co_return;
     const CameraEffect::Borders borders = gate->borders;
-    if (borders == CameraEffect::Borders::End) EventBus::GetSkin("CityApocalypse", EventBus::TargetSwitch::NonPlayer);
+    if (borders == CameraEffect::Borders::End) {
+        EventBus::GetSkin("CityApocalypse", EventBus::TargetSwitch::NonPlayer);
+        GameTrace::Line("the world turns to its apocalypse look");
+    }
     if (borders == CameraEffect::Borders::Boss) isAbsoluteDead = true;
     GameTrace::Line("portal: the far side readies");
     co_await engine::WaitSeconds{2};

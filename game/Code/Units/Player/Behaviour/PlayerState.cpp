@@ -19,7 +19,7 @@ bool PlayerState::OnGround(float radius) const {
     engine::PhysicsWorld* physics = c ? c->physics() : nullptr;
     if (!physics) return false;
     const glm::vec3 at = c->footPosition();
-    return physics->OverlapCircle({at.x, at.y}, radius, _game->layerMaskGround) != nullptr;
+    return physics->OverlapCircle({at.x, at.y}, radius, _game->layerMaskPlayerGround) != nullptr;
 }
 
 float PlayerState::vy() const {
