@@ -8,6 +8,9 @@
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "Code/Units/Player/PlayerControler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,19 +18,25 @@
 
 namespace {
 
-// The real game scene with the arena's final phase begun from its test hook, the summons made
-// from a small stand-in template of a standing skeleton, warmed up until two summoning cycles
-// (six skeletons) stand in the arena.
+// The real game scene with the arena's final phase begun from its test hook, warmed up until two
+// summoning cycles (six skeletons) stand in the arena. `drawn`: drawn through SDL's software
+// renderer at 1280 x 720 with the real summons running their waypoints (the player made
+// unbreakable, so that their blows do not end the fight); otherwise the summons are made from a
+// small stand-in template of a standing skeleton, so that the Necromant's own work is timed.
 struct FinalPhase {
     engine::LogCapture quiet;
     engine::Engine engine;
     NecromantControler* necromant = nullptr;
 
-    FinalPhase() {
+    explicit FinalPhase(bool drawn = false) {
         engine.SetService(std::make_shared<engine::PreferenceStore>());
         engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
         engine.random().Seed(7);
         engine.AddSystem<engine::AnimationSystem>();
+        if (drawn) {
+            engine.AddSystem<engine::RenderSystem>(engine::RenderSystem::SoftwareBackend(1280, 720));
+            engine.AddSystem<engine::ui::UiSystem>(engine);
+        }
         QuickStart::Settings& quick = QuickStart::settings();
         quick = {};
         quick.start = true;
@@ -38,7 +47,9 @@ struct FinalPhase {
         engine.StepFrames(3, 1.0 / 60.0);
         necromant = engine.scene().FindFirstOfType<NecromantControler>();
         if (!necromant) return;
-        necromant->SpawnUnit =
+        if (PlayerControler* player = engine.scene().FindFirstOfType<PlayerControler>())
+            player->hp = player->maxHp = 1e6f;
+        if (!drawn) necromant->SpawnUnit =
             &engine.scene().CreateTemplate("StandingSkeleton", [](engine::GameObject& root) {
                 root.SetLayer(7);
                 root.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 1.6f}, glm::vec2{0, 0.8f});
@@ -68,5 +79,18 @@ void BM_NecromantFinalPhaseFrame(benchmark::State& state) {
     state.counters["summons"] = phase.necromant->summoned() - summonedBefore;
 }
 BENCHMARK(BM_NecromantFinalPhaseFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);
+
+// The same phase drawn: the arena, the Necromant, its real summons on the floor and the
+// platforms, the interface, one whole frame each. Target: at most 4 ms.
+void BM_NecromantFinalPhaseDrawnFrame(benchmark::State& state) {
+    FinalPhase phase(true);
+    if (!phase.necromant) {
+        state.SkipWithError("no Necromant in the scene");
+        return;
+    }
+    for (auto _ : state) phase.engine.Step(1.0 / 60.0);
+    state.counters["summons"] = phase.necromant->summoned();
+}
+BENCHMARK(BM_NecromantFinalPhaseDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(1800);
 
 } // namespace

@@ -57,6 +57,18 @@ const std::vector<glm::vec2>& CameraEffect::Border(Borders borders) const {
     return baseBorder;
 }
 
+float CameraEffect::Lens(Borders borders) const {
+    switch (borders) {
+    case Borders::End:
+        return endLens;
+    case Borders::Boss:
+        return bossLens;
+    case Borders::Base:
+        break;
+    }
+    return baseLens;
+}
+
 void CameraEffect::SwitchBorder(Borders borders) {
     StartRoutine(Switch(borders));
 }
@@ -67,6 +79,8 @@ engine::Routine CameraEffect::Switch(Borders borders) {
     if (FadeScreen* fade = _fadeScreen.Get()) fade->ActivadeFade();
     co_await engine::WaitUnscaledSeconds{kSwitchDelay};
     if (engine::CameraConfiner* confiner = _confiner.Get()) confiner->SetBoundingShape(Border(borders));
+    if (engine::FollowCamera* camera = virtualCamera.Get(); camera && Lens(borders) > 0)
+        camera->lensOrthoSize = Lens(borders);
     GameTrace::Line("camera region ", NameOf(borders));
     if (FadeScreen* fade = _fadeScreen.Get()) fade->sceneStarting = true;
 }

@@ -35,6 +35,10 @@ public:
     std::vector<glm::vec2> baseBorder;
     std::vector<glm::vec2> bossBorder;
     std::vector<glm::vec2> endBorder;
+    // The lens (half the view's height) in each region; 0 keeps the lens the camera has.
+    float baseLens = 0;
+    float bossLens = 0;
+    float endLens = 0;
     // The camera that follows the player; its confiner and noise stage sit on its object.
     engine::Handle<engine::FollowCamera> virtualCamera;
 
@@ -46,6 +50,7 @@ public:
 
     float shakeTimeLeft() const { return _shakeTimeLeft; }
     const std::vector<glm::vec2>& Border(Borders borders) const;
+    float Lens(Borders borders) const;
 
 protected:
     void OnFirstFrame() override;

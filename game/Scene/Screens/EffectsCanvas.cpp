@@ -5,6 +5,7 @@
 #include "Code/Ui/FadeScreen.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Arena/ArenaTuning.h"
+#include "Scene/Camera/CameraRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
+
+// Half the arena's view: 12.4 units high, 22 wide at 16:9.
+constexpr float kArenaLens = 6.2f;
 
 engine::ui::Image& FullScreen(engine::Scene& s, engine::GameObject& canvas, const char* name) {
     engine::GameObject& o = s.CreateObject(name, &canvas);
@@ -50,8 +54,13 @@ EffectsCanvas::Built EffectsCanvas::Build(engine::Scene& s, CameraEffect& effect
     // floor as low in the view as the street's; the end area's spans its broken street.
     using A = ArenaTuning;
     effects.baseBorder = Region(1, 42.5f, -3, 9.5f);
-    effects.bossBorder = Region(A::kLeftWallX - A::kWallThickness, A::kRightWallX + A::kWallThickness, A::kFloorY - 3,
+    effects.bossBorder = Region(A::kLeftWallX - A::kWallThickness, A::kRightWallX + A::kWallThickness, A::kFloorY - 2,
                                 A::kFloorY + A::kWallHeight);
+    // The arena is seen wider than the street: the floor, which burns in the final phase, stays
+    // in view below a player on the highest platform.
+    effects.baseLens = CameraRig::kRunLens;
+    effects.bossLens = kArenaLens;
+    effects.endLens = CameraRig::kRunLens;
     effects.endBorder = Region(A::kEndLeftX, A::kEndRightX, A::kFloorY - 3, A::kFloorY + 9.5f);
     return {&flash};
 }
