@@ -3,11 +3,13 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+# Where `make install` puts the game; DESTDIR, if given, is put before it (for staging a package).
+PREFIX     ?= /usr/local
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DLL_WERROR=ON
 endif
 
-.PHONY: setup configure build play test sanitize bench clean
+.PHONY: setup configure build play test sanitize bench install clean
 
 setup:
 	@bash scripts/setup.sh
@@ -36,6 +38,9 @@ sanitize: setup
 bench: build
 	./$(BUILD)/bench/engine_bench
 	./$(BUILD)/bench/game_bench
+
+install: build
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -3,6 +3,7 @@
 #include "Code/Utilits/GameTrace.h"
 #include "Scene/QuickStart.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/platform/CommandLine.h"
 
 #include <charconv>
@@ -104,7 +105,16 @@ int main(int argc, char** argv) {
         std::cout << engine::CommandLine::Usage("laserline") << kGameUsage;
         return 0;
     }
-    if (options->assetDir.empty()) options->assetDir = LL_DEFAULT_ASSET_DIR;
+    if (options->version) {
+        std::cout << "laserline " << LL_VERSION << "\n";
+        return 0;
+    }
+    // An installed game reads the data installed with it, wherever its prefix is; the developer's
+    // build, which has none beside it, reads the source tree's.
+    if (options->assetDir.empty())
+        options->assetDir = engine::AssetFolder::Find(engine::AssetFolder::ExecutableFolder(),
+                                                      LL_INSTALLED_ASSET_DIR, LL_DEFAULT_ASSET_DIR)
+                                .string();
     engine::GameDescription game{"Laserline", "Laserline", [](engine::Engine& e) { GameScene::Register(e); }};
     return engine::Application(*options, game).Run();
 }

@@ -95,6 +95,7 @@ int Application::Run() {
     auto store = std::make_shared<PreferenceStore>(prefsPath);
     engine.SetService(store);
     Log::InfoF("Preferences: ", prefsPath);
+    Log::InfoF("Assets: ", engine.resources().assetRoot());
 
     // Sound: the device when there is a window, else the null output, which keeps instances on the frame
     // clock.

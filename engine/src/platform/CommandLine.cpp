@@ -33,8 +33,8 @@ bool TakesValue(std::string_view flag) {
 }
 
 bool IsSwitch(std::string_view flag) {
-    return flag == "--help" || flag == "--headless" || flag == "--fullscreen" || flag == "--no-desktop-input" ||
-           flag == "--trace-audio";
+    return flag == "--help" || flag == "--version" || flag == "--headless" || flag == "--fullscreen" ||
+           flag == "--no-desktop-input" || flag == "--trace-audio";
 }
 
 } // namespace
@@ -43,6 +43,7 @@ std::string CommandLine::Usage(const std::string& program) {
     return "Usage: " + program +
            " [flags]   (a flag's value may also be written --flag=VALUE)\n"
            "  --help                 show this text\n"
+           "  --version              print the version and exit\n"
            "  --headless             run without a window or sound device\n"
            "  --frames N             stop after N frames\n"
            "  --seed S               seed of the game's random numbers\n"
@@ -55,7 +56,8 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --input FILE           replay an input script (see docs/input.md)\n"
            "  --no-desktop-input     ignore keyboard and gamepad play controls\n"
            "  --render-sound EVENT OUT.wav   render one sound event to a WAV file and exit\n"
-           "  --assets DIR           folder of the game's data (default: the built-in path)\n"
+           "  --assets DIR           folder of the game's data (default: the installed one beside\n"
+           "                         the executable, else the build's own)\n"
            "  --renderer NAME        auto (default), software, opengl, or another SDL render driver\n"
            "  --trace-audio          log every sound request and every sound that ends, by frame\n"
            "  --record-audio OUT.wav mix the run's real sound on the frame clock into a WAV file\n";
@@ -88,6 +90,8 @@ std::optional<AppOptions> CommandLine::Parse(int argc, const char* const* argv, 
         }
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fullscreen") {

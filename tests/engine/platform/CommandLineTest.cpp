@@ -29,6 +29,10 @@ TEST(CommandLineFlags, KnownFlagsAreRead) {
     EXPECT_EQ(o->logPath, "l.txt");
     EXPECT_EQ(o->renderSoundEvent, "event:/PC/Locomotion/Jump");
     EXPECT_EQ(o->renderSoundOut, "jump.wav");
+    EXPECT_FALSE(o->version);
+    auto asked = Parse({"--version"}, error);
+    ASSERT_TRUE(asked) << error;
+    EXPECT_TRUE(asked->version);
 }
 
 TEST(CommandLineFlags, BadInputIsRefusedWithAReason) {
@@ -59,6 +63,7 @@ TEST(CommandLineFlags, BadInputIsRefusedWithAReason) {
         {{"--prefs="}, "--prefs needs a value"},
         {{"--frames=x"}, "whole number"},
         {{"--headless=1"}, "--headless takes no value"},
+        {{"--version=2"}, "--version takes no value"},
         {{"--no-such-flag=3"}, "unknown flag"},
     };
     for (const Case& c : cases) {
@@ -105,8 +110,9 @@ TEST(CommandLineFlags, ValuesAreReadWithASpaceOrAnEqualsSign) {
 
 TEST(CommandLineFlags, UsageListsEveryFlag) {
     std::string usage = CommandLine::Usage("laserline");
-    for (const char* flag : {"--help", "--headless", "--frames", "--seed", "--fixed-dt", "--prefs", "--log",
-                             "--screenshot", "--input", "--fullscreen", "--render-sound", "--renderer"}) {
+    for (const char* flag :
+         {"--help", "--version", "--headless", "--frames", "--seed", "--fixed-dt", "--prefs", "--log",
+          "--screenshot", "--input", "--fullscreen", "--render-sound", "--renderer"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

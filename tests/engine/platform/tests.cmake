@@ -1,5 +1,6 @@
 # Tests of the engine's platform area.
 target_sources(engine_tests PRIVATE
+  engine/platform/AssetFolderTest.cpp
   engine/platform/CommandLineTest.cpp
   engine/platform/FramePacerTest.cpp
   engine/platform/InputScriptTest.cpp

@@ -8,6 +8,7 @@ namespace engine {
 // What the command line asked the application to do.
 struct AppOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool fullscreen = false;
     // -1: run until the window is closed or the game quits.
