@@ -235,6 +235,27 @@ ll_scenario(displacer_dash FRAMES 1900 INPUT through-the-arena.txt
          "Displacer state DisplacerAttackStartState"
   REJECT "Player state PlayerStateDeath")
 
+# The whole game from the main menu: Start, the opening dialog, the street's portal shown ahead
+# (test hook), the boss fight played by the autoplayer to the Necromant's death, the end portal,
+# the apocalypse look, the end text, the name form; a name typed and confirmed, and the
+# leaderboard opened on the main menu shows it in the first row.
+ll_scenario(the_whole_game_from_the_menu FRAMES 11700 INPUT the-whole-game.txt PREFS tutorial-off.json
+  EXTRA --at 360:boss-portal --at 361:autofight
+        --at 362:shield --at 363:shield --at 364:shield --at 365:shield --at 366:shield --at 367:shield
+        --at 368:shield --at 369:shield --at 370:shield --at 371:shield --at 372:shield --at 373:shield
+        --at 374:shield --at 375:shield --at 376:shield --at 377:shield --at 378:shield --at 379:shield
+        --at 380:shield --at 381:shield --at 382:shield --at 383:shield --at 384:shield --at 385:shield
+        --at 386:shield --at 387:shield --at 388:shield --at 389:shield --at 390:shield --at 391:shield
+  EXPECT "screen MainMenu shown" "dialog Start starts" "run started" "dialog Start ends" "portal entered towards 1"
+         "camera region boss" "the Necromant wakes: phase one" "the Necromant's phase two begins" "displacer born"
+         "displacer dies" "skeleton born" "skeleton falls" "the Necromant's final phase begins" "arena floor harmful"
+         "the Necromant stands dazed" "the Necromant dies" "the Necromant is gone; the portal out of the arena opens"
+         "portal entered towards 2" "the world turns to its apocalypse look" "camera region end"
+         "dialog EndPortal ends" "end of the game: black, end text shown" "screen NameForm shown"
+         "leaderboard: Finisher enters with [1-9][0-9]*" "screen MainMenu shown" "screen LeaderBoard shown"
+         "leaderboard row 1: Finisher [1-9][0-9]*"
+  REJECT "Player state PlayerStateDeath")
+
 # The boss fight played by the test's autoplayer (the "autofight" hook: the player's own keys
 # and stick, from what it sees), shielded thirty times over, to the end of the game: through the
 # boss portal, phase one's three blows on the Necromant's platform, phase two up to its bones,
