@@ -95,6 +95,8 @@ int Application::Run() {
     auto store = std::make_shared<PreferenceStore>(prefsPath);
     engine.SetService(store);
     Log::InfoF("Preferences: ", prefsPath);
+    // A folder that cannot be written, or a full disk, is found now, while the game can still say so.
+    store->CheckSaving();
 
     // Sound: the device when there is a window, else the null output, which keeps instances on the frame
     // clock.
