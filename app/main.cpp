@@ -105,6 +105,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->assetDir.empty()) options->assetDir = LL_DEFAULT_ASSET_DIR;
-    engine::GameDescription game{"Laserline", "Laserline", [](engine::Engine& e) { GameScene::Register(e); }};
+    engine::GameDescription game{"Laserline", "Laserline", [](engine::Engine& e) { GameScene::Register(e); }, {}};
+    // The folders every screen draws from and the bank the others hang from.
+    game.requiredAssets = {"Resources/Animators/", "Resources/Dialogs/", "Resources/Images/", "Resources/Shop/",
+                           "Resources/Sprites/",   "Sounds/Master.json"};
     return engine::Application(*options, game).Run();
 }
