@@ -62,12 +62,14 @@ int Application::Run() {
     if (!_options.assetDir.empty()) engine.resources().SetAssetRoot(_options.assetDir);
     const std::string soundBanks = engine.resources().assetRoot() + "/Sounds";
     // Before any loading: a broken install is named once, not in a warning for every picture.
-    const std::vector<std::string> missing = AssetCheck::Problems(engine.resources().assetRoot(), _game.requiredAssets);
+    const std::vector<std::string> missing =
+        AssetCheck::Problems(engine.resources().assetRoot(), _game.requiredAssets);
     if (!missing.empty()) {
         std::string list;
         for (const std::string& problem : missing)
             list += (list.empty() ? "" : ", ") + problem;
-        Log::WarningF("The game's data folder ", engine.resources().assetRoot(), " is missing or damaged: ", list,
+        Log::WarningF("The game's data folder ", engine.resources().assetRoot(),
+                      " is missing or damaged: ", list,
                       "; reinstall the game, or name its data folder with --assets DIR");
         return 1;
     }

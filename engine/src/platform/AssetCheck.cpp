@@ -26,7 +26,8 @@ std::string Problem(const fs::path& path, bool folder) {
 
 } // namespace
 
-std::vector<std::string> AssetCheck::Problems(const std::string& root, const std::vector<std::string>& required) {
+std::vector<std::string> AssetCheck::Problems(const std::string& root,
+                                              const std::vector<std::string>& required) {
     std::vector<std::string> problems;
     if (required.empty()) return problems;
     // Without the folder every entry would be listed; the folder is what is missing.

@@ -6,7 +6,8 @@
 // file): shown the first time the main menu shows in a launch, and not again.
 class SavingNotice final : public engine::Component {
 public:
-    static constexpr const char* kText = "Your progress will not be kept: the game cannot save on this computer.";
+    static constexpr const char* kText =
+        "Your progress will not be kept: the game cannot save on this computer.";
 
     // The notice itself, hidden unless saving is off.
     engine::Handle<engine::GameObject> notice;

@@ -48,7 +48,8 @@ void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::Gam
     engine::GameObject& notice = s.CreateObject("Notice", &saving);
     notice.AddComponent<engine::ui::RectTransform>().Stretch();
     ScreenKit::Fill(s, notice, "Backing", ScreenKit::kPanel, {0, 460}, {1640, 100});
-    ScreenKit::Label(s, notice, "Text", SavingNotice::kText, {0, 460}, {1600, 90}, 40).color = ScreenKit::kWarning;
+    ScreenKit::Label(s, notice, "Text", SavingNotice::kText, {0, 460}, {1600, 90}, 40).color =
+        ScreenKit::kWarning;
     notice.SetActive(false);
     saving.AddComponent<SavingNotice>().notice = &notice;
 

@@ -54,32 +54,35 @@ TEST_P(ADataFolder, NamesWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     AssetCheck, ADataFolder,
-    ::testing::Values(
-        Broken{"Complete", [](const fs::path&) {}, {}},
-        Broken{"Missing", [](const fs::path& root) { fs::remove_all(root); }, {"the folder itself (missing)"}},
-        Broken{"AFileForTheFolder",
-               [](const fs::path& root) {
-                   fs::remove_all(root);
-                   std::ofstream(root) << "x";
-               },
-               {"the folder itself (not a folder)"}},
-        Broken{"AFolderMissing", [](const fs::path& root) { fs::remove_all(root / "Resources"); },
-               {"Resources/Sprites/ (missing)"}},
-        Broken{"AFolderEmpty", [](const fs::path& root) { fs::remove(root / "Resources/Sprites/Run.svg"); },
-               {"Resources/Sprites/ (empty)"}},
-        Broken{"AFileEmptyAndAFolderAFile",
-               [](const fs::path& root) {
-                   std::ofstream(root / "Sounds/Master.json", std::ios::trunc).flush();
-                   fs::remove_all(root / "Resources/Sprites");
-                   std::ofstream(root / "Resources/Sprites") << "x";
-               },
-               {"Resources/Sprites/ (not a folder)", "Sounds/Master.json (empty)"}},
-        Broken{"AFolderForAFile",
-               [](const fs::path& root) {
-                   fs::remove(root / "Sounds/Master.json");
-                   fs::create_directories(root / "Sounds/Master.json");
-               },
-               {"Sounds/Master.json (not a file)"}}),
+    ::testing::Values(Broken{"Complete", [](const fs::path&) {}, {}},
+                      Broken{"Missing",
+                             [](const fs::path& root) { fs::remove_all(root); },
+                             {"the folder itself (missing)"}},
+                      Broken{"AFileForTheFolder",
+                             [](const fs::path& root) {
+                                 fs::remove_all(root);
+                                 std::ofstream(root) << "x";
+                             },
+                             {"the folder itself (not a folder)"}},
+                      Broken{"AFolderMissing",
+                             [](const fs::path& root) { fs::remove_all(root / "Resources"); },
+                             {"Resources/Sprites/ (missing)"}},
+                      Broken{"AFolderEmpty",
+                             [](const fs::path& root) { fs::remove(root / "Resources/Sprites/Run.svg"); },
+                             {"Resources/Sprites/ (empty)"}},
+                      Broken{"AFileEmptyAndAFolderAFile",
+                             [](const fs::path& root) {
+                                 std::ofstream(root / "Sounds/Master.json", std::ios::trunc).flush();
+                                 fs::remove_all(root / "Resources/Sprites");
+                                 std::ofstream(root / "Resources/Sprites") << "x";
+                             },
+                             {"Resources/Sprites/ (not a folder)", "Sounds/Master.json (empty)"}},
+                      Broken{"AFolderForAFile",
+                             [](const fs::path& root) {
+                                 fs::remove(root / "Sounds/Master.json");
+                                 fs::create_directories(root / "Sounds/Master.json");
+                             },
+                             {"Sounds/Master.json (not a file)"}}),
     PrintName);
 
 TEST(AssetCheck, NothingRequiredIsNeverAProblem) {

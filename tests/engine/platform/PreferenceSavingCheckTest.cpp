@@ -86,26 +86,28 @@ TEST_P(SavingThatCannotBeWritten, WarnsOnceAndKeepsEverythingInMemory) {
     EXPECT_FALSE(fs::exists(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Preferences, SavingThatCannotBeWritten,
-    ::testing::Values(
-        Unwritable{"FolderIsAFile",
-                   [](const fs::path& folder) {
-                       std::ofstream(folder / "folder") << "a file where the folder should be";
-                       return (folder / "folder" / "prefs.json").string();
-                   },
-                   "Not a directory"},
-        Unwritable{"ReadOnlyFolder",
-                   [](const fs::path& folder) {
-                       if (::geteuid() == 0) return std::string();
-                       fs::create_directories(folder / "locked");
-                       ::chmod((folder / "locked").c_str(), 0555);
-                       return (folder / "locked" / "prefs.json").string();
-                   },
-                   "Permission denied"},
-        Unwritable{"FullDisk", [](const fs::path& folder) { return (folder / "prefs.json").string(); },
-                   "File too large"}),
-    PrintName);
+INSTANTIATE_TEST_SUITE_P(Preferences, SavingThatCannotBeWritten,
+                         ::testing::Values(Unwritable{"FolderIsAFile",
+                                                      [](const fs::path& folder) {
+                                                          std::ofstream(folder / "folder")
+                                                              << "a file where the folder should be";
+                                                          return (folder / "folder" / "prefs.json").string();
+                                                      },
+                                                      "Not a directory"},
+                                           Unwritable{"ReadOnlyFolder",
+                                                      [](const fs::path& folder) {
+                                                          if (::geteuid() == 0) return std::string();
+                                                          fs::create_directories(folder / "locked");
+                                                          ::chmod((folder / "locked").c_str(), 0555);
+                                                          return (folder / "locked" / "prefs.json").string();
+                                                      },
+                                                      "Permission denied"},
+                                           Unwritable{"FullDisk",
+                                                      [](const fs::path& folder) {
+                                                          return (folder / "prefs.json").string();
+                                                      },
+                                                      "File too large"}),
+                         PrintName);
 
 TEST(PreferenceSavingCheck, AWritableFolderPassesAndKeepsNothingOfTheTry) {
     engine::LogCapture log;

@@ -14,7 +14,8 @@ public:
 
     // What is wrong, one item per entry ("Sounds/ (missing)", "Sounds/Master.json (empty)");
     // empty when everything is there.
-    static std::vector<std::string> Problems(const std::string& root, const std::vector<std::string>& required);
+    static std::vector<std::string> Problems(const std::string& root,
+                                             const std::vector<std::string>& required);
 };
 
 } // namespace engine
