@@ -115,6 +115,9 @@ int main(int argc, char** argv) {
         options->assetDir = engine::AssetFolder::Find(engine::AssetFolder::ExecutableFolder(),
                                                       LL_INSTALLED_ASSET_DIR, LL_DEFAULT_ASSET_DIR)
                                 .string();
-    engine::GameDescription game{"Laserline", "Laserline", [](engine::Engine& e) { GameScene::Register(e); }};
+    engine::GameDescription game{"Laserline", "Laserline", [](engine::Engine& e) { GameScene::Register(e); }, {}};
+    // The folders every screen draws from and the bank the others hang from.
+    game.requiredAssets = {"Resources/Animators/", "Resources/Dialogs/", "Resources/Images/", "Resources/Shop/",
+                           "Resources/Sprites/",   "Sounds/Master.json"};
     return engine::Application(*options, game).Run();
 }

@@ -48,6 +48,7 @@ target_sources(game PRIVATE
   Code/Ui/LeaderTable.cpp
   Code/Ui/MenuControler.cpp
   Code/Ui/PlayerName.cpp
+  Code/Ui/SavingNotice.cpp
   Code/Ui/ScoreScript.cpp
   Code/Ui/SettigsControler.cpp
   Code/Ui/TutorialControler.cpp

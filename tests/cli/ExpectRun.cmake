@@ -1,6 +1,6 @@
 # Runs LASERLINE with ARGS (a ;-list), with the environment variables in UNSET
 # removed and those in SET (NAME=VALUE, a ;-list) given; the exit status must be
-# CODE and the output must hold every EXPECT pattern.
+# CODE, the output must hold every EXPECT pattern and no REJECT pattern.
 set(env_args)
 foreach(name IN LISTS UNSET)
   list(APPEND env_args --unset=${name})
@@ -15,5 +15,10 @@ endif()
 foreach(pattern IN LISTS EXPECT)
   if(NOT text MATCHES "${pattern}")
     message(FATAL_ERROR "The output lacks \"${pattern}\":\n${text}")
+  endif()
+endforeach()
+foreach(pattern IN LISTS REJECT)
+  if(text MATCHES "${pattern}")
+    message(FATAL_ERROR "The output holds \"${pattern}\", which it must not:\n${text}")
   endif()
 endforeach()

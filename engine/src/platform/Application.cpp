@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AssetCheck.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/PreferenceStore.h"
@@ -60,6 +61,18 @@ int Application::Run() {
     Engine engine(engineOptions);
     if (!_options.assetDir.empty()) engine.resources().SetAssetRoot(_options.assetDir);
     const std::string soundBanks = engine.resources().assetRoot() + "/Sounds";
+    // Before any loading: a broken install is named once, not in a warning for every picture.
+    const std::vector<std::string> missing =
+        AssetCheck::Problems(engine.resources().assetRoot(), _game.requiredAssets);
+    if (!missing.empty()) {
+        std::string list;
+        for (const std::string& problem : missing)
+            list += (list.empty() ? "" : ", ") + problem;
+        Log::WarningF("The game's data folder ", engine.resources().assetRoot(),
+                      " is missing or damaged: ", list,
+                      "; reinstall the game, or name its data folder with --assets DIR");
+        return 1;
+    }
     if (!_options.renderSoundEvent.empty())
         return AudioSystem::RenderSoundCommand(soundBanks, _options.renderSoundEvent,
                                                _options.renderSoundOut);
@@ -96,6 +109,8 @@ int Application::Run() {
     engine.SetService(store);
     Log::InfoF("Preferences: ", prefsPath);
     Log::InfoF("Assets: ", engine.resources().assetRoot());
+    // A folder that cannot be written, or a full disk, is found now, while the game can still say so.
+    store->CheckSaving();
 
     // Sound: the device when there is a window, else the null output, which keeps instances on the frame
     // clock.

@@ -162,10 +162,9 @@ PreferenceFile::ReadResult PreferenceFile::Read(std::string& text, std::string& 
     return ReadResult::Read;
 }
 
-bool PreferenceFile::WriteAtomically(const std::string& text, std::string& error) const {
-    const std::string folder = FolderOf(_target);
+bool PreferenceFile::WriteTemporary(const std::string& text, std::string& error) const {
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    fs::create_directories(FolderOf(_target), ec);
     const std::string temp = temporary();
     RemoveLeftTemporary();
     struct stat old {};
@@ -180,13 +179,25 @@ bool PreferenceFile::WriteAtomically(const std::string& text, std::string& error
         ::unlink(temp.c_str());
         return false;
     }
+    return true;
+}
+
+bool PreferenceFile::WriteAtomically(const std::string& text, std::string& error) const {
+    if (!WriteTemporary(text, error)) return false;
+    const std::string temp = temporary();
     if (::rename(temp.c_str(), _target.c_str()) != 0) {
         error = "cannot replace " + _target + " (" + std::strerror(errno) + ")";
         ::unlink(temp.c_str());
         return false;
     }
     // Make the rename itself durable.
-    SyncFolder(folder);
+    SyncFolder(FolderOf(_target));
+    return true;
+}
+
+bool PreferenceFile::TryWrite(const std::string& text, std::string& error) const {
+    if (!WriteTemporary(text, error)) return false;
+    ::unlink(temporary().c_str());
     return true;
 }
 

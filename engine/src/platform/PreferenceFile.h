@@ -29,6 +29,9 @@ public:
     // Writes a temporary file beside the target, flushes it, renames it over the target and
     // flushes the folder. The target's permission bits (and owner, when allowed) are kept.
     bool WriteAtomically(const std::string& text, std::string& error) const;
+    // A save's writing short of its rename: the temporary file written, flushed and removed again,
+    // so a folder that cannot be written or a full disk shows before anything is at stake.
+    bool TryWrite(const std::string& text, std::string& error) const;
     // Renames the target to "<target>.<label>-<date>-<time>", never over an existing name.
     std::optional<std::string> MoveAside(const std::string& label, std::string& error) const;
     // Copies the target to "<target>.<label>-<date>-<time>", never over an existing name.
@@ -37,6 +40,9 @@ public:
     bool RemoveLeftTemporary() const;
 
 private:
+    // Writes and flushes the temporary file beside the target; on failure it is removed again.
+    bool WriteTemporary(const std::string& text, std::string& error) const;
+
     std::string _path;
     std::string _target;
     Kind _kind = Kind::Missing;

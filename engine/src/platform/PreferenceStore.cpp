@@ -290,6 +290,32 @@ void PreferenceStore::DeleteAll() {
     _dirty = true;
 }
 
+std::string PreferenceStore::Serialized() const {
+    json values = json::object();
+    for (const auto& [key, value] : _values) {
+        if (auto* i = std::get_if<int64_t>(&value))
+            values[key] = {{"int", *i}};
+        else if (auto* f = std::get_if<double>(&value))
+            values[key] = {{"float", *f}};
+        else
+            values[key] = {{"string", std::get<std::string>(value)}};
+    }
+    json doc = {{"format", kFormatName}, {"version", kFormatVersion}, {"values", values}};
+    // Text that is not valid UTF-8 is written with replacement characters rather than lost whole.
+    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+bool PreferenceStore::CheckSaving() {
+    if (_path.empty()) return true;
+    if (!_savesToFile) return false;
+    std::string error;
+    // As much text as a save would write, so a disk with room for an empty file but not this one fails.
+    if (_file->TryWrite(Serialized(), error)) return true;
+    _savesToFile = false;
+    Log::WarningF("Preferences cannot be saved: ", error, "; the game runs, but nothing is saved this run");
+    return false;
+}
+
 bool PreferenceStore::Save() {
     if (_path.empty()) {
         _dirty = false;
@@ -305,18 +331,7 @@ bool PreferenceStore::Save() {
         return false;
     }
 
-    json values = json::object();
-    for (const auto& [key, value] : _values) {
-        if (auto* i = std::get_if<int64_t>(&value))
-            values[key] = {{"int", *i}};
-        else if (auto* f = std::get_if<double>(&value))
-            values[key] = {{"float", *f}};
-        else
-            values[key] = {{"string", std::get<std::string>(value)}};
-    }
-    json doc = {{"format", kFormatName}, {"version", kFormatVersion}, {"values", values}};
-    // Text that is not valid UTF-8 is written with replacement characters rather than lost whole.
-    std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string text = Serialized();
 
     std::string error;
     if (_keepCopy && _file->kind() == PreferenceFile::Kind::Regular) {

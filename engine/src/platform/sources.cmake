@@ -2,6 +2,7 @@
 target_sources(engine PRIVATE
   src/platform/AdvertisingTypes.cpp
   src/platform/Application.cpp
+  src/platform/AssetCheck.cpp
   src/platform/AssetFolder.cpp
   src/platform/CommandLine.cpp
   src/platform/FramePacer.cpp

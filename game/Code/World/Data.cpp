@@ -15,4 +15,5 @@ void Data::ResetForTests() {
     jumpBooster = false;
     shield = false;
     autoTarget = false;
+    toldSavingIsOff = false;
 }

@@ -32,6 +32,8 @@ public:
     static inline bool jumpBooster = false;
     static inline bool shield = false;
     static inline bool autoTarget = false;
+    // Whether the player was told this launch that nothing is saved; a restart does not repeat it.
+    static inline bool toldSavingIsOff = false;
 
     // Back to the values of a fresh launch: for tests that start from a clean process state.
     static void ResetForTests();

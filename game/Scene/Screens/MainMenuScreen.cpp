@@ -1,8 +1,10 @@
 #include "Code/Ui/GuiPointerListener.h"
+#include "Code/Ui/SavingNotice.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 // The title over a dusk street, the runner fleeing the laser on the left, and the menu's buttons on
 // the right: Start wide on top, the other four in two columns under it.
@@ -39,6 +41,17 @@ void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::Gam
                                    ScreenKit::Look::Danger);
     ScreenKit::WithIcon(s, exit, "Images/Ui/Screens/IconExit");
     ScreenKit::Send(exit, services, "ExitGame");
+
+    // Along the bottom, under everything: shown only when the game cannot save.
+    engine::GameObject& saving = s.CreateObject("SavingNotice", &screen);
+    saving.AddComponent<engine::ui::RectTransform>().Stretch();
+    engine::GameObject& notice = s.CreateObject("Notice", &saving);
+    notice.AddComponent<engine::ui::RectTransform>().Stretch();
+    ScreenKit::Fill(s, notice, "Backing", ScreenKit::kPanel, {0, 460}, {1640, 100});
+    ScreenKit::Label(s, notice, "Text", SavingNotice::kText, {0, 460}, {1600, 90}, 40).color =
+        ScreenKit::kWarning;
+    notice.SetActive(false);
+    saving.AddComponent<SavingNotice>().notice = &notice;
 
     ScreenKit::SetBack(screen, exit);
     ScreenKit::SetFirst(screen, start);

@@ -1,11 +1,13 @@
 # Tests of the engine's platform area.
 target_sources(engine_tests PRIVATE
+  engine/platform/AssetCheckTest.cpp
   engine/platform/AssetFolderTest.cpp
   engine/platform/CommandLineTest.cpp
   engine/platform/FramePacerTest.cpp
   engine/platform/InputScriptTest.cpp
   engine/platform/InputSystemTest.cpp
   engine/platform/LoadedLibrariesTest.cpp
+  engine/platform/PreferenceSavingCheckTest.cpp
   engine/platform/PreferenceStoreTest.cpp
   engine/platform/SdlInputSourceTest.cpp
   engine/platform/StopSignalTest.cpp

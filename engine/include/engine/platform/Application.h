@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,9 @@ struct GameDescription {
     std::string organisation;
     std::string name;
     std::function<void(Engine&)> registerScenes;
+    // What the data folder must hold for the game to start (AssetCheck's entries); without it the
+    // run stops at once, naming what is missing, with status 1.
+    std::vector<std::string> requiredAssets;
 };
 
 // Owns the engine for one run of the program and drives its frame loop, in a

@@ -51,6 +51,11 @@ public:
     // Writes everything now. Returns false (with a warning) when the file cannot be written;
     // the previous file is then left as it was. Returns false quietly when saving is off.
     bool Save();
+    // Tries a save's writing without replacing the file (the temporary file written, flushed and
+    // removed), so a folder that cannot be written or a full disk is known at launch, not at the
+    // first save. On failure one warning, and saving is off for the run (`savesToFile()` false).
+    // Returns whether saves can be written; true for a store in memory.
+    bool CheckSaving();
     // Reads the file again, dropping unsaved changes.
     void Reload();
 
@@ -58,7 +63,8 @@ public:
     bool dirty() const { return _dirty; }
     size_t size() const { return _values.size(); }
     // False when the file the path names must not be written (it is not a regular file, it is
-    // of another format or a newer version, or it is damaged and could not be moved aside).
+    // of another format or a newer version, or it is damaged and could not be moved aside), or
+    // when CheckSaving found that it cannot be.
     bool savesToFile() const { return _savesToFile; }
     // Where the last damaged file was moved, if any.
     const std::optional<std::string>& setAsidePath() const { return _setAside; }
@@ -71,6 +77,8 @@ private:
     using Value = std::variant<int64_t, double, std::string>;
 
     void Load();
+    // The file's text for everything held now.
+    std::string Serialized() const;
     void Parse(const std::string& text);
     void SetAside(const std::string& reason);
     void LeaveAlone(const std::string& reason);

@@ -1,0 +1,18 @@
+#include "Code/Ui/SavingNotice.h"
+
+#include "Code/Utilits/GameTrace.h"
+#include "Code/World/Data.h"
+#include "engine/platform/PreferenceStore.h"
+
+void SavingNotice::OnEnable() {
+    engine::GameObject* shown = notice.Get();
+    if (!shown) return;
+    const engine::PreferenceStore* store = engine().GetService<engine::PreferenceStore>();
+    const bool unsaved = store && !store->savesToFile();
+    // Once a launch: a restarted game builds a new menu, and the player has been told already.
+    const bool tell = unsaved && !Data::toldSavingIsOff;
+    shown->SetActive(tell);
+    if (!tell) return;
+    Data::toldSavingIsOff = true;
+    GameTrace::Line("the main menu says progress will not be kept");
+}
