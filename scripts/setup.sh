@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 
 missing=()
