@@ -1,9 +1,10 @@
-// An animation clip file as the animator library reads a clip a controller names by path.
+// An animation clip file as the engine's animator library reads a clip a controller names by path,
+// loading the sprites it keys.
 #include "ScratchFolder.h"
 
 #include "engine/anim/AnimatorLibrary.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,15 +23,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Scratch().Write("Resources/Animators/UsesClip.json",
                     R"({"defaultState": "Play", "clips": ["Clips/Fuzz"],
                         "states": [{"name": "Play", "clip": "Fuzz"}]})");
+    Scratch().Write("Resources/Sprites/A.svg", R"(<svg width="20" height="40"><g/></svg>)");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scratch().Write("Resources/Clips/Fuzz.json", data, size);
-    engine::Resources resources;
-    resources.SetAssetRoot(Scratch().path().string());
-    engine::AnimatorLibrary library(resources);
-    if (auto controller = library.Load("Animators/UsesClip"))
+    // An engine of its own for each input: the library reads every file once and keeps it.
+    engine::Engine engine;
+    engine.resources().SetAssetRoot(Scratch().path().string());
+    if (auto controller = engine::AnimatorLibrary::Of(engine).Load("Animators/UsesClip"))
         for (const engine::AnimationClip& clip : controller->clips())
             if (!(clip.length() >= engine::AnimationClip::kMinLength)) __builtin_trap();
     return 0;
