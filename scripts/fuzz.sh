@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 jobs="${JOBS:-4}"
 build="${FUZZ_BUILD:-build-fuzz}"
+bash scripts/setup.sh
 
 targets=(preference_file sound_bank animator_controller animation_clip picture_header
          input_script dialog shop_item player_name)
