@@ -12,6 +12,11 @@ function(ll_configure_target target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(LL_FUZZ)
+    # Coverage for the fuzzer in every library; only the fuzz targets link libFuzzer's main.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+  endif()
 endfunction()
 
 # Libraries are linked into sanitized executables; the executables carry the

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 
 missing=()

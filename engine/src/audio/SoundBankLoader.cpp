@@ -298,7 +298,8 @@ private:
     void Parse(size_t i) {
         try {
             _docs[i] = json::parse(_sources[i].text);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {
+            // Not only a syntax error: a number too large for a double is thrown as out of range.
             Fail(i, std::string("not valid JSON (") + e.what() + ")");
             return;
         }

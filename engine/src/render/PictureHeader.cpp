@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -150,20 +151,33 @@ std::optional<PictureHeader> PictureHeader::Read(const std::string& file, std::s
         return std::nullopt;
     }
     if (EndsWith(file, ".png")) {
-        unsigned char head[24] = {};
-        in.read(reinterpret_cast<char*>(head), sizeof(head));
+        char head[24] = {};
+        in.read(head, sizeof(head));
+        return Check(file, std::string_view(head, static_cast<size_t>(in.gcount())), error);
+    }
+    // Read whole: a file cut short must be caught here, as the rasteriser draws
+    // whatever it parsed before the cut without a word.
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Check(file, text, error);
+}
+
+std::optional<PictureHeader> PictureHeader::Check(std::string_view fileName, std::string_view bytes,
+                                                  std::string& error) {
+    if (EndsWith(fileName, ".png")) {
         static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-        if (in.gcount() != 24 || !std::equal(std::begin(kSignature), std::end(kSignature), head) ||
-            std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR") {
+        if (bytes.size() < 24 ||
+            !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin(),
+                        [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); }) ||
+            bytes.substr(12, 4) != "IHDR") {
             error = "is not a PNG file";
             return std::nullopt;
         }
-        auto be32 = [&](int at) {
-            return (static_cast<uint32_t>(head[at]) << 24) | (static_cast<uint32_t>(head[at + 1]) << 16) |
-                   (static_cast<uint32_t>(head[at + 2]) << 8) | static_cast<uint32_t>(head[at + 3]);
+        auto be32 = [&](size_t at) {
+            auto byte = [&](size_t i) {
+                return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+            };
+            return (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
         };
-        PictureHeader h;
-        h.size = {static_cast<int>(be32(16)), static_cast<int>(be32(20))};
         if (be32(16) == 0 || be32(20) == 0) {
             error = "has no pixels";
             return std::nullopt;
@@ -174,15 +188,13 @@ std::optional<PictureHeader> PictureHeader::Read(const std::string& file, std::s
                     " pixels, more than " + std::to_string(kMaxSide) + " a side";
             return std::nullopt;
         }
+        PictureHeader h;
         h.size = {static_cast<int>(be32(16)), static_cast<int>(be32(20))};
         return h;
     }
-    // Read whole: a file cut short must be caught here, as the rasteriser draws
-    // whatever it parsed before the cut without a word.
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::optional<PictureHeader> h = ParseSvg(text, error);
+    std::optional<PictureHeader> h = ParseSvg(bytes, error);
     if (!h) return h;
-    if (std::optional<std::string> fault = IncompleteXml(text)) {
+    if (std::optional<std::string> fault = IncompleteXml(bytes)) {
         error = "is not a whole SVG document: " + *fault;
         return std::nullopt;
     }

@@ -26,6 +26,10 @@ struct PictureHeader {
 
     // Empty with `error` set when the file is not a readable SVG or PNG.
     static std::optional<PictureHeader> Read(const std::string& file, std::string& error);
+    // The same check on a file's bytes (a PNG's first 24 are enough), chosen by the name's
+    // extension as Read chooses it: nothing reaches the image decoder that fails it.
+    static std::optional<PictureHeader> Check(std::string_view fileName, std::string_view bytes,
+                                              std::string& error);
     static std::optional<PictureHeader> ParseSvg(std::string_view text, std::string& error);
     // Empty when the text is a whole XML document: every element closed, the root
     // last. Otherwise what is wrong (a cut-off file ends inside an element).

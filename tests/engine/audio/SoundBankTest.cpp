@@ -157,12 +157,14 @@ const std::string kNearerThanDefaultFar =
     WithEvent(R"({"path": "event:/Broken", "spatial": {"minDistance": 40}, "layers": [{"sound": "beep"}]})");
 const std::string kMinAboveDefaultMax =
     WithEvent(R"({"path": "event:/Broken", "parameters": [{"name": "Level", "min": 5}], "layers": [{"sound": "beep"}]})");
+const std::string kHugeNumber = Bank(R"("buses": [{"path": "bus:/Broken", "volume": 1e999}])");
 const std::string kTopLevel = Bank(R"("buses": [{"path": "bus:/Broken"}], "event": [])");
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, DamagedBank,
     ::testing::Values(
         Damage{"not JSON", kNotJson.c_str(), {"not valid JSON"}},
+        Damage{"number beyond a double", kHugeNumber.c_str(), {"not valid JSON", "number overflow"}},
         Damage{"word for a number", kFadeWord.c_str(), {"events[0].fadeOut", "expected a number, got a string"}},
         Damage{"unknown sound", kNoSound.c_str(), {"events[0].layers[0].sound", "no sound named \"boop\""}},
         Damage{"unknown bus", kNoBus.c_str(), {"events[0].bus", "no bus named \"bus:/Nowhere\""}},
@@ -189,6 +191,23 @@ INSTANTIATE_TEST_SUITE_P(
         for (const char* c = p.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
+
+// Inputs the fuzzer once crashed the loader with (docs/hardening.md): each is now a bank left out.
+TEST(SoundBanks, WhatTheFuzzerFoundIsLeftOutWithAnError) {
+    const std::filesystem::path folder = std::filesystem::path(LL_FUZZ_REGRESSIONS) / "sound_bank";
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto audio = LengthsOnly();
+        engine::LogCapture log;
+        const std::string error = audio->LoadBankText("Found.json", text.str());
+        EXPECT_EQ(error.rfind("Found.json: ", 0), 0u) << entry.path() << ": " << error;
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0);
+}
 
 TEST(SoundBanks, ABankMayRouteToABusAnotherBankDefines) {
     auto audio = LengthsOnly();
