@@ -38,6 +38,7 @@ sanitize: setup
 bench: build
 	./$(BUILD)/bench/engine_bench
 	./$(BUILD)/bench/game_bench
+	./$(BUILD)/bench/arena_bench
 
 install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
