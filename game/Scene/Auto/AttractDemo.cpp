@@ -54,6 +54,8 @@ void AttractDemo::OnFrame() {
     case AutoPlaySession::Mode::Off:
         break;
     }
+    // Without an input system there is no one to wait for, and no keys for the built-in player.
+    if (!_input) return;
     const MenuControler* menus = _menus.Get();
     const engine::GameObject* menu = menus ? menus->menu.Get() : nullptr;
     if (touched || !menu || !menu->activeInHierarchy()) {
