@@ -39,6 +39,7 @@ bool AutoPlayer::Screens() {
     if (!game || !menus) return false;
     // The screen on top, and the keys that answer it: a person's way through each.
     const engine::GameObject* shown = nullptr;
+    bool once = false;
     std::array<engine::Scancode, 3> keys{engine::Scancode::Return, engine::Scancode::Unknown,
                                          engine::Scancode::Unknown};
     if (Shown(menus->nameForm)) {
@@ -47,6 +48,9 @@ bool AutoPlayer::Screens() {
         keys[0] = engine::Scancode::Backspace;
     } else if (Shown(game->advertising)) {
         shown = game->advertising.Get();
+        // Watched once: the offer stays under the advertisement until it has played, and a
+        // second Watch would ask for another.
+        once = true;
     } else if (Shown(game->deadMenu)) {
         shown = game->deadMenu.Get();
     } else if (Shown(menus->gameMenu)) {
@@ -72,7 +76,7 @@ bool AutoPlayer::Screens() {
         Press(keys[static_cast<size_t>(_screenStep)]);
         ++_screenStep;
         _screenFrames = kReadScreen - 10;
-    } else {
+    } else if (!once) {
         // Pressed and still there (a press that did not take): read it again and press again.
         _screenStep = 0;
         _screenFrames = 0;
