@@ -277,10 +277,10 @@ endforeach()
 
 # Half a minute on the main menu without a touch: the attract demo plays a run; a key brings the
 # main menu back, and the saved state is the player's again.
-ll_scenario(attract_demo FRAMES 4560 INPUT leave-the-demo.txt
+ll_scenario(attract_demo FRAMES 8160 INPUT leave-the-demo.txt
   EXPECT "Attract demo starts" "Autoplay on a throwaway copy of the saved state" "Autoplay: the built-in player plays"
-         "run started" "reward coin" "Player state PlayerStateDeath" "screen NameForm shown" "screen NameForm hidden"
-         "Autoplay: the built-in player plays" "run started" "Attract demo ends: back to the main menu"
+         "run started" "Player state PlayerStateDeath" "screen NameForm shown" "screen NameForm hidden"
+         "Autoplay: the built-in player plays" "run started" "reward coin" "Attract demo ends: back to the main menu"
          "the saved state is the player's again"
   REJECT "Attract demo ends.*Autoplay: the built-in player plays")
 
@@ -288,8 +288,8 @@ ll_scenario(attract_demo FRAMES 4560 INPUT leave-the-demo.txt
 # file as it was.
 add_test(NAME scenario_attract_demo_leaves_the_saves
   COMMAND ${CMAKE_COMMAND} -DLASERLINE=$<TARGET_FILE:laserline> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenario-demo-saves
-          -DSEED=7 -DFRAMES=4560 -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/scenarios/leave-the-demo.txt
-          "-DEXPECT=Attract demo starts;reward coin;screen NameForm shown;Attract demo ends"
+          -DSEED=7 -DFRAMES=8160 -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/scenarios/leave-the-demo.txt
+          "-DEXPECT=Attract demo starts;screen NameForm shown;reward coin;Attract demo ends"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/DemoLeavesSaves.cmake)
 set_tests_properties(scenario_attract_demo_leaves_the_saves PROPERTIES TIMEOUT 120)
 

@@ -118,8 +118,10 @@ void AutoPlayer::Run(PlayerControler& player) {
     const engine::Rigidbody* body = player.body.Get();
     const float vy = body ? body->velocity().y : 0.0f;
     const bool grounded = std::fabs(vy) < 0.01f;
-    // In the air it runs on, so a jump carries it over a wide pit.
-    _hands.Stick({portalOpen || !grounded || feet.x < kKeepX ? 1.0f : 0.0f, 0});
+    // Over a pit it runs on, so a jump carries it across a wide one; else back to its place.
+    float run = feet.x < kKeepX - 0.5f ? 1.0f : feet.x > kKeepX + 0.5f ? -1.0f : 0.0f;
+    if (portalOpen || (!grounded && sight.pit)) run = 1.0f;
+    _hands.Stick({run, 0});
 
     if (sight.enemyInReach && _swordWait == 0) {
         Press(engine::Scancode::E);

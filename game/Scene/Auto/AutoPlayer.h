@@ -21,7 +21,7 @@ public:
     static constexpr int kReadScreen = 45;
     static constexpr int kSwordEvery = 20;
     static constexpr int kDroneEvery = 60;
-    // Where on the street the runner keeps, in units from the view's left edge.
+    // Where on the street the runner keeps (the view runs from 0.5 to 40).
     static constexpr float kKeepX = 18.0f;
 
     bool fighting() const { return _fighting; }

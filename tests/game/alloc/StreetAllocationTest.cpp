@@ -133,8 +133,8 @@ bool AutoPlayedASteadyStreet(uint64_t seed, int& allocations) {
     // Running, past the run's first arch (which brings the laser in), in the same scene.
     const auto alive = [&] { return player && game && !player->inDeathState && game->objectSpeed > 0; };
     for (int i = 0; i < 60 * 60 && !alive(); ++i) e.StepFrames(1, 1.0 / 60.0);
-    // Warmed up: the start street gone, the pools at their sizes.
-    e.StepFrames(60 * 20, 1.0 / 60.0);
+    // Warmed up: the start street gone and joined to the pools, the pools at their sizes.
+    e.StepFrames(60 * 60, 1.0 / 60.0);
     bool steady = alive();
     if (steady) {
         g_allocations = 0;
