@@ -30,9 +30,9 @@ void AttractDemo::OnInput(const engine::InputEvent& event) {
         // The boss fighter's keys and stick are not marked as the built-in player's: while it
         // plays, its own kinds of event are left out.
         const AutoPlayer* player = _player.Get();
-        const bool fighterKind = event.type == T::Stick || ((event.type == T::KeyDown || event.type == T::KeyUp) &&
-                                                            (event.key == engine::Scancode::Space ||
-                                                             event.key == engine::Scancode::E));
+        const bool fighterKind = event.type == T::Stick ||
+                                 ((event.type == T::KeyDown || event.type == T::KeyUp) &&
+                                  (event.key == engine::Scancode::Space || event.key == engine::Scancode::E));
         if (player && player->fighting() && fighterKind) return;
     }
     _touched = true;

@@ -8,7 +8,9 @@ AutoPlaySession::State& AutoPlaySession::state() {
     return s;
 }
 
-AutoPlaySession::Mode AutoPlaySession::mode() { return state().mode; }
+AutoPlaySession::Mode AutoPlaySession::mode() {
+    return state().mode;
+}
 
 void AutoPlaySession::PlayFromCommandLine(bool keepSaves) {
     state().mode = Mode::CommandLine;
@@ -44,4 +46,6 @@ void AutoPlaySession::EndDemo(engine::Engine& engine) {
     engine.LoadScene(0);
 }
 
-void AutoPlaySession::ResetForTests() { state() = State{}; }
+void AutoPlaySession::ResetForTests() {
+    state() = State{};
+}

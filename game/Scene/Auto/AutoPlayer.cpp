@@ -31,7 +31,9 @@ void AutoPlayer::OnFirstFrame() {
     engine::Log::Info("Autoplay: the built-in player plays");
 }
 
-void AutoPlayer::Press(engine::Scancode key) { _hands.Tap(key); }
+void AutoPlayer::Press(engine::Scancode key) {
+    _hands.Tap(key);
+}
 
 bool AutoPlayer::Screens() {
     Game* game = _game.Get();
@@ -72,7 +74,8 @@ bool AutoPlayer::Screens() {
     if (!shown) return false;
     _hands.Stick({0, 0});
     if (++_screenFrames < kReadScreen) return true;
-    if (_screenStep < static_cast<int>(keys.size()) && keys[static_cast<size_t>(_screenStep)] != engine::Scancode::Unknown) {
+    if (_screenStep < static_cast<int>(keys.size()) &&
+        keys[static_cast<size_t>(_screenStep)] != engine::Scancode::Unknown) {
         Press(keys[static_cast<size_t>(_screenStep)]);
         ++_screenStep;
         _screenFrames = kReadScreen - 10;

@@ -69,14 +69,16 @@ TEST_F(AttractDemoTest, AnyInputOfAPersonEndsTheDemo) {
         {"key", {engine::InputEvent::Key(engine::Scancode::Escape, true)}},
         {"mouse", {engine::InputEvent::PointerDown(engine::InputEvent::kMousePointer, {900, 500})}},
         {"touch", {engine::InputEvent::PointerDown(0, {900, 500})}},
-        {"pad", {engine::InputEvent::GamepadConnection(0, true),
-                 engine::InputEvent::GamepadButtonChange(0, engine::GamepadButton::A, true)}},
+        {"pad",
+         {engine::InputEvent::GamepadConnection(0, true),
+          engine::InputEvent::GamepadButtonChange(0, engine::GamepadButton::A, true)}},
     };
     for (const auto& [name, events] : cases) {
         SCOPED_TRACE(name);
         IntoTheDemo();
         Seconds(3);
-        for (const engine::InputEvent& e : events) input->Push(e);
+        for (const engine::InputEvent& e : events)
+            input->Push(e);
         Frames(3);
         EXPECT_FALSE(Demo());
         EXPECT_FALSE(BuiltInPlayer());
