@@ -2,6 +2,7 @@
 #include "Code/Ads/HouseAdvertising.h"
 #include "Code/Utilits/GameTrace.h"
 #include "Scene/QuickStart.h"
+#include "Scene/Auto/AutoPlaySession.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/CommandLine.h"
@@ -19,16 +20,24 @@ const char* const kGameUsage = "  --start               start the run at once, a
                                "  --apocalypse          start the run with the world in its apocalypse look\n"
                                "  --no-start-dialog     start the run without its opening dialog\n"
                                "  --at FRAME:ACTION     do a scenario action at a frame (see docs/game.md)\n"
+                               "  --autoplay            the built-in player plays, from the main menu on, saving nothing\n"
+                               "  --autoplay-saves      with --autoplay: its runs are saved like a person's\n"
                                "  --trace-game          log the run as a story: states, blows, rewards, pools, portals\n"
                                "  --ads-fail WHAT       the house advertisements fail to init, load or show\n";
 
 // Takes the game's own flags out of the command line; the rest goes to the engine.
 bool TakeGameFlags(std::vector<char*>& args, QuickStart::Settings& quick, std::string& error) {
     std::vector<char*> rest;
+    bool autoplay = false;
+    bool keepSaves = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--apocalypse") {
             quick.apocalypse = true;
+        } else if (arg == "--autoplay") {
+            autoplay = true;
+        } else if (arg == "--autoplay-saves") {
+            keepSaves = true;
         } else if (arg == "--start") {
             quick.start = true;
         } else if (arg == "--no-start-dialog") {
@@ -83,6 +92,11 @@ bool TakeGameFlags(std::vector<char*>& args, QuickStart::Settings& quick, std::s
             rest.push_back(args[i]);
         }
     }
+    if (keepSaves && !autoplay) {
+        error = "--autoplay-saves goes with --autoplay";
+        return false;
+    }
+    if (autoplay) AutoPlaySession::PlayFromCommandLine(keepSaves);
     args = std::move(rest);
     return true;
 }

@@ -195,6 +195,11 @@ target_sources(game PRIVATE
   Scene/Player/SpeechCloud.cpp
   Scene/QuickStart.cpp
   Scene/AutoFighter.cpp
+  Scene/Auto/AttractDemo.cpp
+  Scene/Auto/AutoPlaySession.cpp
+  Scene/Auto/AutoPlayer.cpp
+  Scene/Auto/StreetEyes.cpp
+  Scene/Auto/VirtualHands.cpp
   Scene/SceneKit.cpp
   Scene/Screens/ControlPanel.cpp
   Scene/Screens/EffectsCanvas.cpp

@@ -37,6 +37,9 @@
 #include "Code/Flags/Laser.h"
 #include "Code/World/Portal.h"
 #include "Scene/QuickStart.h"
+#include "Scene/Auto/AttractDemo.h"
+#include "Scene/Auto/AutoPlaySession.h"
+#include "Scene/Auto/AutoPlayer.h"
 #include "Scene/Sound/SoundZones.h"
 #include "Scene/Street/StartArea.h"
 #include "Scene/Street/StreetPools.h"
@@ -46,6 +49,8 @@
 #include "engine/render/Camera.h"
 
 void GameScene::Build(engine::Scene& scene) {
+    // Before the saved settings are read: the built-in player plays on a throwaway copy.
+    AutoPlaySession::PrepareStore(scene.engine());
     engine::GameObject& services = scene.CreateObject("Services");
     services.AddComponent<SaveLoadSettings>();
     auto& pools = services.AddComponent<PoolManager>();
@@ -150,6 +155,9 @@ void GameScene::Build(engine::Scene& scene) {
 
     // The scene control that turns the world to its apocalypse look.
     scene.CreateObject("Skin Test").AddComponent<test>();
+
+    scene.CreateObject("Attract Demo").AddComponent<AttractDemo>();
+    if (AutoPlaySession::playing()) scene.CreateObject("Auto Player").AddComponent<AutoPlayer>();
 
     if (QuickStart::settings().any()) {
         scene.CreateObject("Quick Start").AddComponent<QuickStart>().chosen = QuickStart::settings();

@@ -11,6 +11,7 @@ target_sources(game_tests PRIVATE
   game/Arena/ArenaTest.cpp
   game/Arena/DamageRelayTest.cpp
   game/Arena/DisplacerTest.cpp
+  game/Auto/AttractDemoTest.cpp
   game/Enemies/SuccubTest.cpp
   game/EventBusTest.cpp
   game/GameLayersTest.cpp

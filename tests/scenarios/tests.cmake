@@ -295,3 +295,33 @@ foreach(seed 1 2 4)
            "end of the game: black, end text shown" "end of the game: name form" "screen NameForm shown"
     REJECT "the arena floor hurts NecroSkeleton" "Player state PlayerStateDeath")
 endforeach()
+
+# The built-in player from the command line: from the main menu into a run, past an arch, and on
+# until it dies or reaches the boss portal; a few seeds, so no one street's luck carries it.
+foreach(seed 1 2 3)
+  ll_scenario(autoplay_seed_${seed} FRAMES 6000 SEED ${seed} EXTRA --autoplay
+    EXPECT "Autoplay on a throwaway copy of the saved state" "Autoplay: the built-in player plays" "run started"
+           "speed up to 5" "(Player state PlayerStateDeath|BossPortal)")
+endforeach()
+
+# Half a minute on the main menu without a touch: the attract demo plays a run; a key brings the
+# main menu back, and the saved state is the player's again.
+ll_scenario(attract_demo FRAMES 8160 INPUT leave-the-demo.txt
+  EXPECT "Attract demo starts" "Autoplay on a throwaway copy of the saved state" "Autoplay: the built-in player plays"
+         "run started" "Player state PlayerStateDeath" "screen NameForm shown" "screen NameForm hidden"
+         "Autoplay: the built-in player plays" "run started" "reward coin" "Attract demo ends: back to the main menu"
+         "the saved state is the player's again"
+  REJECT "Attract demo ends.*Autoplay: the built-in player plays")
+
+# The same demo, whose runner collects coins and enters the name form, leaves the preference
+# file as it was.
+add_test(NAME scenario_attract_demo_leaves_the_saves
+  COMMAND ${CMAKE_COMMAND} -DLASERLINE=$<TARGET_FILE:laserline> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenario-demo-saves
+          -DSEED=7 -DFRAMES=8160 -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/scenarios/leave-the-demo.txt
+          "-DEXPECT=Attract demo starts;screen NameForm shown;reward coin;Attract demo ends"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/DemoLeavesSaves.cmake)
+set_tests_properties(scenario_attract_demo_leaves_the_saves PROPERTIES TIMEOUT 120)
+
+# With --autoplay-saves the built-in player's runs are saved like a person's: no throwaway copy.
+ll_scenario(autoplay_saves FRAMES 300 EXTRA --autoplay --autoplay-saves
+  EXPECT "Autoplay: the built-in player plays" "run started" REJECT "throwaway")

@@ -15,7 +15,11 @@ namespace {
 bool Finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 } // namespace
 
-Rigidbody::Rigidbody(BodyType type) : _type(type) {}
+Rigidbody::Rigidbody(BodyType type) : _type(type) {
+    // Room for a body's usual colliders: a pooled object's colliders joining its body on its
+    // first use in a run then allocate nothing.
+    _attached.reserve(4);
+}
 
 Rigidbody::~Rigidbody() {
     // Reached without a disable hook when the object was destroyed at once.

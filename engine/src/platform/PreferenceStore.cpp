@@ -57,6 +57,14 @@ PreferenceStore::PreferenceStore(std::string path) : _path(std::move(path)) {
 
 PreferenceStore::~PreferenceStore() = default;
 
+std::shared_ptr<PreferenceStore> PreferenceStore::ThrowawayCopy() const {
+    auto copy = std::make_shared<PreferenceStore>();
+    copy->_values = _values;
+    // Warnings already given about this file's keys are not given again for the copy.
+    copy->_warnedKeys = _warnedKeys;
+    return copy;
+}
+
 std::string PreferenceStore::DefaultPath(const std::string& organisation, const std::string& application,
                                          const std::string& fileName) {
     char* base = SDL_GetPrefPath(organisation.c_str(), application.c_str());

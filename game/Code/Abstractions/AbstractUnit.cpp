@@ -46,7 +46,8 @@ void AbstractUnit::PlaySound(engine::AudioSource* source, const engine::AudioCli
 void AbstractUnit::Hit(int value, DeathType type) {
     hp -= static_cast<float>(value);
     deathType = type;
-    engine::Log::InfoF("Hit unit ", gameObject().name());
+    // Told only in the traced story: a line built for every blow would allocate in steady play.
+    GameTrace::Line("Hit unit ", gameObject().name());
     GameTrace::Line("blow ", static_cast<int>(type), " on ", gameObject().name(), ", hp ", hp);
 }
 

@@ -472,3 +472,30 @@ TEST_F(Preferences, AFileOfAnotherFormatOrANewerVersionIsLeftAsItIs) {
 }
 
 } // namespace
+
+// A throwaway copy reads what the store holds, and whatever is written to it and saved stays in
+// memory: the file and the store it was copied from are as they were.
+TEST_F(Preferences, AThrowawayCopyReadsTheStoreAndNeverWritesTheFile) {
+    {
+        PreferenceStore store(path);
+        store.SetInt("Coins", 120);
+        store.SetString("LeaderName 0", "Ana");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = ReadFile(path);
+    PreferenceStore store(path);
+    std::shared_ptr<PreferenceStore> copy = store.ThrowawayCopy();
+    EXPECT_EQ(copy->GetInt("Coins"), 120);
+    EXPECT_EQ(copy->GetString("LeaderName 0"), "Ana");
+    EXPECT_TRUE(copy->path().empty());
+
+    copy->SetInt("Coins", 999);
+    copy->SetString("LeaderName 0", "Demo");
+    copy->DeleteKey("Missing");
+    EXPECT_TRUE(copy->Save());
+    EXPECT_EQ(store.GetInt("Coins"), 120);
+    EXPECT_EQ(store.GetString("LeaderName 0"), "Ana");
+    EXPECT_FALSE(store.dirty());
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(log.WarningCount(), 0);
+}

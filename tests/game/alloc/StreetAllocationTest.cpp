@@ -5,10 +5,13 @@
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Units/Succub/SuccubControler.h"
 #include "Code/World/Game.h"
+#include "Scene/Auto/AutoPlaySession.h"
 #include "Scene/GameScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
+#include "engine/platform/InputSystem.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cstdlib>
 #include <new>
@@ -106,6 +109,53 @@ TEST(StreetSteadyPlay, APlayerRunningAndJumpingAllocatesNothing) {
     uint64_t seed = 1;
     while (seed <= 24 && !PlayedASteadyStreet(seed, allocations)) ++seed;
     ASSERT_LE(seed, 24u) << "no street of the first 24 seeds lets a hopping player through";
+    EXPECT_EQ(allocations, 0) << "seed " << seed;
+}
+
+// The built-in player on the street, from the main menu's Start on, as `--autoplay` plays it:
+// once the run is warmed up, its looking (queries into the world's buffers) and its keys and
+// stick (events in the input system's kept queue) allocate nothing over 2,000 frames. The
+// enemies' blows would bring the resurrection offer and its advertisement, and a fall reloads
+// the scene; neither is steady play: the player outlasts the blows, and the test plays the first
+// seeded street on which the built-in player runs through the counted frames without a fall.
+bool AutoPlayedASteadyStreet(uint64_t seed, int& allocations) {
+    // Not captured: a captured line is a copy the test makes, and blows on enemies are logged.
+    engine::Log::SetStdoutEnabled(false);
+    AutoPlaySession::PlayFromCommandLine(false);
+    engine::Engine e;
+    e.AddSystem<engine::InputSystem>();
+    e.AddSystem<engine::ui::UiSystem>(e);
+    LoadGame(e, seed);
+    // Handles read empty once a reload has taken the scene's player and run away.
+    const engine::Handle<PlayerControler> player = e.scene().FindFirstOfType<PlayerControler>();
+    const engine::Handle<Game> game = SceneService<Game>::Get(false);
+    player->hp = player->maxHp = 1e6f;
+    // Running, past the run's first arch (which brings the laser in), in the same scene.
+    const auto alive = [&] { return player && game && !player->inDeathState && game->objectSpeed > 0; };
+    for (int i = 0; i < 60 * 60 && !alive(); ++i) e.StepFrames(1, 1.0 / 60.0);
+    // Warmed up: the start street gone and joined to the pools, the pools at their sizes.
+    e.StepFrames(60 * 60, 1.0 / 60.0);
+    bool steady = alive();
+    if (steady) {
+        g_allocations = 0;
+        g_counting = true;
+        for (int i = 0; i < 2000 && steady; ++i) {
+            e.StepFrames(1, 1.0 / 60.0);
+            steady = alive();
+        }
+        g_counting = false;
+        allocations = static_cast<int>(g_allocations);
+    }
+    AutoPlaySession::ResetForTests();
+    engine::Log::SetStdoutEnabled(true);
+    return steady;
+}
+
+TEST(StreetSteadyPlay, TheBuiltInPlayerAllocatesNothing) {
+    int allocations = -1;
+    uint64_t seed = 1;
+    while (seed <= 24 && !AutoPlayedASteadyStreet(seed, allocations)) ++seed;
+    ASSERT_LE(seed, 24u) << "the built-in player lives through 2,000 frames on none of the first 24 streets";
     EXPECT_EQ(allocations, 0) << "seed " << seed;
 }
 

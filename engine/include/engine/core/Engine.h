@@ -85,6 +85,11 @@ public:
     template <class S> void SetService(std::shared_ptr<S> service) {
         _services[std::type_index(typeid(S))] = std::static_pointer_cast<void>(service);
     }
+    // The service shared, for a caller that sets another in its place and puts it back later.
+    template <class S> std::shared_ptr<S> GetServiceShared() const {
+        auto it = _services.find(std::type_index(typeid(S)));
+        return it == _services.end() ? nullptr : std::static_pointer_cast<S>(it->second);
+    }
     template <class S> S* GetService() const {
         auto it = _services.find(std::type_index(typeid(S)));
         return it == _services.end() ? nullptr : static_cast<S*>(it->second.get());

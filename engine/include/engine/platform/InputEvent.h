@@ -44,6 +44,9 @@ struct InputEvent {
     GamepadButton button = GamepadButton::A;
     GamepadAxis axis = GamepadAxis::LeftX;
     float value = 0;
+    // Pushed by a built-in player rather than a device or a script: what watches for a person's
+    // hand leaves it out.
+    bool automatic = false;
 
     // UTF-8 text typed at once; kept inline so queuing an event allocates nothing.
     std::string_view text() const { return {_text.data(), _textLength}; }

@@ -25,6 +25,10 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
+    // A store in memory holding the same values, which never writes a file: a run that must
+    // leave the player's saves alone plays on it.
+    std::shared_ptr<PreferenceStore> ThrowawayCopy() const;
+
     // The per-user data folder of the platform, with the file name appended.
     static std::string DefaultPath(const std::string& organisation, const std::string& application,
                                    const std::string& fileName);

@@ -18,7 +18,12 @@ void DronStateMachine::OnCreate() {
     _poolManager = SceneService<PoolManager>::Get(false);
 }
 
-void DronStateMachine::OnFirstFrame() { _player = scene().FindFirstOfType<PlayerControler>(); }
+void DronStateMachine::OnFirstFrame() {
+    _player = scene().FindFirstOfType<PlayerControler>();
+    // Room for every enemy the street holds at once, so the first search of a crowded street
+    // does not grow the list in the middle of a run.
+    _found.reserve(64);
+}
 
 void DronStateMachine::SearchingTarget() {
     target.Reset();

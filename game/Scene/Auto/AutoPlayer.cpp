@@ -1,0 +1,151 @@
+#include "Scene/Auto/AutoPlayer.h"
+
+#include "Code/Ui/MenuControler.h"
+#include "Code/Ui/TutorialControler.h"
+#include "Code/Units/Player/PlayerControler.h"
+#include "Code/Utilits/GameTrace.h"
+#include "Code/World/Game.h"
+#include "Scene/Arena/ArenaTuning.h"
+#include "Scene/AutoFighter.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/InputSystem.h"
+
+#include <cmath>
+
+namespace {
+bool Shown(const engine::Handle<engine::GameObject>& screen) {
+    const engine::GameObject* o = screen.Get();
+    return o && o->activeInHierarchy();
+}
+} // namespace
+
+void AutoPlayer::OnFirstFrame() {
+    _game = SceneService<Game>::Get(false);
+    _menus = SceneService<MenuControler>::Find();
+    _tutorial = scene().FindFirstOfType<TutorialControler>(true);
+    _player = scene().FindFirstOfType<PlayerControler>(true);
+    _physics = engine().GetSystem<engine::PhysicsWorld>();
+    _hands.Attach(engine().GetSystem<engine::InputSystem>());
+    _eyes.Gather(scene());
+    engine::Log::Info("Autoplay: the built-in player plays");
+}
+
+void AutoPlayer::Press(engine::Scancode key) {
+    _hands.Tap(key);
+}
+
+bool AutoPlayer::Screens() {
+    Game* game = _game.Get();
+    MenuControler* menus = _menus.Get();
+    if (!game || !menus) return false;
+    // The screen on top, and the keys that answer it: a person's way through each.
+    const engine::GameObject* shown = nullptr;
+    bool once = false;
+    std::array<engine::Scancode, 3> keys{engine::Scancode::Return, engine::Scancode::Unknown,
+                                         engine::Scancode::Unknown};
+    if (Shown(menus->nameForm)) {
+        // Its back key skips it: the built-in player's score is not the player's to enter.
+        shown = menus->nameForm.Get();
+        keys[0] = engine::Scancode::Backspace;
+    } else if (Shown(game->advertising)) {
+        shown = game->advertising.Get();
+        // Watched once: the offer stays under the advertisement until it has played, and a
+        // second Watch would ask for another.
+        once = true;
+    } else if (Shown(game->deadMenu)) {
+        shown = game->deadMenu.Get();
+    } else if (Shown(menus->gameMenu)) {
+        shown = menus->gameMenu.Get();
+    } else if (TutorialControler* t = _tutorial.Get(); t && Shown(t->tutorial)) {
+        shown = t->tutorial.Get();
+    } else if (TutorialControler* tw = _tutorial.Get(); tw && Shown(tw->tutorialWindow)) {
+        // Its back key skips it.
+        shown = tw->tutorialWindow.Get();
+        keys[0] = engine::Scancode::Backspace;
+    } else if (Shown(menus->menu)) {
+        shown = menus->menu.Get();
+    }
+    if (shown != _screen) {
+        _screen = shown;
+        _screenFrames = 0;
+        _screenStep = 0;
+    }
+    if (!shown) return false;
+    _hands.Stick({0, 0});
+    if (++_screenFrames < kReadScreen) return true;
+    if (_screenStep < static_cast<int>(keys.size()) &&
+        keys[static_cast<size_t>(_screenStep)] != engine::Scancode::Unknown) {
+        Press(keys[static_cast<size_t>(_screenStep)]);
+        ++_screenStep;
+        _screenFrames = kReadScreen - 10;
+    } else if (!once) {
+        // Pressed and still there (a press that did not take): read it again and press again.
+        _screenStep = 0;
+        _screenFrames = 0;
+    }
+    return true;
+}
+
+void AutoPlayer::OnFrame() {
+    _hands.BeginFrame();
+    if (_swordWait > 0) --_swordWait;
+    if (_droneWait > 0) --_droneWait;
+    if (_jumpWait > 0) --_jumpWait;
+    if (Screens()) return;
+    PlayerControler* player = _player.Get();
+    if (!player || _fighting || !player->gameObject().activeInHierarchy()) return;
+    Run(*player);
+}
+
+void AutoPlayer::Run(PlayerControler& player) {
+    const glm::vec2 feet(player.gameObject().position());
+    if (feet.x >= ArenaTuning::kLeftWallX) {
+        // In the arena: the boss fighter plays from here, with the same hands.
+        _fighting = true;
+        _hands.Stick({0, 0});
+        if (!GetComponent<AutoFighter>()) gameObject().AddComponent<AutoFighter>();
+        GameTrace::Line("autoplay: the boss fighter takes over");
+        return;
+    }
+    Game* game = _game.Get();
+    if (!game || !_physics || player.inDeathState || game->isPause) {
+        _hands.Stick({0, 0});
+        return;
+    }
+    // The street comes to the runner: it keeps to the middle of the view, where it sees what
+    // comes in time, and runs on only when the world carries it back or the way out is ahead.
+    const engine::GameObject* portal = game->BossPortal.Get();
+    const bool portalOpen = portal && portal->activeInHierarchy();
+    const StreetEyes::Sight sight = _eyes.Look(*_physics, feet);
+    const engine::Rigidbody* body = player.body.Get();
+    const float vy = body ? body->velocity().y : 0.0f;
+    const bool grounded = std::fabs(vy) < 0.01f;
+    // Over a pit it runs on, so a jump carries it across a wide one; else back to its place.
+    float run = feet.x < kKeepX - 0.5f ? 1.0f : feet.x > kKeepX + 0.5f ? -1.0f : 0.0f;
+    if (portalOpen || (!grounded && sight.pit)) run = 1.0f;
+    _hands.Stick({run, 0});
+
+    if (sight.enemyInReach && _swordWait == 0) {
+        Press(engine::Scancode::E);
+        _swordWait = kSwordEvery;
+    }
+    if (sight.enemyAhead && _droneWait == 0) {
+        if (game->ultyChargeCount >= 3) {
+            Press(engine::Scancode::R);
+            _droneWait = kDroneEvery;
+        } else if (game->dronChargeCount >= 1) {
+            Press(engine::Scancode::Q);
+            _droneWait = kDroneEvery;
+        }
+    }
+    const bool danger = sight.pit || sight.block || sight.fire || sight.shot;
+    if (grounded && _jumpWait == 0 && (danger || (sight.coinAbove && !sight.enemyAhead))) {
+        Press(engine::Scancode::Space);
+        _jumpWait = 12;
+    } else if (!grounded && vy < -1.0f && sight.pit && _jumpWait == 0) {
+        // Coming down over a pit: the second jump.
+        Press(engine::Scancode::Space);
+        _jumpWait = 30;
+    }
+}

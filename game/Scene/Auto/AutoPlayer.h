@@ -1,0 +1,53 @@
+#pragma once
+#include "Scene/Auto/StreetEyes.h"
+#include "Scene/Auto/VirtualHands.h"
+#include "engine/core/Core.h"
+
+class Game;
+class MenuControler;
+class PlayerControler;
+class TutorialControler;
+
+// The built-in player (`--autoplay`, and the main menu's attract demo): plays the real game
+// through the keys and the stick a person has. It presses Start on the main menu, skips the
+// tutorial, runs the street jumping pits, blocks, fires and shots, cuts enemies in reach, sends
+// the drone and the ultimate at enemies ahead when charged, hops for coins overhead, takes the
+// resurrection offer, presses Restart on game over (Skip on the name form), runs into the boss
+// portal and, past the arena's left wall, hands the fight to an `AutoFighter` on its own object.
+// It never calls into the units or the screens: it only looks at the scene and pushes events.
+class AutoPlayer final : public engine::Component {
+public:
+    // Frames a screen is looked at before its key is pressed, as a person reads it first.
+    static constexpr int kReadScreen = 45;
+    static constexpr int kSwordEvery = 20;
+    static constexpr int kDroneEvery = 60;
+    // Where on the street the runner keeps (the view runs from 0.5 to 40).
+    static constexpr float kKeepX = 18.0f;
+
+    bool fighting() const { return _fighting; }
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    // True while a screen is up; presses its key once it has been read.
+    bool Screens();
+    void Run(PlayerControler& player);
+    void Press(engine::Scancode key);
+
+    engine::Handle<Game> _game;
+    engine::Handle<MenuControler> _menus;
+    engine::Handle<TutorialControler> _tutorial;
+    engine::Handle<PlayerControler> _player;
+    engine::PhysicsWorld* _physics = nullptr;
+    StreetEyes _eyes;
+    VirtualHands _hands;
+    const engine::GameObject* _screen = nullptr;
+    int _screenFrames = 0;
+    int _screenStep = 0;
+    int _swordWait = 0;
+    int _droneWait = 0;
+    int _jumpWait = 0;
+    bool _fighting = false;
+};

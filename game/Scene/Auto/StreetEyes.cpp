@@ -1,0 +1,62 @@
+#include "Scene/Auto/StreetEyes.h"
+
+#include "Code/World/Fire.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <cmath>
+
+namespace {
+constexpr uint32_t Layer(int n) {
+    return 1u << n;
+}
+// The ground, the roofs and the blocks the runner stands on or runs into.
+constexpr uint32_t kFooting = Layer(6) | Layer(13) | Layer(14);
+constexpr uint32_t kBlocks = Layer(6);
+constexpr uint32_t kEnemies = Layer(7) | Layer(8);
+constexpr uint32_t kShots = Layer(10);
+constexpr uint32_t kItems = Layer(15);
+// How far ahead the runner looks for each, in units: a jump at the world's speed clears a pit
+// when it leaves this close to the edge.
+constexpr float kPitAhead = 1.1f;
+constexpr float kBlockAhead = 1.4f;
+constexpr float kFireAhead = 1.6f;
+constexpr float kShotAhead = 3.0f;
+constexpr float kSwordReach = 1.8f;
+constexpr float kSeen = 9.0f;
+} // namespace
+
+void StreetEyes::Gather(engine::Scene& scene) {
+    std::vector<Fire*> found;
+    scene.FindAllOfType(found, true);
+    _fires.clear();
+    _fires.reserve(found.size());
+    for (Fire* f : found)
+        _fires.emplace_back(f);
+}
+
+StreetEyes::Sight StreetEyes::Look(engine::PhysicsWorld& physics, glm::vec2 feet) const {
+    Sight s;
+    const glm::vec2 ahead{feet.x + kPitAhead, feet.y + 0.3f};
+    s.pit = !physics.Raycast(ahead, {0, -1}, 1.5f, kFooting).collider;
+    s.block = physics.OverlapArea({feet.x + 0.35f, feet.y + 0.2f}, {feet.x + kBlockAhead, feet.y + 0.9f},
+                                  kBlocks) != nullptr;
+    s.shot = physics.OverlapArea({feet.x - 0.2f, feet.y + 0.1f}, {feet.x + kShotAhead, feet.y + 1.6f},
+                                 kShots) != nullptr;
+    s.enemyInReach = physics.OverlapArea({feet.x - 0.4f, feet.y - 0.2f},
+                                         {feet.x + kSwordReach, feet.y + 1.8f}, kEnemies) != nullptr;
+    s.enemyAhead = s.enemyInReach ||
+                   physics.OverlapArea({feet.x, feet.y - 1.0f}, {feet.x + kSeen, feet.y + 3.0f}, kEnemies);
+    s.coinAbove = physics.OverlapArea({feet.x + 0.5f, feet.y + 1.0f}, {feet.x + 2.5f, feet.y + 3.0f},
+                                      kItems) != nullptr;
+    for (const engine::Handle<Fire>& h : _fires) {
+        const Fire* f = h.Get();
+        if (!f || !f->gameObject().activeInHierarchy()) continue;
+        const float dx = f->gameObject().position().x - feet.x;
+        if (dx > 0.0f && dx < kFireAhead && std::fabs(f->gameObject().position().y - feet.y) < 1.0f) {
+            s.fire = true;
+            break;
+        }
+    }
+    return s;
+}
