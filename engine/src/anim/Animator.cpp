@@ -35,7 +35,13 @@ void Animator::OnDisable() {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
     _bindings.clear();
-    if (_controller) _bindings.resize(_controller->clips().size());
+    // Every clip's bindings get their room now: a clip first played in the middle of a run
+    // would otherwise allocate on that frame.
+    if (_controller) {
+        _bindings.resize(_controller->clips().size());
+        for (size_t i = 0; i < _bindings.size(); ++i)
+            _bindings[i].assign(_controller->clips()[i].tracks().size(), Binding{});
+    }
     _warnedEmpty = false;
     EnterState(_controller ? _controller->defaultState() : -1, 0);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <iterator>
 #include <exception>
 
 namespace engine {
@@ -198,6 +199,9 @@ void Scene::Create(Component& c) {
     if (c._created || c._destroyed) return;
     c._created = true;
     c._createdAt = _nextCreation++;
+    // Its type's message table is built now, as it comes into the scene, rather than by the
+    // first message sent to it, which may come in the middle of play.
+    _engine.MessagesOf(c);
     CallHook(c, &Component::OnCreate, "OnCreate");
 }
 
@@ -314,11 +318,14 @@ void Scene::FinishBuild() {
 void Scene::MergeIncoming() {
     if (_incoming.empty()) return;
     std::sort(_incoming.begin(), _incoming.end(), SortKey::Less);
-    const size_t middle = _ordered.size();
-    _ordered.insert(_ordered.end(), _incoming.begin(), _incoming.end());
+    // Merged into a kept second list, not in place: an in-place merge takes a fresh buffer
+    // each time, and components join in the middle of play (pooled objects, summons).
+    _merged.clear();
+    _merged.reserve(_ordered.size() + _incoming.size());
+    std::merge(_ordered.begin(), _ordered.end(), _incoming.begin(), _incoming.end(), std::back_inserter(_merged),
+               SortKey::Less);
+    _ordered.swap(_merged);
     _incoming.clear();
-    std::inplace_merge(_ordered.begin(), _ordered.begin() + static_cast<std::ptrdiff_t>(middle), _ordered.end(),
-                       SortKey::Less);
 }
 
 void Scene::RunPendingFirstFrames() {

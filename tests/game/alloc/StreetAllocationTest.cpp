@@ -5,8 +5,12 @@
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Units/Succub/SuccubControler.h"
 #include "Code/World/Game.h"
+#include "Code/Units/Necromant/NecromantControler.h"
+#include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
 #include "Scene/Auto/AutoPlaySession.h"
+#include "Scene/QuickStart.h"
 #include "Scene/GameScene.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/platform/InputSystem.h"
@@ -185,6 +189,71 @@ TEST(StreetSteadyPlay, ASuccubsRoundAllocatesNothing) {
     g_counting = false;
     EXPECT_TRUE(back) << "the succub went back to its pool";
     EXPECT_EQ(g_allocations, 0);
+}
+
+
+// The boss fight's final phase, played by the boss fighter through the keys and the stick: the
+// Necromant runs to its consoles, summons, jumps back and stands dazed, the skeletons run their
+// waypoints and the floor burns. Both sides are made unbreakable, so the cycle goes on. Once a
+// first cycle has warmed the pools and the summons' pictures up, a frame allocates nothing but
+// for the summons themselves: each is made fresh from its template, which allocates on the frame
+// it is made and its first frames of life.
+TEST(ArenaSteadyFight, AFinalPhaseFrameAllocatesNothingButTheSummons) {
+    engine::Log::SetStdoutEnabled(false);
+    QuickStart::Settings& quick = QuickStart::settings();
+    quick = {};
+    quick.start = true;
+    quick.startDialog = false;
+    quick.actions.push_back({2, "necromant-final"});
+    quick.actions.push_back({3, "autofight"});
+    engine::Engine e;
+    e.AddSystem<engine::InputSystem>();
+    // The fight waits on its clips: the animators run.
+    e.AddSystem<engine::AnimationSystem>();
+    e.AddSystem<engine::ui::UiSystem>(e);
+    LoadGame(e, 3);
+    e.StepFrames(5, 1.0 / 60.0);
+    const engine::Handle<NecromantControler> necromant = e.scene().FindFirstOfType<NecromantControler>();
+    const engine::Handle<PlayerControler> player = e.scene().FindFirstOfType<PlayerControler>();
+    ASSERT_TRUE(necromant && player);
+    necromant->hp = necromant->maxHp = 1e6f;
+    player->hp = player->maxHp = 1e6f;
+    for (int i = 0; i < 60 * 120 && necromant->summoned() < 6; ++i) e.StepFrames(1, 1.0 / 60.0);
+    ASSERT_GE(necromant->summoned(), 6) << "two summoning cycles within two minutes";
+
+    // The frame a summon is made or destroyed, and the next two.
+    constexpr int kSummonsFrames = 3;
+    std::vector<NecroSkeletonController*> summons;
+    summons.reserve(256);
+    const auto alive = [&] {
+        summons.clear();
+        e.scene().FindAllOfType(summons, true);
+        return summons.size();
+    };
+    // The last warm-up frame made a summon.
+    int counted = 0, summonFrames = 0, sinceSummon = 1;
+    long allocations = 0;
+    for (int i = 0; i < 2000 && necromant && player; ++i) {
+        const size_t before = alive();
+        g_allocations = 0;
+        g_counting = true;
+        e.StepFrames(1, 1.0 / 60.0);
+        g_counting = false;
+        if (alive() != before) sinceSummon = 0;
+        if (sinceSummon < kSummonsFrames) {
+            ++sinceSummon;
+            ++summonFrames;
+            continue;
+        }
+        ++counted;
+        allocations += static_cast<long>(g_allocations);
+    }
+    quick = {};
+    engine::Log::SetStdoutEnabled(true);
+    ASSERT_TRUE(necromant && player) << "the fight went on in the same scene";
+    EXPECT_GT(summonFrames, 0) << "the counted frames saw summons";
+    EXPECT_GT(counted, 1800);
+    EXPECT_EQ(allocations, 0) << "over " << counted << " frames without a summon";
 }
 
 } // namespace
