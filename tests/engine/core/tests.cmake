@@ -8,7 +8,8 @@ target_sources(engine_tests PRIVATE
   engine/core/SceneQueriesTest.cpp
 )
 
-# Taking from and returning to a pool must not allocate. Counting allocations means
+# Taking from and returning to a pool, copies joining in play and the first message to a
+# type must not allocate. Counting allocations means
 # replacing the global allocator, so this test has a program of its own; the
 # sanitizers bring their own allocator, so it is left out of their build.
 if(NOT LL_SANITIZE)

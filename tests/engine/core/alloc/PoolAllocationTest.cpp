@@ -115,4 +115,62 @@ TEST(PoolSteadyPlay, TakingAndReturningCopiesAllocatesNothing) {
     EXPECT_EQ(enables, 60 * 3 * 6); // three copies of six pieces switched on every frame
 }
 
+
+// Hears one message by name.
+class Listener final : public engine::Component {
+public:
+    int heard = 0;
+    void Hear() { ++heard; }
+    void DescribeMessages(engine::MessageTable& table) override { table.Add("Hear", &Listener::Hear); }
+};
+
+// The message table of a type was built by the first message sent to one of its components: a
+// clip's event reaching a kind of unit for the first time in the middle of play allocated.
+TEST(MessagesInPlay, TheFirstMessageToAComponentsTypeAllocatesNothing) {
+    engine::Engine e;
+    e.AddScene([](Scene& s) { s.CreateObject("Listener").AddComponent<Listener>(); });
+    e.LoadSceneNow(0);
+    e.StepFrames(2, kFrame);
+    GameObject& o = *e.scene().Find("Listener");
+    Listener& listener = *o.GetComponent<Listener>();
+    g_allocations = 0;
+    g_counting = true;
+    const bool heard = o.SendMessage("Hear");
+    g_counting = false;
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(listener.heard, 1);
+    EXPECT_EQ(g_allocations, 0);
+}
+
+// Copies made in the middle of play join the scene's order at the next frame: the merge took a
+// fresh buffer from the heap every time. Once the scene's lists have grown, the frame that takes
+// the new components in allocates nothing (making the copy itself does).
+TEST(CopiesInPlay, TheFrameThatTakesNewComponentsInAllocatesNothing) {
+    engine::Engine e;
+    GameObject* copied = nullptr;
+    e.AddScene([&](Scene& s) {
+        for (int i = 0; i < 6; ++i) BuildCopy(s.CreateObject("Standing"));
+        copied = &s.CreateTemplate("Copied", &BuildCopy);
+    });
+    e.LoadSceneNow(0);
+    Scene& s = e.scene();
+    ASSERT_NE(copied, nullptr);
+    const auto makeAndTakeIn = [&](bool count) {
+        GameObject& copy = s.Instantiate(*copied, glm::vec3{1, 1, 0}, glm::quat(1, 0, 0, 0));
+        g_allocations = 0;
+        g_counting = count;
+        e.StepFrames(1, kFrame);
+        g_counting = false;
+        s.Destroy(copy);
+        e.StepFrames(1, kFrame);
+    };
+    for (int i = 0; i < 4; ++i) makeAndTakeIn(false);
+    long total = 0;
+    for (int i = 0; i < 10; ++i) {
+        makeAndTakeIn(true);
+        total += g_allocations;
+    }
+    EXPECT_EQ(total, 0);
+}
+
 } // namespace
