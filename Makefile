@@ -39,6 +39,7 @@ bench: build
 	./$(BUILD)/bench/engine_bench
 	./$(BUILD)/bench/game_bench
 	./$(BUILD)/bench/arena_bench
+	./$(BUILD)/bench/autoplay_bench
 
 install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
