@@ -67,7 +67,8 @@ void StreetOnAutoplay(benchmark::State& state, bool drawn) {
         int reloads = 0, deaths = 0;
         bool raised = true, dead = false;
         for (int i = 0; i < kFrames; ++i) {
-            times.Time([&] { played.engine.Step(kFrame); }, false);
+            // The first frame draws what the scene load prepared, under the opening fade.
+            times.Time([&] { played.engine.Step(kFrame); }, i == 0);
             if (!game) {
                 times.CoverLast();
                 ++reloads;

@@ -109,7 +109,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::WarningF("No offscreen surface of ", width, " x ", height, ": ", SDL_GetError());
         return nullptr;
