@@ -297,11 +297,12 @@ foreach(seed 1 2 4)
 endforeach()
 
 # The built-in player from the command line: from the main menu into a run, past an arch, and on
-# until it dies or reaches the boss portal; a few seeds, so no one street's luck carries it.
+# until it dies, passes a third arch or reaches the boss portal; a few seeds, so no one street's luck
+# carries it.
 foreach(seed 1 2 3)
   ll_scenario(autoplay_seed_${seed} FRAMES 6000 SEED ${seed} EXTRA --autoplay
     EXPECT "Autoplay on a throwaway copy of the saved state" "Autoplay: the built-in player plays" "run started"
-           "speed up to 5" "(Player state PlayerStateDeath|BossPortal)")
+           "speed up to 5" "(Player state PlayerStateDeath|BossPortal|speed up to 5.4)")
 endforeach()
 
 # The built-in player from the main menu past six arches in one run, into the boss portal and
