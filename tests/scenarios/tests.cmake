@@ -297,28 +297,35 @@ foreach(seed 1 2 4)
 endforeach()
 
 # The built-in player from the command line: from the main menu into a run, past an arch, and on
-# until it dies or reaches the boss portal; a few seeds, so no one street's luck carries it.
+# until it dies, passes a third arch or reaches the boss portal; a few seeds, so no one street's luck
+# carries it.
 foreach(seed 1 2 3)
   ll_scenario(autoplay_seed_${seed} FRAMES 6000 SEED ${seed} EXTRA --autoplay
     EXPECT "Autoplay on a throwaway copy of the saved state" "Autoplay: the built-in player plays" "run started"
-           "speed up to 5" "(Player state PlayerStateDeath|BossPortal)")
+           "speed up to 5" "(Player state PlayerStateDeath|BossPortal|speed up to 5.4)")
 endforeach()
+
+# The built-in player from the main menu past six arches in one run, into the boss portal and
+# over to the boss fighter, who wakes the Necromant.
+ll_scenario(autoplay_reaches_the_boss FRAMES 14000 SEED 1 EXTRA --autoplay
+  EXPECT "Autoplay: the built-in player plays" "run started" "speed up to 6" "portal entered towards 1"
+         "portal: the player is through" "autoplay: the boss fighter takes over" "the Necromant wakes: phase one")
 
 # Half a minute on the main menu without a touch: the attract demo plays a run; a key brings the
 # main menu back, and the saved state is the player's again.
 ll_scenario(attract_demo FRAMES 8160 INPUT leave-the-demo.txt
   EXPECT "Attract demo starts" "Autoplay on a throwaway copy of the saved state" "Autoplay: the built-in player plays"
          "run started" "Player state PlayerStateDeath" "screen NameForm shown" "screen NameForm hidden"
-         "Autoplay: the built-in player plays" "run started" "reward coin" "Attract demo ends: back to the main menu"
+         "Autoplay: the built-in player plays" "run started" "reward " "Attract demo ends: back to the main menu"
          "the saved state is the player's again"
   REJECT "Attract demo ends.*Autoplay: the built-in player plays")
 
-# The same demo, whose runner collects coins and enters the name form, leaves the preference
+# The same demo, whose runner collects a reward and enters the name form, leaves the preference
 # file as it was.
 add_test(NAME scenario_attract_demo_leaves_the_saves
   COMMAND ${CMAKE_COMMAND} -DLASERLINE=$<TARGET_FILE:laserline> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenario-demo-saves
           -DSEED=7 -DFRAMES=8160 -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/scenarios/leave-the-demo.txt
-          "-DEXPECT=Attract demo starts;screen NameForm shown;reward coin;Attract demo ends"
+          "-DEXPECT=Attract demo starts;screen NameForm shown;reward ;Attract demo ends"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/DemoLeavesSaves.cmake)
 set_tests_properties(scenario_attract_demo_leaves_the_saves PROPERTIES TIMEOUT 120)
 

@@ -11,7 +11,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/InputSystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include "engine/physics/Collider.h"
+#include <vector>
 
 namespace {
 bool Shown(const engine::Handle<engine::GameObject>& screen) {
@@ -109,7 +112,8 @@ void AutoPlayer::Run(PlayerControler& player) {
         return;
     }
     Game* game = _game.Get();
-    if (!game || !_physics || player.inDeathState || game->isPause) {
+    // Through the portal it stands and waits to be carried: the street past it runs out.
+    if (!game || !_physics || player.inDeathState || game->isPause || player.isTeleportation) {
         _hands.Stick({0, 0});
         return;
     }
@@ -123,10 +127,27 @@ void AutoPlayer::Run(PlayerControler& player) {
     const bool grounded = std::fabs(vy) < 0.01f;
     // Over a pit it runs on, so a jump carries it across a wide one; else back to its place.
     float run = feet.x < kKeepX - 0.5f ? 1.0f : feet.x > kKeepX + 0.5f ? -1.0f : 0.0f;
+    // The sword strikes once a second, a minotaur takes two: between blows it backs off as fast
+    // as the street comes, out of the enemy's reach, and turns to face it once the sword is
+    // ready again (walking back turns the sword away).
+    const bool facingAhead = player.gameObject().right().x >= 0;
+    const bool swordReady = player.damageDelay <= kSwordReadyIn;
+    const bool backOff = grounded && !swordReady && sight.enemyGap < kBackOffWithin && !sight.pitBehind &&
+                         feet.x > kBackOffTo;
+    if (backOff) {
+        run = -1.0f;
+    } else if (sight.enemyAhead || sight.shot) {
+        run = facingAhead ? std::max(run, 0.0f) : 1.0f;
+    }
     if (portalOpen || (!grounded && sight.pit)) run = 1.0f;
     _hands.Stick({run, 0});
 
-    if (sight.enemyInReach && _swordWait == 0) {
+    const bool canSwing = swordReady && facingAhead && !backOff && _swordWait == 0;
+    // The swing lasts 0.6 s and lands the moment the enemy comes within the sword's reach.
+    const bool enemySwing = sight.enemyGap < kSwingAt;
+    // A shot is cut rather than jumped when the sword is ready and the feet are on the ground.
+    const bool cut = grounded && sight.shotGap < kCutAt;
+    if (canSwing && (enemySwing || cut)) {
         Press(engine::Scancode::E);
         _swordWait = kSwordEvery;
     }
@@ -139,7 +160,8 @@ void AutoPlayer::Run(PlayerControler& player) {
             _droneWait = kDroneEvery;
         }
     }
-    const bool danger = sight.pit || sight.block || sight.fire || sight.shot;
+    const bool shotToJump = sight.shot && !(swordReady && facingAhead && cut);
+    const bool danger = sight.pit || sight.block || sight.fire || shotToJump;
     if (grounded && _jumpWait == 0 && (danger || (sight.coinAbove && !sight.enemyAhead))) {
         Press(engine::Scancode::Space);
         _jumpWait = 12;

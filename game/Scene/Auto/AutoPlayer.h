@@ -23,6 +23,14 @@ public:
     static constexpr int kDroneEvery = 60;
     // Where on the street the runner keeps (the view runs from 0.5 to 40).
     static constexpr float kKeepX = 18.0f;
+    // The sword's own pause between blows (the player's damage delay) counted as over.
+    static constexpr float kSwordReadyIn = 0.05f;
+    // Gaps from the feet to an enemy's near side: the sword reaches 1.6, a minotaur's strike 0.7.
+    static constexpr float kSwingAt = 2.2f;
+    static constexpr float kBackOffWithin = 2.0f;
+    static constexpr float kCutAt = 2.0f;
+    // Backing off stops this far ahead of the laser.
+    static constexpr float kBackOffTo = 7.0f;
 
     bool fighting() const { return _fighting; }
 

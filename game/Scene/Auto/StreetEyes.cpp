@@ -19,6 +19,8 @@ constexpr uint32_t kItems = Layer(15);
 // How far ahead the runner looks for each, in units: a jump at the world's speed clears a pit
 // when it leaves this close to the edge.
 constexpr float kPitAhead = 1.1f;
+// Backing off from an enemy stops short of a pit behind.
+constexpr float kPitBehind = 0.6f;
 constexpr float kBlockAhead = 1.4f;
 constexpr float kFireAhead = 1.6f;
 constexpr float kShotAhead = 3.0f;
@@ -35,10 +37,24 @@ void StreetEyes::Gather(engine::Scene& scene) {
         _fires.emplace_back(f);
 }
 
+float StreetEyes::Gap(engine::PhysicsWorld& physics, glm::vec2 feet, float low, float high, uint32_t layers) {
+    float nearSide = 0.0f, farSide = kSeen;
+    const auto seen = [&](float to) {
+        return physics.OverlapArea({feet.x, feet.y + low}, {feet.x + to, feet.y + high}, layers) != nullptr;
+    };
+    if (!seen(farSide)) return kFar;
+    while (farSide - nearSide > 0.1f) {
+        const float mid = (nearSide + farSide) / 2;
+        (seen(mid) ? farSide : nearSide) = mid;
+    }
+    return farSide;
+}
+
 StreetEyes::Sight StreetEyes::Look(engine::PhysicsWorld& physics, glm::vec2 feet) const {
     Sight s;
     const glm::vec2 ahead{feet.x + kPitAhead, feet.y + 0.3f};
     s.pit = !physics.Raycast(ahead, {0, -1}, 1.5f, kFooting).collider;
+    s.pitBehind = !physics.Raycast({feet.x - kPitBehind, feet.y + 0.3f}, {0, -1}, 1.5f, kFooting).collider;
     s.block = physics.OverlapArea({feet.x + 0.35f, feet.y + 0.2f}, {feet.x + kBlockAhead, feet.y + 0.9f},
                                   kBlocks) != nullptr;
     s.shot = physics.OverlapArea({feet.x - 0.2f, feet.y + 0.1f}, {feet.x + kShotAhead, feet.y + 1.6f},
@@ -47,6 +63,8 @@ StreetEyes::Sight StreetEyes::Look(engine::PhysicsWorld& physics, glm::vec2 feet
                                          {feet.x + kSwordReach, feet.y + 1.8f}, kEnemies) != nullptr;
     s.enemyAhead = s.enemyInReach ||
                    physics.OverlapArea({feet.x, feet.y - 1.0f}, {feet.x + kSeen, feet.y + 3.0f}, kEnemies);
+    if (s.enemyAhead) s.enemyGap = Gap(physics, feet, -0.2f, 1.8f, kEnemies);
+    if (s.shot) s.shotGap = Gap(physics, feet, 0.1f, 1.6f, kShots);
     s.coinAbove = physics.OverlapArea({feet.x + 0.5f, feet.y + 1.0f}, {feet.x + 2.5f, feet.y + 3.0f},
                                       kItems) != nullptr;
     for (const engine::Handle<Fire>& h : _fires) {

@@ -18,18 +18,26 @@ class StreetEyes final {
 public:
     struct Sight {
         bool pit = false;
+        bool pitBehind = false;
         bool block = false;
         bool fire = false;
         bool shot = false;
         bool enemyInReach = false;
         bool enemyAhead = false;
         bool coinAbove = false;
+        // From the feet to the near side of the nearest enemy or shot at the runner's height
+        // ahead, to a tenth of a unit; kFar when none is seen.
+        float enemyGap = kFar;
+        float shotGap = kFar;
     };
+    static constexpr float kFar = 99.0f;
 
     // Takes in the fires of the street's tiles, pooled ones too.
     void Gather(engine::Scene& scene);
     Sight Look(engine::PhysicsWorld& physics, glm::vec2 feet) const;
 
 private:
+    // Halves the span until the nearest one's side is found: a handful of area queries.
+    static float Gap(engine::PhysicsWorld& physics, glm::vec2 feet, float low, float high, uint32_t layers);
     std::vector<engine::Handle<Fire>> _fires;
 };
