@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   desktop-file-utils appstream
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
+  time
 )
 
 missing=()
