@@ -67,7 +67,7 @@ void StreetOnAutoplay(benchmark::State& state, bool drawn) {
         int reloads = 0, deaths = 0;
         bool raised = true, dead = false;
         for (int i = 0; i < kFrames; ++i) {
-            // The first frame draws what the scene load prepared, under the opening fade.
+            // The launch's first frame is the start-up's, which has a benchmark of its own.
             times.Time([&] { played.engine.Step(kFrame); }, i == 0);
             if (!game) {
                 times.CoverLast();
