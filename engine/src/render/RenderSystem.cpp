@@ -147,6 +147,25 @@ void RenderSystem::PreparePictures() {
     }
 }
 
+void RenderSystem::PrepareScreenPictures(const ScreenDrawList& quads) {
+    if (!_engine || _backend.backend->isNull()) return;
+    const float perDesignPixel = Letterbox(_designSize, glm::vec2(_backend.backend->outputSize())).scale();
+    for (const ScreenQuad& quad : quads.items()) {
+        if (!quad.sprite || !quad.sprite->image() || !quad.sprite->image()->isVector()) continue;
+        const glm::vec4 rect = quad.sprite->rect();
+        // As a drawn quad works it out: screen pixels over picture pixels, the larger way.
+        float s = std::max(quad.size.x * perDesignPixel / std::max(rect.z * std::fabs(quad.uv.z - quad.uv.x), 1.0f),
+                           quad.size.y * perDesignPixel / std::max(rect.w * std::fabs(quad.uv.w - quad.uv.y), 1.0f));
+        if (!std::isfinite(s) || s <= 0) continue;
+        const SpriteImage& image = *quad.sprite->image();
+        auto found = _backend.exact.find(&image);
+        if (found != _backend.exact.end() && found->second.texture &&
+            std::fabs(s / found->second.scale - 1.0f) <= kExactTolerance)
+            continue;
+        _rasterizer.Request(quad.sprite->image(), ExactSize(image, s));
+    }
+}
+
 BackendTexture RenderSystem::MakePicture(BackendState& target,
                                          const std::shared_ptr<const SpriteImage>& image, glm::ivec2 want,
                                          bool wait, bool& failed) {

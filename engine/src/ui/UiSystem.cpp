@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/ui/Image.h"
+
 #include "FontLibrary.h"
 #include "Navigator.h"
 #include "OrthographicProjection.h"
@@ -331,6 +333,8 @@ void UiSystem::OnEndOfFrame() {
 }
 
 void UiSystem::OnSceneUnloading(Scene&) {
+    _picturesPrepared = false;
+    _drawsSinceLoad = 0;
     _captures.clear();
     _focus.Reset();
     _keyTaken = false;
@@ -339,7 +343,44 @@ void UiSystem::OnSceneUnloading(Scene&) {
     if (_input) _input->SetTextInputWanted(false);
 }
 
+namespace {
+
+// Every enabled picture below `object`, shown or hidden, laid out as it would be drawn.
+void CollectPictures(GameObject& object, UiDrawContext& context, const ElementLayout& layout) {
+    context.rect = layout.rect;
+    context.designRect = {context.designOrigin + layout.rect.min * context.pixelsPerUnit,
+                          layout.rect.size * context.pixelsPerUnit};
+    for (const auto& c : object.components()) {
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        if (auto* image = dynamic_cast<Image*>(c.get()); image && image->sprite) image->Draw(context);
+    }
+    for (GameObject* child : object.children()) {
+        if (child->IsDestroyed()) continue;
+        CollectPictures(*child, context, UiLayout::Child(layout, *child));
+    }
+}
+
+} // namespace
+
+void UiSystem::PreparePictures() {
+    if (!_render) return;
+    SortedCanvases(_drawScratch);
+    ScreenDrawList pictures;
+    const double now = _engine.time().unscaledTime();
+    for (Canvas* canvas : _drawScratch) {
+        UiDrawContext context{pictures, *this, _render, *canvas, canvas->sortOrder, canvas->scaleFactor(),
+                              canvas->CanvasToDesign({0, 0}), now, {}, {}};
+        CollectPictures(canvas->gameObject(), context, {canvas->rect(), {1, 1}});
+    }
+    _render->PrepareScreenPictures(pictures);
+}
+
 void UiSystem::SubmitScreenItems(ScreenDrawList& list) {
+    // After the scene's first frame, whose own pictures must not wait behind the hidden ones.
+    if (!_picturesPrepared && ++_drawsSinceLoad > 1) {
+        _picturesPrepared = true;
+        PreparePictures();
+    }
     // A scratch list of its own: drawing may happen while a pointer event is being handled.
     SortedCanvases(_drawScratch);
     const double now = _engine.time().unscaledTime();

@@ -7,6 +7,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +135,45 @@ TEST_F(SpriteRasterizerTest, EveryPictureTheSceneCanDrawIsReadyBeforeItsFirstDra
     EXPECT_EQ(render.lastDrawOrder().size(), 2u);
     EXPECT_EQ(render.rasterizer().waits(), waitsBefore);
     EXPECT_EQ(render.rasterizer().decoded(), 2u);
+}
+
+TEST_F(SpriteRasterizerTest, AHiddenScreensPicturesAreReadyBeforeItIsFirstShown) {
+    // The interface's pictures were made at their drawn size only when first drawn: a
+    // game-over window or a name form shown for the first time stalled its frame.
+    for (const char* name : {"Shown", "Hidden"})
+        files.Write(std::string("Pics/") + name, ".svg", TempResources::Svg(40, 20, "#ff0000", "#00ff00"));
+    RenderSystem& render = engine.AddSystem<RenderSystem>(RenderSystem::SoftwareBackend(320, 180));
+    engine.AddSystem<ui::UiSystem>(engine);
+    GameObject* screen = nullptr;
+    int index = engine.AddScene([&](Scene& scene) {
+        GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<ui::Canvas>();
+        const auto picture = [&](GameObject& parent, const char* name) -> GameObject& {
+            GameObject& o = scene.CreateObject(name, &parent);
+            // Drawn at a size of its own, not the picture's.
+            o.AddComponent<ui::RectTransform>().Place({0, 0}, {100, 100}, {700, 350}, {0, 0});
+            o.AddComponent<ui::Image>().sprite = Sprite::Load(scene.engine(), std::string("Pics/") + name);
+            return o;
+        };
+        picture(canvas, "Shown");
+        screen = &scene.CreateObject("Screen", &canvas);
+        screen->AddComponent<ui::RectTransform>().Stretch();
+        picture(*screen, "Hidden");
+        screen->SetActive(false);
+    });
+    engine.LoadSceneNow(index);
+    engine.StepFrames(3, 1.0 / 60);
+    // Both at the world's size (any picture the scene holds), and both at their drawn size:
+    // the shown one as it is drawn, the hidden one made ahead.
+    for (int i = 0; i < 400 && render.rasterizer().decoded() < 4; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(render.rasterizer().decoded(), 4u);
+    const uint64_t waitsBefore = render.rasterizer().waits();
+    const uint64_t madeBefore = render.rasterizer().decoded();
+    screen->SetActive(true);
+    engine.StepFrames(3, 1.0 / 60);
+    EXPECT_EQ(render.rasterizer().waits(), waitsBefore) << "the hidden screen's picture was made on its frame";
+    EXPECT_EQ(render.rasterizer().decoded(), madeBefore);
 }
 
 TEST_F(SpriteRasterizerTest, APictureTheSceneCanStillDrawIsNotLetGoWhileUnused) {

@@ -80,6 +80,9 @@ public:
     // draw it at scale 1. Done as a loaded scene's first frame begins, on a new
     // back-end and when the library grows; the null back-end needs nothing made.
     void PreparePictures();
+    // Queues the pictures of these interface quads at the size they would be drawn at now
+    // (vector pictures only; the others are made at their own size by PreparePictures).
+    void PrepareScreenPictures(const ScreenDrawList& quads);
 
     // --- the frame ---
     void OnSceneLoaded(Scene& scene) override;

@@ -98,6 +98,11 @@ public:
 
     // Adds every active canvas's quads, back to front.
     void SubmitScreenItems(ScreenDrawList& list) override;
+    // Asks the render system to make every picture the interface can show (hidden screens
+    // included) at the size it would be drawn now, ahead of its first showing. Done at the
+    // second drawing after a scene is built (the first one's pictures do not wait behind
+    // them); a screen shown for the first time then costs no rasterising on its frame.
+    void PreparePictures();
 
     void OnSceneUnloading(Scene& scene) override;
     void OnBeginFrame() override;
@@ -138,6 +143,8 @@ private:
     std::vector<Handle<Canvas>> _canvases;
     std::vector<Canvas*> _sortedScratch;
     std::vector<Canvas*> _drawScratch;
+    bool _picturesPrepared = false;
+    int _drawsSinceLoad = 0;
     std::vector<Graphic*> _graphicScratch;
     std::vector<Component*> _handlerScratch;
     std::vector<Capture> _captures;
