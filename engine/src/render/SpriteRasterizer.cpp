@@ -55,6 +55,13 @@ void SpriteRasterizer::Request(const std::shared_ptr<const SpriteImage>& image, 
     _wake.notify_one();
 }
 
+size_t SpriteRasterizer::pending() const {
+    std::lock_guard lock(_mutex);
+    size_t n = 0;
+    for (const auto& [key, job] : _jobs) n += job.state == Job::State::Done ? 0 : 1;
+    return n;
+}
+
 bool SpriteRasterizer::IsReady(const SpriteImage& image, glm::ivec2 size) const {
     std::lock_guard lock(_mutex);
     auto it = _jobs.find(Key{&image, size.x, size.y});

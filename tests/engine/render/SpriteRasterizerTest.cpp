@@ -126,7 +126,8 @@ TEST_F(SpriteRasterizerTest, EveryPictureTheSceneCanDrawIsReadyBeforeItsFirstDra
     engine.LoadSceneNow(index);
     // The scene's first frame may wait for what it shows; the template is made meanwhile.
     engine.StepFrames(3, 1.0 / 60);
-    for (int i = 0; i < 400 && render.rasterizer().decoded() < 2; ++i)
+    // Counted as decoded a moment before it is handed over: waited for until nothing is pending.
+    for (int i = 0; i < 400 && render.rasterizer().pending() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const uint64_t waitsBefore = render.rasterizer().waits();
     EXPECT_EQ(render.rasterizer().decoded(), 2u);
@@ -165,7 +166,7 @@ TEST_F(SpriteRasterizerTest, AHiddenScreensPicturesAreReadyBeforeItIsFirstShown)
     engine.StepFrames(3, 1.0 / 60);
     // Both at the world's size (any picture the scene holds), and both at their drawn size:
     // the shown one as it is drawn, the hidden one made ahead.
-    for (int i = 0; i < 400 && render.rasterizer().decoded() < 4; ++i)
+    for (int i = 0; i < 400 && render.rasterizer().pending() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(render.rasterizer().decoded(), 4u);
     const uint64_t waitsBefore = render.rasterizer().waits();

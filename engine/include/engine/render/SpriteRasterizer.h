@@ -58,6 +58,8 @@ public:
 
     // Counts, for tests and figures.
     uint64_t decoded() const { return _decoded; }
+    // Pictures asked for and not yet made (queued or being made).
+    size_t pending() const;
     uint64_t fromCache() const { return _fromCache; }
     // Takes that had to wait for a picture (made on the spot or still in hand).
     uint64_t waits() const { return _waits; }
