@@ -21,11 +21,13 @@ public:
         step();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         _all.push_back(ms);
-        if (!covered) _open.push_back(ms);
+        _lastOpen = !covered;
+        if (_lastOpen) _open.push_back(ms);
     }
     // A frame already timed turns out to have been covered (the reload shows after its step).
     void CoverLast() {
-        if (!_open.empty() && !_all.empty() && _open.back() == _all.back()) _open.pop_back();
+        if (_lastOpen) _open.pop_back();
+        _lastOpen = false;
     }
 
     void Report(benchmark::State& state) {
@@ -48,4 +50,5 @@ private:
 
     std::vector<double> _all;
     std::vector<double> _open;
+    bool _lastOpen = false;
 };

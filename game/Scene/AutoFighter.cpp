@@ -113,11 +113,14 @@ void AutoFighter::Climb(glm::vec2 me, int to, bool grounded) {
     }
     Stick({way, 0});
     if (way * dx > 0.15f) return;
-    if (grounded && _jumpWait == 0 && Footloose()) {
-        Tap(engine::Scancode::Space);
-        _jumpWait = kJumpEvery;
-        _leaping = to;
-    }
+    if (grounded) Leap(to);
+}
+
+void AutoFighter::Leap(int to) {
+    if (_jumpWait > 0 || !Footloose()) return;
+    Tap(engine::Scancode::Space);
+    _jumpWait = kJumpEvery;
+    _leaping = to;
 }
 
 bool AutoFighter::Footloose() const {
@@ -153,11 +156,7 @@ void AutoFighter::Cross(glm::vec2 me, int from, int to, bool grounded) {
     const float takeOff = edge - way * (next.top > here.top + 0.5f ? 0.9f : 0.4f);
     Stick({way, 0});
     if (way * (takeOff - me.x) > 0.1f) return;
-    if (grounded && _jumpWait == 0 && Footloose()) {
-        Tap(engine::Scancode::Space);
-        _jumpWait = kJumpEvery;
-        _leaping = from + step;
-    }
+    if (grounded) Leap(from + step);
 }
 
 bool AutoFighter::Target(glm::vec2& at, bool& strike) {

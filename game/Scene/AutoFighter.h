@@ -39,6 +39,8 @@ private:
     // Up from the floor onto ledge `to`.
     void Climb(glm::vec2 me, int to, bool grounded);
     void Out(glm::vec2 me, bool grounded);
+    // A jump aimed at ledge `to`, once the last has settled and the player's feet are free.
+    void Leap(int to);
     bool Footloose() const;
     // Keeps the player where the sword reaches the Necromant and its strike does not reach the
     // player; true once there.
