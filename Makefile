@@ -1,5 +1,6 @@
 # The two commands a new user needs: `make play` and `make test`.
 BUILD      ?= build
+RELEASE_BUILD ?= build-release
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
@@ -9,7 +10,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DLL_WERROR=ON
 endif
 
-.PHONY: setup configure build play test sanitize bench install clean
+.PHONY: setup configure build play test release sanitize bench install clean
 
 setup:
 	@bash scripts/setup.sh
@@ -25,6 +26,13 @@ play: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The configuration a packager builds (Release, -O3), with its suite: it must compile and pass
+# as the everyday build does.
+release: setup
+	@cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLL_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	@cd $(RELEASE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer; leaks inside
 # system libraries (D-Bus, the GL drivers) are suppressed by tests/lsan.supp.
@@ -45,4 +53,4 @@ install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)

@@ -1,10 +1,16 @@
 # One place that decides how every target of ours is compiled: warnings,
 # warnings-as-errors and the sanitizers are set per target, never globally.
 function(ll_configure_target target)
+  # Sign conversions between sizes, indices and counts are everywhere in container code and are
+  # not warned; -Wconversion still catches every narrowing one.
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-    -Wnon-virtual-dtor -Woverloaded-virtual
-    -Wno-sign-conversion)
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+    -Wnon-virtual-dtor -Woverloaded-virtual)
+  # GCC 12 at -O3 reports overlapping copies inside libstdc++'s own `"text" + std::string` (a known
+  # false alarm of that compiler); a Release build with warnings as errors must still build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(LL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

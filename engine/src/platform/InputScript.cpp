@@ -31,6 +31,15 @@ std::string_view NextWord(std::string_view& rest) {
     return word;
 }
 
+// What a line says before its comment: a # at the start of a word begins one, so a note can
+// follow any line, while a # inside a word (typed text such as "No#1") is kept.
+std::string_view WithoutComment(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return Trim(line.substr(0, i));
+    }
+    return line;
+}
+
 // A word of the line as it appears in a report: quoted, and cut short, since
 // a line of a damaged file can be of any length.
 // Frames as large as a whole number in the script can be, and no larger.
@@ -203,8 +212,8 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
         std::string_view raw = text.substr(0, newline);
         text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
         ++lineNumber;
-        std::string_view body = Trim(raw);
-        if (body.empty() || body.front() == '#') {
+        std::string_view body = WithoutComment(Trim(raw));
+        if (body.empty()) {
             if (text.empty()) break;
             continue;
         }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,50 @@ TEST(InputScript, ReportsEachBadLineWithItsNumberAndSkipsIt) {
     EXPECT_EQ(script.entries()[1].frame, 20u);
     EXPECT_EQ(log.WarningCount(), 11);
     EXPECT_TRUE(log.Contains("Input script bug.txt line 7: unknown key \"NoSuchKey\"; the line is skipped"));
+}
+
+TEST(InputScript, ANoteAfterALineIsLeftOutAndAHashInsideAWordIsKept) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {"3 key down Space # jump", {"key down Space"}},
+        {"3 key down Space\t# a tab before the note", {"key down Space"}},
+        {"3 key down Space #", {"key down Space"}},
+        {"4 pointer tap 1 1700 900   # two # in one note", {"pointer down 1 1700 900", "pointer up 1 1700 900"}},
+        {"5 text Алёна   # typed text", {"text Алёна"}},
+        {"5 text No#1 runner", {"text No#1 runner"}},
+        {"   # an indented note", {}},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        InputScript script = InputScript::Parse(c.line, "t");
+        ASSERT_TRUE(script.problems().empty()) << c.line << ": " << script.problems().front().message;
+        ASSERT_EQ(script.entries().size(), c.events.size()) << c.line;
+        for (size_t i = 0; i < c.events.size(); ++i) EXPECT_EQ(Describe(script.entries()[i].event), c.events[i]) << c.line;
+    }
+}
+
+// The example a maintainer copies from the input guide must be a script the game reads.
+TEST(InputScript, TheGuidesExampleReadsWithoutAProblem) {
+    std::ifstream in(std::string(LL_DOCS_DIR) + "/input.md");
+    ASSERT_TRUE(in) << "docs/input.md";
+    std::stringstream whole;
+    whole << in.rdbuf();
+    const std::string doc = whole.str();
+    const size_t section = doc.find("## Input scripts");
+    ASSERT_NE(section, std::string::npos);
+    const size_t open = doc.find("```text\n", section);
+    ASSERT_NE(open, std::string::npos);
+    const size_t begin = open + 8;
+    const size_t close = doc.find("```", begin);
+    ASSERT_NE(close, std::string::npos);
+    engine::LogCapture log;
+    InputScript script = InputScript::Parse(std::string_view(doc).substr(begin, close - begin), "docs/input.md");
+    for (const auto& p : script.problems()) ADD_FAILURE() << "line " << p.line << ": " << p.message;
+    EXPECT_GE(script.entries().size(), 15u);
+    EXPECT_EQ(log.WarningCount(), 0);
 }
 
 TEST(InputScript, RelativeFramesCountFromTheLineBefore) {
