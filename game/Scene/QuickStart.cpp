@@ -34,11 +34,24 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
         error = "--at takes FRAME:ACTION, not \"" + std::string(text) + "\"";
         return false;
     }
+    const std::string_view when = text.substr(0, colon);
+    const size_t times = when.find('x');
+    const std::string_view first = when.substr(0, times);
     uint64_t frame = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + colon, frame);
-    if (ec != std::errc{} || end != text.data() + colon || frame == 0) {
-        error = "--at needs a frame from 1 on, not \"" + std::string(text.substr(0, colon)) + "\"";
+    auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), frame);
+    if (ec != std::errc{} || end != first.data() + first.size() || frame == 0) {
+        error = "--at needs a frame from 1 on, not \"" + std::string(when) + "\"";
         return false;
+    }
+    uint64_t count = 1;
+    if (times != std::string_view::npos) {
+        const std::string_view n = when.substr(times + 1);
+        auto [countEnd, countEc] = std::from_chars(n.data(), n.data() + n.size(), count);
+        if (countEc != std::errc{} || countEnd != n.data() + n.size() || count == 0 || count > kMostRepeats) {
+            error = "--at FRAMExCOUNT needs a count from 1 to " + std::to_string(kMostRepeats) + ", not \"" +
+                    std::string(when) + "\"";
+            return false;
+        }
     }
     const std::string what(text.substr(colon + 1));
     static const char* const kKnown[] = {"start",      "blow",       "booster",    "shield",   "resurrect",
@@ -55,6 +68,7 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
         return false;
     }
     out.frame = frame;
+    out.count = count;
     out.what = what;
     return true;
 }
@@ -67,6 +81,12 @@ void QuickStart::StartRun(Game& game) {
 }
 
 void QuickStart::OnFirstFrame() {
+    // A repeated action is done once a frame: laid out as one action per frame, once, here.
+    std::vector<Action> each;
+    for (const Action& a : chosen.actions) {
+        for (uint64_t i = 0; i < a.count; ++i) each.push_back({a.frame + i, a.what, 1});
+    }
+    chosen.actions = std::move(each);
     std::stable_sort(chosen.actions.begin(), chosen.actions.end(),
                      [](const Action& a, const Action& b) { return a.frame < b.frame; });
     Game* game = SceneService<Game>::Get(false);

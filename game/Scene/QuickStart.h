@@ -34,6 +34,8 @@ public:
     struct Action {
         uint64_t frame = 0;
         std::string what;
+        // Done in this many frames in a row from `frame` ("FRAMExCOUNT:ACTION").
+        uint64_t count = 1;
     };
     struct Settings {
         bool start = false;
@@ -47,9 +49,12 @@ public:
         bool spent = false;
         bool any() const { return !spent && (start || arches > 0 || apocalypse || !actions.empty()); }
     };
+    // The most frames one --at may repeat its action in (ten minutes of play).
+    static constexpr uint64_t kMostRepeats = 36000;
     // Read when the scene is built; kept for the process, like the command line itself.
     static Settings& settings();
-    // "FRAME:ACTION"; false (with the reason) when it cannot be read.
+    // "FRAME:ACTION", or "FRAMExCOUNT:ACTION" for COUNT frames in a row; false (with the reason)
+    // when it cannot be read.
     static bool ParseAction(std::string_view text, Action& out, std::string& error);
 
     Settings chosen;

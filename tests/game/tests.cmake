@@ -17,6 +17,7 @@ target_sources(game_tests PRIVATE
   game/GameLayersTest.cpp
   game/ProjectileDataTest.cpp
   game/SavedSettingsTest.cpp
+  game/Scene/QuickStartTest.cpp
   game/SceneServiceTest.cpp
   game/Shop/ShopTest.cpp
   game/ShippedArtTest.cpp

@@ -123,13 +123,28 @@ bool ReadKey(LineReader& r, std::vector<InputEvent>& out) {
     return true;
 }
 
-bool ReadPointer(LineReader& r, std::vector<InputEvent>& out) {
+// Where a pointer event goes: "X Y" in design pixels, or "@NAME [DX DY]", a control's centre
+// (moved by DX, DY) found when the event plays.
+bool ReadPointerPlace(LineReader& r, glm::vec2& at, std::string& control) {
+    if (!r.rest.empty() && r.rest.front() == '@') {
+        std::string_view name;
+        if (!r.Word(name, "control name")) return false;
+        name.remove_prefix(1);
+        if (name.empty()) return r.Fail("missing control name after @");
+        control.assign(name);
+        at = {0, 0};
+        if (r.rest.empty()) return true;
+        return r.Float(at.x, "x offset") && r.Float(at.y, "y offset");
+    }
+    return r.Float(at.x, "x") && r.Float(at.y, "y");
+}
+
+bool ReadPointer(LineReader& r, std::vector<InputEvent>& out, std::string& control) {
     std::string_view action;
     int id = 0;
-    float x = 0, y = 0;
+    glm::vec2 p{0, 0};
     if (!r.Word(action, "pointer action (down, drag, up or tap)")) return false;
-    if (!r.Int(id, "pointer identifier", -1, 63) || !r.Float(x, "x") || !r.Float(y, "y") || !r.End()) return false;
-    const glm::vec2 p{x, y};
+    if (!r.Int(id, "pointer identifier", -1, 63) || !ReadPointerPlace(r, p, control) || !r.End()) return false;
     if (action == "down") {
         out.push_back(InputEvent::PointerDown(id, p));
     } else if (action == "drag" || action == "move") {
@@ -204,7 +219,9 @@ bool ReadPad(LineReader& r, std::vector<InputEvent>& out) {
 
 InputScript InputScript::Parse(std::string_view text, std::string_view source) {
     InputScript script;
+    script._source.assign(source);
     uint64_t previousFrame = 1;
+    std::string control;
     int lineNumber = 0;
     std::vector<InputEvent> events;
     while (!text.empty() || lineNumber == 0) {
@@ -220,6 +237,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
 
         LineReader r{lineNumber, body, {}};
         events.clear();
+        control.clear();
         std::string_view frameWord = NextWord(r.rest);
         long long frameValue = 0;
         uint64_t frame = 0;
@@ -243,7 +261,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
             if (kind == "key") {
                 ok = ReadKey(r, events);
             } else if (kind == "pointer") {
-                ok = ReadPointer(r, events);
+                ok = ReadPointer(r, events, control);
             } else if (kind == "stick") {
                 ok = ReadStick(r, events);
             } else if (kind == "text") {
@@ -261,7 +279,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
             script._problems.push_back({lineNumber, std::move(r.error)});
         } else {
             previousFrame = frame;
-            for (const InputEvent& e : events) script._entries.push_back({frame, e, lineNumber});
+            for (const InputEvent& e : events) {
+                script._entries.push_back({frame, e, lineNumber, control, control.empty() ? glm::vec2{0, 0} : e.position});
+            }
         }
         if (text.empty()) break;
     }

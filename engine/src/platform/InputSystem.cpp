@@ -1,5 +1,7 @@
 #include "engine/platform/InputSystem.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -33,9 +35,29 @@ void InputSystem::Push(const InputEvent& event) {
 
 void InputSystem::SetScript(InputScript script) {
     _script = script.entries();
+    _scriptSource = script.source();
     _scriptNext = 0;
     // Entries for frames already begun would never play; skip them.
     while (_scriptNext < _script.size() && _script[_scriptNext].frame <= _frame) ++_scriptNext;
+}
+
+bool InputSystem::AimAtControl(const InputScript::Entry& entry, InputEvent& event) {
+    // A tap is a down and an up from one line: the line is reported once, not once per event.
+    const bool reported = entry.line == _missedLine && _frame == _missedFrame;
+    glm::vec2 centre{0, 0};
+    _problem.clear();
+    if (!_locateControl) {
+        _problem = "no interface to find the control \"" + entry.control + "\" in";
+    } else if (_locateControl(entry.control, centre, _problem)) {
+        event.position = centre + entry.offset;
+        return true;
+    }
+    if (!reported) {
+        Log::WarningF("Input script ", _scriptSource, " line ", entry.line, ": ", _problem, "; the line is skipped");
+        _missedLine = entry.line;
+        _missedFrame = _frame;
+    }
+    return false;
 }
 
 const Gamepad* InputSystem::gamepad(int id) const {
@@ -74,8 +96,13 @@ std::optional<glm::vec2> InputSystem::PointerPosition(int pointerId) const {
 void InputSystem::OnBeginFrame() {
     ++_frame;
     while (_scriptNext < _script.size() && _script[_scriptNext].frame <= _frame) {
-        _queue.push_back(_script[_scriptNext].event);
-        ++_scriptNext;
+        const InputScript::Entry& entry = _script[_scriptNext++];
+        if (entry.control.empty()) {
+            _queue.push_back(entry.event);
+            continue;
+        }
+        InputEvent aimed = entry.event;
+        if (AimAtControl(entry, aimed)) _queue.push_back(aimed);
     }
     // Handlers may push more events; those wait for the next frame.
     _processing.swap(_queue);

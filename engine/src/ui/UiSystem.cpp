@@ -74,7 +74,11 @@ GameObject* UiSystem::Held::Get() {
 
 UiSystem::UiSystem(Engine& engine) : _engine(engine), _fonts(std::make_unique<FontLibrary>(engine.resources())) {
     _input = engine.GetSystem<InputSystem>();
-    if (_input) _input->events.Add(this, &UiSystem::HandleInput);
+    if (_input) {
+        _input->events.Add(this, &UiSystem::HandleInput);
+        _input->SetControlLocator(
+            [this](std::string_view name, glm::vec2& centre, std::string& problem) { return LocateControl(name, centre, problem); });
+    }
     _navigator = std::make_unique<Navigator>(*this, _input);
     _render = engine.GetSystem<RenderSystem>();
     if (_render) {
@@ -89,7 +93,10 @@ UiSystem::UiSystem(Engine& engine) : _engine(engine), _fonts(std::make_unique<Fo
 }
 
 UiSystem::~UiSystem() {
-    if (_input) _input->events.Remove(this, &UiSystem::HandleInput);
+    if (_input) {
+        _input->events.Remove(this, &UiSystem::HandleInput);
+        _input->SetControlLocator({});
+    }
     if (_render) _render->RemoveScreenSource(*this);
 }
 
@@ -163,6 +170,47 @@ void UiSystem::CollectGraphics(GameObject& root, std::vector<Graphic*>& out) {
     for (GameObject* child : root.children()) {
         if (!child->IsDestroyed() && child->activeSelf()) CollectGraphics(*child, out);
     }
+}
+
+bool UiSystem::LocateControl(std::string_view name, glm::vec2& centre, std::string& problem) const {
+    const GameObject* shown = nullptr;
+    int shownCount = 0;
+    bool hidden = false;
+    _engine.scene().ForEachObject(
+        [&](GameObject& o) {
+            if (o.name() != name || !UiLayout::RootCanvas(o)) return true;
+            if (!o.activeInHierarchy()) {
+                hidden = true;
+            } else {
+                shown = &o;
+                ++shownCount;
+            }
+            return true;
+        },
+        true);
+    const std::string quoted = "\"" + std::string(name) + "\"";
+    if (shownCount > 1) {
+        problem = std::to_string(shownCount) + " shown controls are named " + quoted;
+        return false;
+    }
+    if (!shown) {
+        problem = hidden ? "the control " + quoted + " is hidden" : "no control " + quoted + " in the interface";
+        return false;
+    }
+    Rect r;
+    if (const auto* g = shown->GetComponent<Graphic>()) {
+        r = g->designRect();
+    } else {
+        r = UiLayout::Resolve(*shown).rect;
+        if (const Canvas* c = UiLayout::RootCanvas(*shown)) r = {c->CanvasToDesign(r.min), r.size * c->scaleFactor()};
+    }
+    const glm::vec2 mid = r.center();
+    if (mid.x < 0 || mid.y < 0 || mid.x >= _designSize.x || mid.y >= _designSize.y) {
+        problem = "the control " + quoted + " is off the screen";
+        return false;
+    }
+    centre = mid;
+    return true;
 }
 
 GameObject* UiSystem::Raycast(glm::vec2 design) {

@@ -19,6 +19,11 @@ public:
         uint64_t frame = 1;
         InputEvent event;
         int line = 0;
+        // A pointer event aimed at an interface control by its object name ("@ButtonStart"):
+        // pressed at the control's centre, plus `offset` design pixels, wherever the layout puts
+        // it in that frame. Empty for an event at fixed coordinates.
+        std::string control;
+        glm::vec2 offset{0, 0};
     };
     struct Problem {
         int line = 0;
@@ -34,8 +39,11 @@ public:
     const std::vector<Entry>& entries() const { return _entries; }
     const std::vector<Problem>& problems() const { return _problems; }
     bool empty() const { return _entries.empty(); }
+    // The name its reports give it (the file's path).
+    const std::string& source() const { return _source; }
 
 private:
+    std::string _source;
     std::vector<Entry> _entries;
     std::vector<Problem> _problems;
 };

@@ -7,7 +7,10 @@
 #include "engine/platform/Keyboard.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -27,6 +30,11 @@ public:
     void Push(const InputEvent& event);
     // Replays the script: its entries are queued in step 1 of their frame.
     void SetScript(InputScript script);
+    // Finds an interface control by its object name, for a script's events aimed at "@NAME": its
+    // centre in design pixels, or false with the reason (not there, hidden, off the screen, or
+    // two controls of that name). Without one, such events are reported and skipped.
+    using ControlLocator = std::function<bool(std::string_view name, glm::vec2& centre, std::string& problem)>;
+    void SetControlLocator(ControlLocator locator) { _locateControl = std::move(locator); }
 
     const Keyboard& keyboard() const { return _keyboard; }
     // Connected gamepads, in the order they were plugged in.
@@ -56,6 +64,8 @@ public:
 
 private:
     void Deliver(const InputEvent& event);
+    // Places a script event aimed at a control; false (reported once per line) when it cannot be.
+    bool AimAtControl(const InputScript::Entry& entry, InputEvent& event);
     void Apply(const InputEvent& event);
     // Lets go of everything the pad holds, reported as events, before it goes.
     void ReleasePad(const Gamepad& pad);
@@ -74,6 +84,11 @@ private:
     std::vector<InputEvent> _processing;
     std::vector<InputScript::Entry> _script;
     size_t _scriptNext = 0;
+    std::string _scriptSource;
+    ControlLocator _locateControl;
+    std::string _problem;
+    int _missedLine = 0;
+    uint64_t _missedFrame = 0;
     glm::vec2 _scriptedStick{0, 0};
     uint64_t _frame = 0;
     bool _desktopInput = true;

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -67,6 +69,10 @@ public:
 
     // The top-most graphic's object that catches a pointer at this design position, if any.
     GameObject* Raycast(glm::vec2 design);
+    // The centre, in design pixels, of the one shown control named `name` (an object under a
+    // canvas); false with the reason when there is none, it is hidden, it lies off the screen, or
+    // two shown controls share the name. Input scripts press controls through it.
+    bool LocateControl(std::string_view name, glm::vec2& centre, std::string& problem) const;
     // Pointer, text and key events, as the input system delivers them; tests may call it directly.
     void HandleInput(const InputEvent& event);
 

@@ -1,0 +1,100 @@
+#include "UiTestWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/InputScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace uitest;
+using Log = std::vector<std::string>;
+
+namespace {
+
+// "Go" (100,100)-(300,200) and "Other" elsewhere, both recording; "Hidden" switched off; two
+// elements named "Twin"; "Away" placed wholly off the design area.
+struct Panel {
+    Log log;
+    engine::GameObject* go = nullptr;
+    UiWorld world{[this](engine::Scene& s) {
+        auto& canvas = MakeCanvas(s);
+        auto& g = MakeImage(s, canvas, "Go", {100, 100}, {200, 100});
+        g.gameObject().AddComponent<PointerRecorder>().log = &log;
+        go = &g.gameObject();
+        MakeImage(s, canvas, "Other", {1000, 600}, {200, 100}).gameObject().AddComponent<PointerRecorder>().log = &log;
+        MakeImage(s, canvas, "Hidden", {500, 500}, {50, 50}).gameObject().SetActive(false);
+        MakeImage(s, canvas, "Twin", {700, 100}, {50, 50});
+        MakeImage(s, canvas, "Twin", {800, 100}, {50, 50});
+        MakeImage(s, canvas, "Away", {3000, 2000}, {50, 50});
+        // Not an interface element: a world object of a control's name does not count.
+        s.CreateObject("Plain");
+    }};
+
+    void Play(const char* text) {
+        world.input.SetScript(engine::InputScript::Parse(text, "taps.txt"));
+        world.Step(4);
+    }
+};
+
+} // namespace
+
+TEST(ScriptedControls, ATapByNamePressesTheControlAtItsCentreWhereverTheLayoutPutsIt) {
+    Panel t;
+    t.Play("1 pointer tap -1 @Go\n");
+    EXPECT_EQ(t.log, (Log{"Go down -1", "Go up -1", "Go click -1"}));
+    // Moved by the layout: the same line still finds it.
+    Panel moved;
+    moved.go->GetComponent<engine::ui::RectTransform>()->Place({0, 0}, {1500, 800}, {200, 100}, {0, 0});
+    moved.Play("1 pointer tap 0 @Go\n");
+    EXPECT_EQ(moved.log, (Log{"Go down 0", "Go up 0", "Go click 0"}));
+}
+
+TEST(ScriptedControls, AnOffsetMovesThePressFromTheCentre) {
+    struct Case {
+        const char* line;
+        Log expect;
+    };
+    const Case cases[] = {
+        {"1 pointer down 2 @Go 90 40\n2 pointer up 2 @Go 90 40\n", {"Go down 2", "Go up 2", "Go click 2"}},
+        // Off its right edge: the press misses it.
+        {"1 pointer tap 2 @Go 110 0\n", {}},
+        {"1 pointer down 3 @Go\n2 pointer drag 3 @Go 500 0\n3 pointer up 3 @Go 500 0\n", {"Go down 3", "Go drag 3", "Go up 3"}},
+    };
+    for (const Case& c : cases) {
+        Panel t;
+        t.Play(c.line);
+        EXPECT_EQ(t.log, c.expect) << c.line;
+    }
+}
+
+TEST(ScriptedControls, AControlThatCannotBePressedIsReportedWithItsLineAndTheScriptGoesOn) {
+    struct Case {
+        const char* target;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"Missing", "Input script taps.txt line 1: no control \"Missing\" in the interface; the line is skipped"},
+        {"Plain", "Input script taps.txt line 1: no control \"Plain\" in the interface; the line is skipped"},
+        {"Hidden", "Input script taps.txt line 1: the control \"Hidden\" is hidden; the line is skipped"},
+        {"Twin", "Input script taps.txt line 1: 2 shown controls are named \"Twin\"; the line is skipped"},
+        {"Away", "Input script taps.txt line 1: the control \"Away\" is off the screen; the line is skipped"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture capture;
+        Panel t;
+        const std::string script = std::string("1 pointer tap -1 @") + c.target + "\n2 pointer tap -1 @Other\n";
+        t.Play(script.c_str());
+        EXPECT_TRUE(capture.Contains(c.warning)) << c.target;
+        // One warning for the tap's down and up together.
+        EXPECT_EQ(capture.WarningCount(), 1) << c.target;
+        EXPECT_EQ(t.log, (Log{"Other down -1", "Other up -1", "Other click -1"})) << c.target;
+    }
+}
+
+TEST(ScriptedControls, AnUnreadableNameIsABadLine) {
+    engine::LogCapture capture;
+    auto script = engine::InputScript::Parse("1 pointer tap -1 @\n2 pointer tap -1 @Go 5\n3 pointer tap -1 @Go 5 x\n", "t");
+    std::vector<int> lines;
+    for (const auto& p : script.problems()) lines.push_back(p.line);
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(script.entries().empty());
+}
