@@ -93,6 +93,27 @@ ll_scenario(advertisement_fails_to_show FRAMES 400 INPUT watch-the-ad.txt
          "Error showing Ad Unit Interstitial_Android: Internal - " "failed to show: Internal" "DeadMenu shown"
   REJECT "resurrection")
 
+# Killed by a minotaur, the pause menu opened over the offer and its Continue pressed: the world
+# stays still, so the stick moves nothing, the coin laid ahead stays, no arch is passed, nothing
+# scores (Restart reloads at once: no name form) and the minotaur strikes the body no more; the
+# saved coins are the hundred a run starts with.
+ll_scenario(continue_while_dead FRAMES 1150 INPUT pause-while-dead.txt
+  EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 720:item=Coin
+  EXPECT "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "screen AdvertisingWindow shown"
+         "screen GameMenu shown" "screen GameMenu hidden" "scenario: item=Coin" "screen DeadMenu shown"
+         "screen MainMenu shown"
+  REJECT "reward " "speed up" "laser comes in" "on Player, hp 0(.|\n)*on Player, hp" "screen NameForm shown"
+  THEN_FRAMES 80 THEN_INPUT open-the-shop.txt
+  THEN_EXPECT "shop opens: coins 100,")
+
+# The pause menu opened during the revival after a resurrection: the revival's end leaves the run
+# paused behind the menu, and only its Continue sets the runner going over the coin ahead.
+ll_scenario(revival_behind_the_pause_menu FRAMES 600 INPUT pause-during-the-revival.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 320:item=Coin
+  EXPECT "Player state PlayerStateDeath" "resurrection" "screen GameMenu shown" "Player state PlayerStateIdle"
+         "screen GameMenu hidden" "Player state PlayerStateRun" "reward coin x1 from Coin: coins 101"
+  REJECT "(reward |Player state PlayerStateRun)(.|\n)*screen GameMenu hidden")
+
 # Launch to play through the menus: Start offers the tutorial (a first launch), its two pages,
 # the opening dialog, then the stick gets the runner going.
 ll_scenario(menu_tutorial_then_run FRAMES 700 INPUT tutorial-then-run.txt

@@ -179,7 +179,12 @@ void PlayerControler::ResurectionProcess() {
     if (isAfteRes) {
         afteResTime -= dt;
         if (afteResTime <= 0) {
-            if (Game* game = _game.Get()) game->isPause = false;
+            if (Game* game = _game.Get()) {
+                // A player who opened the pause menu during the revival resumes with its
+                // Continue, not behind it.
+                const engine::GameObject* pauseMenu = game->menu.Get();
+                game->isPause = pauseMenu && pauseMenu->activeInHierarchy();
+            }
             isAfteRes = false;
             afteResTime = 2;
             ChangeState<PlayerStateIdle>();
