@@ -93,6 +93,33 @@ ll_scenario(advertisement_fails_to_show FRAMES 400 INPUT watch-the-ad.txt
          "Error showing Ad Unit Interstitial_Android: Internal - " "failed to show: Internal" "DeadMenu shown"
   REJECT "resurrection")
 
+# The street's sound goes on through a death that shows the offer: resurrected, the runner goes
+# through the boss portal and the music it has played since the start (never stopped, never
+# ended) moves to the arena's part; the laser's hum and the street's ambience play on too.
+ll_scenario(music_plays_on_after_a_resurrection FRAMES 800 INPUT resurrected-into-the-arena.txt
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect
+        --at 400:boss-portal
+  EXPECT "start event:/MUSIC TEST #2" "Player state PlayerStateDeath" "AdvertisingWindow shown" "resurrection"
+         "Player state PlayerStateIdle" "portal entered towards 1" "camera region boss" "portal: the player is through"
+         "parameter event:/MUSIC TEST #2 GameState=2"
+  REJECT "(stop|ended) event:/MUSIC TEST" "(stop|ended) event:/Ambience/Ambience_zone_1/")
+
+# Only the end of the run silences the street: a second death after a resurrection (final, as the
+# offer left no resurrection), or the offer turned down with its "No thanks". Before it, nothing
+# of the street's sound is stopped. (A dot of CMake's expressions matches a line break too; the
+# group "(.|\n)" repeated over the watchers' long trace of stops overflows CMake's stack.)
+ll_scenario(a_final_death_after_a_resurrection_stops_the_music FRAMES 600
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 420:blow
+  EXPECT "Player state PlayerStateDeath" "AdvertisingWindow shown" "resurrection" "Player state PlayerStateIdle"
+         "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "stop event:/Ambience/Ambience_zone_1/Laser"
+         "stop event:/MUSIC TEST #2" "DeadMenu shown" "ended event:/MUSIC TEST #2"
+  REJECT "(stop|ended) event:/MUSIC TEST.*Player state PlayerStateIdle")
+ll_scenario(the_offer_turned_down_stops_the_music FRAMES 400 INPUT decline-the-offer.txt
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow
+  EXPECT "Player state PlayerStateDeath" "screen AdvertisingWindow shown" "screen DeadMenu shown"
+         "stop event:/MUSIC TEST #2" "ended event:/MUSIC TEST #2"
+  REJECT "(stop|ended) event:/MUSIC TEST.*screen DeadMenu shown")
+
 # Killed by a minotaur, the pause menu opened over the offer and its Continue pressed: the world
 # stays still, so the stick moves nothing, the coin laid ahead stays, no arch is passed, nothing
 # scores (Restart reloads at once: no name form) and the minotaur strikes the body no more; the

@@ -123,6 +123,9 @@ void MenuControler::SupportMenuClose() {
 }
 
 void MenuControler::DeclineResurrection() {
+    // The offer turned down is the end of the run, as a final death is: the street's sound
+    // stops, and an advertisement that completes late brings nobody back.
+    if (PlayerControler* player = _player.Get()) player->isAbsoluteDead = true;
     if (Game* game = _game.Get()) {
         if (engine::GameObject* offer = game->advertising.Get()) offer->SetActive(false);
         if (engine::GameObject* window = game->deadMenu.Get()) window->SetActive(true);

@@ -65,7 +65,8 @@ public:
     void SupportMenuClose();
     void ShowNameForm() { Show(nameForm, true); }
     void LeaderBoardClose() { Show(leaderBoard, false); }
-    // The resurrection offer's "No thanks": the game-over window instead.
+    // The resurrection offer's "No thanks": the game-over window instead, and the player dead
+    // for good.
     void DeclineResurrection();
     void ExitGame();
 

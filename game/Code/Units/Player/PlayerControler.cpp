@@ -201,9 +201,9 @@ void PlayerControler::UltyEffect() {
 void PlayerControler::JumpBoost() { isDoubleJump = true; }
 
 bool PlayerControler::IsDeadForGood() const {
-    if (!inDeathState) return false;
-    const Game* game = _game.Get();
-    return isAbsoluteDead || !game || game->resurectionCount <= 0;
+    // Not the resurrection count: the offer sets it to 0 when it shows, so that the next death is
+    // final, and a player who takes the offer must come back to the street's sound as it was.
+    return inDeathState && isAbsoluteDead;
 }
 
 void PlayerControler::SpeedUp() {
