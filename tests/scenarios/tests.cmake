@@ -93,6 +93,54 @@ ll_scenario(advertisement_fails_to_show FRAMES 400 INPUT watch-the-ad.txt
          "Error showing Ad Unit Interstitial_Android: Internal - " "failed to show: Internal" "DeadMenu shown"
   REJECT "resurrection")
 
+# The street's sound goes on through a death that shows the offer: resurrected, the runner goes
+# through the boss portal and the music it has played since the start (never stopped, never
+# ended) moves to the arena's part; the laser's hum and the street's ambience play on too.
+ll_scenario(music_plays_on_after_a_resurrection FRAMES 800 INPUT resurrected-into-the-arena.txt
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect
+        --at 400:boss-portal
+  EXPECT "start event:/MUSIC TEST #2" "Player state PlayerStateDeath" "AdvertisingWindow shown" "resurrection"
+         "Player state PlayerStateIdle" "portal entered towards 1" "camera region boss" "portal: the player is through"
+         "parameter event:/MUSIC TEST #2 GameState=2"
+  REJECT "(stop|ended) event:/MUSIC TEST" "(stop|ended) event:/Ambience/Ambience_zone_1/")
+
+# Only the end of the run silences the street: a second death after a resurrection (final, as the
+# offer left no resurrection), or the offer turned down with its "No thanks". Before it, nothing
+# of the street's sound is stopped. (A dot of CMake's expressions matches a line break too; the
+# group "(.|\n)" repeated over the watchers' long trace of stops overflows CMake's stack.)
+ll_scenario(a_final_death_after_a_resurrection_stops_the_music FRAMES 600
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 420:blow
+  EXPECT "Player state PlayerStateDeath" "AdvertisingWindow shown" "resurrection" "Player state PlayerStateIdle"
+         "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "stop event:/Ambience/Ambience_zone_1/Laser"
+         "stop event:/MUSIC TEST #2" "DeadMenu shown" "ended event:/MUSIC TEST #2"
+  REJECT "(stop|ended) event:/MUSIC TEST.*Player state PlayerStateIdle")
+ll_scenario(the_offer_turned_down_stops_the_music FRAMES 400 INPUT decline-the-offer.txt
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow
+  EXPECT "Player state PlayerStateDeath" "screen AdvertisingWindow shown" "screen DeadMenu shown"
+         "stop event:/MUSIC TEST #2" "ended event:/MUSIC TEST #2"
+  REJECT "(stop|ended) event:/MUSIC TEST.*screen DeadMenu shown")
+
+# Killed by a minotaur, the pause menu opened over the offer and its Continue pressed: the world
+# stays still, so the stick moves nothing, the coin laid ahead stays, no arch is passed, nothing
+# scores (Restart reloads at once: no name form) and the minotaur strikes the body no more; the
+# saved coins are the hundred a run starts with.
+ll_scenario(continue_while_dead FRAMES 1150 INPUT pause-while-dead.txt
+  EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 720:item=Coin
+  EXPECT "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "screen AdvertisingWindow shown"
+         "screen GameMenu shown" "screen GameMenu hidden" "scenario: item=Coin" "screen DeadMenu shown"
+         "screen MainMenu shown"
+  REJECT "reward " "speed up" "laser comes in" "on Player, hp 0(.|\n)*on Player, hp" "screen NameForm shown"
+  THEN_FRAMES 80 THEN_INPUT open-the-shop.txt
+  THEN_EXPECT "shop opens: coins 100,")
+
+# The pause menu opened during the revival after a resurrection: the revival's end leaves the run
+# paused behind the menu, and only its Continue sets the runner going over the coin ahead.
+ll_scenario(revival_behind_the_pause_menu FRAMES 600 INPUT pause-during-the-revival.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 320:item=Coin
+  EXPECT "Player state PlayerStateDeath" "resurrection" "screen GameMenu shown" "Player state PlayerStateIdle"
+         "screen GameMenu hidden" "Player state PlayerStateRun" "reward coin x1 from Coin: coins 101"
+  REJECT "(reward |Player state PlayerStateRun)(.|\n)*screen GameMenu hidden")
+
 # Launch to play through the menus: Start offers the tutorial (a first launch), its two pages,
 # the opening dialog, then the stick gets the runner going.
 ll_scenario(menu_tutorial_then_run FRAMES 700 INPUT tutorial-then-run.txt

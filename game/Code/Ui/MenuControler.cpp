@@ -2,6 +2,7 @@
 
 #include "Code/Ui/LeaderTable.h"
 #include "Code/Ui/SettigsControler.h"
+#include "Code/Units/Player/PlayerControler.h"
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
 #include "SoundScripts/Ambience_stop.h"
@@ -15,6 +16,7 @@ void MenuControler::OnCreateService() {
 void MenuControler::OnFirstFrame() {
     Show(controlPanel, false);
     _ambience = scene().FindFirstOfType<Ambience_stop>(true);
+    _player = scene().FindFirstOfType<PlayerControler>(true);
 }
 
 void MenuControler::StartGame() {
@@ -57,6 +59,10 @@ void MenuControler::OnPause() {
 
 void MenuControler::ContinueGame() {
     Show(gameMenu, false);
+    // The death paused the run, and only a resurrection's revival sets it going again: a body
+    // walked on by the stick would pick up coins, pass arches and score, and the enemies would
+    // go on striking it.
+    if (const PlayerControler* player = _player.Get(); player && player->inDeathState) return;
     if (Game* game = _game.Get()) game->isPause = false;
 }
 
@@ -117,6 +123,9 @@ void MenuControler::SupportMenuClose() {
 }
 
 void MenuControler::DeclineResurrection() {
+    // The offer turned down is the end of the run, as a final death is: the street's sound
+    // stops, and an advertisement that completes late brings nobody back.
+    if (PlayerControler* player = _player.Get()) player->isAbsoluteDead = true;
     if (Game* game = _game.Get()) {
         if (engine::GameObject* offer = game->advertising.Get()) offer->SetActive(false);
         if (engine::GameObject* window = game->deadMenu.Get()) window->SetActive(true);

@@ -3,6 +3,7 @@
 
 class Ambience_stop;
 class Game;
+class PlayerControler;
 class SettigsControler;
 
 // The menus' service: one operation per menu button, each showing and hiding screens,
@@ -47,6 +48,8 @@ public:
     void ShowMenu() { Show(menu, true); }
     void StopShop();
     void OnPause();
+    // Hides the pause menu and resumes the run, unless the player lies dead: a dead player's
+    // world stays still behind the death's own windows.
     void ContinueGame();
     // The restart button after a run: a score that enters the leaderboard opens the name
     // form; any other reloads the first scene at once. Either way the street's sound stops.
@@ -62,7 +65,8 @@ public:
     void SupportMenuClose();
     void ShowNameForm() { Show(nameForm, true); }
     void LeaderBoardClose() { Show(leaderBoard, false); }
-    // The resurrection offer's "No thanks": the game-over window instead.
+    // The resurrection offer's "No thanks": the game-over window instead, and the player dead
+    // for good.
     void DeclineResurrection();
     void ExitGame();
 
@@ -80,4 +84,5 @@ private:
     void StopStreetSound();
 
     engine::Handle<Ambience_stop> _ambience;
+    engine::Handle<PlayerControler> _player;
 };

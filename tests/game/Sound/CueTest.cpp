@@ -211,13 +211,15 @@ TEST_F(Watchers, TheFinalDeathSilencesTheLaserAndTheFlightInTheSameFrame) {
     EXPECT_EQ(Stops(), 2);
 }
 
-TEST_F(Watchers, ADeathWithAResurrectionLeftIsNotTheEnd) {
+// The offer sets the resurrections to 0 as it shows (the next death is the final one): a
+// death that shows it is not the end, and silenced the street for the rest of a resurrected run.
+TEST_F(Watchers, ADeathThatShowsTheOfferIsNotTheEndTheFinalOneIs) {
     Taken();
     player->inDeathState = true;
-    game->resurectionCount = 1;
-    Frames(1);
-    EXPECT_EQ(Stops(), 0);
     game->resurectionCount = 0;
+    Frames(3);
+    EXPECT_EQ(Stops(), 0);
+    player->isAbsoluteDead = true;
     Frames(1);
     EXPECT_EQ(Stops(), 2);
 }

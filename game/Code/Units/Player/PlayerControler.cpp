@@ -179,7 +179,12 @@ void PlayerControler::ResurectionProcess() {
     if (isAfteRes) {
         afteResTime -= dt;
         if (afteResTime <= 0) {
-            if (Game* game = _game.Get()) game->isPause = false;
+            if (Game* game = _game.Get()) {
+                // A player who opened the pause menu during the revival resumes with its
+                // Continue, not behind it.
+                const engine::GameObject* pauseMenu = game->menu.Get();
+                game->isPause = pauseMenu && pauseMenu->activeInHierarchy();
+            }
             isAfteRes = false;
             afteResTime = 2;
             ChangeState<PlayerStateIdle>();
@@ -196,9 +201,9 @@ void PlayerControler::UltyEffect() {
 void PlayerControler::JumpBoost() { isDoubleJump = true; }
 
 bool PlayerControler::IsDeadForGood() const {
-    if (!inDeathState) return false;
-    const Game* game = _game.Get();
-    return isAbsoluteDead || !game || game->resurectionCount <= 0;
+    // Not the resurrection count: the offer sets it to 0 when it shows, so that the next death is
+    // final, and a player who takes the offer must come back to the street's sound as it was.
+    return inDeathState && isAbsoluteDead;
 }
 
 void PlayerControler::SpeedUp() {

@@ -57,8 +57,9 @@ public:
 
     // Set by the death state while the player lies dead, cleared when it leaves.
     bool inDeathState = false;
-    // Dead, and no resurrection will be offered: the run is over. What the sound watchers ask
-    // before they silence the street (a player merely marked for a final death is not dead yet).
+    // Dead, and no resurrection will come: a final death, or an offer turned down or failed. What
+    // the sound watchers ask before they silence the street; a death that shows the offer, and
+    // the revival after it, are not the end (nor is a player merely marked for a final death).
     bool IsDeadForGood() const;
 
     // The sword's (and the dragon's) strike test over the strike area.
