@@ -124,12 +124,19 @@ bool ReadKey(LineReader& r, std::vector<InputEvent>& out) {
 }
 
 // Where a pointer event goes: "X Y" in design pixels, or "@NAME [DX DY]", a control's centre
-// (moved by DX, DY) found when the event plays.
+// (moved by DX, DY) found when the event plays. A name with spaces is quoted (@"Show me how").
 bool ReadPointerPlace(LineReader& r, glm::vec2& at, std::string& control) {
     if (!r.rest.empty() && r.rest.front() == '@') {
+        r.rest.remove_prefix(1);
         std::string_view name;
-        if (!r.Word(name, "control name")) return false;
-        name.remove_prefix(1);
+        if (!r.rest.empty() && r.rest.front() == '"') {
+            const size_t close = r.rest.find('"', 1);
+            if (close == std::string_view::npos) return r.Fail("missing closing quote after @\"");
+            name = r.rest.substr(1, close - 1);
+            r.rest = Trim(r.rest.substr(close + 1));
+        } else {
+            name = NextWord(r.rest);
+        }
         if (name.empty()) return r.Fail("missing control name after @");
         control.assign(name);
         at = {0, 0};

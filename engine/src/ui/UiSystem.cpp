@@ -176,9 +176,25 @@ bool UiSystem::LocateControl(std::string_view name, glm::vec2& centre, std::stri
     const GameObject* shown = nullptr;
     int shownCount = 0;
     bool hidden = false;
+    // "Parent/Child" names a control by the objects above it too, nearest last, any in between
+    // passed over: the shop's "Coins" button and its "Coins" counter are told apart that way.
+    const size_t slash = name.rfind('/');
+    const std::string_view own = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const std::string_view above = slash == std::string_view::npos ? std::string_view{} : name.substr(0, slash);
+    const auto underPath = [above](const GameObject& o) {
+        std::string_view rest = above;
+        const GameObject* p = o.parent();
+        while (!rest.empty() && p) {
+            const size_t cut = rest.rfind('/');
+            const std::string_view nearest = cut == std::string_view::npos ? rest : rest.substr(cut + 1);
+            if (p->name() == nearest) rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(0, cut);
+            p = p->parent();
+        }
+        return rest.empty();
+    };
     _engine.scene().ForEachObject(
         [&](GameObject& o) {
-            if (o.name() != name || !UiLayout::RootCanvas(o)) return true;
+            if (o.name() != own || !UiLayout::RootCanvas(o) || !underPath(o)) return true;
             if (!o.activeInHierarchy()) {
                 hidden = true;
             } else {

@@ -25,6 +25,10 @@ struct Panel {
         MakeImage(s, canvas, "Twin", {700, 100}, {50, 50});
         MakeImage(s, canvas, "Twin", {800, 100}, {50, 50});
         MakeImage(s, canvas, "Away", {3000, 2000}, {50, 50});
+        auto& left = MakeElement(s, canvas, "Left", {0, 800}, {400, 200});
+        MakeImage(s, left, "Twin", {0, 0}, {100, 100}).gameObject().AddComponent<PointerRecorder>().log = &log;
+        auto& spaced = MakeImage(s, canvas, "Show me how", {1600, 100}, {200, 100});
+        spaced.gameObject().AddComponent<PointerRecorder>().log = &log;
         // Not an interface element: a world object of a control's name does not count.
         s.CreateObject("Plain");
     }};
@@ -46,6 +50,28 @@ TEST(ScriptedControls, ATapByNamePressesTheControlAtItsCentreWhereverTheLayoutPu
     moved.go->GetComponent<engine::ui::RectTransform>()->Place({0, 0}, {1500, 800}, {200, 100}, {0, 0});
     moved.Play("1 pointer tap 0 @Go\n");
     EXPECT_EQ(moved.log, (Log{"Go down 0", "Go up 0", "Go click 0"}));
+}
+
+TEST(ScriptedControls, APathOrAQuotedNameTellsControlsApart) {
+    struct Case {
+        const char* line;
+        Log expect;
+    };
+    const Case cases[] = {
+        {"1 pointer tap -1 @Left/Twin\n", {"Twin down -1", "Twin up -1", "Twin click -1"}},
+        {"1 pointer tap -1 @Canvas/Left/Twin\n", {"Twin down -1", "Twin up -1", "Twin click -1"}},
+        // Ancestors in between may be left out.
+        {"1 pointer tap -1 @Canvas/Twin\n", {}},
+        {"1 pointer tap -1 @\"Show me how\"\n", {"Show me how down -1", "Show me how up -1", "Show me how click -1"}},
+        {"1 pointer tap -1 @\"Show me how\" -90 0\n", {"Show me how down -1", "Show me how up -1", "Show me how click -1"}},
+        {"1 pointer tap -1 @Right/Twin\n", {}},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture capture;
+        Panel t;
+        t.Play(c.line);
+        EXPECT_EQ(t.log, c.expect) << c.line;
+    }
 }
 
 TEST(ScriptedControls, AnOffsetMovesThePressFromTheCentre) {
@@ -75,7 +101,9 @@ TEST(ScriptedControls, AControlThatCannotBePressedIsReportedWithItsLineAndTheScr
         {"Missing", "Input script taps.txt line 1: no control \"Missing\" in the interface; the line is skipped"},
         {"Plain", "Input script taps.txt line 1: no control \"Plain\" in the interface; the line is skipped"},
         {"Hidden", "Input script taps.txt line 1: the control \"Hidden\" is hidden; the line is skipped"},
-        {"Twin", "Input script taps.txt line 1: 2 shown controls are named \"Twin\"; the line is skipped"},
+        {"Twin", "Input script taps.txt line 1: 3 shown controls are named \"Twin\"; the line is skipped"},
+        {"Canvas/Twin", "Input script taps.txt line 1: 3 shown controls are named \"Canvas/Twin\"; the line is skipped"},
+        {"Right/Twin", "Input script taps.txt line 1: no control \"Right/Twin\" in the interface; the line is skipped"},
         {"Away", "Input script taps.txt line 1: the control \"Away\" is off the screen; the line is skipped"},
     };
     for (const Case& c : cases) {
@@ -92,9 +120,12 @@ TEST(ScriptedControls, AControlThatCannotBePressedIsReportedWithItsLineAndTheScr
 
 TEST(ScriptedControls, AnUnreadableNameIsABadLine) {
     engine::LogCapture capture;
-    auto script = engine::InputScript::Parse("1 pointer tap -1 @\n2 pointer tap -1 @Go 5\n3 pointer tap -1 @Go 5 x\n", "t");
+    auto script = engine::InputScript::Parse(
+        "1 pointer tap -1 @\n2 pointer tap -1 @Go 5\n3 pointer tap -1 @Go 5 x\n4 pointer tap -1 @\"Open\n"
+        "5 pointer tap -1 @\"\"\n",
+        "t");
     std::vector<int> lines;
     for (const auto& p : script.problems()) lines.push_back(p.line);
-    EXPECT_EQ(lines, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(script.entries().empty());
 }
