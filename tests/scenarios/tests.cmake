@@ -120,6 +120,15 @@ ll_scenario(menu_audio_kept FRAMES 600 INPUT pause-and-set-the-sound.txt PREFS t
               "start event:/MUSIC TEST" "screen Options shown" "screen AudioMenu shown"
               "audio screen shows sound 73 on, music 50 off")
 
+# A first launch (no preference file): Options, Skins: the man's box is ticked, as the man is
+# worn, and Apply saves him; then the girl's box ticked and applied. Relaunched, the skin screen
+# shows the girl.
+ll_scenario(menu_skin_first_launch FRAMES 200 INPUT choose-the-skin.txt
+  EXPECT "screen SkinMenu shown" "skin screen shows Man" "skin settings saved: Man" "skin settings saved: Girl"
+  REJECT "skin settings saved: none"
+  THEN_FRAMES 100 THEN_INPUT look-at-the-skin.txt
+  THEN_EXPECT "screen SkinMenu shown" "skin screen shows Girl")
+
 # Killed by enemy blows (test hook) after a start from the menu; the offer's Watch button, the
 # house advertisement to its end, back on the feet; then into the laser: the game-over window,
 # Restart, the name form for the run's score skipped, and the game starts again.

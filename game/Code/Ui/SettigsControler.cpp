@@ -130,6 +130,7 @@ void SettigsControler::SetSkinUi() {
     engine::ui::Toggle* girl = GirlSkinToggle.Get();
     if (girl) girl->SetIsOnWithoutNotify(Data::GirlSkinOn && !(man && Data::ManSkinOn));
     if (man) man->SetIsOnWithoutNotify(Data::ManSkinOn);
+    GameTrace::Line("skin screen shows ", man && man->isOn() ? "Man" : girl && girl->isOn() ? "Girl" : "none");
 }
 
 void SettigsControler::SetSkinOptions() {

@@ -1,6 +1,6 @@
 // The saved settings in the real game scene, from the first frame of a launch: the levels every
-// sound and the music are heard at; then changed on the audio screen, applied, and launched
-// again on what was saved.
+// sound and the music are heard at, and the skin screen's boxes; then changed on their screens,
+// applied, and launched again on what was saved.
 #include "game/GameFixture.h"
 
 #include "Code/Ui/MenuControler.h"
@@ -82,6 +82,8 @@ protected:
     engine::ui::Slider& MusicSlider() { return *Settings().musicSlider.Get(); }
     engine::ui::Toggle& SoundBox() { return *Settings().soundToggle.Get(); }
     engine::ui::Toggle& MusicBox() { return *Settings().musicToggle.Get(); }
+    engine::ui::Toggle& ManBox() { return *Settings().ManSkinToggle.Get(); }
+    engine::ui::Toggle& GirlBox() { return *Settings().GirlSkinToggle.Get(); }
 
     engine::AudioSystem* audio = nullptr;
 };
@@ -192,6 +194,47 @@ TEST_F(SettingsInTheScene, TheAudioScreenIsHeardAsItShowsAndClosedUnappliedPutsB
     Services().SendMessage("AudioMenuClose");
     ExpectHeard(0.73f, 0.5f);
     EXPECT_FLOAT_EQ(store->GetFloat("SoundPower", -1), 73) << "nothing stored without Apply";
+}
+
+TEST_F(SettingsInTheScene, AFirstLaunchShowsTheManTickedAndApplySavesHim) {
+    Launch();
+    Services().SendMessage("Options");
+    Services().SendMessage("SkinMenuOpen");
+    EXPECT_TRUE(ManBox().isOn());
+    EXPECT_FALSE(GirlBox().isOn());
+    Services().SendMessage("SetSkinOptions");
+    EXPECT_EQ(store->GetInt("ManSkinOn", -1), 1);
+    EXPECT_EQ(store->GetInt("GirlSkinOn", -1), 0);
+}
+
+TEST_F(SettingsInTheScene, TheSkinScreenShowsTheSkinWorn) {
+    constexpr int kNotStored = -1;
+    const struct {
+        int man;
+        int girl;
+        bool manTicked;
+    } cases[] = {
+        {0, 1, false},          // the girl chosen and saved
+        {kNotStored, 1, false}, // the girl alone in the file
+        {1, 0, true},
+        {0, 0, true}, // neither, as an older Apply saved: the man, who is worn
+        {1, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ManSkinOn " << c.man << ", GirlSkinOn " << c.girl);
+        Launch([&](engine::PreferenceStore& s) {
+            s.DeleteAll();
+            if (c.man != kNotStored) s.SetInt("ManSkinOn", c.man);
+            if (c.girl != kNotStored) s.SetInt("GirlSkinOn", c.girl);
+        });
+        Services().SendMessage("Options");
+        Services().SendMessage("SkinMenuOpen");
+        EXPECT_EQ(ManBox().isOn(), c.manTicked);
+        EXPECT_EQ(GirlBox().isOn(), !c.manTicked);
+        Services().SendMessage("SetSkinOptions");
+        EXPECT_EQ(store->GetInt("ManSkinOn", -1), c.manTicked ? 1 : 0);
+        EXPECT_EQ(store->GetInt("GirlSkinOn", -1), c.manTicked ? 0 : 1);
+    }
 }
 
 } // namespace

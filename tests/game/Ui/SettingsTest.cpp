@@ -134,15 +134,24 @@ TEST_F(SettingsScreens, TheSecondSkinsBoxIsUsableExactlyWhenUnlocked) {
 }
 
 TEST_F(SettingsScreens, TheStoredSkinIsPutOnOnceAtLaunch) {
+    constexpr int kNotStored = -1;
     const struct {
         int man;
         int girl;
         std::vector<std::string> raised;
-    } cases[] = {{1, 0, {"Man"}}, {0, 1, {"Girl"}}, {1, 1, {"Man"}}, {0, 0, {}}};
+    } cases[] = {{1, 0, {"Man"}},
+                 {0, 1, {"Girl"}},
+                 {1, 1, {"Man"}},
+                 {0, 0, {"Man"}}, // neither chosen: the man, the default
+                 {kNotStored, kNotStored, {"Man"}},
+                 {kNotStored, 1, {"Girl"}}};
     for (const auto& c : cases) {
         Launch([&](engine::PreferenceStore& s) {
-            s.SetInt("ManSkinOn", c.man);
-            s.SetInt("GirlSkinOn", c.girl);
+            // The launch before saved both keys as it went.
+            if (c.man == kNotStored) s.DeleteKey("ManSkinOn");
+            else s.SetInt("ManSkinOn", c.man);
+            if (c.girl == kNotStored) s.DeleteKey("GirlSkinOn");
+            else s.SetInt("GirlSkinOn", c.girl);
         });
         Frames(2);
         EXPECT_EQ(skins, c.raised) << c.man << c.girl;
