@@ -151,7 +151,6 @@ void GameScene::Build(engine::Scene& scene) {
     ArenaRig::Build(scene, arena, game, game.BossPortal->GetComponent<Portal>());
     EndArea::Build(scene);
     SoundZones::Build(scene, game);
-    settings.music = game.musicSource;
 
     // The scene control that turns the world to its apocalypse look.
     scene.CreateObject("Skin Test").AddComponent<test>();

@@ -6,11 +6,19 @@
 #include <algorithm>
 
 void VCA_CONTROL::OnFirstFrame() {
-    if (auto* audio = engine().GetSystem<engine::AudioSystem>()) Vcacontroller = audio->GetVca("vca:/" + VcaName);
+    FindVca();
     slider = GetComponent<engine::ui::Slider>();
 }
 
+void VCA_CONTROL::FindVca() {
+    // Looked up once: an unknown name warns once and stays silent, however often the slider moves.
+    if (_looked) return;
+    _looked = true;
+    if (auto* audio = engine().GetSystem<engine::AudioSystem>()) Vcacontroller = audio->GetVca("vca:/" + VcaName);
+}
+
 void VCA_CONTROL::SetVolume(float volume) {
+    FindVca();
     if (Vcacontroller.isValid()) Vcacontroller.SetVolume(std::clamp(volume / 100.0f, 0.0f, 1.0f));
 }
 

@@ -16,9 +16,14 @@ public:
     engine::Vca Vcacontroller;
     engine::Handle<engine::ui::Slider> slider;
 
+    // Also before the slider's screen was ever shown: the settings put the saved volume on at launch.
     void SetVolume(float volume);
     void DescribeMessages(engine::MessageTable& table) override;
 
 protected:
     void OnFirstFrame() override;
+
+private:
+    void FindVca();
+    bool _looked = false;
 };

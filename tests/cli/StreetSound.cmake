@@ -1,9 +1,14 @@
 # A seeded headless street run traced and recorded twice: the trace shows the laser's hum, the
 # start zone's ambience and the music each started once, the scene's end stops what still
-# sounds, and both recordings are the same sound, not silence and not clipped.
+# sounds, and both recordings are the same sound, not silence and not clipped. Sound and music
+# are switched on at full volume in the saved settings (a first launch has both off).
 file(MAKE_DIRECTORY ${WORK})
 foreach(run a b)
-  file(REMOVE ${WORK}/prefs-${run}.json ${WORK}/sound-${run}.wav)
+  file(REMOVE ${WORK}/sound-${run}.wav)
+  file(WRITE ${WORK}/prefs-${run}.json [=[
+{"format": "preferences", "version": 1,
+ "values": {"SoundOn": {"int": 1}, "SoundPower": {"float": 100}, "MusicOn": {"int": 1}, "MusicPower": {"float": 100}}}
+]=])
   execute_process(
     COMMAND ${LASERLINE} --headless --frames 1800 --seed 42 --fixed-dt 0.0166666667 --arches 3 --trace-audio
             --record-audio ${WORK}/sound-${run}.wav --prefs ${WORK}/prefs-${run}.json --log ${WORK}/log-${run}.txt

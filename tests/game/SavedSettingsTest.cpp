@@ -58,6 +58,8 @@ TEST_F(SavedSettings, AFirstLaunchStartsFromTheDefaults) {
     EXPECT_FALSE(Data::showTutorial);
     EXPECT_TRUE(Data::leaderBoard.empty());
     EXPECT_TRUE(Data::leaderName.empty());
+    EXPECT_TRUE(Data::ManSkinOn) << "the man is the default skin";
+    EXPECT_FALSE(Data::GirlSkinOn);
 }
 
 TEST_F(SavedSettings, StoredFlagsAreTrueOnlyWhenExactlyOne) {
@@ -128,6 +130,7 @@ TEST_F(SavedSettings, AReloadAfterARunKeepsTheCoinBalance) {
 TEST_F(SavedSettings, TheChosenSkinIsKeptBetweenLaunches) {
     LoadServices();
     Data::GirlSkinOn = true;
+    Data::ManSkinOn = false;
     Saves().Save();
     Data::ResetForTests();
     Saves().Load();

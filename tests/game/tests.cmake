@@ -39,6 +39,7 @@ target_sources(game_tests PRIVATE
   game/Ui/MenuControlerTest.cpp
   game/Ui/SavingNoticeTest.cpp
   game/Ui/SettingsTest.cpp
+  game/Ui/SettingsInTheSceneTest.cpp
   game/Ui/TutorialTest.cpp
   game/Ui/ScreenKitNavigationTest.cpp
   game/Ui/ScreensTest.cpp

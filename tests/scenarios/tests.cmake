@@ -154,15 +154,32 @@ ll_scenario(menu_tutorial_then_run FRAMES 700 INPUT tutorial-then-run.txt
   REJECT "Player state PlayerStateRun(.|\n)*dialog Start ends")
 
 # With the tutorial switched off, Start goes straight into the run; the pause button, Options,
-# Audio: the sound slider dragged to 73 and sound switched on, Apply. Relaunched, the audio
-# screen shows what was applied.
+# Audio: the sound slider dragged to 73 and sound switched on, Apply. The volume controls are
+# set from the saved settings (both off at first) before the music starts, and follow the
+# screen. Relaunched, they carry what was applied from the first frame, before any sound, and
+# the audio screen shows it.
 ll_scenario(menu_audio_kept FRAMES 600 INPUT pause-and-set-the-sound.txt PREFS tutorial-off.json
-  EXPECT "screen MainMenu hidden" "run started" "dialog Start ends" "screen GameMenu shown" "screen Options shown"
-         "screen AudioMenu shown" "audio screen shows sound 50 off, music 50 off"
-         "audio settings saved: sound 73 on, music 50 off"
+  EXTRA --trace-audio
+  EXPECT "audio 0: vca volume vca:/Sound 0\\.5\n" "audio 0: vca volume vca:/SoundOn 0\n"
+         "audio 0: vca volume vca:/Music 0\\.5\n" "audio 0: vca volume vca:/MusicOn 0\n" "start event:/MUSIC TEST"
+         "screen MainMenu hidden" "run started" "dialog Start ends" "screen GameMenu shown" "screen Options shown"
+         "screen AudioMenu shown" "audio screen shows sound 50 off, music 50 off" "vca volume vca:/Sound 0\\.73\n"
+         "vca volume vca:/SoundOn 1\n" "audio settings saved: sound 73 on, music 50 off"
   REJECT "screen TutorialWindow shown"
-  THEN_FRAMES 100 THEN_INPUT look-at-the-sound.txt
-  THEN_EXPECT "screen Options shown" "screen AudioMenu shown" "audio screen shows sound 73 on, music 50 off")
+  THEN_FRAMES 100 THEN_INPUT look-at-the-sound.txt THEN_EXTRA --trace-audio
+  THEN_EXPECT "audio 0: vca volume vca:/Sound 0\\.73\n" "audio 0: vca volume vca:/SoundOn 1\n"
+              "audio 0: vca volume vca:/Music 0\\.5\n" "audio 0: vca volume vca:/MusicOn 0\n"
+              "start event:/MUSIC TEST" "screen Options shown" "screen AudioMenu shown"
+              "audio screen shows sound 73 on, music 50 off")
+
+# A first launch (no preference file): Options, Skins: the man's box is ticked, as the man is
+# worn, and Apply saves him; then the girl's box ticked and applied. Relaunched, the skin screen
+# shows the girl.
+ll_scenario(menu_skin_first_launch FRAMES 200 INPUT choose-the-skin.txt
+  EXPECT "screen SkinMenu shown" "skin screen shows Man" "skin settings saved: Man" "skin settings saved: Girl"
+  REJECT "skin settings saved: none"
+  THEN_FRAMES 100 THEN_INPUT look-at-the-skin.txt
+  THEN_EXPECT "screen SkinMenu shown" "skin screen shows Girl")
 
 # Killed by enemy blows (test hook) after a start from the menu; the offer's Watch button, the
 # house advertisement to its end, back on the feet; then into the laser: the game-over window,

@@ -530,6 +530,18 @@ void AudioCore::SetBusVolume(int bus, float volume) {
 
 float AudioCore::BusVolume(int bus) const { return IsBusValid(bus) ? _busVolumes[static_cast<size_t>(bus)] : 0.0f; }
 
+float AudioCore::AudibleBusVolume(int bus) const {
+    if (!IsBusValid(bus)) return 0.0f;
+    // As the mixer has it: each bus scaled by its own gains and VCAs, then mixed into its parent.
+    float gain = 1.0f;
+    for (int b = bus; IsBusValid(b); b = _registry.buses[static_cast<size_t>(b)].parent) {
+        const BusDescription& d = _registry.buses[static_cast<size_t>(b)];
+        gain *= d.volume * _busVolumes[static_cast<size_t>(b)];
+        for (int vca : d.vcas) gain *= VcaVolume(vca);
+    }
+    return gain;
+}
+
 void AudioCore::SetVcaVolume(int vca, float volume) {
     if (!IsVcaValid(vca)) return;
     const float v = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 1.0f);

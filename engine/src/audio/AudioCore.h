@@ -67,6 +67,7 @@ public:
     void StopBus(int bus, StopMode mode);
     void SetBusVolume(int bus, float volume);
     float BusVolume(int bus) const;
+    float AudibleBusVolume(int bus) const;
     bool IsVcaValid(int vca) const { return vca >= 0 && static_cast<size_t>(vca) < _registry.vcas.size(); }
     void SetVcaVolume(int vca, float volume);
     float VcaVolume(int vca) const;

@@ -22,4 +22,9 @@ float Bus::GetVolume() const {
     return core ? core->BusVolume(_index) : 0.0f;
 }
 
+float Bus::GetAudibleVolume() const {
+    auto core = _core.lock();
+    return core ? core->AudibleBusVolume(_index) : 0.0f;
+}
+
 } // namespace engine

@@ -97,6 +97,8 @@ void MenuControler::AudioMenuOpen() {
 void MenuControler::AudioMenuClose() {
     Show(options, true);
     Show(audioMenu, false);
+    // What was tried on the screen and not applied stops playing with the screen.
+    if (SettigsControler* settings = _settigsControler.Get()) settings->ApplyVolumes();
 }
 
 void MenuControler::SkinMenuOpen() {

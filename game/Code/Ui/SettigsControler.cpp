@@ -8,10 +8,27 @@
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
 #include "Code/World/SaveLoadSettings.h"
+#include "SoundScripts/VCA_CONTROL.h"
+#include "SoundScripts/VCA_TOGGLE.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 
+namespace {
+
+void PutVolume(const engine::Handle<engine::ui::Slider>& slider, float power) {
+    if (const engine::ui::Slider* control = slider.Get()) {
+        if (VCA_CONTROL* vca = control->GetComponent<VCA_CONTROL>()) vca->SetVolume(power);
+    }
+}
+
+void PutSwitch(const engine::Handle<engine::ui::Toggle>& toggle, bool on) {
+    if (const engine::ui::Toggle* control = toggle.Get()) {
+        if (VCA_TOGGLE* vca = control->GetComponent<VCA_TOGGLE>()) vca->SetOn(on);
+    }
+}
+
+} // namespace
 
 void SettigsControler::OnCreateService() {
     SetParam();
@@ -113,6 +130,7 @@ void SettigsControler::SetSkinUi() {
     engine::ui::Toggle* girl = GirlSkinToggle.Get();
     if (girl) girl->SetIsOnWithoutNotify(Data::GirlSkinOn && !(man && Data::ManSkinOn));
     if (man) man->SetIsOnWithoutNotify(Data::ManSkinOn);
+    GameTrace::Line("skin screen shows ", man && man->isOn() ? "Man" : girl && girl->isOn() ? "Girl" : "none");
 }
 
 void SettigsControler::SetSkinOptions() {
@@ -125,8 +143,15 @@ void SettigsControler::SetSkinOptions() {
 }
 
 void SettigsControler::ApplyVolumes() {
+    // For an engine audio source outside the VCAs, which a SoundControler keeps at the sound's level.
     EventBus::SetSound(soundOn ? soundPower : 0);
-    if (engine::AudioSource* source = music.Get()) source->SetVolume((musicOn ? musicPower : 0) / kMostPower);
+    // Every sound of the scene and the music play under these VCAs, at their own full volume:
+    // the levels are put here and nowhere else, so each is scaled once, and what the audio
+    // screen shows is what plays from the first frame of a launch, its screen shown or not.
+    PutVolume(soundSlider, soundPower);
+    PutSwitch(soundToggle, soundOn);
+    PutVolume(musicSlider, musicPower);
+    PutSwitch(musicToggle, musicOn);
 }
 
 void SettigsControler::ApplySkin() const {

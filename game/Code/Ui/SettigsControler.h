@@ -2,7 +2,6 @@
 #include "Code/Ui/GuiPointerListener.h"
 #include "Code/Ui/LeaderBoard.h"
 #include "Code/Utilits/PatternService.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -23,8 +22,9 @@ public:
     // The volumes run from 0 to 100 in whole steps, as they are stored.
     static constexpr float kMostPower = 100;
 
-    // The music source whose volume follows the music setting.
-    engine::Handle<engine::AudioSource> music;
+    // The audio screen's controls. The VCAs their VCA_CONTROL and VCA_TOGGLE move carry the
+    // volumes for every sound and the music, the run's music source included: the settings put
+    // the saved ones there when they register, before any sound plays.
     engine::Handle<engine::ui::Slider> soundSlider;
     engine::Handle<engine::ui::Slider> musicSlider;
     engine::Handle<engine::ui::Toggle> soundToggle;
@@ -54,6 +54,9 @@ public:
     // The audio screen's apply button: its controls into the working copy, the volumes
     // applied, Data updated and saved.
     void SetAudioOptions();
+    // The working copy's volumes onto the VCAs: when the service registers, on apply, and when
+    // the audio screen closes, so what its controls tried and nobody applied stops playing.
+    void ApplyVolumes();
     // Data into the skin screen's boxes.
     void SetSkinUi();
     // The skin screen's apply button: its boxes into the working copy, Data updated and saved,
@@ -93,7 +96,6 @@ protected:
 
 private:
     void AskForTheNameAgain();
-    void ApplyVolumes();
     void ApplySkin() const;
     void KeepOneSkin(engine::ui::Toggle& changed, engine::ui::Toggle* other, bool on);
     int _leaderBoardClick = 0;

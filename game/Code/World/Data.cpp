@@ -10,7 +10,7 @@ void Data::ResetForTests() {
     coins = coins_D;
     leaderBoard.clear();
     leaderName.clear();
-    ManSkinOn = false;
+    ManSkinOn = ManSkinOn_D;
     GirlSkinOn = false;
     jumpBooster = false;
     shield = false;

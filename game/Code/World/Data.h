@@ -17,6 +17,8 @@ public:
     static inline const bool GirlSkinOpen_D = true;
     static inline const int32_t coins_D = 100;
     static inline const bool showTutorial_D = false;
+    // The man is the skin worn until another is chosen.
+    static inline const bool ManSkinOn_D = true;
 
     static inline float soundPower = soundPower_D;
     static inline float musicPower = musicPower_D;
@@ -27,7 +29,7 @@ public:
     static inline int32_t coins = coins_D;
     static inline std::vector<int32_t> leaderBoard;
     static inline std::vector<std::string> leaderName;
-    static inline bool ManSkinOn = false;
+    static inline bool ManSkinOn = ManSkinOn_D;
     static inline bool GirlSkinOn = false;
     static inline bool jumpBooster = false;
     static inline bool shield = false;

@@ -79,9 +79,13 @@ void SaveLoadSettings::Load() {
         Data::leaderName.push_back(store.GetString(NameKey(i), ""));
     }
 
-    // The chosen skin is kept between launches too, so a player's choice is not lost.
-    Data::ManSkinOn = StoredBool(store, "ManSkinOn", false);
+    // The chosen skin is kept between launches too, so a player's choice is not lost. The man
+    // is the default skin, chosen whenever the girl is not: at a first launch, and where a file
+    // says neither (an older Apply saved that from a skin screen that ticked neither box while
+    // the man was worn).
+    const bool man = StoredBool(store, "ManSkinOn", false);
     Data::GirlSkinOn = StoredBool(store, "GirlSkinOn", false);
+    Data::ManSkinOn = man || !Data::GirlSkinOn;
 }
 
 void SaveLoadSettings::Save() {

@@ -22,7 +22,8 @@ engine::ui::Slider& Volume(engine::Scene& s, engine::GameObject& window, const c
     return slider;
 }
 
-// A sound on/off check box, switching its VCA at once.
+// A sound on/off check box, switching its VCA at once: a VCA of its own over the volume's
+// buses, so switching on brings back the slider's volume.
 engine::ui::Toggle& Switch(engine::Scene& s, engine::GameObject& window, const char* name, const char* label,
                            const char* vca, float x) {
     auto& toggle = ScreenKit::Toggle(s, window, name, label, {x, 110}, 500);
@@ -44,8 +45,8 @@ void Screens::AudioMenu(engine::Scene& s, engine::GameObject& canvas, engine::Ga
     out.musicSlider = &Volume(s, window, "musicSlider", "Music", "Music", -20);
     ScreenKit::Picture(s, window, "SoundIcon", "Images/Ui/Screens/IconSpeaker", {-590, -160}, {72, 72});
     ScreenKit::Picture(s, window, "MusicIcon", "Images/Ui/Screens/IconNote", {-590, -20}, {72, 72});
-    out.soundToggle = &Switch(s, window, "soundToggle", "Sounds on", "Sound", -270);
-    out.musicToggle = &Switch(s, window, "musicToggle", "Music on", "Music", 290);
+    out.soundToggle = &Switch(s, window, "soundToggle", "Sounds on", "SoundOn", -270);
+    out.musicToggle = &Switch(s, window, "musicToggle", "Music on", "MusicOn", 290);
 
     ScreenKit::ConfirmAndBack(s, window, screen, services, "Apply", "SetAudioOptions", "Back", "AudioMenuClose", 290,
                               "Images/Ui/Screens/IconBack");

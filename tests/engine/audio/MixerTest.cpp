@@ -31,6 +31,8 @@ TEST_F(MixerGains, BusAndVcaGainsMultiply) {
         const float expected = 0.4f * c.busA * c.busGroup * c.vcaGroup * c.vcaA;
         EXPECT_NEAR(LastLeft(out), expected, 1e-5f);
         EXPECT_NEAR(LastRight(out), expected, 1e-5f);
+        // What the bus says it is heard at is what the mix made of the event's 0.4.
+        EXPECT_NEAR(audio->GetBus("bus:/Group/A").GetAudibleVolume() * 0.4f, LastLeft(out), 1e-5f);
     }
 }
 

@@ -92,7 +92,6 @@ protected:
             settings.ManSkinToggle = &control(*screens["SkinMenu"], "Man").AddComponent<engine::ui::Toggle>();
             settings.GirlSkinToggle =
                 &control(*screens["SkinMenu"], "Girl").AddComponent<engine::ui::Toggle>();
-            settings.music = &s.CreateObject("Music Source").AddComponent<engine::AudioSource>();
 
             engine::GameObject& window = *screens["TutorialWindow"];
             tutorial.tutorialWindow = &window;

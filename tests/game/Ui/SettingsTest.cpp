@@ -41,8 +41,6 @@ protected:
     engine::ui::Toggle& ManBox() { return *Settings().ManSkinToggle.Get(); }
     engine::ui::Toggle& GirlBox() { return *Settings().GirlSkinToggle.Get(); }
 
-    float MusicVolume() { return Settings().music.Get()->volume(); }
-
     std::vector<float> sounds;
     std::vector<std::string> skins;
 };
@@ -59,19 +57,18 @@ TEST_F(SettingsScreens, TheAudioScreenShowsTheStoredVolumesOnItsWholeNumberSlide
     EXPECT_FALSE(MusicBox().isOn());
 }
 
-TEST_F(SettingsScreens, AppliedAudioReachesTheSoundsTheMusicDataAndTheStore) {
+TEST_F(SettingsScreens, AppliedAudioReachesTheSoundsDataAndTheStore) {
     const struct {
         float sound;
         bool soundOn;
         float music;
         bool musicOn;
         float sent;
-        float musicVolume;
     } cases[] = {
-        {30, true, 80, true, 30, 0.8f},
-        {30, false, 80, true, 0, 0.8f}, // sound off sends 0 and keeps its power
-        {100, true, 0, true, 100, 0},
-        {70, true, 40, false, 70, 0},
+        {30, true, 80, true, 30},
+        {30, false, 80, true, 0}, // sound off sends 0 and keeps its power
+        {100, true, 0, true, 100},
+        {70, true, 40, false, 70},
     };
     for (const auto& c : cases) {
         Launch();
@@ -83,7 +80,6 @@ TEST_F(SettingsScreens, AppliedAudioReachesTheSoundsTheMusicDataAndTheStore) {
         sounds.clear();
         Services().SendMessage("SetAudioOptions");
         EXPECT_EQ(sounds, std::vector<float>{c.sent}) << c.sound << " " << c.soundOn;
-        EXPECT_FLOAT_EQ(MusicVolume(), c.musicVolume) << c.music << " " << c.musicOn;
         EXPECT_FLOAT_EQ(Data::soundPower, c.sound);
         EXPECT_FLOAT_EQ(Data::musicPower, c.music);
         EXPECT_EQ(Data::soundOn, c.soundOn);
@@ -94,7 +90,6 @@ TEST_F(SettingsScreens, AppliedAudioReachesTheSoundsTheMusicDataAndTheStore) {
         // The next launch reads them back, applies them at once and shows them.
         Launch();
         EXPECT_EQ(sounds, std::vector<float>{c.sent}) << c.sound << " " << c.soundOn;
-        EXPECT_FLOAT_EQ(MusicVolume(), c.musicVolume);
         Services().SendMessage("AudioMenuOpen");
         EXPECT_FLOAT_EQ(SoundSlider().value(), c.sound);
         EXPECT_FLOAT_EQ(MusicSlider().value(), c.music);
@@ -139,15 +134,24 @@ TEST_F(SettingsScreens, TheSecondSkinsBoxIsUsableExactlyWhenUnlocked) {
 }
 
 TEST_F(SettingsScreens, TheStoredSkinIsPutOnOnceAtLaunch) {
+    constexpr int kNotStored = -1;
     const struct {
         int man;
         int girl;
         std::vector<std::string> raised;
-    } cases[] = {{1, 0, {"Man"}}, {0, 1, {"Girl"}}, {1, 1, {"Man"}}, {0, 0, {}}};
+    } cases[] = {{1, 0, {"Man"}},
+                 {0, 1, {"Girl"}},
+                 {1, 1, {"Man"}},
+                 {0, 0, {"Man"}}, // neither chosen: the man, the default
+                 {kNotStored, kNotStored, {"Man"}},
+                 {kNotStored, 1, {"Girl"}}};
     for (const auto& c : cases) {
         Launch([&](engine::PreferenceStore& s) {
-            s.SetInt("ManSkinOn", c.man);
-            s.SetInt("GirlSkinOn", c.girl);
+            // The launch before saved both keys as it went.
+            if (c.man == kNotStored) s.DeleteKey("ManSkinOn");
+            else s.SetInt("ManSkinOn", c.man);
+            if (c.girl == kNotStored) s.DeleteKey("GirlSkinOn");
+            else s.SetInt("GirlSkinOn", c.girl);
         });
         Frames(2);
         EXPECT_EQ(skins, c.raised) << c.man << c.girl;

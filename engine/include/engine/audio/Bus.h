@@ -18,6 +18,10 @@ public:
     // The bus's own gain on top of the bank's, at least 0.
     void SetVolume(float volume) const;
     float GetVolume() const;
+    // The gain the bus is heard at as the mix's controls leave it: its bank's volume and its
+    // own, every VCA over it, and the same for each bus above it. Snapshots aside, as they
+    // come and go; so is what plays on it (an event's or a source's own volume).
+    float GetAudibleVolume() const;
 
 private:
     friend class AudioCore;
