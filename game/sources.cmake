@@ -47,6 +47,7 @@ target_sources(game PRIVATE
   Code/Ui/ListenerKey.cpp
   Code/Ui/LeaderTable.cpp
   Code/Ui/MenuControler.cpp
+  Code/Ui/NameForm.cpp
   Code/Ui/PlayerName.cpp
   Code/Ui/SavingNotice.cpp
   Code/Ui/ScoreScript.cpp

@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev libglm-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth python3 libxtst6
+  xvfb xauth xdotool python3 libxtst6
   desktop-file-utils appstream
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   time

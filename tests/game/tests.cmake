@@ -37,6 +37,7 @@ target_sources(game_tests PRIVATE
   game/Ui/CanvasStaticJoystickTest.cpp
   game/Ui/LeaderboardTest.cpp
   game/Ui/MenuControlerTest.cpp
+  game/Ui/NameFormTest.cpp
   game/Ui/SavingNoticeTest.cpp
   game/Ui/SettingsTest.cpp
   game/Ui/SettingsInTheSceneTest.cpp

@@ -17,10 +17,24 @@ SdlInputSource::SdlInputSource(InputSystem& input, std::function<Letterbox()> ma
     } else {
         Log::WarningF("Gamepads are not available: ", SDL_GetError());
     }
+    // SDL starts with its text entry on (on a desktop); the input system says when it is wanted.
     _textInputOn = SDL_IsTextInputActive() == SDL_TRUE;
+    FollowTextInput(_input.textInputWanted());
+    _textInputSubscription = _input.textInputChanged.Add([this](bool wanted) { FollowTextInput(wanted); });
+}
+
+void SdlInputSource::FollowTextInput(bool wanted) {
+    if (wanted == _textInputOn) return;
+    _textInputOn = wanted;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
 }
 
 SdlInputSource::~SdlInputSource() {
+    _input.textInputChanged.Remove(_textInputSubscription);
     // After SDL_Quit everything is closed already; touching the pads then would be a use after free.
     if (_controllersReady && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
         for (Pad& p : _pads) SDL_GameControllerClose(p.controller);
@@ -67,14 +81,6 @@ void SdlInputSource::ReleaseAllPointers() {
 }
 
 void SdlInputSource::Handle(const SDL_Event& e) {
-    if (_input.textInputWanted() != _textInputOn) {
-        _textInputOn = _input.textInputWanted();
-        if (_textInputOn) {
-            SDL_StartTextInput();
-        } else {
-            SDL_StopTextInput();
-        }
-    }
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:

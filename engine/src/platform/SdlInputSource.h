@@ -30,6 +30,9 @@ public:
     void Handle(const SDL_Event& event);
 
 private:
+    // SDL makes a key's character only while its text entry is on at the moment the key is
+    // read, so it follows the input system's wish at once, not at the next event.
+    void FollowTextInput(bool wanted);
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID instance);
     void ReleaseAllPointers();
@@ -46,6 +49,7 @@ private:
     bool _mouseDown = false;
     bool _controllersReady = false;
     bool _textInputOn = false;
+    int _textInputSubscription = 0;
 };
 
 } // namespace engine

@@ -15,6 +15,11 @@ void InputField::OnCreate() {
     UpdateVisuals();
 }
 
+void InputField::OnEnable() {
+    Selectable::OnEnable();
+    if (focusWhenShown) Focus();
+}
+
 void InputField::OnDisable() {
     Selectable::OnDisable();
     if (_focused) Unfocus();

@@ -277,7 +277,14 @@ void Deliver(GameObject* object, std::vector<Component*>& scratch, const char* w
 void UiSystem::HandleInput(const InputEvent& e) {
     using T = InputEvent::Type;
     // Told before the field sees the key: the Return that ends an edit does not also press the field again.
-    const bool typing = keyboardTaken();
+    bool typing = keyboardTaken();
+    // A pad types nothing: its button ends the edit, as Escape does, and then works the screen
+    // as it would have, so a field that took the keyboard as its form showed never holds a
+    // player who has only a pad.
+    if (e.type == T::GamepadButtonDown && _focus.Get() != nullptr) {
+        SetFocus(nullptr);
+        typing = keyboardTaken();
+    }
     // Once a key of this frame went to a field, the frame's keys stay the field's,
     // even after the Return that ends the edit.
     if ((e.type == T::KeyDown || e.type == T::KeyUp || e.type == T::Text) && _focus.Get() != nullptr) _keyTaken = true;

@@ -58,6 +58,13 @@ bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
+// The invisible marks, embeddings, overrides and isolates that set the direction of the text
+// around them: one kept in a name turns the rest of its row (the score beside it too) the other
+// way. The letters of right-to-left scripts carry their own direction and need none of them.
+bool IsDirectionControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 // The spaces of any script, which the trim treats alike: an ideographic or no-break space at
 // the end of a name is as invisible as an ASCII one.
 bool IsSpace(char32_t c) {
@@ -76,7 +83,7 @@ std::string PlayerName::Clean(std::string_view typed) {
     size_t at = 0;
     Character c;
     while (at < typed.size()) {
-        if (!Next(typed, at, c) || IsControl(c.code)) continue;
+        if (!Next(typed, at, c) || IsControl(c.code) || IsDirectionControl(c.code)) continue;
         const bool space = IsSpace(c.code);
         if (space && kept.empty()) continue;
         if (characters == kMostCharacters) break;

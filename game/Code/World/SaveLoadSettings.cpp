@@ -1,5 +1,6 @@
 #include "Code/World/SaveLoadSettings.h"
 
+#include "Code/Ui/PlayerName.h"
 #include "Code/World/Data.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
@@ -41,6 +42,20 @@ int32_t StoredLeaderCount(const engine::PreferenceStore& store) {
     }
     return count;
 }
+// A stored name read by the rules a typed one is entered by, so a file edited by hand (or by an
+// older game) cannot bring back a direction override or a line break; the file as it was is
+// kept aside before the save that writes the name cleaned.
+std::string StoredName(const engine::PreferenceStore& store, const std::string& key) {
+    const std::string stored = store.GetString(key, "");
+    std::string name = PlayerName::Clean(stored);
+    if (name != stored) {
+        store.WarnAboutKey(key, engine::Log::Join("holds what a name does not keep (control or direction characters, "
+                                                  "spaces at its ends, more than ",
+                                                  PlayerName::kMostCharacters, " characters); read as \"", name,
+                                                  "\""));
+    }
+    return name;
+}
 } // namespace
 
 engine::PreferenceStore& SaveLoadSettings::Store() {
@@ -76,7 +91,7 @@ void SaveLoadSettings::Load() {
     const int32_t entries = StoredLeaderCount(store);
     for (int32_t i = 0; i < entries; ++i) {
         Data::leaderBoard.push_back(store.GetInt(ScoreKey(i), 0, 0, kMostWhole));
-        Data::leaderName.push_back(store.GetString(NameKey(i), ""));
+        Data::leaderName.push_back(StoredName(store, NameKey(i)));
     }
 
     // The chosen skin is kept between launches too, so a player's choice is not lost. The man

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/InputSystem.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,9 +49,14 @@ bool AutoPlayer::Screens() {
     std::array<engine::Scancode, 3> keys{engine::Scancode::Return, engine::Scancode::Unknown,
                                          engine::Scancode::Unknown};
     if (Shown(menus->nameForm)) {
-        // Its back key skips it: the built-in player's score is not the player's to enter.
+        // Its back key skips it: the built-in player's score is not the player's to enter. The
+        // name field takes the keyboard as the form shows, and Backspace would only edit it:
+        // Escape ends the edit first.
         shown = menus->nameForm.Get();
-        keys[0] = engine::Scancode::Backspace;
+        const engine::ui::UiSystem* ui = engine().GetSystem<engine::ui::UiSystem>();
+        const bool typing = ui && ui->keyboardTaken();
+        keys[0] = typing ? engine::Scancode::Escape : engine::Scancode::Backspace;
+        keys[1] = engine::Scancode::Backspace;
     } else if (Shown(game->advertising)) {
         shown = game->advertising.Get();
         // Watched once: the offer stays under the advertisement until it has played, and a

@@ -58,3 +58,27 @@ TEST(SdlTouch, EachFingerOfEachDeviceIsItsOwnPointer) {
     };
     for (const Case& c : cases) EXPECT_EQ(IdentifiersOf(c.touches), c.expect);
 }
+
+// SDL makes a key's character only while its text entry is on when the key is read. The entry
+// used to be switched at the source's next event, which was the first key typed into a field
+// that had just taken the focus: that key's character was lost ("Tester" entered as "ester").
+TEST(SdlTextInput, TheTextEntryFollowsTheWishAtOnce) {
+    engine::InputSystem input;
+    engine::SdlInputSource source(input, [] { return engine::Letterbox({1920, 1080}, {1920, 1080}); });
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "off until a field asks for it";
+    input.SetTextInputWanted(true);
+    EXPECT_TRUE(SDL_IsTextInputActive()) << "on as the field takes the focus, before any event";
+    input.SetTextInputWanted(false);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+// A source gone leaves the input system's wish alone: nothing is called on it afterwards.
+TEST(SdlTextInput, ASourceGoneIsToldNothing) {
+    engine::InputSystem input;
+    {
+        engine::SdlInputSource source(input, [] { return engine::Letterbox({1920, 1080}, {1920, 1080}); });
+    }
+    EXPECT_TRUE(input.textInputChanged.empty());
+    input.SetTextInputWanted(true);
+    EXPECT_TRUE(input.textInputWanted());
+}

@@ -307,6 +307,37 @@ TEST(NavigationPress, AFocusedFieldTakesTheKeysUntilItsEditEnds) {
     EXPECT_EQ(m.field->text(), "Ad");
 }
 
+// A field that takes the keyboard as its form shows would hold a player who has only a pad:
+// the pad types nothing, so its button ends the edit and then works the screen as always.
+TEST(NavigationPress, APadsButtonEndsAFieldsEditAndThenWorksTheScreen) {
+    const struct {
+        GamepadButton button;
+        int backs;
+        bool editing;
+        bool focusOnTheField;
+    } cases[] = {
+        {GamepadButton::B, 1, false, true},      // ends the edit and goes back
+        {GamepadButton::DpadUp, 0, false, false}, // ends the edit and moves the focus off the field
+        {GamepadButton::A, 0, true, true},       // ends the edit and presses the field: editing again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.button));
+        Menu m;
+        m.ConnectPad();
+        m.world.ui.Focus(m.field);
+        m.Key(Scancode::Return);
+        ASSERT_TRUE(m.field->isFocused());
+        m.world.input.Push(InputEvent::TextTyped("Ada"));
+        m.world.Step();
+        m.Pad(c.button);
+        EXPECT_EQ(m.field->isFocused(), c.editing);
+        EXPECT_EQ(m.world.input.textInputWanted(), c.editing);
+        EXPECT_EQ(m.backs, c.backs);
+        EXPECT_EQ(m.field->text(), "Ada") << "nothing typed is lost";
+        EXPECT_EQ(m.world.ui.focused() == m.field, c.focusOnTheField);
+    }
+}
+
 TEST(NavigationPress, LeftAndRightStepAFocusedSliderWithinItsRange) {
     struct Case {
         float min, max;

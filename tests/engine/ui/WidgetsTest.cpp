@@ -243,6 +243,32 @@ TEST(InputField, ReturnConfirmsAndEndsTheEdit) {
     EXPECT_EQ(w.field->text(), "Zoë");
 }
 
+// A form that asks one thing gives its field the keyboard as it shows: the platform is told at
+// that moment (not at its next event, after which the first key's character was lost), and the
+// first character typed is the field's.
+TEST(InputField, AFieldThatTakesTheFocusWhenShownHasTheKeyboardAtOnce) {
+    Widgets w;
+    std::vector<bool> told;
+    w.world.input.textInputChanged.Add([&](bool wanted) { told.push_back(wanted); });
+    w.field->focusWhenShown = true;
+    w.field->gameObject().SetActive(false);
+    w.world.Step();
+    EXPECT_TRUE(told.empty()) << "hidden unfocused, nothing changed";
+    w.field->gameObject().SetActive(true);
+    EXPECT_TRUE(w.field->isFocused());
+    EXPECT_EQ(w.world.ui.focusedField(), w.field);
+    EXPECT_EQ(told, (std::vector<bool>{true})) << "told as it shows, before any frame";
+    w.Type("T");
+    w.Type("ester");
+    EXPECT_EQ(w.field->text(), "Tester");
+    w.field->gameObject().SetActive(false);
+    EXPECT_EQ(told, (std::vector<bool>{true, false})) << "hidden, the text entry ends at once";
+    // Without the flag a field waits to be pressed.
+    w.field->focusWhenShown = false;
+    w.field->gameObject().SetActive(true);
+    EXPECT_FALSE(w.field->isFocused());
+}
+
 TEST(InputField, PressingElsewhereOrEscapeEndsTheEditWithoutConfirming) {
     for (bool byEscape : {false, true}) {
         Widgets w;

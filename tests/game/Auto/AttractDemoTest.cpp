@@ -110,6 +110,24 @@ TEST_F(AttractDemoTest, TheBuiltInPlayersOwnKeysDoNotEndTheDemo) {
     EXPECT_TRUE(SceneService<Game>::Get(false)->isGameStarted) << "the built-in player pressed Start";
 }
 
+// The name form takes the keyboard as it shows, so its back key would only edit the field: the
+// built-in player ends the edit first (Escape, which the field keeps from the pause), then skips
+// the form, and no score of its own is entered.
+TEST_F(AttractDemoTest, TheBuiltInPlayerSkipsANameFormThatTookTheKeyboard) {
+    IntoTheDemo();
+    Frames(2);
+    SceneService<Game>::Get(false)->score = 500;
+    SceneService<MenuControler>::Get(false)->ShowNameForm();
+    ASSERT_TRUE(engine.GetSystem<engine::ui::UiSystem>()->keyboardTaken());
+    Seconds(2);
+    EXPECT_TRUE(Demo());
+    const MenuControler* menus = SceneService<MenuControler>::Find();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_FALSE(menus->nameForm->activeInHierarchy()) << "skipped: the game started again";
+    EXPECT_FALSE(menus->gameMenu->activeInHierarchy()) << "Escape ended the edit; it paused nothing";
+    EXPECT_TRUE(Data::leaderBoard.empty());
+}
+
 // Coins and scores the demo's runs make stay in its throwaway store.
 TEST_F(AttractDemoTest, TheDemoLeavesThePlayersStoreAlone) {
     // The player's coins, as the menu's scene holds them and saves them when it goes.

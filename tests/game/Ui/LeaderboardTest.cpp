@@ -149,6 +149,36 @@ TEST(PlayerNameRules, WhatATypedNameBecomes) {
         EXPECT_EQ(PlayerName::Clean(c.typed), c.entered) << c.typed;
 }
 
+// Names with and without the invisible direction controls (marks, embeddings, overrides,
+// isolates): a right-to-left override kept in a name turned its row around. The controls go;
+// every letter of every script stays, the joiner inside an emoji sequence too.
+struct DirectionCase {
+    std::string given;
+    std::string kept;
+};
+const DirectionCase kDirectionCases[] = {
+    {"\u202E" "evil", "evil"},                                   // right-to-left override
+    {"\u202D" "Bob\u202C", "Bob"},                              // left-to-right override, pop
+    {"Ann\u200E", "Ann"},                                        // left-to-right mark
+    {"\u200F" "David", "David"},                                 // right-to-left mark
+    {"a\u202A" "b\u202B" "c\u202C" "d", "abcd"},                // embeddings
+    {"\u2066" "x\u2067" "y\u2068" "z\u2069", "xyz"},            // isolates
+    {"\u061C" "مريم", "مريم"},                                    // the Arabic letter mark
+    {"שרה\u200F 42", "שרה 42"},
+    {"\u202E  \u2069", ""},                                      // nothing but controls and spaces
+    {"דוד", "דוד"},                                                // Hebrew
+    {"مريم", "مريم"},                                              // Arabic
+    {"東京 ランナー", "東京 ランナー"},                              // CJK
+    {"Борис", "Борис"},                                            // Cyrillic
+    {"\U0001F3C3\u200D\u2640\uFE0F Run", "\U0001F3C3\u200D\u2640\uFE0F Run"}, // emoji with its joiner
+    {"Zoë", "Zoë"},
+};
+
+TEST(PlayerNameRules, DirectionControlsAreDroppedAndEveryScriptKept) {
+    for (const DirectionCase& c : kDirectionCases)
+        EXPECT_EQ(PlayerName::Clean(c.given), c.kept) << c.given;
+}
+
 TEST(ScoreLabel, TheScoreIsZeroPaddedToItsWidth) {
     const struct {
         int64_t score;
@@ -315,6 +345,39 @@ TEST_F(Leaderboard, AScoreSavedThroughTheSettingsReadsBack) {
     EXPECT_EQ(Data::leaderBoard, (Scores{500, 300, 300}));
     EXPECT_EQ(Data::leaderName, (std::vector<std::string>{"Борис", "Ann", "Chen 陈"}));
     EXPECT_EQ(store->GetInt("LeaderCount", -1), 3);
+}
+
+// Typed on the form or read from a stored leaderboard (a file edited by hand, or written by an
+// older game), a name keeps no direction control; a stored one that loses some is named once in
+// the log, and the file as it was is kept aside before the save that cleans it.
+TEST_F(Leaderboard, NamesKeepNoDirectionControlOnEntryOrWhenLoaded) {
+    for (const DirectionCase& c : kDirectionCases) {
+        SCOPED_TRACE(c.given);
+        // On entry, through the form's field and its confirm button.
+        LoadScene();
+        Table({});
+        TheGame().score = 70;
+        Menus().nameForm.Get()->SetActive(true);
+        Settings().nameField.Get()->SetText(c.given);
+        Settings().ApplyScore();
+        EXPECT_EQ(Data::leaderName, c.kept.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.kept});
+
+        // When loaded.
+        engine.Shutdown();
+        store = std::make_shared<engine::PreferenceStore>();
+        engine.SetService(store);
+        store->SetInt("LeaderCount", 1);
+        store->SetInt("Leader 0", 90);
+        store->SetString("LeaderName 0", c.given);
+        log.Clear();
+        LoadScene();
+        EXPECT_EQ(Data::leaderName, std::vector<std::string>{c.kept});
+        EXPECT_EQ(log.Contains("LeaderName 0"), c.given != c.kept);
+        Settings().OpenLeaderBoard();
+        EXPECT_EQ(Row(0, true), c.kept);
+        Saves().Save();
+        EXPECT_EQ(store->GetString("LeaderName 0", "?"), c.kept);
+    }
 }
 
 TEST_F(Leaderboard, TheScreenShowsTheTableAndEmptiesTheRowsPastIt) {

@@ -153,6 +153,7 @@ TEST_F(ScreensInTheScene, EachButtonSendsItsMessageToItsTarget) {
         {"LeaderBoard", "Close", "Services", "LeaderBoardClose"},
         {"NameForm", "Confirm", "Services", "ApplyScore"},
         {"NameForm", "Skip", "Services", "ExitForm"},
+        {"NameForm", "Continue", "Services", "ExitForm"},
         {"DeadMenu", "Restart", "Services", "ResetGame"},
         {"AdvertisingWindow", "Watch an advertisement", "Ads", "LoadAd"},
         {"AdvertisingWindow", "No thanks", "Services", "DeclineResurrection"},

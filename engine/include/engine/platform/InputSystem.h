@@ -50,14 +50,22 @@ public:
     bool desktopInput() const { return _desktopInput; }
     void SetDesktopInput(bool on) { _desktopInput = on; }
     // Asked for while a text field has the focus; the platform shows its text entry then.
+    // A change is raised at once on `textInputChanged`: the platform turns its text entry on
+    // before the next key is read, or that key's character is lost.
     bool textInputWanted() const { return _textInputWanted; }
-    void SetTextInputWanted(bool wanted) { _textInputWanted = wanted; }
+    void SetTextInputWanted(bool wanted) {
+        if (wanted == _textInputWanted) return;
+        _textInputWanted = wanted;
+        textInputChanged.Raise(wanted);
+    }
 
     // Frames begun since this system was added; the first frame is 1.
     uint64_t frame() const { return _frame; }
 
     Multicast<const InputEvent&> events;
     Multicast<> endOfFrame;
+    // Whether text entry is wanted now, raised when that changes.
+    Multicast<bool> textInputChanged;
 
     void OnBeginFrame() override;
     void OnEndOfFrame() override;

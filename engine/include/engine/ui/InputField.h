@@ -23,6 +23,9 @@ public:
     Handle<Graphic> placeholder;
     // Characters (not bytes) the field holds at most; 0 for no limit.
     int characterLimit = 0;
+    // Takes the focus, and with it the keyboard, whenever it is shown: the field of a form
+    // that asks one thing, so the first key typed is its first character.
+    bool focusWhenShown = false;
     glm::vec4 caretColor{1, 1, 1, 1};
 
     // Raised whenever the text changes.
@@ -51,6 +54,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
