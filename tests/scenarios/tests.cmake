@@ -283,10 +283,10 @@ ll_scenario(the_whole_game_from_the_menu FRAMES 11700 INPUT the-whole-game.txt P
 # the displacer born, struck three times as it stands exposed and dying, the skeleton born,
 # struck three times from behind in its stance and falling; the final phase, the platforms safe
 # again, the bones broken, the floor harmful and the platforms shifted, the summons and the
-# daze, blows from ledge to ledge over the burning floor until the Necromant dies; the end
-# portal on the right first platform, the apocalypse look, the end dialog, the game's end, the
-# end text and the name form. Behind the boss portal the street lays nothing. One run for each
-# of three seeds.
+# daze, blows from ledge to ledge over the burning floor until the Necromant dies and its
+# summons fall with it; the end portal on the right first platform, the apocalypse look, the
+# end dialog, the game's end, the end text and the name form. Behind the boss portal the street
+# lays nothing, and in the end area no summon acts. One run for each of three seeds.
 foreach(seed 1 2 4)
   ll_scenario(scripted_boss_fight_seed_${seed} FRAMES 11400 SEED ${seed}
     EXTRA --start --no-start-dialog --at 40:boss-portal --at 41:autofight --at 50:shield --at 51:shield --at 52:shield
@@ -311,12 +311,14 @@ foreach(seed 1 2 4)
            "arena platforms shifted" "the Necromant summons skeleton 1" "summoned skeleton runs"
            "the Necromant summons skeleton 2" "the Necromant stands dazed" "blow 3 on Necromant, hp [0-9]+"
            "the Necromant summons skeleton 6" "the Necromant stands dazed" "blow 3 on Necromant, hp [0-9]+"
-           "on Necromant, hp 0" "the Necromant dies" "the Necromant is gone; the portal out of the arena opens"
-           "portal entered towards 2" "the world turns to its apocalypse look" "camera region end"
+           "on Necromant, hp 0" "the Necromant dies" "the Necromant's summons fall with it"
+           "the Necromant is gone; the portal out of the arena opens" "portal entered towards 2"
+           "the world turns to its apocalypse look" "camera region end"
            "dialog EndPortal starts" "dialog EndPortal ends" "end of the game: fade out"
            "end of the game: black, end text shown" "end of the game: name form" "screen NameForm shown"
     REJECT "the arena floor hurts NecroSkeleton" "Player state PlayerStateDeath"
-           "portal entered towards 1.*take [^ ]+ from (Floor|Mobs|Succubs)")
+           "portal entered towards 1.*take [^ ]+ from (Floor|Mobs|Succubs)"
+           "portal entered towards 2.*(NecroSkeleton state|summoned skeleton|Skeleton [a-z ]+ state (enter|update|exit))")
 endforeach()
 
 # The built-in player from the command line: from the main menu into a run, past an arch, and on
