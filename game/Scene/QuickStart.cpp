@@ -206,8 +206,10 @@ void QuickStart::EnterArena(PlayerControler& player, bool wake) {
     // begun. Unwoken, the camera alone moves, so no wake-up comes in the middle of a later phase.
     if (wake) {
         EventBus::GetPortal(CameraEffect::Borders::Boss);
-    } else if (CameraEffect* camera = scene().FindFirstOfType<CameraEffect>()) {
-        camera->SwitchBorder(CameraEffect::Borders::Boss);
+    } else {
+        // The world stopped and the street closed behind, as the portal's own handler leaves them.
+        if (Game* game = SceneService<Game>::Get(false)) game->BossPortalActive(CameraEffect::Borders::Boss);
+        if (CameraEffect* camera = scene().FindFirstOfType<CameraEffect>()) camera->SwitchBorder(CameraEffect::Borders::Boss);
     }
     player.isAbsoluteDead = true;
     player.gameObject().SetPosition({ArenaTuning::kPlayerArrives.x, ArenaTuning::kPlayerArrives.y, 0});

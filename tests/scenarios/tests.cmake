@@ -284,6 +284,26 @@ ll_scenario(boss_arena_to_the_end FRAMES 1950 INPUT through-the-arena.txt
          "end of the game: fade out" "end of the game: black, end text shown" "end of the game: name form"
          "screen NameForm shown")
 
+# The street left behind the boss portal holds for good: a succub on its way in, a minotaur and
+# a sleeping cyborg on the street, the player (shielded, so that it lives to see whatever the
+# street might do) through the portal and on past the start arch while the passage runs, then
+# in the arena until the Necromant is awake. Behind the portal nothing of the street acts:
+# nothing is laid or scrolled, no unit of the street changes state, no succub flies or aims at
+# the arena, no cyborg wakes, nothing shoots or strikes, no arch speeds the world up or brings
+# the laser in.
+ll_scenario(the_street_holds_behind_the_boss_portal FRAMES 880 INPUT through-the-arena.txt
+  EXTRA --start --no-start-dialog --at 10:succub --at 20:cyborg --at 25:minotaur=1 --at 40:boss-portal
+        --at 45:shield --at 46:shield --at 47:shield --at 48:shield --at 49:shield --at 50:shield --at 51:shield
+        --at 52:shield
+  EXPECT "take Succub from Succubs" "take Cyborg from Mobs" "take MinotaurFirstFlor from Mobs"
+         "portal entered towards 1" "the street is left behind" "camera region boss" "portal: the player is through"
+         "dialog BossPortal ends" "the Necromant wakes: phase one"
+  REJECT "portal entered towards 1.*(take|return) [^ ]+ (from|to) (Floor|PitLeft|PitRight|Empty|Fence|Bushes|House|LongHouse|Obstacler|Mobs|Cyborgs|Succubs|Arch|Coins|Boxes|ShieldBoxs|Scrolls|CyborgBoolets|MinotaurBoolets)"
+         "portal entered towards 1.*(Succub|Cyborg|MinotaurFirstFlor) state"
+         "portal entered towards 1.*succub (flies|lights|finds)"
+         "portal entered towards 1.*(cyborg wakes|cyborg shoots|minotaur shoots|minotaur strikes)"
+         "portal entered towards 1.*(speed up to|laser comes in)")
+
 # The arena's platforms stand solid under the player: a jump from the arena's floor lands on
 # the first one.
 ll_scenario(arena_platform_is_solid FRAMES 800 INPUT arena-platform.txt
@@ -304,25 +324,26 @@ ll_scenario(displacer_dash FRAMES 1900 INPUT through-the-arena.txt
          "Displacer state DisplacerAttackStartState"
   REJECT "Player state PlayerStateDeath")
 
-# The whole game from the main menu: Start, the opening dialog, the street's portal shown ahead
-# (test hook), the boss fight played by the autoplayer to the Necromant's death, the end portal,
+# The whole game from the main menu: Start, the opening dialog, a coin and the street's portal
+# shown ahead (test hooks; the coin, taken on the way into the portal, is the run's score, since
+# the street left behind the portal adds none), the boss fight played by the autoplayer to the Necromant's death, the end portal,
 # the apocalypse look, the end text, the name form; a name typed and confirmed, and the
 # leaderboard opened on the main menu shows it in the first row.
 ll_scenario(the_whole_game_from_the_menu FRAMES 11700 INPUT the-whole-game.txt PREFS tutorial-off.json
-  EXTRA --at 360:boss-portal --at 361:autofight
+  EXTRA --at 359:item=Coin --at 360:boss-portal --at 361:autofight
         --at 362:shield --at 363:shield --at 364:shield --at 365:shield --at 366:shield --at 367:shield
         --at 368:shield --at 369:shield --at 370:shield --at 371:shield --at 372:shield --at 373:shield
         --at 374:shield --at 375:shield --at 376:shield --at 377:shield --at 378:shield --at 379:shield
         --at 380:shield --at 381:shield --at 382:shield --at 383:shield --at 384:shield --at 385:shield
         --at 386:shield --at 387:shield --at 388:shield --at 389:shield --at 390:shield --at 391:shield
   EXPECT "screen MainMenu shown" "dialog Start starts" "run started" "dialog Start ends" "portal entered towards 1"
-         "camera region boss" "the Necromant wakes: phase one" "the Necromant's phase two begins" "displacer born"
+         "reward coin x1 from Coin: coins [0-9]+, score 50" "camera region boss" "the Necromant wakes: phase one" "the Necromant's phase two begins" "displacer born"
          "displacer dies" "skeleton born" "skeleton falls" "the Necromant's final phase begins" "arena floor harmful"
          "the Necromant stands dazed" "the Necromant dies" "the Necromant is gone; the portal out of the arena opens"
          "portal entered towards 2" "the world turns to its apocalypse look" "camera region end"
          "dialog EndPortal ends" "end of the game: black, end text shown" "screen NameForm shown"
-         "leaderboard: Finisher enters with [1-9][0-9]*" "screen MainMenu shown" "screen LeaderBoard shown"
-         "leaderboard row 1: Finisher [1-9][0-9]*"
+         "leaderboard: Finisher enters with 50" "screen MainMenu shown" "screen LeaderBoard shown"
+         "leaderboard row 1: Finisher 50"
   REJECT "Player state PlayerStateDeath")
 
 # The boss fight played by the test's autoplayer (the "autofight" hook: the player's own keys
@@ -331,9 +352,10 @@ ll_scenario(the_whole_game_from_the_menu FRAMES 11700 INPUT the-whole-game.txt P
 # the displacer born, struck three times as it stands exposed and dying, the skeleton born,
 # struck three times from behind in its stance and falling; the final phase, the platforms safe
 # again, the bones broken, the floor harmful and the platforms shifted, the summons and the
-# daze, blows from ledge to ledge over the burning floor until the Necromant dies; the end
-# portal on the right first platform, the apocalypse look, the end dialog, the game's end, the
-# end text and the name form. One run for each of three seeds.
+# daze, blows from ledge to ledge over the burning floor until the Necromant dies and its
+# summons fall with it; the end portal on the right first platform, the apocalypse look, the
+# end dialog, the game's end, the end text and the name form. Behind the boss portal the street
+# lays nothing, and in the end area no summon acts. One run for each of three seeds.
 foreach(seed 1 2 4)
   ll_scenario(scripted_boss_fight_seed_${seed} FRAMES 11400 SEED ${seed}
     EXTRA --start --no-start-dialog --at 40:boss-portal --at 41:autofight --at 50:shield --at 51:shield --at 52:shield
@@ -358,11 +380,14 @@ foreach(seed 1 2 4)
            "arena platforms shifted" "the Necromant summons skeleton 1" "summoned skeleton runs"
            "the Necromant summons skeleton 2" "the Necromant stands dazed" "blow 3 on Necromant, hp [0-9]+"
            "the Necromant summons skeleton 6" "the Necromant stands dazed" "blow 3 on Necromant, hp [0-9]+"
-           "on Necromant, hp 0" "the Necromant dies" "the Necromant is gone; the portal out of the arena opens"
-           "portal entered towards 2" "the world turns to its apocalypse look" "camera region end"
+           "on Necromant, hp 0" "the Necromant dies" "the Necromant's summons fall with it"
+           "the Necromant is gone; the portal out of the arena opens" "portal entered towards 2"
+           "the world turns to its apocalypse look" "camera region end"
            "dialog EndPortal starts" "dialog EndPortal ends" "end of the game: fade out"
            "end of the game: black, end text shown" "end of the game: name form" "screen NameForm shown"
-    REJECT "the arena floor hurts NecroSkeleton" "Player state PlayerStateDeath")
+    REJECT "the arena floor hurts NecroSkeleton" "Player state PlayerStateDeath"
+           "portal entered towards 1.*take [^ ]+ from (Floor|Mobs|Succubs)"
+           "portal entered towards 2.*(NecroSkeleton state|summoned skeleton|Skeleton [a-z ]+ state (enter|update|exit))")
 endforeach()
 
 # The built-in player from the command line: from the main menu into a run, past an arch, and on

@@ -52,7 +52,7 @@ const std::string& AbstractProjectile::returnPool() const {
 
 void AbstractProjectile::onUpdate() {
     const Game* game = _game.Get();
-    if (!game) return;
+    if (!game || (isStreetBoolet && game->isStreetClosed)) return;
     const float dt = time().deltaTime();
     if (game->isPause) {
         if (isCanFlyOnPause) {

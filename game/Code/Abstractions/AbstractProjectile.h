@@ -27,6 +27,8 @@ public:
     bool isContact = false;
     bool isPlayerBoolet = false;
     bool isCanFlyOnPause = false;
+    // A shot of the street's enemies: it holds with the street once the boss portal is entered.
+    bool isStreetBoolet = false;
     int lifeTime = 5;
     float speed = 10;
     engine::Handle<engine::GameObject> leftBottom;

@@ -7,6 +7,7 @@ protected:
     void OnCreate() override {
         isPlayerBoolet = false;
         isCanFlyOnPause = false;
+        isStreetBoolet = true;
         lifeTime = 5;
     }
 };

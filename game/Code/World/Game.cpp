@@ -171,6 +171,9 @@ engine::Routine Game::LaserRoutine() {
 void Game::BossPortalActive(CameraEffect::Borders) {
     objectSpeed = 0;
     objectSpeedBooster = 0;
+    // No portal leads back: the street the run leaves here is never played again.
+    if (!isStreetClosed) GameTrace::Line("the street is left behind");
+    isStreetClosed = true;
 }
 
 void Game::portalOpen() {

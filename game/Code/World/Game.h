@@ -54,6 +54,10 @@ public:
     bool isCanSpeedUp = false;
     bool isShowTutorialAgan = false;
     bool bossLvL = false;
+    // The boss portal has been entered: the street is left behind for good. From then on it
+    // holds still as in a pause (its scrolling, its generator, its enemies and their shots),
+    // and nothing on it sets it going again, so nothing of it acts behind the portal.
+    bool isStreetClosed = false;
 
     // --- layer masks, built when the service registers ---
     uint32_t layerMaskGround = 0;

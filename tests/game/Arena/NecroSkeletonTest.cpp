@@ -130,6 +130,30 @@ TEST_F(NecroSkeletonTest, ItsDeathIsEnteredOncePlaysThroughAndSwitchesItOff) {
     EXPECT_EQ(Entered("NecroSkeletonJumpState"), 0);
 }
 
+// Its summoner fallen, a running summon dies as of its own hit points gone: its death entered
+// once, played through, switched off. One already dying is told in vain.
+TEST_F(NecroSkeletonTest, ToldItsSummonerFellItDiesAndIsSwitchedOff) {
+    Build();
+    NecroSkeletonController& running = Summon(A::kCenterX - 2, false);
+    NecroSkeletonController& dying = Summon(A::kCenterX + 2, true);
+    Frames(20);
+    dying.hp = 0;
+    Frames(1);
+    ASSERT_EQ(StateOf(dying), "NecroSkeletonDeathState");
+    ASSERT_EQ(StateOf(running), "NecroSkeletonRunState");
+    Interfaces::Summoned& summoned = running;
+    Interfaces::Summoned& alreadyDying = dying;
+    EXPECT_TRUE(summoned.SummonerFalls());
+    EXPECT_FALSE(alreadyDying.SummonerFalls());
+    Frames(1);
+    EXPECT_EQ(StateOf(running), "NecroSkeletonDeathState");
+    Frames(60);
+    EXPECT_FALSE(running.gameObject().activeSelf());
+    EXPECT_FALSE(dying.gameObject().activeSelf());
+    EXPECT_EQ(log.Count("summoned skeleton falls"), 2);
+    EXPECT_EQ(log.Count("Skeleton death state enter"), 2);
+}
+
 TEST_F(NecroSkeletonTest, KilledInTheAirItFallsAndIsSwitchedOffOnceItsDeathHasPlayed) {
     Build([](engine::Scene& s) { Point<JumpPoint>(s, A::kCenterX, false); });
     NecroSkeletonController& c = Summon(A::kCenterX - 1.5f, false);

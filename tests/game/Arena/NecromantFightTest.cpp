@@ -124,6 +124,25 @@ TEST_F(NecromantFightTest, DiesOnceAndOpensThePortalOutOfTheArena) {
     EXPECT_FALSE(gone);
 }
 
+// Its death takes every summon still about with it, in the frame it dies: none is left to
+// meet the player on the way to the portal out of the arena or in the end area beyond.
+TEST_F(NecromantFightTest, ItsSummonsFallWithIt) {
+    BuildArena();
+    StartFinalPhase();
+    for (int i = 0; i < 60 * 30 && Summons().size() < 2; ++i)
+        Frames(1);
+    ASSERT_GE(Summons().size(), 2u);
+    necromant->hp = 1;
+    necromant->Hit(1, DeathType::dron);
+    Frames(1);
+    ASSERT_EQ(State(), "DeathState");
+    Frames(1);
+    EXPECT_TRUE(Summons().empty());
+    Frames(200);
+    EXPECT_TRUE(endPortal->activeSelf());
+    EXPECT_TRUE(Summons().empty());
+}
+
 TEST_F(NecromantFightTest, SummonsTwoThenFourGoingEachWayInTurn) {
     BuildArena();
     StartFinalPhase();

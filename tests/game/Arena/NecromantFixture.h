@@ -30,6 +30,11 @@ public:
     // Set by a test once it has counted this one.
     bool counted = false;
     void SetClockwise(bool value) override { clockwise = value; }
+    // Its summoner fell: it goes at once.
+    bool SummonerFalls() override {
+        scene().Destroy(gameObject());
+        return true;
+    }
 
 protected:
     void OnFrame() override {

@@ -262,6 +262,44 @@ TEST_F(Cyborgs, ItsDriftIsTheStreetsWhileAsleepAndItsRunAwake) {
     }
 }
 
+// Behind the boss portal the street holds for good: a cyborg running awake, a minotaur with
+// the player in its reach and an enemy shot in flight stand where they are, in the state they
+// were in; nothing strikes, throws or fires, and a sleeping cyborg does not wake.
+TEST_F(Cyborgs, BehindTheBossPortalTheStreetsEnemiesAndShotsHoldForGood) {
+    BuildEnemyStreet();
+    PlayerAt(8);
+    CyborgControler* awake = Place<CyborgControler>("Cyborg", 24);
+    Frames(2);
+    EventBus::ActivateCyborgs();
+    Frames(70);
+    ASSERT_EQ(StateOf(*awake), "CyborgStateRun");
+    CyborgControler* asleep = Place<CyborgControler>("Cyborg", 30);
+    engine::GameObject& point = engine.scene().CreateObject("ShotPoint");
+    point.SetPosition({34, 1, 0});
+    point.SetEulerAngles({0, 180, 0});
+    engine::GameObject* shot = game->InjectPoolBoolet(pools->Find("MinotaurBoolets"), point);
+    ASSERT_NE(shot, nullptr);
+    MinotaurControler* minotaur = Place<MinotaurControler>("MinotaurFirstFlor", 9);
+    EventBus::GetPortal(CameraEffect::Borders::Boss);
+    EXPECT_TRUE(game->isStreetClosed);
+    Frames(1);
+    const float awakeX = awake->gameObject().position().x;
+    const float shotX = shot->position().x;
+    const float hp = player->hp;
+    const int cyborgShots = Idle("CyborgBoolets");
+    const int minotaurShots = Idle("MinotaurBoolets");
+    EventBus::ActivateCyborgs(); // the wake-up, were anything left to raise it
+    Frames(240);                 // the shot's five seconds not yet run out
+    EXPECT_FLOAT_EQ(awake->gameObject().position().x, awakeX);
+    EXPECT_FLOAT_EQ(shot->position().x, shotX);
+    EXPECT_EQ(StateOf(*awake), "CyborgStateRun");
+    EXPECT_EQ(StateOf(*asleep), "CyborgStateIdle");
+    EXPECT_EQ(StateOf(*minotaur), "MinotaurStateIdle");
+    EXPECT_EQ(player->hp, hp);
+    EXPECT_EQ(Idle("CyborgBoolets"), cyborgShots);
+    EXPECT_EQ(Idle("MinotaurBoolets"), minotaurShots);
+}
+
 TEST_F(Cyborgs, ABlowShowsAsAMomentOfTint) {
     BuildEnemyStreet();
     CyborgControler* c = Place<CyborgControler>("Cyborg", 30);

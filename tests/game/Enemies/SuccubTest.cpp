@@ -8,6 +8,7 @@
 #include "Code/Units/Succub/Behaviour/SuccubStateRevers.h"
 #include "Code/Units/Succub/Behaviour/SuccubStateRun.h"
 #include "Code/Units/Succub/SuccubControler.h"
+#include "Code/Utilits/EventBus.h"
 #include "Scene/Enemies/SuccubPrefab.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
@@ -192,6 +193,22 @@ TEST_F(SuccubTest, EachSituationLeadsToItsNextState) {
 
 // A dead succub lies on the dead units' layer for a second, then waits in the pool it came
 // from, back on the enemies' layer.
+// Behind the boss portal the street holds for good: a succub in its flight stops where it is
+// and neither turns, nor hovers after the player, nor aims at where the player has gone.
+TEST_F(SuccubTest, BehindTheBossPortalItHoldsForGood) {
+    BuildSuccubStreet(1);
+    SuccubControler* s = Draw(30);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(NextState(*s), "SuccubStateRun");
+    Frames(10);
+    EventBus::GetPortal(CameraEffect::Borders::Boss);
+    playerObject->SetPosition({100, 3, 0}); // gone to the arena
+    Frames(1);
+    const glm::vec3 at = s->gameObject().position();
+    EXPECT_EQ(NextState(*s, 600), "");
+    EXPECT_EQ(s->gameObject().position(), at);
+}
+
 TEST_F(SuccubTest, ADeadSuccubGoesBackToItsPoolASecondLater) {
     BuildSuccubStreet(1);
     SuccubControler* s = Draw(30);

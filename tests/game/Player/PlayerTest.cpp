@@ -9,6 +9,7 @@
 #include "Code/Units/Player/Behaviour/PlayerStateJump.h"
 #include "Code/Utilits/EventBus.h"
 #include "Code/World/Data.h"
+#include "Scene/SceneKit.h"
 #include "engine/physics/Collider.h"
 
 using namespace playertest;
@@ -163,6 +164,28 @@ TEST_F(Player, FastWalkingStartsPastTheLineAndStopsBelowTheOther) {
         EXPECT_EQ(player->isFastWalking, s.fast) << s.x;
         EXPECT_EQ(game->objectSpeedBooster, s.fast ? 1.0f : 0.0f) << s.x;
     }
+}
+
+// Behind the boss portal the street stands still for good: neither the fast walk nor an arch
+// left after it sets the world going again, and the arch wakes no cyborg.
+TEST_F(Player, BehindTheBossPortalNeitherTheFastWalkNorAnArchSetsTheStreetGoing) {
+    engine::GameObject* arch = nullptr;
+    BuildPlayerStreet({}, [&arch](engine::Scene& s) {
+        arch = &s.CreateObject("ArchStreet");
+        arch->SetTag("Arch");
+        arch->SetPosition({20, 0, 0});
+        SceneKit::Trigger(*arch, {1, 8}, {0, 4});
+    });
+    int wakes = 0;
+    EventBus::enableCyborgs.Add([&wakes] { ++wakes; });
+    EventBus::GetPortal(CameraEffect::Borders::Boss);
+    for (float x : {13.6f, 11.9f, 13.6f, 20.0f, 22.0f}) {
+        playerObject->SetPosition({x, 0.05f, 0});
+        FramesClearing(2);
+        EXPECT_EQ(game->objectSpeedBooster, 0.0f) << x;
+        EXPECT_EQ(game->objectSpeed, 0.0f) << x;
+    }
+    EXPECT_EQ(wakes, 0);
 }
 
 // The feel: running, the widest pit of the top speed (six gap tiles at speed 7.4) is cleared

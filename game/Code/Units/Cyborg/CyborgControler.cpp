@@ -110,7 +110,8 @@ bool CyborgControler::InDeathState() const {
 void CyborgControler::CreateBoolet() {
     const engine::GameObject* at = booletPoint.Get();
     Game* game = _game.Get();
-    if (!at || !game || InDeathState()) return;
+    // Its run's clip goes on looping on a street held behind the boss portal; it fires nothing.
+    if (!at || !game || game->isStreetClosed || InDeathState()) return;
     if (game->InjectPoolBoolet(_boolet, *at)) GameTrace::Line("cyborg shoots");
 }
 
@@ -143,6 +144,8 @@ void CyborgControler::OnPhysicsStep() {
 
 void CyborgControler::OnFrame() {
     Game* game = _game.Get();
+    // Behind the boss portal the street holds for good: not even a waking second runs on.
+    if (game && game->isStreetClosed) return;
     const float dt = time().deltaTime();
     Waking(dt);
     HurtTint::Fade(spriteRenderer.Get(), _hurtTint, dt);

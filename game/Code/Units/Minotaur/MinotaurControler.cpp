@@ -61,7 +61,7 @@ bool MinotaurControler::InDeathState() const {
 void MinotaurControler::CreateBoolet() {
     const engine::GameObject* at = booletPoint.Get();
     Game* game = _game.Get();
-    if (!at || !game || InDeathState()) return;
+    if (!at || !game || game->isStreetClosed || InDeathState()) return;
     if (game->InjectPoolBoolet(_boolet, *at)) GameTrace::Line("minotaur shoots");
 }
 
@@ -74,7 +74,8 @@ void MinotaurControler::ReturnToPool() {
 
 void MinotaurControler::OnFrame() {
     Game* game = _game.Get();
-    if (!game) return;
+    // Behind the boss portal the street holds for good, its touch too (the pause leaves that).
+    if (!game || game->isStreetClosed) return;
     HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
     if (!game->isPause) {
         if (StateMachine* s = state.Get()) s->OnUpdateState();

@@ -15,6 +15,12 @@ class NecroSkeletonController final : public AbstractUnit, public Interfaces::Su
 public:
     // Turned about by the summoner: it goes round the other way, by the other set of waypoints.
     void SetClockwise(bool clockwise) override { Clockwise = clockwise; }
+    // Its hit points go with the Necromant's: its next unpaused frame begins its death.
+    bool SummonerFalls() override {
+        if (hp <= 0) return false;
+        hp = 0;
+        return true;
+    }
     static constexpr float kRunSpeed = 6.0f;
     static constexpr float kReach = 1.0f;
     static constexpr float kStrikeRadius = 0.5f;

@@ -19,6 +19,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <cmath>
+#include <vector>
 
 void NecromantControler::OnEnable() {
     if (!_subscribed) EventBus::portal.Add(this, &NecromantControler::Activate);
@@ -72,8 +73,19 @@ void NecromantControler::OnFrame() {
         dead = true;
         GameTrace::Line("the Necromant dies");
         ChangeState<DeathState>();
+        TakeSummonsAlong();
     }
     if (!dead) StrikeCheck();
+}
+
+void NecromantControler::TakeSummonsAlong() {
+    // Its summons fall with it, so the way to the portal out of the arena, and the end area
+    // beyond it, are at peace. Once a fight: the search may allocate.
+    std::vector<Interfaces::Summoned*> summons;
+    scene().FindAllOfType(summons);
+    int fallen = 0;
+    for (Interfaces::Summoned* summon : summons) fallen += summon->SummonerFalls() ? 1 : 0;
+    if (fallen > 0) GameTrace::Line("the Necromant's summons fall with it: ", fallen);
 }
 
 void NecromantControler::StrikeCheck() {

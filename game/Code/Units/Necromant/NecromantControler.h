@@ -71,6 +71,8 @@ protected:
 private:
     engine::Routine Starter();
     void StrikeCheck();
+    // Ends every summon still about when it dies.
+    void TakeSummonsAlong();
     // Names each piece of scene data it needs and lacks, once.
     void ReportMissing();
 

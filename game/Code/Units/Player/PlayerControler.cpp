@@ -67,7 +67,8 @@ void PlayerControler::OnFrame() {
             if (game->resurectionCount <= 0) isAbsoluteDead = true;
             ChangeState<PlayerStateDeath>();
         }
-        if (gameObject().position().x < kStreetEnd) CheckFastWalk();
+        // Behind the boss portal the fast walk no longer moves the street: it stands still.
+        if (gameObject().position().x < kStreetEnd && !game->isStreetClosed) CheckFastWalk();
         CheckItems();
     }
     ResurectionProcess();
@@ -293,8 +294,12 @@ void PlayerControler::OnTriggerLeave(engine::Collider& other) {
     engine::GameObject& o = other.gameObject();
     if (!o.CompareTag("Arch")) return;
     Game& game = *_game;
-    if (!game.isCanSpeedUp) SpeedUp();
-    EventBus::ActivateCyborgs();
+    // An arch of a street left behind the boss portal counts for nothing: it neither sets the
+    // world going again nor wakes the cyborgs.
+    if (!game.isStreetClosed) {
+        if (!game.isCanSpeedUp) SpeedUp();
+        EventBus::ActivateCyborgs();
+    }
     other.SetEnabled(false);
 }
 

@@ -47,7 +47,8 @@ void SuccubControler::Restart() {
 
 void SuccubControler::OnFrame() {
     const Game* game = _game.Get();
-    if (!game || game->isPause) return;
+    // Behind the boss portal the street holds for good: no flight, no aim at the arena.
+    if (!game || game->isPause || game->isStreetClosed) return;
     if (StateMachine* current = state.Get()) current->OnUpdateState();
     Hover(time().deltaTime());
     if (hp <= 0 && !dead) {
