@@ -42,17 +42,31 @@ int main(int argc, char** argv) {
     } else {
         engine::LogCapture log;
         engine::PreferenceStore store(copy.string());
+        nlohmann::json values;
+        if (log.WarningCount() == 0 && store.savesToFile() && !store.setAsidePath()) {
+            std::ifstream in(copy);
+            std::stringstream text;
+            text << in.rdbuf();
+            values = nlohmann::json::parse(text.str()).at("values");
+            // Each entry read as its own type says, as the game would: one the store cannot read
+            // (malformed, or a number it clamps) warns, and the file is not clean.
+            for (const auto& [key, entry] : values.items()) {
+                const std::string type = entry.is_object() && entry.size() == 1 ? entry.begin().key() : "";
+                if (type == "float")
+                    store.GetFloat(key);
+                else if (type == "string")
+                    store.GetString(key);
+                else
+                    store.GetInt(key);
+            }
+        }
         if (log.WarningCount() > 0 || !store.savesToFile() || store.setAsidePath()) {
             std::cerr << file.string() << ": does not load clean\n";
             for (const auto& line : log.texts())
                 std::cerr << "  " << line << "\n";
             code = 1;
         } else {
-            std::ifstream in(copy);
-            std::stringstream text;
-            text << in.rdbuf();
-            const nlohmann::json doc = nlohmann::json::parse(text.str());
-            for (const auto& [key, entry] : doc.at("values").items())
+            for (const auto& [key, entry] : values.items())
                 std::cout << key << " " << entry.begin().key() << " " << entry.begin().value().dump() << "\n";
         }
     }

@@ -27,15 +27,6 @@ std::string Timestamp() {
     return buf;
 }
 
-std::string Describe(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
-}
-
 std::string FolderOf(const std::string& path) {
     fs::path p(path);
     return p.has_parent_path() ? p.parent_path().string() : std::string(".");
@@ -88,7 +79,21 @@ bool WriteNewFile(int fd, const std::string& text, const struct stat* like) {
     return ::close(fd) == 0;
 }
 
+PreferenceFile::Identity IdentityOf(const struct stat& st) {
+    return {true, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
 } // namespace
+
+std::string PreferenceFile::Describe(unsigned mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    return "not a regular file";
+}
 
 PreferenceFile::PreferenceFile(std::string path) : _path(std::move(path)) {
     Resolve();
@@ -102,7 +107,12 @@ void PreferenceFile::Resolve() {
     for (int followed = 0;; ++followed) {
         struct stat st {};
         if (::lstat(_target.c_str(), &st) != 0) {
-            if (errno == ENOENT || errno == ENOTDIR) return;
+            if (errno == ENOENT || errno == ENOTDIR) {
+                // A link leads to a name the player chose for something else, or for nothing yet:
+                // making a file there could put one anywhere a link can point.
+                if (followed > 0) _kind = Kind::DanglingLink;
+                return;
+            }
             _kind = Kind::Other;
             _what = std::string("out of reach (") + std::strerror(errno) + ")";
             return;
@@ -132,8 +142,9 @@ void PreferenceFile::Resolve() {
     }
 }
 
-PreferenceFile::ReadResult PreferenceFile::Read(std::string& text, std::string& error) const {
+PreferenceFile::ReadResult PreferenceFile::Read(std::string& text, std::string& error, Identity* read) const {
     text.clear();
+    if (read) *read = {};
     // Non-blocking, so that a pipe swapped in since Resolve can never hold the launch.
     int fd = ::open(_target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
@@ -146,8 +157,19 @@ PreferenceFile::ReadResult PreferenceFile::Read(std::string& text, std::string& 
         ::close(fd);
         return ReadResult::NotRegular;
     }
+    if (read) *read = IdentityOf(st);
+    if (static_cast<uint64_t>(st.st_size) > kMostBytes) {
+        ::close(fd);
+        return ReadResult::TooLarge;
+    }
     char buf[65536];
     for (;;) {
+        // A file still growing past the limit is no more ours than one that started there.
+        if (text.size() > kMostBytes) {
+            ::close(fd);
+            text.clear();
+            return ReadResult::TooLarge;
+        }
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -182,9 +204,30 @@ bool PreferenceFile::WriteTemporary(const std::string& text, std::string& error)
     return true;
 }
 
-bool PreferenceFile::WriteAtomically(const std::string& text, std::string& error) const {
+bool PreferenceFile::StillThere(const Identity& expected, std::string& error) const {
+    struct stat st {};
+    Identity now;
+    if (::lstat(_target.c_str(), &st) == 0) {
+        now = IdentityOf(st);
+    } else if (errno != ENOENT) {
+        error = _target + " cannot be looked at (" + std::strerror(errno) + ")";
+        return false;
+    }
+    if (now == expected) return true;
+    error =
+        _target + (expected.exists ? " was replaced" : " was made") + " by something else since it was read";
+    return false;
+}
+
+bool PreferenceFile::WriteAtomically(const std::string& text, const Identity& expected,
+                                     std::string& error) const {
     if (!WriteTemporary(text, error)) return false;
     const std::string temp = temporary();
+    // The last look before the rename: what was put in the file's place since it was read is not replaced.
+    if (!StillThere(expected, error)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
     if (::rename(temp.c_str(), _target.c_str()) != 0) {
         error = "cannot replace " + _target + " (" + std::strerror(errno) + ")";
         ::unlink(temp.c_str());
@@ -201,7 +244,9 @@ bool PreferenceFile::TryWrite(const std::string& text, std::string& error) const
     return true;
 }
 
-std::optional<std::string> PreferenceFile::MoveAside(const std::string& label, std::string& error) const {
+std::optional<std::string> PreferenceFile::MoveAside(const std::string& label, const Identity& expected,
+                                                     std::string& error) const {
+    if (!StillThere(expected, error)) return std::nullopt;
     const std::string base = _target + "." + label + "-" + Timestamp();
     std::string candidate = base;
     for (int i = 1;; ++i, candidate = base + "-" + std::to_string(i)) {

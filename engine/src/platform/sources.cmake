@@ -7,6 +7,7 @@ target_sources(engine PRIVATE
   src/platform/CommandLine.cpp
   src/platform/FramePacer.cpp
   src/platform/PreferenceFile.cpp
+  src/platform/PreferenceLock.cpp
   src/platform/PreferenceStore.cpp
   src/platform/Gamepad.cpp
   src/platform/GamepadControls.cpp

@@ -14,5 +14,9 @@ void SavingNotice::OnEnable() {
     shown->SetActive(tell);
     if (!tell) return;
     Data::toldSavingIsOff = true;
-    GameTrace::Line("the main menu says progress will not be kept");
+    // Another copy's saves are not this computer's fault: the player only needs to close one.
+    const bool inUse = store->usedElsewhere();
+    if (engine::ui::Text* words = text.Get()) words->SetText(inUse ? kInUseText : kText);
+    GameTrace::Line("the main menu says progress will not be kept",
+                    inUse ? ": another copy of the game is running" : "");
 }

@@ -48,10 +48,13 @@ void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::Gam
     engine::GameObject& notice = s.CreateObject("Notice", &saving);
     notice.AddComponent<engine::ui::RectTransform>().Stretch();
     ScreenKit::Fill(s, notice, "Backing", ScreenKit::kPanel, {0, 460}, {1640, 100});
-    ScreenKit::Label(s, notice, "Text", SavingNotice::kText, {0, 460}, {1600, 90}, 40).color =
-        ScreenKit::kWarning;
+    engine::ui::Text& words =
+        ScreenKit::Label(s, notice, "Text", SavingNotice::kText, {0, 460}, {1600, 90}, 40);
+    words.color = ScreenKit::kWarning;
     notice.SetActive(false);
-    saving.AddComponent<SavingNotice>().notice = &notice;
+    SavingNotice& told = saving.AddComponent<SavingNotice>();
+    told.notice = &notice;
+    told.text = &words;
 
     ScreenKit::SetBack(screen, exit);
     ScreenKit::SetFirst(screen, start);
