@@ -151,6 +151,8 @@ TEST_F(NecromantFightTest, SummonsTwoThenFourGoingEachWayInTurn) {
     EXPECT_EQ(perCycle[2], 4);
     for (size_t i = 1; i < clockwise.size(); ++i)
         EXPECT_NE(clockwise[i], clockwise[i - 1]) << "summon " << i;
+    // One line a summon, untraced too.
+    EXPECT_EQ(log.Count("Spawn skeleton"), necromant->summoned());
 }
 
 TEST_F(NecromantFightTest, TheBonesBreakOnceAndTheFloorTurnsHarmfulOnce) {
