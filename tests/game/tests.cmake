@@ -7,6 +7,7 @@ target_sources(game_tests PRIVATE
   game/Arena/SkeletonPicturesTest.cpp
   game/Arena/SkeletonTest.cpp
   game/Arena/NecromantFightTest.cpp
+  game/Arena/FinalPhaseFightTest.cpp
   game/Arena/NecromantStatesTest.cpp
   game/Arena/ArenaTest.cpp
   game/Arena/DamageRelayTest.cpp

@@ -1,6 +1,7 @@
 # Scenarios of the real game: a script of inputs and a few actions at frames, read back as a story.
+# Every frame takes DT seconds (1/60 unless given).
 function(ll_scenario name)
-  cmake_parse_arguments(S "" "FRAMES;SEED;INPUT;PREFS;THEN_FRAMES;THEN_INPUT" "EXTRA;EXPECT;REJECT;THEN_EXTRA;THEN_EXPECT"
+  cmake_parse_arguments(S "" "FRAMES;SEED;DT;INPUT;PREFS;THEN_FRAMES;THEN_INPUT" "EXTRA;EXPECT;REJECT;THEN_EXTRA;THEN_EXPECT"
                         ${ARGN})
   if(NOT S_SEED)
     set(S_SEED 7)
@@ -19,7 +20,7 @@ function(ll_scenario name)
   endif()
   add_test(NAME scenario_${name}
     COMMAND ${CMAKE_COMMAND} -DLASERLINE=$<TARGET_FILE:laserline> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenario-${name}
-            -DFRAMES=${S_FRAMES} -DSEED=${S_SEED} -DINPUT=${input} "-DEXTRA=${S_EXTRA}" "-DEXPECT=${S_EXPECT}"
+            -DFRAMES=${S_FRAMES} -DSEED=${S_SEED} -DDT=${S_DT} -DINPUT=${input} "-DEXTRA=${S_EXTRA}" "-DEXPECT=${S_EXPECT}"
             "-DREJECT=${S_REJECT}" -DPREFS=${prefs} -DTHEN_FRAMES=${S_THEN_FRAMES} -DTHEN_INPUT=${then_input}
             "-DTHEN_EXTRA=${S_THEN_EXTRA}" "-DTHEN_EXPECT=${S_THEN_EXPECT}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/Scenario.cmake)
@@ -353,42 +354,53 @@ ll_scenario(the_whole_game_from_the_menu FRAMES 11700 INPUT the-whole-game.txt P
 # struck three times from behind in its stance and falling; the final phase, the platforms safe
 # again, the bones broken, the floor harmful and the platforms shifted, the summons and the
 # daze, blows from ledge to ledge over the burning floor until the Necromant dies and its
-# summons fall with it; the end portal on the right first platform, the apocalypse look, the
-# end dialog, the game's end, the end text and the name form. Behind the boss portal the street
-# lays nothing, and in the end area no summon acts. One run for each of three seeds.
+# summons fall with it; the end portal on the right first platform, the apocalypse look, the end dialog, the game's end, the
+# end text and the name form. The Necromant's states of phase two and of the final phase write
+# their lines on the way (an update that switches away writes its line after the exit's), one
+# "Spawn skeleton" a summon. No summon leaves the arena: those made
+# with the Necromant's back to a wall go round like the others. One run for each of three seeds,
+# and one at 66 and at 80 frames a second. Behind the boss portal the street lays nothing, and in
+# the end area no summon acts.
+set(boss_fight_extra --start --no-start-dialog --at 40:boss-portal --at 41:autofight --at 50x30:shield)
+set(boss_fight_story "portal entered towards 1" "camera region boss" "dialog BossPortal ends" "the Necromant wakes: phase one"
+    "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 14" "PhaseOneIteration: 2"
+    "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 13" "PhaseOneIteration: 1"
+    "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 12" "PhaseOneIteration: 0"
+    "the Necromant's phase two begins" "Phase two action one enter" "Phase two action one update"
+    "Phase two action one exit" "Phase two action two enter" "Phase two action third enter"
+    "Phase two action fourth enter" "the Necromant raises its bone protection" "Phase two action fifth enter"
+    "Phase two action sixth enter" "Phase two action sixth exit"
+    "arena phase one: the displacer's capsule opens" "displacer born" "arena platforms harmful"
+    "Displacer state DisplacerAttackActionState" "displacer turns at the wall, run count 3"
+    "Displacer state DisplacerHurtState" "blow 3 on Displacer, hp 2" "blow 3 on Displacer, hp 1"
+    "blow 3 on Displacer, hp 0" "displacer dies" "displacer gone: the skeleton's turn"
+    "skeleton is born from its capsule" "skeleton born" "Skeleton state SkeletonIdleState"
+    "Skeleton state SkeletonDefenseState" "blow 3 on Skeleton, hp 2" "Hit backward" "blow 3 on Skeleton, hp 1"
+    "blow 3 on Skeleton, hp 0" "skeleton falls" "skeleton is gone: the Necromant's final phase"
+    "the Necromant's final phase begins" "Back to console enter" "arena platforms safe again" "Back to console exit"
+    "Phase two action two enter" "Phase two action two exit" "Run state enter" "Run state exit" "Run state update"
+    "Back to the Platform state enter" "Back to the Platform state update" "Back to the Platform state exit"
+    "the Necromant's bone protection breaks; the arena's phase two" "arena floor harmful"
+    "Disable Bone Protection state enter" "Disable Bone Protection state exit" "Start spawn skeleton enter"
+    "arena platforms shifted" "the Necromant summons skeleton 1" "Spawn skeleton" "summoned skeleton runs"
+    "the Necromant summons skeleton 2" "Spawn skeleton" "the Necromant stands dazed" "Necromant hurt state enter"
+    "blow 3 on Necromant, hp [0-9]+"
+    "the Necromant summons skeleton 6" "the Necromant stands dazed" "blow 3 on Necromant, hp [0-9]+"
+    "on Necromant, hp 0" "the Necromant dies" "the Necromant's summons fall with it" "the Necromant is gone; the portal out of the arena opens"
+    "portal entered towards 2" "the world turns to its apocalypse look" "camera region end"
+    "dialog EndPortal starts" "dialog EndPortal ends" "end of the game: fade out"
+    "end of the game: black, end text shown" "end of the game: name form" "screen NameForm shown")
+set(boss_fight_rejects "the arena floor hurts NecroSkeleton" "summoned skeleton lost below the arena"
+    "Player state PlayerStateDeath" "portal entered towards 1.*take [^ ]+ from (Floor|Mobs|Succubs)"
+    "portal entered towards 2.*(NecroSkeleton state|summoned skeleton|Skeleton [a-z ]+ state (enter|update|exit))")
 foreach(seed 1 2 4)
   ll_scenario(scripted_boss_fight_seed_${seed} FRAMES 11400 SEED ${seed}
-    EXTRA --start --no-start-dialog --at 40:boss-portal --at 41:autofight --at 50:shield --at 51:shield --at 52:shield
-          --at 53:shield --at 54:shield --at 55:shield --at 56:shield --at 57:shield --at 58:shield --at 59:shield
-          --at 60:shield --at 61:shield --at 62:shield --at 63:shield --at 64:shield --at 65:shield --at 66:shield
-          --at 67:shield --at 68:shield --at 69:shield --at 70:shield --at 71:shield --at 72:shield --at 73:shield
-          --at 74:shield --at 75:shield --at 76:shield --at 77:shield --at 78:shield --at 79:shield
-    EXPECT "portal entered towards 1" "camera region boss" "dialog BossPortal ends" "the Necromant wakes: phase one"
-           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 14" "PhaseOneIteration: 2"
-           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 13" "PhaseOneIteration: 1"
-           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 12" "PhaseOneIteration: 0"
-           "the Necromant's phase two begins" "the Necromant raises its bone protection"
-           "arena phase one: the displacer's capsule opens" "displacer born" "arena platforms harmful"
-           "Displacer state DisplacerAttackActionState" "displacer turns at the wall, run count 3"
-           "Displacer state DisplacerHurtState" "blow 3 on Displacer, hp 2" "blow 3 on Displacer, hp 1"
-           "blow 3 on Displacer, hp 0" "displacer dies" "displacer gone: the skeleton's turn"
-           "skeleton is born from its capsule" "skeleton born" "Skeleton state SkeletonIdleState"
-           "Skeleton state SkeletonDefenseState" "blow 3 on Skeleton, hp 2" "Hit backward" "blow 3 on Skeleton, hp 1"
-           "blow 3 on Skeleton, hp 0" "skeleton falls" "skeleton is gone: the Necromant's final phase"
-           "the Necromant's final phase begins" "arena platforms safe again"
-           "the Necromant's bone protection breaks; the arena's phase two" "arena floor harmful"
-           "arena platforms shifted" "the Necromant summons skeleton 1" "summoned skeleton runs"
-           "the Necromant summons skeleton 2" "the Necromant stands dazed" "blow 3 on Necromant, hp [0-9]+"
-           "the Necromant summons skeleton 6" "the Necromant stands dazed" "blow 3 on Necromant, hp [0-9]+"
-           "on Necromant, hp 0" "the Necromant dies" "the Necromant's summons fall with it"
-           "the Necromant is gone; the portal out of the arena opens" "portal entered towards 2"
-           "the world turns to its apocalypse look" "camera region end"
-           "dialog EndPortal starts" "dialog EndPortal ends" "end of the game: fade out"
-           "end of the game: black, end text shown" "end of the game: name form" "screen NameForm shown"
-    REJECT "the arena floor hurts NecroSkeleton" "Player state PlayerStateDeath"
-           "portal entered towards 1.*take [^ ]+ from (Floor|Mobs|Succubs)"
-           "portal entered towards 2.*(NecroSkeleton state|summoned skeleton|Skeleton [a-z ]+ state (enter|update|exit))")
+    EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
 endforeach()
+ll_scenario(scripted_boss_fight_at_66_fps FRAMES 13100 SEED 1 DT 0.0151515152
+  EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
+ll_scenario(scripted_boss_fight_at_80_fps FRAMES 14800 SEED 1 DT 0.0125
+  EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
 
 # The built-in player from the command line: from the main menu into a run, past an arch, and on
 # until it dies, passes a third arch or reaches the boss portal; a few seeds, so no one street's luck

@@ -56,8 +56,11 @@ public:
     bool isDead() const { return dead; }
     // Summoned skeletons made so far, for the story and the tests.
     int summoned() const { return _summoned; }
-    // Makes one summon from the template at the summoning point, turned about when it faces left.
+    // Makes one summon from the template at the summoning point, turned about when it faces
+    // left; short of a wall that stands within the summon's body of that point.
     engine::GameObject* Summon();
+    // How far a summon's body is kept from a wall it would otherwise be made in.
+    static constexpr float kSummonClearance = 0.05f;
 
     void DescribeMessages(engine::MessageTable& table) override;
 
@@ -73,6 +76,8 @@ private:
     void StrikeCheck();
     // Ends every summon still about when it dies.
     void TakeSummonsAlong();
+    // Where a summon of `unit` is made for the summoning point `point`.
+    glm::vec3 SummonPlace(const engine::GameObject& unit, glm::vec3 point);
     // Names each piece of scene data it needs and lacks, once.
     void ReportMissing();
 
