@@ -59,9 +59,16 @@ bool DisplayLost(const DisplayLossWatch& watch) {
 
 int Application::Run() {
     const StopSignal stopSignal;
-    if (!_options.logPath.empty() && !Log::OpenFile(_options.logPath)) {
-        Log::WarningF("Cannot write the log file ", _options.logPath, "; logging to standard output only");
-    }
+    // A log file that cannot be opened is told on standard error, and the run goes on without it.
+    if (!_options.logPath.empty()) Log::OpenFile(_options.logPath);
+    int code = Play();
+    // The log asked for is cut or missing: the run may have played to its end, but it did not do
+    // all it was asked to.
+    if (!Log::CloseFile() && code == 0) code = 1;
+    return code;
+}
+
+int Application::Play() {
     EngineOptions engineOptions;
     engineOptions.seed =
         _options.seedGiven
@@ -143,6 +150,8 @@ int Application::Run() {
 
     int code = _options.headless ? RunHeadless(engine) : RunWindowed(engine);
     engine.Shutdown();
+    // No frame is left to mix: the recording is complete, or it is not.
+    if (!audio.FinishRecording() && code == 0) code = 1;
     Log::InfoF(_game.name, " stopped after ", engine.time().frameCount(), " frames");
     return code;
 }
