@@ -39,6 +39,7 @@ AudioSystem::AudioSystem(AudioSystemOptions options) : _core(std::make_shared<Au
 }
 
 const std::string& AudioSystem::recordError() const { return _core->recordError(); }
+bool AudioSystem::FinishRecording() { return _core->FinishRecording(); }
 
 AudioSystem::~AudioSystem() = default;
 

@@ -6,6 +6,7 @@ target_sources(engine PRIVATE
   src/core/LayerTable.cpp
   src/core/Log.cpp
   src/core/MessageTable.cpp
+  src/core/OutputFile.cpp
   src/core/Random.cpp
   src/core/Resources.cpp
   src/core/Rotation.cpp

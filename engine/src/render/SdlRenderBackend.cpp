@@ -1,5 +1,6 @@
 #include "render/SdlRenderBackend.h"
 
+#include "core/OutputFile.h"
 #include "engine/core/Log.h"
 #include "render/RendererChoice.h"
 
@@ -19,6 +20,35 @@ Uint8 Channel(float v) {
 
 SDL_Color ToColor(const glm::vec4& c) {
     return {Channel(c.x), Channel(c.y), Channel(c.z), Channel(c.w)};
+}
+
+using Bytes = std::vector<unsigned char>;
+
+// An SDL stream that only appends to the bytes; it can tell its size and where it is, no more.
+SDL_RWops* AppendingStream(Bytes& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* s) -> Sint64 {
+        return static_cast<Sint64>(static_cast<Bytes*>(s->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* s, Sint64 offset, int whence) -> Sint64 {
+        if (offset != 0 || whence == RW_SEEK_SET) return SDL_SetError("a stream in memory that only appends");
+        return static_cast<Sint64>(static_cast<Bytes*>(s->hidden.unknown.data1)->size());
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* s, const void* data, size_t size, size_t count) -> size_t {
+        auto* into = static_cast<Bytes*>(s->hidden.unknown.data1);
+        const auto* first = static_cast<const unsigned char*>(data);
+        into->insert(into->end(), first, first + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* s) -> int {
+        SDL_FreeRW(s);
+        return 0;
+    };
+    return stream;
 }
 
 } // namespace
@@ -502,9 +532,19 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
         }
         frame = read;
     }
-    const bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
-    if (!ok) Log::WarningF("Screenshot ", path, " could not be written: ", IMG_GetError());
+    // Made whole in memory first: SDL_image does not tell a write that failed, the file does.
+    std::vector<unsigned char> png;
+    SDL_RWops* stream = AppendingStream(png);
+    bool ok = stream && IMG_SavePNG_RW(frame, stream, 1) == 0;
     if (read) SDL_FreeSurface(read);
+    if (!ok) {
+        Log::WarningF("Screenshot ", path, " could not be made: ", IMG_GetError());
+        return false;
+    }
+    OutputFile out;
+    ok = out.Open(path) && out.Write(png.data(), png.size());
+    ok = out.Close() && ok;
+    if (!ok) Log::WarningF("Screenshot ", path, " could not be written (", out.error(), ")");
     return ok;
 }
 

@@ -4,6 +4,7 @@ target_sources(engine_tests PRIVATE
   engine/core/DestructionTest.cpp
   engine/core/HandleAndRotationTest.cpp
   engine/core/LifecycleTest.cpp
+  engine/core/OutputFileTest.cpp
   engine/core/RoutineTest.cpp
   engine/core/SceneQueriesTest.cpp
 )
