@@ -1,15 +1,13 @@
 #include "engine/platform/InputScript.h"
 
+#include "engine/core/FileLimit.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -262,16 +260,19 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path) {
-    std::error_code ec;
-    std::ifstream in(path, std::ios::binary);
+    std::string content, error;
     // A folder opens like a file and reads as nothing: it would replay an empty script without a word.
-    if (!in || std::filesystem::is_directory(path, ec)) {
-        Log::WarningF("Input script ", path, " cannot be read; no input is replayed");
+    switch (FileLimit::Read(path, FileLimit::kInputScript, content, error)) {
+    case FileLimit::Result::Read:
+        return Parse(content, path);
+    case FileLimit::Result::TooLarge:
+        Log::WarningF("Input script ", path, " ", error, "; no input is replayed");
         return std::nullopt;
+    case FileLimit::Result::Unreadable:
+        break;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return Parse(content.str(), path);
+    Log::WarningF("Input script ", path, " cannot be read; no input is replayed");
+    return std::nullopt;
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "PreferenceFile.h"
 
+#include "engine/core/FileLimit.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -146,8 +148,14 @@ PreferenceFile::ReadResult PreferenceFile::Read(std::string& text, std::string& 
         ::close(fd);
         return ReadResult::NotRegular;
     }
+    // Measured before a byte is read, and read no further than a byte past the limit.
+    if (static_cast<uint64_t>(st.st_size) > FileLimit::kPreferences) {
+        ::close(fd);
+        error = FileLimit::TooLarge(static_cast<uint64_t>(st.st_size), FileLimit::kPreferences);
+        return ReadResult::Failed;
+    }
     char buf[65536];
-    for (;;) {
+    while (text.size() <= FileLimit::kPreferences) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -159,6 +167,11 @@ PreferenceFile::ReadResult PreferenceFile::Read(std::string& text, std::string& 
         text.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
+    if (text.size() > FileLimit::kPreferences) {
+        text.clear();
+        error = FileLimit::TooLarge(0, FileLimit::kPreferences);
+        return ReadResult::Failed;
+    }
     return ReadResult::Read;
 }
 

@@ -1,6 +1,8 @@
 #include "render/SdlRenderBackend.h"
 
+#include "engine/core/FileLimit.h"
 #include "engine/core/Log.h"
+#include "render/PictureHeader.h"
 #include "render/RendererChoice.h"
 
 #include <SDL.h>
@@ -277,14 +279,24 @@ void SdlRenderBackend::UpdateTexture(BackendTexture texture, int width, int heig
 
 BackendTexture SdlRenderBackend::LoadImage(const std::string& file, bool vector, int width, int height,
                                            glm::ivec2& madeSize) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) {
-        Log::WarningF("Picture ", file, " cannot be opened: ", SDL_GetError());
+    std::string bytes, error;
+    const FileLimit::Result read =
+        FileLimit::Read(file, vector ? FileLimit::kSvg : FileLimit::kPng, bytes, error);
+    if (read != FileLimit::Result::Read) {
+        Log::WarningF("Picture ", file, read == FileLimit::Result::TooLarge ? " " : " cannot be opened: ",
+                      error);
         return 0;
     }
-    SDL_Surface* loaded =
-        vector ? IMG_LoadSizedSVG_RW(rw, std::max(width, 1), std::max(height, 1)) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
+    // The bytes decoded are the bytes checked: nothing larger than the bound reaches the decoder.
+    if (!PictureHeader::Check(file, bytes, error)) {
+        Log::WarningF("Picture ", file, " ", error);
+        return 0;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = !rw       ? nullptr
+                          : vector ? IMG_LoadSizedSVG_RW(rw, std::max(width, 1), std::max(height, 1))
+                                   : IMG_Load_RW(rw, 0);
+    if (rw) SDL_RWclose(rw);
     if (!loaded) {
         Log::WarningF("Picture ", file, " cannot be read: ", IMG_GetError());
         return 0;

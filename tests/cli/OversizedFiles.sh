@@ -1,0 +1,32 @@
+#!/bin/sh
+# OversizedFiles.sh LASERLINE WORK: a headless run given an input script and a preference file
+# each a byte over its limit plays to its end (status 0) with one warning for each, naming the
+# file and the limit, and both files are kept whole (the preference file moved aside, as any it
+# cannot read).
+laserline=$1 work=$2
+rm -rf "$work" && mkdir -p "$work" || exit 1
+run() {
+  "$laserline" --headless --frames 30 --seed 3 --fixed-dt 0.0166667 "$@" >"$work/out.txt" 2>&1
+  code=$?
+  cat "$work/out.txt"
+  [ $code -eq 0 ] || { echo "exited with $code"; exit 1; }
+}
+expect() {
+  grep -qF -- "$1" "$work/out.txt" || { echo "no line says: $1"; exit 1; }
+}
+warnings() {
+  found=$(grep -c '^\[warning\]' "$work/out.txt")
+  [ "$found" -eq "$1" ] || { echo "$found warnings, not $1"; exit 1; }
+}
+
+over=1048577 # a byte past 1 MiB
+truncate -s $over "$work/script.txt" && truncate -s $over "$work/preferences.json" || exit 1
+run --input "$work/script.txt" --prefs "$work/preferences.json"
+warnings 2
+expect "Input script $work/script.txt is $over bytes, more than the limit of 1 MiB; no input is replayed"
+expect "Preference file $work/preferences.json is damaged (it cannot be read: is $over bytes, more than the limit of 1 MiB)"
+[ "$(stat -c %s "$work/script.txt")" -eq $over ] || { echo "the script was changed"; exit 1; }
+aside=$(find "$work" -name 'preferences.json.damaged-*' -size ${over}c | wc -l)
+[ "$aside" -eq 1 ] || { echo "the preference file was not kept whole beside the new one"; exit 1; }
+
+exit 0
