@@ -2,7 +2,8 @@
 # OversizedFiles.sh LASERLINE WORK: a headless run given an input script and a preference file
 # each a byte over its limit plays to its end (status 0) with one warning for each, naming the
 # file and the limit, and both files are kept whole (the preference file moved aside, as any it
-# cannot read).
+# cannot read). Then a run given a script of 100000 bad lines names ten of them and counts the rest
+# in one more line, instead of writing a warning for every one.
 laserline=$1 work=$2
 rm -rf "$work" && mkdir -p "$work" || exit 1
 run() {
@@ -29,4 +30,9 @@ expect "Preference file $work/preferences.json is damaged (it cannot be read: is
 aside=$(find "$work" -name 'preferences.json.damaged-*' -size ${over}c | wc -l)
 [ "$aside" -eq 1 ] || { echo "the preference file was not kept whole beside the new one"; exit 1; }
 
+yes "bad" | head -n 100000 >"$work/bad.txt"
+run --input "$work/bad.txt" --prefs "$work/bad-prefs.json"
+warnings 11
+expect "Input script $work/bad.txt line 10: "
+expect "Input script $work/bad.txt: 99990 more lines cannot be read; they are skipped without a warning each"
 exit 0

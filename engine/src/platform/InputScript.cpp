@@ -34,6 +34,9 @@ std::string_view NextWord(std::string_view& rest) {
 // Frames as large as a whole number in the script can be, and no larger.
 constexpr uint64_t kLastFrame = static_cast<uint64_t>(std::numeric_limits<long long>::max());
 
+// A damaged file can hold millions of bad lines: the first few are named, the rest only counted.
+constexpr size_t kWarnedLines = 10;
+
 std::string Quoted(std::string_view word) {
     constexpr size_t kShown = 40;
     if (word.size() <= kShown) return "\"" + std::string(word) + "\"";
@@ -246,7 +249,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
             }
         }
         if (!ok) {
-            Log::WarningF("Input script ", source, " line ", lineNumber, ": ", r.error, "; the line is skipped");
+            if (script._problems.size() < kWarnedLines)
+                Log::WarningF("Input script ", source, " line ", lineNumber, ": ", r.error,
+                              "; the line is skipped");
             script._problems.push_back({lineNumber, std::move(r.error)});
         } else {
             previousFrame = frame;
@@ -254,6 +259,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
         }
         if (text.empty()) break;
     }
+    if (script._problems.size() > kWarnedLines)
+        Log::WarningF("Input script ", source, ": ", script._problems.size() - kWarnedLines,
+                      " more lines cannot be read; they are skipped without a warning each");
     std::stable_sort(script._entries.begin(), script._entries.end(),
                      [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
     return script;
