@@ -13,6 +13,7 @@ target_sources(game_tests PRIVATE
   game/Arena/DamageRelayTest.cpp
   game/Arena/DisplacerTest.cpp
   game/Auto/AttractDemoTest.cpp
+  game/AuthoredFileLimitTest.cpp
   game/Enemies/SuccubTest.cpp
   game/EventBusTest.cpp
   game/GameLayersTest.cpp

@@ -2,6 +2,7 @@
 target_sources(engine PRIVATE
   src/core/Component.cpp
   src/core/Engine.cpp
+  src/core/FileLimit.cpp
   src/core/GameObject.cpp
   src/core/LayerTable.cpp
   src/core/Log.cpp

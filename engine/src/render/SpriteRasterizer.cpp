@@ -1,14 +1,14 @@
 #include "engine/render/SpriteRasterizer.h"
 
+#include "engine/core/FileLimit.h"
 #include "engine/render/SpriteImage.h"
+#include "render/PictureHeader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -140,10 +140,18 @@ SpriteRasterizer::Pixels SpriteRasterizer::Make(const SpriteImage& image, glm::i
         std::lock_guard lock(_mutex);
         cache = _cache;
     }
-    std::ifstream in(image.file(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && bytes.empty()) {
-        out.error = "Picture " + image.file() + " cannot be opened";
+    std::string bytes, error;
+    const FileLimit::Result read =
+        FileLimit::Read(image.file(), image.isVector() ? FileLimit::kSvg : FileLimit::kPng, bytes, error);
+    if (read != FileLimit::Result::Read) {
+        out.error = "Picture " + image.file() +
+                    (read == FileLimit::Result::TooLarge ? " " + error : std::string(" cannot be opened"));
+        return out;
+    }
+    // The file may have changed since its sprite was loaded: what the decoder is given is checked
+    // again, so a picture that now declares more pixels than the bound is never decoded.
+    if (!PictureHeader::Check(image.file(), bytes, error)) {
+        out.error = "Picture " + image.file() + " " + error;
         return out;
     }
     // Keyed on what the file holds now, so an edited picture is never served from an old entry.

@@ -2,6 +2,7 @@
 target_sources(engine_tests PRIVATE
   engine/core/CurrentEngineTest.cpp
   engine/core/DestructionTest.cpp
+  engine/core/FileLimitTest.cpp
   engine/core/HandleAndRotationTest.cpp
   engine/core/LifecycleTest.cpp
   engine/core/OutputFileTest.cpp

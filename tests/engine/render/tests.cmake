@@ -6,6 +6,7 @@ target_sources(engine_tests PRIVATE
   engine/render/OpaqueDrawTest.cpp
   engine/render/PictureHeaderTest.cpp
   engine/render/RendererChoiceTest.cpp
+  engine/render/ScaledDrawTest.cpp
   engine/render/ScreenshotTest.cpp
   engine/render/SpriteLibraryTest.cpp
   engine/render/SpritePictureTest.cpp
