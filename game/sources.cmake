@@ -37,6 +37,7 @@ target_sources(game PRIVATE
   Code/Sound/NPC_succub.cpp
   Code/Sound/PC.cpp
   Code/Sound/Skull_breath.cpp
+  Code/Sound/UI_sounds.cpp
   Code/Ui/CanvasStaticJoystick.cpp
   Code/Ui/DesktopControls.cpp
   Code/Ui/FadeScreen.cpp
