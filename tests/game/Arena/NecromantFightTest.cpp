@@ -14,6 +14,7 @@
 #include "Code/Units/Necromant/Behaviour/SpawnSkeletonsState.h"
 #include "Code/Utilits/EventBus.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
 #include <map>
@@ -87,6 +88,7 @@ TEST_F(NecromantFightTest, BlowsCountAsThePhaseSays) {
         necromant->Hit(1, DeathType::dron);
         EXPECT_EQ(necromant->hp, b.taken ? hp - 1 : hp);
         EXPECT_EQ(State() == "HitState", b.taken);
+        EXPECT_EQ(necromant->spriteRenderer->color.y < 1.0f, b.taken) << "a blow that counts tints it hot";
         EXPECT_EQ(necromant->PhaseOneIteration, b.iterationAfter);
         EXPECT_EQ(log.Contains("PhaseOneIteration: 2"), b.iterationAfter == 2);
     }
