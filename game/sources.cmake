@@ -29,6 +29,7 @@ target_sources(game PRIVATE
   Code/Sound/FIRESTORM.cpp
   Code/Sound/Laser_reset.cpp
   Code/Sound/Minotaur_boolet_destroy.cpp
+  Code/Sound/NPC_cyborg.cpp
   Code/Sound/NPC_Displacer.cpp
   Code/Sound/NPC_NECROMANT.cpp
   Code/Sound/NPC_SkeletNecromant.cpp
@@ -37,11 +38,13 @@ target_sources(game PRIVATE
   Code/Sound/NPC_succub.cpp
   Code/Sound/PC.cpp
   Code/Sound/Skull_breath.cpp
+  Code/Sound/UI_sounds.cpp
   Code/Ui/CanvasStaticJoystick.cpp
   Code/Ui/DesktopControls.cpp
   Code/Ui/FadeScreen.cpp
   Code/Ui/GuiPointerListener.cpp
   Code/Ui/HaveItemsControler.cpp
+  Code/Ui/HitPointsDisplay.cpp
   Code/Ui/InputManager.cpp
   Code/Ui/LeaderBoard.cpp
   Code/Ui/ListenerKey.cpp

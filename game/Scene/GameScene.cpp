@@ -79,7 +79,7 @@ void GameScene::Build(engine::Scene& scene) {
     game.shop = shop.shop;
     game.shopViewObj = shop.view;
     game.laser = &WorldDecor::BuildLaser(scene);
-    HudCanvas::Build(scene, game);
+    HudCanvas::Build(scene, game, *player.player->GetComponent<PlayerControler>());
     CanvasStaticJoystick& stick =
         ControlPanel::Build(scene, game, *camera.camera->GetComponent<engine::Camera>());
     player.player->GetComponent<PlayerControler>()->joystick = &stick;
@@ -108,6 +108,7 @@ void GameScene::Build(engine::Scene& scene) {
     settings.musicToggle = screens.musicToggle;
     settings.ManSkinToggle = screens.manSkinToggle;
     settings.GirlSkinToggle = screens.girlSkinToggle;
+    settings.reducedMotionToggle = screens.reducedMotionToggle;
     settings.nameField = screens.nameField;
     settings.nameWarning = screens.nameWarning;
     settings.leaderBoard = screens.leaderBoardButton;

@@ -31,12 +31,15 @@ target_sources(game_tests PRIVATE
   game/Enemies/CyborgTest.cpp
   game/Enemies/MinotaurTest.cpp
   game/Player/CombatTest.cpp
+  game/Player/HurtTest.cpp
   game/Player/PlayerTest.cpp
+  game/Sound/BlowSoundTest.cpp
   game/Sound/CueTest.cpp
   game/Sound/SceneSoundTest.cpp
   game/Sound/ZoneTest.cpp
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
+  game/Ui/HitPointsDisplayTest.cpp
   game/Ui/LeaderboardTest.cpp
   game/Ui/MenuControlerTest.cpp
   game/Ui/NameFormTest.cpp

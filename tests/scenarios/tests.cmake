@@ -50,6 +50,18 @@ ll_scenario(death_and_resurrection FRAMES 1000 INPUT walk-into-the-laser.txt
          "DeadMenu shown"
   REJECT "Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player")
 
+# Each blow on the player shows at once: its sprite flashes red, the camera jolts, the hurt
+# sound starts while it still stands, and the hearts beside the coins follow its hit points
+# down to none and back to one with the resurrection. The killing blow has no hurt sound: the
+# death's own cues tell it.
+ll_scenario(a_blow_on_the_player_shows_and_sounds FRAMES 300
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect
+  EXPECT "hearts shown: 3 of 3" "blow 6 on Player, hp 2" "hurt flash on Player" "camera jolt"
+         "start event:/PC/PC_PureDamage" "hearts shown: 2 of 3" "blow 6 on Player, hp 1" "hurt flash on Player"
+         "start event:/PC/PC_PureDamage" "hearts shown: 1 of 3" "blow 6 on Player, hp 0" "hurt flash on Player"
+         "Player state PlayerStateDeath" "hearts shown: 0 of 3" "resurrection" "hearts shown: 1 of 3"
+  REJECT "hp 0\n[^\n]*hurt flash on Player\n[^\n]*camera jolt\n[^\n]*create event:/PC/PC_PureDamage")
+
 # Onto a roof with a jump, and down through it with the stick.
 ll_scenario(roof FRAMES 400 INPUT roof-and-drop.txt EXTRA --start --no-start-dialog
   EXPECT "Player state PlayerStateJump" "landed at y 2\\.4" "drop through the roofs" "landed at y 0\\.0")
@@ -58,6 +70,12 @@ ll_scenario(roof FRAMES 400 INPUT roof-and-drop.txt EXTRA --start --no-start-dia
 ll_scenario(drone_and_sword FRAMES 200 INPUT drone-and-sword.txt EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 25:drone-charges=1
   EXPECT "Dron state DroneStateTargeting" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on MinotaurFirstFlor"
          "Player state PlayerStateAttack" "return DronLaser to PlayerBoolets")
+
+# The sword on a minotaur of the street: the blow sounds as it lands.
+ll_scenario(sword_on_a_minotaur_sounds FRAMES 120 INPUT sword-the-minotaur.txt
+  EXTRA --start --no-start-dialog --trace-audio --at 20:minotaur=1
+  EXPECT "take MinotaurFirstFlor from Mobs" "Player state PlayerStateAttack" "blow 3 on MinotaurFirstFlor, hp 1"
+         "start event:/NPC/Minotaur/Minotaur_dmg")
 
 # The man's ultimate: a flash, the camera's shake and a wave through the target.
 ll_scenario(wave_ultimate FRAMES 200 INPUT wave.txt EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 30:ulty-charges=3
@@ -172,6 +190,22 @@ ll_scenario(menu_audio_kept FRAMES 600 INPUT pause-and-set-the-sound.txt PREFS t
               "audio 0: vca volume vca:/Music 0\\.5\n" "audio 0: vca volume vca:/MusicOn 0\n"
               "start event:/MUSIC TEST" "screen Options shown" "screen AudioMenu shown"
               "audio screen shows sound 73 on, music 50 off")
+
+# Every button and check box clicks. Options, the reduced motion box ticked (saved at once), Back
+# and Start: the ultimate then neither flashes the screen nor shakes the camera, and a blow on
+# the player flashes its sprite and sounds but does not jolt the camera. Relaunched, the saved
+# setting holds from the first frame.
+ll_scenario(menu_reduced_motion FRAMES 320 INPUT reduce-motion.txt PREFS tutorial-off.json
+  EXTRA --no-start-dialog --trace-audio --at 150:ulty-charges=3 --at 280:blow
+  EXPECT "start event:/UI/Click" "screen Options shown" "start event:/UI/Click" "reduced motion on, saved"
+         "start event:/UI/Click" "screen MainMenu shown" "start event:/UI/Click" "run started"
+         "Player state PlayerStateWaveAttack" "reduced motion: no flash" "reduced motion: no camera shake"
+         "made Wave" "blow 6 on Player, hp 2" "hurt flash on Player" "reduced motion: no camera jolt"
+         "start event:/PC/PC_PureDamage"
+  REJECT "game [0-9]+: flash\n" "game [0-9]+: camera shake\n" "game [0-9]+: camera jolt\n"
+  THEN_FRAMES 120 THEN_INPUT wave.txt THEN_EXTRA --start --no-start-dialog --at 20:ulty-charges=3 --at 100:blow
+  THEN_EXPECT "Player state PlayerStateWaveAttack" "reduced motion: no flash" "reduced motion: no camera shake"
+              "hurt flash on Player" "reduced motion: no camera jolt")
 
 # A first launch (no preference file): Options, Skins: the man's box is ticked, as the man is
 # worn, and Apply saves him; then the girl's box ticked and applied. Relaunched, the skin screen

@@ -16,6 +16,7 @@
 #include "Scene/Arena/SkeletonTuning.h"
 #include "Code/Utilits/EventBus.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,7 @@ TEST_F(NecromantFightTest, BlowsCountAsThePhaseSays) {
         necromant->Hit(1, DeathType::dron);
         EXPECT_EQ(necromant->hp, b.taken ? hp - 1 : hp);
         EXPECT_EQ(State() == "HitState", b.taken);
+        EXPECT_EQ(necromant->spriteRenderer->color.y < 1.0f, b.taken) << "a blow that counts tints it hot";
         EXPECT_EQ(necromant->PhaseOneIteration, b.iterationAfter);
         EXPECT_EQ(log.Contains("PhaseOneIteration: 2"), b.iterationAfter == 2);
     }

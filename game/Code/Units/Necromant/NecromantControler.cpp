@@ -1,5 +1,6 @@
 #include "Code/Units/Necromant/NecromantControler.h"
 
+#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Flags/StrikePoint.h"
 #include "Code/Units/Necromant/Behaviour/DeathState.h"
@@ -67,6 +68,7 @@ void NecromantControler::ReportMissing() {
 
 void NecromantControler::OnFrame() {
     const Game* game = _game.Get();
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
     if (!game || game->isPause) return;
     if (StateMachine* current = state.Get()) current->OnUpdateState();
     damageDelay -= time().deltaTime();
@@ -109,6 +111,7 @@ void NecromantControler::StrikeCheck() {
 void NecromantControler::Hit(int value, DeathType type) {
     if (dead || dynamic_cast<IdleState*>(state.Get())) return;
     AbstractBoss::Hit(value, type);
+    _hurtTint = HurtTint::Show(spriteRenderer.Get());
     const engine::GameObject* p = player.Get();
     const bool playerRight = p && p->position().x > gameObject().position().x;
     gameObject().SetEulerAngles({0, playerRight ? 0.0f : 180.0f, 0});

@@ -41,6 +41,8 @@ public:
     engine::Handle<engine::GameObject> SpawnSkeletonPoint;
     int SpawnCount = kFirstSummons;
 
+    // A blow outside its wait and its death tints it hot a moment, turns it to the player and
+    // makes it recoil (its sound is its recoil clip's).
     void Hit(int value, DeathType type) override;
     void Move(float unitsPerSecond);
     void Rotation();
@@ -90,4 +92,5 @@ private:
     bool isHideCollid = false;
     bool _subscribed = false;
     int _summoned = 0;
+    float _hurtTint = 0;
 };
