@@ -1,6 +1,7 @@
 // A blow on the player shows and sounds at once: its sprite tinted red a moment (its alpha left
 // alone), the camera jolted unless motion is reduced, and the hurt sound while it still stands.
 #include "PlayerFixture.h"
+#include "support/SilentAudio.h"
 
 #include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
@@ -20,12 +21,7 @@ namespace {
 class Hurt : public PlayerFixture {
 protected:
     Hurt() {
-        engine::AudioSystemOptions options;
-        options.output = engine::AudioOutputKind::Null;
-        options.rendering = engine::SampleRendering::Never;
-        audio = &engine.AddSystem<engine::AudioSystem>(options);
-        audio->LoadBanks(std::string(LL_TEST_ASSET_DIR) + "/Sounds");
-        audio->SetRecording(true);
+        audio = &testsupport::AddSilentAudio(engine, true);
     }
     void Blow() {
         Strike::Deliver(*playerObject->GetComponent<engine::Collider>(), 1, DeathType::fireBollet, true);
