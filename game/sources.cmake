@@ -13,6 +13,7 @@ target_sources(game PRIVATE
   Code/Abstractions/Strike.cpp
   Code/Boolets/FlyingSkull.cpp
   Code/Camera/CameraEffect.cpp
+  Code/Camera/CameraFollowPoint.cpp
   Code/Camera/FlashScript.cpp
   Code/Data/ProjectileData.cpp
   Code/Flags/Laser.cpp

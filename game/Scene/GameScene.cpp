@@ -70,6 +70,8 @@ void GameScene::Build(engine::Scene& scene) {
     const PlayerPrefab::Built player = PlayerPrefab::Build(scene);
     const CameraRig::Built camera = CameraRig::Build(scene, *player.player);
     game.virtualCamera = camera.follow;
+    game.runViewObj = camera.followPoint;
+    game.runLens = CameraRig::kRunLens;
     WorldDecor::BuildSkyline(scene, *camera.camera);
     WorldDecor::BuildClouds(scene);
 

@@ -24,6 +24,8 @@ target_sources(game_tests PRIVATE
   game/Shop/ShopTest.cpp
   game/ShippedArtTest.cpp
   game/Camera/CameraEffectTest.cpp
+  game/Camera/CameraFollowPointTest.cpp
+  game/Camera/RunViewTest.cpp
   game/Camera/FadeScreenTest.cpp
   game/Camera/FlashScriptTest.cpp
   game/Dialog/DialogTest.cpp
@@ -52,6 +54,7 @@ target_sources(game_tests PRIVATE
   game/Ui/UiPanelControlerTest.cpp
   game/World/DecorTest.cpp
   game/World/LevelGeneratorTest.cpp
+  game/World/PitClearingTest.cpp
   game/World/PoolTest.cpp
   game/World/RunControllerTest.cpp
   game/World/ScrollingTest.cpp

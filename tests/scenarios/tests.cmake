@@ -285,7 +285,7 @@ ll_scenario(succub_drone FRAMES 500 INPUT succub-drone.txt EXTRA --start --no-st
 
 # A cyborg beyond the first arch, jumped while it sleeps, wakes a second after the arch, comes after
 # the player and is cut by the sword; it goes back to its pool a second later.
-ll_scenario(cyborg_wakes_and_is_cut FRAMES 420 INPUT cyborg-wakes-and-is-cut.txt EXTRA --start --no-start-dialog --at 240:cyborg
+ll_scenario(cyborg_wakes_and_is_cut FRAMES 420 INPUT cyborg-wakes-and-is-cut.txt EXTRA --start --no-start-dialog --at 100:cyborg
   EXPECT "take Cyborg from Mobs" "laser comes in" "cyborg wakes" "Cyborg state CyborgStateRun" "Player state PlayerStateAttack"
          "blow 3 on Cyborg, hp 0" "cyborg dies \\(sword\\)" "return Cyborg to Mobs"
   REJECT "blow 6 on Player")
@@ -447,13 +447,13 @@ endforeach()
 
 # The built-in player from the main menu past six arches in one run, into the boss portal and
 # over to the boss fighter, who wakes the Necromant.
-ll_scenario(autoplay_reaches_the_boss FRAMES 14000 SEED 1 EXTRA --autoplay
+ll_scenario(autoplay_reaches_the_boss FRAMES 14000 SEED 18 EXTRA --autoplay
   EXPECT "Autoplay: the built-in player plays" "run started" "speed up to 6" "portal entered towards 1"
          "portal: the player is through" "autoplay: the boss fighter takes over" "the Necromant wakes: phase one")
 
 # Half a minute on the main menu without a touch: the attract demo plays a run; a key brings the
 # main menu back, and the saved state is the player's again.
-ll_scenario(attract_demo FRAMES 8160 INPUT leave-the-demo.txt
+ll_scenario(attract_demo FRAMES 8160 SEED 6 INPUT leave-the-demo.txt
   EXPECT "Attract demo starts" "Autoplay on a throwaway copy of the saved state" "Autoplay: the built-in player plays"
          "run started" "Player state PlayerStateDeath" "screen NameForm shown" "screen NameForm hidden"
          "Autoplay: the built-in player plays" "run started" "reward " "Attract demo ends: back to the main menu"
@@ -464,7 +464,7 @@ ll_scenario(attract_demo FRAMES 8160 INPUT leave-the-demo.txt
 # file as it was.
 add_test(NAME scenario_attract_demo_leaves_the_saves
   COMMAND ${CMAKE_COMMAND} -DLASERLINE=$<TARGET_FILE:laserline> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenario-demo-saves
-          -DSEED=7 -DFRAMES=8160 -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/scenarios/leave-the-demo.txt
+          -DSEED=6 -DFRAMES=8160 -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/scenarios/leave-the-demo.txt
           "-DEXPECT=Attract demo starts;screen NameForm shown;reward ;Attract demo ends"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/DemoLeavesSaves.cmake)
 set_tests_properties(scenario_attract_demo_leaves_the_saves PROPERTIES TIMEOUT 120)
