@@ -250,7 +250,9 @@ int Application::RunWindowed(Engine& engine) {
         return 1;
     }
     // Pictures come from the per-user cache when an earlier run made them; set before the back-end asks.
-    render->rasterizer().SetCacheFolder(RasterCache::DefaultFolder(_game.name));
+    const RasterCache::Settings cache = RasterCache::DefaultSettings(_game.name);
+    if (!cache.warning.empty()) Log::Warning(cache.warning);
+    render->rasterizer().SetCacheFolder(cache.folder, cache.limitBytes);
     render->SetBackend(std::move(backend));
 
     FramePacer pacer(engine.time().targetFrameRate());

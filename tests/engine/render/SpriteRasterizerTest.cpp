@@ -64,55 +64,7 @@ TEST_F(SpriteRasterizerTest, AnEditedPictureIsNeverServedFromTheCache) {
     EXPECT_EQ(third.decoded(), 0u);
 }
 
-TEST_F(SpriteRasterizerTest, ADamagedEntryIsIgnoredAndMadeAgain) {
-    struct Case {
-        const char* name;
-        std::function<void(const std::string&)> damage;
-    };
-    const Case cases[] = {
-        {"cut short", [](const std::string& f) { std::filesystem::resize_file(f, 100); }},
-        {"a pixel changed",
-         [](const std::string& f) {
-             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
-             io.seekp(-5, std::ios::end);
-             io.put('\x7f');
-         }},
-        {"empty", [](const std::string& f) { std::ofstream(f, std::ios::trunc); }},
-    };
-    auto picture = Picture("Pic", "#ff0000");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SpriteRasterizer maker(0);
-        maker.SetCacheFolder(CacheFolder());
-        const SpriteRasterizer::Pixels good = maker.Make(*picture, {40, 20});
-        std::ifstream in(picture->file(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string entry = maker.cache()->EntryPath(RasterCache::Hash(bytes), {40, 20});
-        ASSERT_TRUE(std::filesystem::exists(entry));
-        c.damage(entry);
-        SpriteRasterizer reader(0);
-        reader.SetCacheFolder(CacheFolder());
-        EXPECT_EQ(reader.Make(*picture, {40, 20}).rgba, good.rgba);
-        EXPECT_EQ(reader.fromCache(), 0u);
-        EXPECT_EQ(reader.decoded(), 1u);
-        // Written again whole.
-        SpriteRasterizer after(0);
-        after.SetCacheFolder(CacheFolder());
-        after.Make(*picture, {40, 20});
-        EXPECT_EQ(after.fromCache(), 1u);
-    }
-}
-
-TEST_F(SpriteRasterizerTest, ACacheFolderThatCannotBeWrittenMeansNoCachingAndOneWarning) {
-    std::ofstream(files.PathOf("blocker")) << "a file where the folder would be";
-    auto picture = Picture("Pic", "#ff0000");
-    SpriteRasterizer maker(0);
-    maker.SetCacheFolder(files.PathOf("blocker/cache"));
-    for (int size = 10; size < 14; ++size)
-        EXPECT_FALSE(maker.Make(*picture, {size * 2, size}).rgba.empty());
-    EXPECT_EQ(maker.TakeMessages().size(), 1u);
-    EXPECT_FALSE(maker.cache()->enabled());
-}
+// Damaged entries and folders that cannot be written: RasterCacheTest.cpp.
 
 TEST_F(SpriteRasterizerTest, EveryPictureTheSceneCanDrawIsReadyBeforeItsFirstDraw) {
     // Pictures were rasterised inside the frame that first drew them, so a template
