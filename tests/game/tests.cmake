@@ -19,6 +19,7 @@ target_sources(game_tests PRIVATE
   game/ProjectileDataTest.cpp
   game/SavedSettingsTest.cpp
   game/Scene/QuickStartTest.cpp
+  game/Scene/WindUpTest.cpp
   game/SceneServiceTest.cpp
   game/Shop/ShopTest.cpp
   game/ShippedArtTest.cpp
@@ -30,6 +31,7 @@ target_sources(game_tests PRIVATE
   game/Enemies/CyborgTest.cpp
   game/Enemies/MinotaurTest.cpp
   game/Player/CombatTest.cpp
+  game/Player/HurtWindowTest.cpp
   game/Player/PlayerTest.cpp
   game/Sound/CueTest.cpp
   game/Sound/SceneSoundTest.cpp

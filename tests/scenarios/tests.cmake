@@ -43,8 +43,8 @@ ll_scenario(pick_ups FRAMES 400 INPUT step-forward.txt
          "reward scroll x1 from Scroll: coins 102, score 150")
 
 # Killed by blows, resurrected with one hit point; then into the laser, a death that is final.
-ll_scenario(death_and_resurrection FRAMES 1000 INPUT walk-into-the-laser.txt
-  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 400:arch
+ll_scenario(death_and_resurrection FRAMES 1110 INPUT walk-into-the-laser.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 125:blow --at 190:blow --at 310:resurrect --at 510:arch
   EXPECT "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "AdvertisingWindow shown" "Dron state DroneStateRes"
          "resurrection" "Player state PlayerStateIdle" "blow 0 on Player" "Player state PlayerStateDeath"
          "DeadMenu shown"
@@ -78,8 +78,8 @@ ll_scenario(start_dialog FRAMES 500 INPUT run-to-the-arch.txt EXTRA --start
 
 # Killed by blows, the offer's Watch button pressed: the house advertisement loads, shows for its
 # five seconds and brings the player back.
-ll_scenario(resurrection_by_advertisement FRAMES 900 INPUT watch-the-ad.txt
-  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow
+ll_scenario(resurrection_by_advertisement FRAMES 1010 INPUT watch-the-ad.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 125:blow --at 190:blow
   EXPECT "Player state PlayerStateDeath" "AdvertisingWindow shown" "Loading Ad: Interstitial_Android"
          "advertisement Interstitial_Android loaded" "Showing Ad: Interstitial_Android"
          "advertisement Interstitial_Android shown" "advertisement Interstitial_Android completed, Completed"
@@ -87,13 +87,13 @@ ll_scenario(resurrection_by_advertisement FRAMES 900 INPUT watch-the-ad.txt
   REJECT "DeadMenu shown")
 
 # An advertisement that cannot be loaded or shown: the game-over window takes the offer's place.
-ll_scenario(advertisement_fails_to_load FRAMES 400 INPUT watch-the-ad.txt
-  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --ads-fail load
+ll_scenario(advertisement_fails_to_load FRAMES 510 INPUT watch-the-ad.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 125:blow --at 190:blow --ads-fail load
   EXPECT "AdvertisingWindow shown" "Loading Ad: Interstitial_Android"
          "Error loading Ad Unit: Interstitial_Android - NoFill - " "failed to load: NoFill" "DeadMenu shown"
   REJECT "resurrection")
-ll_scenario(advertisement_fails_to_show FRAMES 400 INPUT watch-the-ad.txt
-  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --ads-fail show
+ll_scenario(advertisement_fails_to_show FRAMES 510 INPUT watch-the-ad.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 125:blow --at 190:blow --ads-fail show
   EXPECT "AdvertisingWindow shown" "advertisement Interstitial_Android loaded"
          "Error showing Ad Unit Interstitial_Android: Internal - " "failed to show: Internal" "DeadMenu shown"
   REJECT "resurrection")
@@ -101,9 +101,9 @@ ll_scenario(advertisement_fails_to_show FRAMES 400 INPUT watch-the-ad.txt
 # The street's sound goes on through a death that shows the offer: resurrected, the runner goes
 # through the boss portal and the music it has played since the start (never stopped, never
 # ended) moves to the arena's part; the laser's hum and the street's ambience play on too.
-ll_scenario(music_plays_on_after_a_resurrection FRAMES 800 INPUT resurrected-into-the-arena.txt
-  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect
-        --at 400:boss-portal
+ll_scenario(music_plays_on_after_a_resurrection FRAMES 910 INPUT resurrected-into-the-arena.txt
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 125:blow --at 190:blow --at 310:resurrect
+        --at 510:boss-portal
   EXPECT "start event:/MUSIC TEST #2" "Player state PlayerStateDeath" "AdvertisingWindow shown" "resurrection"
          "Player state PlayerStateIdle" "portal entered towards 1" "camera region boss" "portal: the player is through"
          "parameter event:/MUSIC TEST #2 GameState=2"
@@ -113,14 +113,14 @@ ll_scenario(music_plays_on_after_a_resurrection FRAMES 800 INPUT resurrected-int
 # offer left no resurrection), or the offer turned down with its "No thanks". Before it, nothing
 # of the street's sound is stopped. (A dot of CMake's expressions matches a line break too; the
 # group "(.|\n)" repeated over the watchers' long trace of stops overflows CMake's stack.)
-ll_scenario(a_final_death_after_a_resurrection_stops_the_music FRAMES 600
-  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 420:blow
+ll_scenario(a_final_death_after_a_resurrection_stops_the_music FRAMES 710
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 125:blow --at 190:blow --at 310:resurrect --at 530:blow
   EXPECT "Player state PlayerStateDeath" "AdvertisingWindow shown" "resurrection" "Player state PlayerStateIdle"
          "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "stop event:/Ambience/Ambience_zone_1/Laser"
          "stop event:/MUSIC TEST #2" "DeadMenu shown" "ended event:/MUSIC TEST #2"
   REJECT "(stop|ended) event:/MUSIC TEST.*Player state PlayerStateIdle")
-ll_scenario(the_offer_turned_down_stops_the_music FRAMES 400 INPUT decline-the-offer.txt
-  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow
+ll_scenario(the_offer_turned_down_stops_the_music FRAMES 510 INPUT decline-the-offer.txt
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 125:blow --at 190:blow
   EXPECT "Player state PlayerStateDeath" "screen AdvertisingWindow shown" "screen DeadMenu shown"
          "stop event:/MUSIC TEST #2" "ended event:/MUSIC TEST #2"
   REJECT "(stop|ended) event:/MUSIC TEST.*screen DeadMenu shown")
@@ -129,8 +129,8 @@ ll_scenario(the_offer_turned_down_stops_the_music FRAMES 400 INPUT decline-the-o
 # stays still, so the stick moves nothing, the coin laid ahead stays, no arch is passed, nothing
 # scores (Restart reloads at once: no name form) and the minotaur strikes the body no more; the
 # saved coins are the hundred a run starts with.
-ll_scenario(continue_while_dead FRAMES 1150 INPUT pause-while-dead.txt
-  EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 720:item=Coin
+ll_scenario(continue_while_dead FRAMES 1190 INPUT pause-while-dead.txt
+  EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 760:item=Coin
   EXPECT "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "screen AdvertisingWindow shown"
          "screen GameMenu shown" "screen GameMenu hidden" "scenario: item=Coin" "screen DeadMenu shown"
          "screen MainMenu shown"
@@ -140,8 +140,8 @@ ll_scenario(continue_while_dead FRAMES 1150 INPUT pause-while-dead.txt
 
 # The pause menu opened during the revival after a resurrection: the revival's end leaves the run
 # paused behind the menu, and only its Continue sets the runner going over the coin ahead.
-ll_scenario(revival_behind_the_pause_menu FRAMES 600 INPUT pause-during-the-revival.txt
-  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 320:item=Coin
+ll_scenario(revival_behind_the_pause_menu FRAMES 710 INPUT pause-during-the-revival.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 125:blow --at 190:blow --at 310:resurrect --at 430:item=Coin
   EXPECT "Player state PlayerStateDeath" "resurrection" "screen GameMenu shown" "Player state PlayerStateIdle"
          "screen GameMenu hidden" "Player state PlayerStateRun" "reward coin x1 from Coin: coins 101"
   REJECT "(reward |Player state PlayerStateRun)(.|\n)*screen GameMenu hidden")
@@ -185,8 +185,8 @@ ll_scenario(menu_skin_first_launch FRAMES 200 INPUT choose-the-skin.txt
 # Killed by enemy blows (test hook) after a start from the menu; the offer's Watch button, the
 # house advertisement to its end, back on the feet; then into the laser: the game-over window,
 # Restart, the name form for the run's score skipped, and the game starts again.
-ll_scenario(menu_die_watch_die_restart FRAMES 1900 INPUT die-watch-die-restart.txt PREFS tutorial-off.json
-  EXTRA --at 400:blow --at 410:blow --at 420:blow --at 1100:arch
+ll_scenario(menu_die_watch_die_restart FRAMES 2010 INPUT die-watch-die-restart.txt PREFS tutorial-off.json
+  EXTRA --at 400:blow --at 465:blow --at 530:blow --at 1210:arch
   EXPECT "run started" "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "screen AdvertisingWindow shown"
          "Loading Ad: Interstitial_Android" "screen House Ad shown"
          "advertisement Interstitial_Android completed, Completed" "resurrection by advertisement"
@@ -232,14 +232,14 @@ ll_scenario(support_rewarded_advertisement FRAMES 500 INPUT support-the-game.txt
          "Rewarded advertisement completed" "Loading Ad: Rewarded_Android")
 # A succub drawn at the placing point sweeps in, turns about and lights the floor ahead; the
 # player, down to its last hit point, walks on into the flames and dies to them.
-ll_scenario(succub_fire FRAMES 700 INPUT succub-fire.txt EXTRA --start --no-start-dialog --at 10:succub --at 20:blow --at 30:blow
+ll_scenario(succub_fire FRAMES 700 INPUT succub-fire.txt EXTRA --start --no-start-dialog --at 10:succub --at 20:blow --at 90:blow
   EXPECT "take Succub from Succubs" "succub flies from x 44\\.0" "Succub state SuccubStateRevers"
          "Succub state SuccubStateAttack" "succub lights the floor at x 14\\.0" "blow 2 on Player, hp 0"
          "Player state PlayerStateDeath")
 
 # The same walk with the shield up: the flames take the shield instead, and the player lives on.
 ll_scenario(succub_fire_shield FRAMES 700 INPUT succub-fire.txt
-  EXTRA --start --no-start-dialog --trace-audio --at 10:succub --at 20:blow --at 30:blow --at 500:shield
+  EXTRA --start --no-start-dialog --trace-audio --at 10:succub --at 20:blow --at 90:blow --at 500:shield
   EXPECT "succub lights the floor at x 14\\.0" "start event:/PC/Shield_destroy"
   REJECT "blow 2 on Player" "Player state PlayerStateDeath")
 

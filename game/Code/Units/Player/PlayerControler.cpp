@@ -10,6 +10,7 @@
 #include "Code/Units/Player/Behaviour/PlayerStateDeath.h"
 #include "Code/Units/Player/Behaviour/PlayerStateIdle.h"
 #include "Code/Units/Player/Dron.h"
+#include "Code/Units/Player/HurtWindow.h"
 #include "Code/Utilits/EventBus.h"
 #include "Code/World/Game.h"
 #include "Code/World/Portal.h"
@@ -42,6 +43,9 @@ void PlayerControler::OnDisable() { Subscribe(false); }
 PlayerControler::~PlayerControler() { Subscribe(false); }
 
 void PlayerControler::OnFirstFrame() {
+    // Room for every enemy a swing can reach at once (a crowd of summons included), so that a
+    // swing into a bigger crowd than the last does not allocate mid-fight.
+    _hits.reserve(kMostStruckAtOnce);
     if (engine::GameObject* cloud = messegeCloud.Get()) cloud->SetActive(false);
     portal = engine().layers().GetMask({"Portal"});
     _speed = speed;
@@ -152,6 +156,16 @@ void PlayerControler::CheckHit(DeathType kind) {
     if (shot) {
         if (auto* projectile = shot->gameObject().GetComponentInParent<AbstractProjectile>()) projectile->Contact();
     }
+}
+
+void PlayerControler::Hit(int value, DeathType type) {
+    HurtWindow* window = GetComponent<HurtWindow>();
+    if (window && window->Holds(type)) {
+        GameTrace::Line("blow ", static_cast<int>(type), " on Player held back: hurt a moment ago");
+        return;
+    }
+    AbstractUnit::Hit(value, type);
+    if (window && hp > 0) window->Open();
 }
 
 void PlayerControler::Resurrection() {

@@ -27,6 +27,7 @@ public:
     static constexpr float kStreetEnd = 30.0f;
     static constexpr float kPickUpRadius = 0.3f;
     static constexpr float kPortalRadius = 0.8f;
+    static constexpr size_t kMostStruckAtOnce = 32;
 
     float jumpPower = 12;
     engine::AudioClip jump;
@@ -62,6 +63,9 @@ public:
     // the revival after it, are not the end (nor is a player merely marked for a final death).
     bool IsDeadForGood() const;
 
+    // A blow on the player: an enemy's counts only outside the hurt window after the last blow
+    // (`HurtWindow`), and each blow that counts starts that window again.
+    void Hit(int value, DeathType type) override;
     // The sword's (and the dragon's) strike test over the strike area.
     void CheckHit(DeathType kind);
     void Resurrection();
