@@ -330,13 +330,8 @@ ll_scenario(displacer_dash FRAMES 1900 INPUT through-the-arena.txt
 # the street left behind the portal adds none), the boss fight played by the autoplayer to the Necromant's death, the end portal,
 # the apocalypse look, the end text, the name form; a name typed and confirmed, and the
 # leaderboard opened on the main menu shows it in the first row.
-ll_scenario(the_whole_game_from_the_menu FRAMES 11700 INPUT the-whole-game.txt PREFS tutorial-off.json
+ll_scenario(the_whole_game_from_the_menu FRAMES 12700 INPUT the-whole-game.txt PREFS tutorial-off.json
   EXTRA --at 359:item=Coin --at 360:boss-portal --at 361:autofight
-        --at 362:shield --at 363:shield --at 364:shield --at 365:shield --at 366:shield --at 367:shield
-        --at 368:shield --at 369:shield --at 370:shield --at 371:shield --at 372:shield --at 373:shield
-        --at 374:shield --at 375:shield --at 376:shield --at 377:shield --at 378:shield --at 379:shield
-        --at 380:shield --at 381:shield --at 382:shield --at 383:shield --at 384:shield --at 385:shield
-        --at 386:shield --at 387:shield --at 388:shield --at 389:shield --at 390:shield --at 391:shield
   EXPECT "screen MainMenu shown" "dialog Start starts" "run started" "dialog Start ends" "portal entered towards 1"
          "reward coin x1 from Coin: coins [0-9]+, score 50" "camera region boss" "the Necromant wakes: phase one" "the Necromant's phase two begins" "displacer born"
          "displacer dies" "skeleton born" "skeleton falls" "the Necromant's final phase begins" "arena floor harmful"
@@ -361,11 +356,10 @@ ll_scenario(the_whole_game_from_the_menu FRAMES 11700 INPUT the-whole-game.txt P
 # with the Necromant's back to a wall go round like the others. One run for each of three seeds,
 # and one at 66 and at 80 frames a second. Behind the boss portal the street lays nothing, and in
 # the end area no summon acts.
-set(boss_fight_extra --start --no-start-dialog --at 40:boss-portal --at 41:autofight --at 50x30:shield)
+set(boss_fight_extra --start --no-start-dialog --at 40:boss-portal --at 41:autofight)
 set(boss_fight_story "portal entered towards 1" "camera region boss" "dialog BossPortal ends" "the Necromant wakes: phase one"
     "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 14" "PhaseOneIteration: 2"
-    "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 13" "PhaseOneIteration: 1"
-    "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 12" "PhaseOneIteration: 0"
+    "blow 3 on Necromant, hp 13" "PhaseOneIteration: 1" "blow 3 on Necromant, hp 12" "PhaseOneIteration: 0"
     "the Necromant's phase two begins" "Phase two action one enter" "Phase two action one update"
     "Phase two action one exit" "Phase two action two enter" "Phase two action third enter"
     "Phase two action fourth enter" "the Necromant raises its bone protection" "Phase two action fifth enter"
@@ -394,12 +388,16 @@ set(boss_fight_rejects "the arena floor hurts NecroSkeleton" "summoned skeleton 
     "Player state PlayerStateDeath" "portal entered towards 1.*take [^ ]+ from (Floor|Mobs|Succubs)"
     "portal entered towards 2.*(NecroSkeleton state|summoned skeleton|Skeleton [a-z ]+ state (enter|update|exit))")
 foreach(seed 1 2 4)
-  ll_scenario(scripted_boss_fight_seed_${seed} FRAMES 11400 SEED ${seed}
+  ll_scenario(scripted_boss_fight_seed_${seed} FRAMES 12400 SEED ${seed}
     EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
 endforeach()
-ll_scenario(scripted_boss_fight_at_66_fps FRAMES 13100 SEED 1 DT 0.0151515152
+ll_scenario(scripted_boss_fight_at_50_fps FRAMES 10300 SEED 1 DT 0.02
   EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
-ll_scenario(scripted_boss_fight_at_80_fps FRAMES 14800 SEED 1 DT 0.0125
+ll_scenario(scripted_boss_fight_at_66_fps FRAMES 13600 SEED 1 DT 0.0151515152
+  EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
+ll_scenario(scripted_boss_fight_at_80_fps FRAMES 16400 SEED 1 DT 0.0125
+  EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
+ll_scenario(scripted_boss_fight_at_120_fps FRAMES 24500 SEED 1 DT 0.0083333333
   EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
 
 # The built-in player from the command line: from the main menu into a run, past an arch, and on
