@@ -327,7 +327,7 @@ ll_scenario(displacer_dash FRAMES 1900 INPUT through-the-arena.txt
 
 # The whole game from the main menu: Start, the opening dialog, a coin and the street's portal
 # shown ahead (test hooks; the coin, taken on the way into the portal, is the run's score, since
-# the street left behind the portal adds none), the boss fight played by the autoplayer to the Necromant's death, the end portal,
+# the street left behind the portal adds none), the boss fight played by the autoplayer, unshielded, to the Necromant's death, the end portal,
 # the apocalypse look, the end text, the name form; a name typed and confirmed, and the
 # leaderboard opened on the main menu shows it in the first row.
 ll_scenario(the_whole_game_from_the_menu FRAMES 12700 INPUT the-whole-game.txt PREFS tutorial-off.json
@@ -343,8 +343,9 @@ ll_scenario(the_whole_game_from_the_menu FRAMES 12700 INPUT the-whole-game.txt P
   REJECT "Player state PlayerStateDeath")
 
 # The boss fight played by the test's autoplayer (the "autofight" hook: the player's own keys
-# and stick, from what it sees), shielded thirty times over, to the end of the game: through the
-# boss portal, phase one's three blows on the Necromant's platform, phase two up to its bones,
+# and stick, from what it sees), with three hit points and no shield, to the end of the game:
+# through the boss portal, phase one's three blows on the Necromant's platform (in its ranged
+# attack and on through its recoil), phase two up to its bones,
 # the displacer born, struck three times as it stands exposed and dying, the skeleton born,
 # struck three times from behind in its stance and falling; the final phase, the platforms safe
 # again, the bones broken, the floor harmful and the platforms shifted, the summons and the
@@ -354,8 +355,8 @@ ll_scenario(the_whole_game_from_the_menu FRAMES 12700 INPUT the-whole-game.txt P
 # their lines on the way (an update that switches away writes its line after the exit's), one
 # "Spawn skeleton" a summon. No summon leaves the arena: those made
 # with the Necromant's back to a wall go round like the others. One run for each of three seeds,
-# and one at 66 and at 80 frames a second. Behind the boss portal the street lays nothing, and in
-# the end area no summon acts.
+# and one at 50, 66, 80 and 120 frames a second. Behind the boss portal the street lays nothing,
+# and in the end area no summon acts.
 set(boss_fight_extra --start --no-start-dialog --at 40:boss-portal --at 41:autofight)
 set(boss_fight_story "portal entered towards 1" "camera region boss" "dialog BossPortal ends" "the Necromant wakes: phase one"
     "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 14" "PhaseOneIteration: 2"
