@@ -67,7 +67,7 @@ constexpr float kSummonCut = 1.6f;
 // runs (above its eyes before it sees the player, and it runs on beneath).
 constexpr float kSummonWatch = 4.0f;
 constexpr float kSummonJump = 2.7f;
-// A skull this near the player's middle is cut, or jumped.
+// A skull this near the player's middle is cut.
 constexpr float kSkullNear = 1.7f;
 
 bool Alive(const engine::GameObject& o) { return o.activeInHierarchy(); }
@@ -141,6 +141,11 @@ float AutoFighter::DashMeets(glm::vec2 me) const {
 }
 
 bool AutoFighter::Dodge(glm::vec2 me, bool grounded) {
+    // What is about this frame (looked at again every frame: summons come and go).
+    _summons.clear();
+    scene().FindAllOfType(_summons);
+    _skulls.clear();
+    scene().FindAllOfType(_skulls);
     // The displacer's dash: a jump timed so that the feet are above its blow while it passes.
     if (const DisplacerController* d = _displacer.Get()) InState(d->state.Get(), _displacerState, _displacerSince);
     const float dash = DashMeets(me);
@@ -184,8 +189,6 @@ bool AutoFighter::Dodge(glm::vec2 me, bool grounded) {
     // Summoned skeletons coming along the player's level: one alone is cut down as it comes;
     // with the sword not ready, or another close behind it, they are jumped while they run (a
     // player above their eyes is not seen, and they run on beneath).
-    _summons.clear();
-    scene().FindAllOfType(_summons);
     if (grounded) {
         _standingY = me.y;
         _overASummon = false;
@@ -232,8 +235,6 @@ bool AutoFighter::Dodge(glm::vec2 me, bool grounded) {
     }
 
     // Skulls: cut when they come within the sword's reach.
-    _skulls.clear();
-    scene().FindAllOfType(_skulls);
     for (const FlyingSkull* skull : _skulls) {
         if (skull->isContact || skull->dead) continue;
         const glm::vec2 at(skull->gameObject().position());

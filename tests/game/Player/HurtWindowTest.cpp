@@ -7,6 +7,7 @@
 #include "Code/Units/Player/Behaviour/PlayerStateDeath.h"
 #include "Code/Utilits/EventBus.h"
 #include "Code/World/Data.h"
+#include "Code/World/Fire.h"
 #include "Scene/SceneKit.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -127,6 +128,18 @@ TEST_F(HurtWindowTest, TheSpriteBlinksWhileTheWindowLasts) {
     Frames(4);
     EXPECT_EQ(sprite->color.w, 1.0f) << "whole again";
     EXPECT_EQ(player->GetComponent<HurtWindow>()->left(), 0.0f);
+}
+
+// A succub's fire reached inside the window does nothing: no hit point, and no final death.
+TEST_F(HurtWindowTest, AFireHeldBackMakesNoDeathFinal) {
+    BuildPlayerStreet();
+    EnemyBlow();
+    engine::GameObject& flames = engine.scene().CreateObject("Fire");
+    flames.SetPosition(playerObject->position());
+    flames.AddComponent<Fire>();
+    Frames(3);
+    EXPECT_EQ(player->hp, 2);
+    EXPECT_FALSE(player->isAbsoluteDead);
 }
 
 // A killing blow leaves nothing to blink: the dead player shows whole.
