@@ -61,6 +61,7 @@ target_sources(game PRIVATE
   Code/Ui/UiPanelControler.cpp
   Code/Units/Cyborg/Behaviour/CyborgStateAttack.cpp
   Code/Units/Cyborg/Behaviour/CyborgStateDeath.cpp
+  Code/Units/Cyborg/Behaviour/CyborgStateIdle.cpp
   Code/Units/Cyborg/Behaviour/CyborgStateJump.cpp
   Code/Units/Cyborg/Behaviour/CyborgStateMachine.cpp
   Code/Units/Cyborg/Behaviour/CyborgStateRun.cpp
@@ -121,6 +122,7 @@ target_sources(game PRIVATE
   Code/Units/Player/Behaviour/PlayerStateWaveAttack.cpp
   Code/Units/Player/Dron.cpp
   Code/Units/Player/DronAnimatorHelper.cpp
+  Code/Units/Player/HurtWindow.cpp
   Code/Units/Player/PlayerControler.cpp
   Code/Units/Player/UltyScripts.cpp
   Code/Units/Skeleton/Behaviour/SkeletonAttackState.cpp

@@ -20,6 +20,7 @@ target_sources(game_tests PRIVATE
   game/ProjectileDataTest.cpp
   game/SavedSettingsTest.cpp
   game/Scene/QuickStartTest.cpp
+  game/Scene/WindUpTest.cpp
   game/SceneServiceTest.cpp
   game/Shop/ShopTest.cpp
   game/ShippedArtTest.cpp
@@ -34,6 +35,7 @@ target_sources(game_tests PRIVATE
   game/Enemies/MinotaurTest.cpp
   game/Player/CombatTest.cpp
   game/Player/HurtTest.cpp
+  game/Player/HurtWindowTest.cpp
   game/Player/PlayerTest.cpp
   game/Sound/BlowSoundTest.cpp
   game/Sound/CueTest.cpp

@@ -43,8 +43,8 @@ ll_scenario(pick_ups FRAMES 400 INPUT step-forward.txt
          "reward scroll x1 from Scroll: coins 102, score 150")
 
 # Killed by blows, resurrected with one hit point; then into the laser, a death that is final.
-ll_scenario(death_and_resurrection FRAMES 1000 INPUT walk-into-the-laser.txt
-  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 400:arch
+ll_scenario(death_and_resurrection FRAMES 1110 INPUT walk-into-the-laser.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 125:blow --at 190:blow --at 310:resurrect --at 510:arch
   EXPECT "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "AdvertisingWindow shown" "Dron state DroneStateRes"
          "resurrection" "Player state PlayerStateIdle" "blow 0 on Player" "Player state PlayerStateDeath"
          "DeadMenu shown"
@@ -96,8 +96,8 @@ ll_scenario(start_dialog FRAMES 500 INPUT run-to-the-arch.txt EXTRA --start
 
 # Killed by blows, the offer's Watch button pressed: the house advertisement loads, shows for its
 # five seconds and brings the player back.
-ll_scenario(resurrection_by_advertisement FRAMES 900 INPUT watch-the-ad.txt
-  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow
+ll_scenario(resurrection_by_advertisement FRAMES 1010 INPUT watch-the-ad.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 125:blow --at 190:blow
   EXPECT "Player state PlayerStateDeath" "AdvertisingWindow shown" "Loading Ad: Interstitial_Android"
          "advertisement Interstitial_Android loaded" "Showing Ad: Interstitial_Android"
          "advertisement Interstitial_Android shown" "advertisement Interstitial_Android completed, Completed"
@@ -105,13 +105,13 @@ ll_scenario(resurrection_by_advertisement FRAMES 900 INPUT watch-the-ad.txt
   REJECT "DeadMenu shown")
 
 # An advertisement that cannot be loaded or shown: the game-over window takes the offer's place.
-ll_scenario(advertisement_fails_to_load FRAMES 400 INPUT watch-the-ad.txt
-  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --ads-fail load
+ll_scenario(advertisement_fails_to_load FRAMES 510 INPUT watch-the-ad.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 125:blow --at 190:blow --ads-fail load
   EXPECT "AdvertisingWindow shown" "Loading Ad: Interstitial_Android"
          "Error loading Ad Unit: Interstitial_Android - NoFill - " "failed to load: NoFill" "DeadMenu shown"
   REJECT "resurrection")
-ll_scenario(advertisement_fails_to_show FRAMES 400 INPUT watch-the-ad.txt
-  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --ads-fail show
+ll_scenario(advertisement_fails_to_show FRAMES 510 INPUT watch-the-ad.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 125:blow --at 190:blow --ads-fail show
   EXPECT "AdvertisingWindow shown" "advertisement Interstitial_Android loaded"
          "Error showing Ad Unit Interstitial_Android: Internal - " "failed to show: Internal" "DeadMenu shown"
   REJECT "resurrection")
@@ -119,9 +119,9 @@ ll_scenario(advertisement_fails_to_show FRAMES 400 INPUT watch-the-ad.txt
 # The street's sound goes on through a death that shows the offer: resurrected, the runner goes
 # through the boss portal and the music it has played since the start (never stopped, never
 # ended) moves to the arena's part; the laser's hum and the street's ambience play on too.
-ll_scenario(music_plays_on_after_a_resurrection FRAMES 800 INPUT resurrected-into-the-arena.txt
-  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect
-        --at 400:boss-portal
+ll_scenario(music_plays_on_after_a_resurrection FRAMES 910 INPUT resurrected-into-the-arena.txt
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 125:blow --at 190:blow --at 310:resurrect
+        --at 510:boss-portal
   EXPECT "start event:/MUSIC TEST #2" "Player state PlayerStateDeath" "AdvertisingWindow shown" "resurrection"
          "Player state PlayerStateIdle" "portal entered towards 1" "camera region boss" "portal: the player is through"
          "parameter event:/MUSIC TEST #2 GameState=2"
@@ -131,14 +131,14 @@ ll_scenario(music_plays_on_after_a_resurrection FRAMES 800 INPUT resurrected-int
 # offer left no resurrection), or the offer turned down with its "No thanks". Before it, nothing
 # of the street's sound is stopped. (A dot of CMake's expressions matches a line break too; the
 # group "(.|\n)" repeated over the watchers' long trace of stops overflows CMake's stack.)
-ll_scenario(a_final_death_after_a_resurrection_stops_the_music FRAMES 600
-  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 420:blow
+ll_scenario(a_final_death_after_a_resurrection_stops_the_music FRAMES 710
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 125:blow --at 190:blow --at 310:resurrect --at 530:blow
   EXPECT "Player state PlayerStateDeath" "AdvertisingWindow shown" "resurrection" "Player state PlayerStateIdle"
          "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "stop event:/Ambience/Ambience_zone_1/Laser"
          "stop event:/MUSIC TEST #2" "DeadMenu shown" "ended event:/MUSIC TEST #2"
   REJECT "(stop|ended) event:/MUSIC TEST.*Player state PlayerStateIdle")
-ll_scenario(the_offer_turned_down_stops_the_music FRAMES 400 INPUT decline-the-offer.txt
-  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow
+ll_scenario(the_offer_turned_down_stops_the_music FRAMES 510 INPUT decline-the-offer.txt
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 125:blow --at 190:blow
   EXPECT "Player state PlayerStateDeath" "screen AdvertisingWindow shown" "screen DeadMenu shown"
          "stop event:/MUSIC TEST #2" "ended event:/MUSIC TEST #2"
   REJECT "(stop|ended) event:/MUSIC TEST.*screen DeadMenu shown")
@@ -147,8 +147,8 @@ ll_scenario(the_offer_turned_down_stops_the_music FRAMES 400 INPUT decline-the-o
 # stays still, so the stick moves nothing, the coin laid ahead stays, no arch is passed, nothing
 # scores (Restart reloads at once: no name form) and the minotaur strikes the body no more; the
 # saved coins are the hundred a run starts with.
-ll_scenario(continue_while_dead FRAMES 1150 INPUT pause-while-dead.txt
-  EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 720:item=Coin
+ll_scenario(continue_while_dead FRAMES 1190 INPUT pause-while-dead.txt
+  EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 760:item=Coin
   EXPECT "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "screen AdvertisingWindow shown"
          "screen GameMenu shown" "screen GameMenu hidden" "scenario: item=Coin" "screen DeadMenu shown"
          "screen MainMenu shown"
@@ -158,8 +158,8 @@ ll_scenario(continue_while_dead FRAMES 1150 INPUT pause-while-dead.txt
 
 # The pause menu opened during the revival after a resurrection: the revival's end leaves the run
 # paused behind the menu, and only its Continue sets the runner going over the coin ahead.
-ll_scenario(revival_behind_the_pause_menu FRAMES 600 INPUT pause-during-the-revival.txt
-  EXTRA --start --no-start-dialog --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect --at 320:item=Coin
+ll_scenario(revival_behind_the_pause_menu FRAMES 710 INPUT pause-during-the-revival.txt
+  EXTRA --start --no-start-dialog --at 60:blow --at 125:blow --at 190:blow --at 310:resurrect --at 430:item=Coin
   EXPECT "Player state PlayerStateDeath" "resurrection" "screen GameMenu shown" "Player state PlayerStateIdle"
          "screen GameMenu hidden" "Player state PlayerStateRun" "reward coin x1 from Coin: coins 101"
   REJECT "(reward |Player state PlayerStateRun)(.|\n)*screen GameMenu hidden")
@@ -219,8 +219,8 @@ ll_scenario(menu_skin_first_launch FRAMES 200 INPUT choose-the-skin.txt
 # Killed by enemy blows (test hook) after a start from the menu; the offer's Watch button, the
 # house advertisement to its end, back on the feet; then into the laser: the game-over window,
 # Restart, the name form for the run's score skipped, and the game starts again.
-ll_scenario(menu_die_watch_die_restart FRAMES 1900 INPUT die-watch-die-restart.txt PREFS tutorial-off.json
-  EXTRA --at 400:blow --at 410:blow --at 420:blow --at 1100:arch
+ll_scenario(menu_die_watch_die_restart FRAMES 2010 INPUT die-watch-die-restart.txt PREFS tutorial-off.json
+  EXTRA --at 400:blow --at 465:blow --at 530:blow --at 1210:arch
   EXPECT "run started" "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "screen AdvertisingWindow shown"
          "Loading Ad: Interstitial_Android" "screen House Ad shown"
          "advertisement Interstitial_Android completed, Completed" "resurrection by advertisement"
@@ -266,14 +266,14 @@ ll_scenario(support_rewarded_advertisement FRAMES 500 INPUT support-the-game.txt
          "Rewarded advertisement completed" "Loading Ad: Rewarded_Android")
 # A succub drawn at the placing point sweeps in, turns about and lights the floor ahead; the
 # player, down to its last hit point, walks on into the flames and dies to them.
-ll_scenario(succub_fire FRAMES 700 INPUT succub-fire.txt EXTRA --start --no-start-dialog --at 10:succub --at 20:blow --at 30:blow
+ll_scenario(succub_fire FRAMES 700 INPUT succub-fire.txt EXTRA --start --no-start-dialog --at 10:succub --at 20:blow --at 90:blow
   EXPECT "take Succub from Succubs" "succub flies from x 44\\.0" "Succub state SuccubStateRevers"
          "Succub state SuccubStateAttack" "succub lights the floor at x 14\\.0" "blow 2 on Player, hp 0"
          "Player state PlayerStateDeath")
 
 # The same walk with the shield up: the flames take the shield instead, and the player lives on.
 ll_scenario(succub_fire_shield FRAMES 700 INPUT succub-fire.txt
-  EXTRA --start --no-start-dialog --trace-audio --at 10:succub --at 20:blow --at 30:blow --at 500:shield
+  EXTRA --start --no-start-dialog --trace-audio --at 10:succub --at 20:blow --at 90:blow --at 500:shield
   EXPECT "succub lights the floor at x 14\\.0" "start event:/PC/Shield_destroy"
   REJECT "blow 2 on Player" "Player state PlayerStateDeath")
 
@@ -361,16 +361,11 @@ ll_scenario(displacer_dash FRAMES 1900 INPUT through-the-arena.txt
 
 # The whole game from the main menu: Start, the opening dialog, a coin and the street's portal
 # shown ahead (test hooks; the coin, taken on the way into the portal, is the run's score, since
-# the street left behind the portal adds none), the boss fight played by the autoplayer to the Necromant's death, the end portal,
+# the street left behind the portal adds none), the boss fight played by the autoplayer, unshielded, to the Necromant's death, the end portal,
 # the apocalypse look, the end text, the name form; a name typed and confirmed, and the
 # leaderboard opened on the main menu shows it in the first row.
-ll_scenario(the_whole_game_from_the_menu FRAMES 11700 INPUT the-whole-game.txt PREFS tutorial-off.json
+ll_scenario(the_whole_game_from_the_menu FRAMES 12700 INPUT the-whole-game.txt PREFS tutorial-off.json
   EXTRA --at 359:item=Coin --at 360:boss-portal --at 361:autofight
-        --at 362:shield --at 363:shield --at 364:shield --at 365:shield --at 366:shield --at 367:shield
-        --at 368:shield --at 369:shield --at 370:shield --at 371:shield --at 372:shield --at 373:shield
-        --at 374:shield --at 375:shield --at 376:shield --at 377:shield --at 378:shield --at 379:shield
-        --at 380:shield --at 381:shield --at 382:shield --at 383:shield --at 384:shield --at 385:shield
-        --at 386:shield --at 387:shield --at 388:shield --at 389:shield --at 390:shield --at 391:shield
   EXPECT "screen MainMenu shown" "dialog Start starts" "run started" "dialog Start ends" "portal entered towards 1"
          "reward coin x1 from Coin: coins [0-9]+, score 50" "camera region boss" "the Necromant wakes: phase one" "the Necromant's phase two begins" "displacer born"
          "displacer dies" "skeleton born" "skeleton falls" "the Necromant's final phase begins" "arena floor harmful"
@@ -382,8 +377,9 @@ ll_scenario(the_whole_game_from_the_menu FRAMES 11700 INPUT the-whole-game.txt P
   REJECT "Player state PlayerStateDeath")
 
 # The boss fight played by the test's autoplayer (the "autofight" hook: the player's own keys
-# and stick, from what it sees), shielded thirty times over, to the end of the game: through the
-# boss portal, phase one's three blows on the Necromant's platform, phase two up to its bones,
+# and stick, from what it sees), with three hit points and no shield, to the end of the game:
+# through the boss portal, phase one's three blows on the Necromant's platform (in its ranged
+# attack and on through its recoil), phase two up to its bones,
 # the displacer born, struck three times as it stands exposed and dying, the skeleton born,
 # struck three times from behind in its stance and falling; the final phase, the platforms safe
 # again, the bones broken, the floor harmful and the platforms shifted, the summons and the
@@ -393,13 +389,12 @@ ll_scenario(the_whole_game_from_the_menu FRAMES 11700 INPUT the-whole-game.txt P
 # their lines on the way (an update that switches away writes its line after the exit's), one
 # "Spawn skeleton" a summon. No summon leaves the arena: those made
 # with the Necromant's back to a wall go round like the others. One run for each of three seeds,
-# and one at 66 and at 80 frames a second. Behind the boss portal the street lays nothing, and in
-# the end area no summon acts.
-set(boss_fight_extra --start --no-start-dialog --at 40:boss-portal --at 41:autofight --at 50x30:shield)
+# and one at 50, 66, 80 and 120 frames a second. Behind the boss portal the street lays nothing,
+# and in the end area no summon acts.
+set(boss_fight_extra --start --no-start-dialog --at 40:boss-portal --at 41:autofight)
 set(boss_fight_story "portal entered towards 1" "camera region boss" "dialog BossPortal ends" "the Necromant wakes: phase one"
     "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 14" "PhaseOneIteration: 2"
-    "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 13" "PhaseOneIteration: 1"
-    "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 12" "PhaseOneIteration: 0"
+    "blow 3 on Necromant, hp 13" "PhaseOneIteration: 1" "blow 3 on Necromant, hp 12" "PhaseOneIteration: 0"
     "the Necromant's phase two begins" "Phase two action one enter" "Phase two action one update"
     "Phase two action one exit" "Phase two action two enter" "Phase two action third enter"
     "Phase two action fourth enter" "the Necromant raises its bone protection" "Phase two action fifth enter"
@@ -428,12 +423,16 @@ set(boss_fight_rejects "the arena floor hurts NecroSkeleton" "summoned skeleton 
     "Player state PlayerStateDeath" "portal entered towards 1.*take [^ ]+ from (Floor|Mobs|Succubs)"
     "portal entered towards 2.*(NecroSkeleton state|summoned skeleton|Skeleton [a-z ]+ state (enter|update|exit))")
 foreach(seed 1 2 4)
-  ll_scenario(scripted_boss_fight_seed_${seed} FRAMES 11400 SEED ${seed}
+  ll_scenario(scripted_boss_fight_seed_${seed} FRAMES 12400 SEED ${seed}
     EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
 endforeach()
-ll_scenario(scripted_boss_fight_at_66_fps FRAMES 13100 SEED 1 DT 0.0151515152
+ll_scenario(scripted_boss_fight_at_50_fps FRAMES 10300 SEED 1 DT 0.02
   EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
-ll_scenario(scripted_boss_fight_at_80_fps FRAMES 14800 SEED 1 DT 0.0125
+ll_scenario(scripted_boss_fight_at_66_fps FRAMES 13600 SEED 1 DT 0.0151515152
+  EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
+ll_scenario(scripted_boss_fight_at_80_fps FRAMES 16400 SEED 1 DT 0.0125
+  EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
+ll_scenario(scripted_boss_fight_at_120_fps FRAMES 24500 SEED 1 DT 0.0083333333
   EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
 
 # The built-in player from the command line: from the main menu into a run, past an arch, and on

@@ -1,6 +1,7 @@
 #include "Code/Flags/Shield.h"
 
 #include "Code/Sound/SoundStart.h"
+#include "Code/Utilits/GameTrace.h"
 #include "Code/World/Data.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSystem.h"
@@ -8,6 +9,7 @@
 void Shield::Contact(int) {
     if (auto* animator = GetComponent<engine::Animator>()) animator->Play("Boom");
     shieldPower -= 1;
+    GameTrace::Line("the shield takes a blow, power ", shieldPower);
 }
 
 void Shield::ShieldCheck() {

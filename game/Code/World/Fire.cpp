@@ -1,6 +1,7 @@
 #include "Code/World/Fire.h"
 
 #include "Code/Abstractions/Strike.h"
+#include "Code/Units/Player/HurtWindow.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
@@ -22,8 +23,11 @@ void Fire::OnFrame() {
     const glm::vec3 at = gameObject().position();
     engine::Collider* found = _physics->OverlapCircle({at.x, at.y}, kRadius, game->layerMaskPlayer);
     if (!found || _damageDelay > 0) return;
-    engine::GameObject& victim = found->gameObject();
+    auto* player = found->gameObject().GetComponentInParent<PlayerControler>();
+    // A blow the player's hurt window holds back does nothing, and makes no death final.
+    const HurtWindow* window = player ? player->GetComponent<HurtWindow>() : nullptr;
+    const bool heldBack = !Data::shield && window && window->Holds(DeathType::succubFire);
     Strike::Deliver(*found, 1, DeathType::succubFire, true);
-    if (auto* player = victim.GetComponentInParent<PlayerControler>()) player->isAbsoluteDead = true;
+    if (player && !heldBack) player->isAbsoluteDead = true;
     _damageDelay = kHitDelay;
 }

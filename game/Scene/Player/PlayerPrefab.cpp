@@ -25,6 +25,7 @@
 #include "Code/Units/Player/Behaviour/PlayerStateWaveAttack.h"
 #include "Code/Units/Player/DronAnimatorHelper.h"
 #include "Code/Units/Player/Dron.h"
+#include "Code/Units/Player/HurtWindow.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Units/Player/UltyScripts.h"
 #include "Code/World/Skiner.h"
@@ -146,6 +147,7 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
     player.AddComponent<PlayerStateDronAttack>();
     player.AddComponent<PlayerStateDeath>();
     auto& controler = player.AddComponent<PlayerControler>();
+    player.AddComponent<HurtWindow>();
     controler.hp = controler.maxHp = PlayerTuning::kHp;
     controler.speed = PlayerTuning::kSpeed;
     controler.jumpPower = PlayerTuning::kJumpPower;

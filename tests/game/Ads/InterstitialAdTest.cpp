@@ -31,9 +31,7 @@ protected:
     }
     // Three blows, and the offer 1.5 s later.
     void DieToTheOffer() {
-        auto* body = playerObject->GetComponent<engine::Collider>();
-        for (int i = 0; i < 3; ++i)
-            Strike::Deliver(*body, 1, DeathType::fireBollet, true);
+        EnemyBlows(3);
         FramesClearing(100);
         ASSERT_TRUE(game->advertising->activeSelf());
     }

@@ -199,7 +199,17 @@ TEST_F(NecroSkeletonTest, APlayerInReachTakesItOutOfAJumpAtOnce) {
     target->gameObject().SetPosition({at.x + 1.0f, at.y, 0}); // right in front, in the air
     Frames(1);
     EXPECT_EQ(StateOf(c), "NecroSkeletonAttackState");
-    Frames(1); // the swing strikes from its first update
+    // The target keeps right in front of it while it falls.
+    const auto keepInFront = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const glm::vec3 now = c.gameObject().position();
+            target->gameObject().SetPosition({now.x + 1.0f, now.y, 0});
+            Frames(1);
+        }
+    };
+    keepInFront(static_cast<int>(NecroSkeletonAttackState::kWindUp * 60) - 1);
+    EXPECT_EQ(target->hits, 0) << "it draws back first";
+    keepInFront(6);
     EXPECT_EQ(target->hits, 1);
 }
 

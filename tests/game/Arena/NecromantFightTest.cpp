@@ -60,6 +60,32 @@ TEST_F(NecromantFightTest, WakesTwelveSecondsAfterTheFirstPortalAndOnlyThen) {
     EXPECT_EQ(State(), "PhaseOneActionFor");
 }
 
+// A player waiting at either end of the first platform the Necromant jumps onto, standing still
+// out of the reach of its swing: the Necromant lands beside it (or on it: units pass through one
+// another), stands and attacks from afar, and the player is never struck, neither by the landing
+// nor by a skull loosed at it from close by.
+TEST_F(NecromantFightTest, APlayerStandingStillAtAPlatformsEndIsNeverStruckByItsLanding) {
+    using A = ArenaTuning;
+    for (const float end : {A::kRoof1LeftX - A::kRoof1Width / 2 + 0.3f, A::kRoof1LeftX + A::kRoof1Width / 2 - 0.3f}) {
+        SCOPED_TRACE(end);
+        BuildArena();
+        PlacePlayer(end, A::kRoof1Y + 0.05f);
+        Frames(10);
+        const float hp = player->hp;
+        necromant->ChangeState<PhaseOneActionOne>();
+        bool landed = false;
+        int rangedFrames = 0;
+        for (int i = 0; i < 60 * 20 && rangedFrames < 60 * 6; ++i) {
+            Frames(1);
+            if (State() == "PhaseOneActionFor") ++rangedFrames;
+            landed = landed || necromantObject->position().y > A::kRoof1Y - 0.1f;
+        }
+        EXPECT_TRUE(landed) << "it jumped onto the player's platform";
+        EXPECT_EQ(rangedFrames, 60 * 6) << "and attacked from afar for six seconds";
+        EXPECT_EQ(player->hp, hp) << "the player standing still was struck";
+    }
+}
+
 struct Blow {
     const char* name;
     std::function<void(NecromantControler&)> enter;

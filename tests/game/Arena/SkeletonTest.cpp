@@ -178,15 +178,15 @@ TEST_F(SkeletonTest, ItRunsAtThePlayerItSeesAndTurnsAboutOnceASecondWhenItSeesNo
     EXPECT_GT(X(), still);
 }
 
-TEST_F(SkeletonTest, AStrikeLandsAtMostOnceInHalfASecond) {
+// A swing draws back first, then strikes once while its clip plays on.
+TEST_F(SkeletonTest, AStrikeLandsOncePastTheWindUp) {
     Wake(-6);
     Face(0);
     PutTarget(0.7f);
     skeleton->ChangeState<SkeletonAttackState>();
-    for (int i = 0; i < 30; ++i) {
-        skeleton->ChangeState<SkeletonAttackState>();
-        Frames(1);
-    }
+    Frames(static_cast<int>(SkeletonAttackState::kWindUp * 60) - 1);
+    EXPECT_EQ(target->hits, 0) << "the sword is still drawn back";
+    Frames(12);
     EXPECT_EQ(target->hits, 1);
     EXPECT_EQ(target->last, DeathType::fireBollet);
 }

@@ -37,8 +37,9 @@ struct Situation {
 };
 
 const Situation kSituations[] = {
-    {"asleep, the player ahead within reach", 10, 8.6f, false, {}, 120, "CyborgStateIdle", true},
-    {"asleep, the player behind", 14, 16, false, {}, 120, "CyborgStateIdle", true},
+    {"asleep, the player ahead within reach", 10, 8.6f, false, {}, 120, "CyborgStateAttack"},
+    {"asleep, the player behind within reach", 14, 16, false, {}, 120, "CyborgStateAttack"},
+    {"asleep, the player out of reach", 14, 8, false, {}, 120, "CyborgStateIdle", true},
     {"asleep, the arch's wake-up under a second ago", 20, 8, false,
      [](EnemyFixture&, CyborgControler&) { EventBus::ActivateCyborgs(); }, 55, "CyborgStateIdle", true},
     {"asleep, the arch's wake-up a second ago", 20, 8, false,
@@ -149,8 +150,12 @@ TEST_F(Cyborgs, ADeadCyborgGoesBackToThePoolItCameFromASecondLater) {
     EXPECT_EQ(Idle("Cyborgs"), 4) << "the pool of the authored cyborgs is left alone";
 }
 
-TEST_F(Cyborgs, ContactStrikesAtMostEveryHalfSecondAndTheShieldTakesThem) {
+// Asleep against the player it punches, again and again: each blow lands only once the arm has
+// been drawn back; the hurt window then holds the next one back, and with the shield up the
+// shield takes every blow and no window holds any.
+TEST_F(Cyborgs, APunchLandsPastItsWindUpAndTheShieldTakesThem) {
     for (const bool shielded : {false, true}) {
+        SCOPED_TRACE(shielded ? "shielded" : "unshielded");
         BuildEnemyStreet();
         PlayerAt(8);
         if (shielded) {
@@ -158,18 +163,38 @@ TEST_F(Cyborgs, ContactStrikesAtMostEveryHalfSecondAndTheShieldTakesThem) {
             Data::shield = true;
         }
         const float hp = player->hp;
+        const auto taken = [&] {
+            return shielded ? 10 - player->shield->shieldPower : static_cast<int>(hp - player->hp);
+        };
         Place<CyborgControler>("Cyborg", 8.6f);
-        Frames(61); // a second asleep against the player
-        const int blows = static_cast<int>(hp - player->hp);
+        Frames(static_cast<int>(CyborgStateAttack::kWindUp * 60) - 1);
+        EXPECT_EQ(taken(), 0) << "the arm is still drawn back";
+        Frames(62 - static_cast<int>(CyborgStateAttack::kWindUp * 60)); // a second asleep against the player
+        EXPECT_EQ(taken(), shielded ? 2 : 1);
         if (shielded) {
-            EXPECT_EQ(blows, 0);
-            const int taken = 10 - player->shield->shieldPower;
-            EXPECT_GE(taken, 2);
-            EXPECT_LE(taken, 3);
-        } else {
-            EXPECT_GE(blows, 2);
-            EXPECT_LE(blows, 3);
+            EXPECT_EQ(player->hp, hp);
         }
+    }
+}
+
+// Running beside the player it holds its fire: a shot from there would land before it was seen.
+TEST_F(Cyborgs, NoShotIsFiredAtAPlayerCloseBy) {
+    for (const float away : {2.0f, 20.0f}) {
+        SCOPED_TRACE(away);
+        BuildEnemyStreet();
+        PlayerAt(8);
+        CyborgControler* c = Place<CyborgControler>("Cyborg", 8 + away);
+        ASSERT_TRUE(c);
+        c->isActive = true;
+        c->ChangeState<CyborgStateRun>();
+        const int idle = Idle("CyborgBoolets");
+        for (int i = 0; i < 50; ++i) {
+            // Held at its distance, as a cyborg keeping pace with the player is.
+            c->gameObject().SetPosition({8 + away, c->gameObject().position().y, 0});
+            c->CreateBoolet();
+            Frames(1);
+        }
+        EXPECT_EQ(Idle("CyborgBoolets") < idle, away > CyborgControler::kHoldFireWithin);
     }
 }
 

@@ -33,9 +33,9 @@ const Situation kSituations[] = {
     {"the player in line within 12, a second after it was laid", "MinotaurFirstFlor", 18, 8, {}, 70,
      "MinotaurStateRangeAttack"},
     {"the player in line within 12, under three seconds after a throw", "MinotaurFirstFlor", 18, 8,
-     [](EnemyFixture& f, MinotaurControler&) { f.Frames(90); }, 160, "MinotaurStateIdle", true},
+     [](EnemyFixture& f, MinotaurControler&) { f.Frames(100); }, 160, "MinotaurStateIdle", true},
     {"the player in line within 12, three seconds after a throw", "MinotaurFirstFlor", 18, 8,
-     [](EnemyFixture& f, MinotaurControler&) { f.Frames(90); }, 200, "MinotaurStateRangeAttack"},
+     [](EnemyFixture& f, MinotaurControler&) { f.Frames(100); }, 200, "MinotaurStateRangeAttack"},
     {"the player in line beyond 12", "MinotaurFirstFlor", 21, 8, {}, 240, "MinotaurStateIdle", true},
     {"the player behind, out of reach", "MinotaurFirstFlor", 4, 8, {}, 240, "MinotaurStateIdle", true},
     {"the player ahead within reach", "MinotaurFirstFlor", 9.2f, 8, {}, 10, "MinotaurStateAttack"},
@@ -106,7 +106,7 @@ TEST_F(Minotaurs, ItsThrowTakesAShotFromItsPoolWhichGoesBackThere) {
     PlayerAt(8);
     Place<MinotaurControler>("MinotaurFirstFlor", 18);
     const int idle = Idle("MinotaurBoolets");
-    Frames(75);
+    Frames(90); // a second's wait, then the arm drawn back before the release
     EXPECT_EQ(Idle("MinotaurBoolets"), idle - 1);
     EXPECT_EQ(Idle("CyborgBoolets"), 4);
     Frames(120);

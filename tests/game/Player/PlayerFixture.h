@@ -2,7 +2,10 @@
 // The real player prefab on a small street of floor tiles, with the services it needs.
 #include "game/World/StreetFixture.h"
 
+#include "Code/Abstractions/Strike.h"
+#include "Code/Units/Player/HurtWindow.h"
 #include "Code/Units/Player/PlayerControler.h"
+#include "engine/physics/Collider.h"
 #include "Scene/Player/PlayerPrefab.h"
 #include "Scene/Street/StreetPieces.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,6 +37,18 @@ protected:
         game->isPause = false;
         Frames(30); // settle on the street
     }
+    // An enemy's blow on the player, as a strike or a shot delivers it.
+    void EnemyBlow() {
+        Strike::Deliver(*playerObject->GetComponent<engine::Collider>(), 1, DeathType::fireBollet, true);
+    }
+    // `n` enemy blows, each once the hurt window the one before opened is over.
+    void EnemyBlows(int n) {
+        for (int i = 0; i < n; ++i) {
+            if (i > 0) Frames(kHurtWindowFrames);
+            EnemyBlow();
+        }
+    }
+    static constexpr int kHurtWindowFrames = static_cast<int>(HurtWindow::kTime * 60) + 2;
     std::string State() const { return player->state ? player->state->TypeName() : ""; }
     float X() const { return playerObject->position().x; }
     float Y() const { return playerObject->position().y; }

@@ -70,6 +70,33 @@ TEST_F(Player, TheAirJumpNeedsTheBooster) {
     }
 }
 
+// The air jump is a fresh jump from where it is pressed: while rising, at the top or while
+// falling, it climbs a jump's height (2.65) above that point, never more, so the peak stays
+// within two jumps' height and in the view.
+TEST_F(Player, TheAirJumpClimbsOneJumpsHeightWhereverItIsPressed) {
+    struct Press {
+        const char* when;
+        int framesAfterTakeOff;
+    };
+    for (const Press press : {Press{"while rising", 5}, Press{"at the top", 25}, Press{"while falling", 40}}) {
+        SCOPED_TRACE(press.when);
+        BuildPlayerStreet();
+        EventBus::GetJumpBooster();
+        const float ground = Y();
+        Tap(InputManager::jump);
+        FramesClearing(press.framesAfterTakeOff);
+        Tap(InputManager::jump);
+        const float pressedAt = Y() - ground;
+        float peak = pressedAt;
+        for (int i = 0; i < 90; ++i) {
+            FramesClearing(1);
+            peak = std::max(peak, Y() - ground);
+        }
+        EXPECT_NEAR(peak - pressedAt, 2.6f, 0.15f) << "pressed at " << pressedAt << ", peak " << peak;
+        EXPECT_LT(peak, 2 * 2.65f + 0.1f);
+    }
+}
+
 TEST_F(Player, TheSquatLastsWhileHeldAndATenthOfASecondMore) {
     BuildPlayerStreet();
     InputManager::Press(InputManager::sqaut);
@@ -100,8 +127,7 @@ TEST_F(Player, TheUltimateNeedsThreeCharges) {
 
 TEST_F(Player, BlowsKillThenTheOfferThenTheResurrectionWithOneHitPoint) {
     BuildPlayerStreet();
-    auto* body = playerObject->GetComponent<engine::Collider>();
-    for (int i = 0; i < 3; ++i) Strike::Deliver(*body, 1, DeathType::fireBollet, true);
+    EnemyBlows(3);
     FramesClearing(1);
     EXPECT_EQ(State(), "PlayerStateDeath");
     EXPECT_TRUE(game->isPause);

@@ -15,6 +15,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <cmath>
+
 void CyborgControler::OnCreate() {
     AbstractUnit::OnCreate();
     _templateEuler = gameObject().localEulerAngles();
@@ -113,6 +115,10 @@ void CyborgControler::CreateBoolet() {
     Game* game = _game.Get();
     // Its run's clip goes on looping on a street held behind the boss portal; it fires nothing.
     if (!at || !game || game->isStreetClosed || InDeathState()) return;
+    // Close by it holds its fire: a shot from there would land before it could be seen.
+    if (const engine::GameObject* p = player.Get();
+        p && std::fabs(p->position().x - gameObject().position().x) < kHoldFireWithin)
+        return;
     if (game->InjectPoolBoolet(_boolet, *at)) GameTrace::Line("cyborg shoots");
 }
 
@@ -172,7 +178,10 @@ void CyborgControler::OnFrame() {
         ChangeState<CyborgStateDeath>();
         dead = true;
     } else if (hp > 0 && !dead) {
-        Strike::Melee(*this, kContactRadius);
+        // Only a punch past its wind-up hurts: running into the player, or lying in its way,
+        // does not.
+        if (const auto* punch = dynamic_cast<const CyborgStateAttack*>(state.Get()); punch && punch->Striking())
+            Strike::Melee(*this, kContactRadius);
     }
     // Gone off the left of the view (or fallen where no trigger caught it): back to the pool.
     if (!dead && (o.position().x <= kRecycleLine || o.position().y < kLostBelow)) ReturnToPool();

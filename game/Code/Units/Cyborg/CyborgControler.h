@@ -55,6 +55,9 @@ public:
     static constexpr float kWakeDelay = 1.0f;
     static constexpr float kRunOverWorld = 0.8f;
     static constexpr float kContactRadius = 0.1f;
+    // Nearer than this (centre to centre, across) it fires no shot: from 4 a shot at 8 a second
+    // takes over a third of a second to reach a player standing still.
+    static constexpr float kHoldFireWithin = 4.0f;
     static constexpr double kRecycleLine = -0.1;
     // Far below the street, where no kill trigger caught it.
     static constexpr float kLostBelow = -20.0f;

@@ -91,7 +91,10 @@ void MinotaurControler::OnFrame() {
         ChangeState<MinotaurStateDeath>();
         dead = true;
     } else if (hp > 0 && !dead) {
-        Strike::Melee(*this, kContactRadius);
+        // Only a swing past its wind-up hurts: a player walking into it, or onto it, is not hit
+        // before it has seen the axe raised.
+        if (const auto* swing = dynamic_cast<const MinotaurStateAttack*>(state.Get()); swing && swing->Striking())
+            Strike::Melee(*this, kContactRadius);
     }
 }
 

@@ -3,14 +3,13 @@
 #include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Flags/StrikePoint.h"
+#include "Code/Units/Necromant/Behaviour/AttackState.h"
 #include "Code/Units/Necromant/Behaviour/DeathState.h"
 #include "Code/Units/Necromant/Behaviour/HitState.h"
 #include "Code/Units/Necromant/Behaviour/IdleState.h"
-#include "Code/Units/Necromant/Behaviour/NecromantHurtState.h"
 #include "Code/Units/Necromant/Behaviour/PhaseOneActionOne.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Utilits/EventBus.h"
-#include "Code/World/Data.h"
 #include "Code/World/Game.h"
 #include "Interfaces/Summoned.h"
 #include "engine/anim/Animator.h"
@@ -96,15 +95,14 @@ void NecromantControler::StrikeCheck() {
     const StrikePoint* point = strikePoint.Get();
     engine::PhysicsWorld* world = physics();
     if (!game || !point || !world || damageDelay > 0) return;
+    // Only its swing hurts, past the wind-up: landing beside the player, running past it or
+    // turning on a blow from behind, its touch is no blow.
+    const auto* swing = dynamic_cast<const AttackState*>(state.Get());
+    if (!swing || !swing->Striking()) return;
     const glm::vec3 p = point->gameObject().position();
     engine::Collider* found = world->OverlapCircle({p.x, p.y}, kStrikeRadius, game->layerMaskPlayer);
     if (!found) return;
-    // Dazed, its touch only drains a raised shield.
-    if (Data::shield) {
-        Strike::Deliver(*found, 1, DeathType::fireBollet, true);
-    } else if (!dynamic_cast<NecromantHurtState*>(state.Get())) {
-        Strike::Deliver(*found, 1, DeathType::fireBollet, false);
-    }
+    Strike::Deliver(*found, 1, DeathType::fireBollet, true);
     damageDelay = kStrikeDelay;
 }
 
@@ -138,7 +136,22 @@ void NecromantControler::CreateBoolet() {
     Game* game = _game.Get();
     const engine::GameObject* at = booletPoint.Get();
     if (!game || !at) return;
+    // A skull loosed at a player close by would strike before it was seen: it is held, and this
+    // pass looses none.
+    if (PlayerWithin(kSkullClearance, at->position())) {
+        GameTrace::Line("the Necromant holds its skull: the player is too close");
+        return;
+    }
     if (game->InjectPoolBoolet(_boolet, *at)) GameTrace::Line("the Necromant looses a flying skull");
+}
+
+bool NecromantControler::PlayerWithin(float distance, glm::vec3 from) const {
+    const engine::GameObject* p = player.Get();
+    if (!p || !p->activeInHierarchy()) return false;
+    // Measured to the middle of the player's body, which is what a skull flies at.
+    glm::vec3 middle = p->position();
+    if (const auto* box = p->GetComponent<engine::BoxCollider>()) middle.y += box->offset().y;
+    return glm::length(glm::vec2(middle - from)) < distance;
 }
 
 void NecromantControler::DecreasePhaseIteration() {

@@ -19,6 +19,9 @@ public:
     static constexpr double kWakeUp = 12.0;
     static constexpr float kStrikeRadius = 0.1f;
     static constexpr float kStrikeDelay = 0.5f;
+    // No flying skull is loosed at a player nearer than this to the release point: from there a
+    // skull at 3.5 a second takes over half a second to reach the player.
+    static constexpr float kSkullClearance = 3.0f;
     static constexpr int kFirstSummons = 2;
     static constexpr int kLaterSummons = 4;
 
@@ -52,6 +55,8 @@ public:
     void DecreasePhaseIteration();
     void Activate(CameraEffect::Borders borders);
 
+    // The middle of the player's body is within `distance` of `from`.
+    bool PlayerWithin(float distance, glm::vec3 from) const;
     // Faces left when its eye is left of its own position.
     bool facesLeft() const;
     bool isFighting() const { return isActive; }

@@ -12,6 +12,7 @@
 #include "Code/Units/Player/Behaviour/PlayerStateDeath.h"
 #include "Code/Units/Player/Behaviour/PlayerStateIdle.h"
 #include "Code/Units/Player/Dron.h"
+#include "Code/Units/Player/HurtWindow.h"
 #include "Code/Utilits/EventBus.h"
 #include "Code/World/Game.h"
 #include "Code/World/Portal.h"
@@ -44,6 +45,9 @@ void PlayerControler::OnDisable() { Subscribe(false); }
 PlayerControler::~PlayerControler() { Subscribe(false); }
 
 void PlayerControler::OnFirstFrame() {
+    // Room for every enemy a swing can reach at once (a crowd of summons included), so that a
+    // swing into a bigger crowd than the last does not allocate mid-fight.
+    _hits.reserve(kMostStruckAtOnce);
     if (engine::GameObject* cloud = messegeCloud.Get()) cloud->SetActive(false);
     portal = engine().layers().GetMask({"Portal"});
     _speed = speed;
@@ -57,18 +61,6 @@ void PlayerControler::OnFirstFrame() {
 glm::vec2 PlayerControler::stick() const {
     const CanvasStaticJoystick* s = joystick.Get();
     return s ? s->direction : glm::vec2(0, 0);
-}
-
-void PlayerControler::Hit(int value, DeathType type) {
-    AbstractUnit::Hit(value, type);
-    // A body lying dead takes nothing more to show.
-    if (inDeathState) return;
-    _hurtTint = HurtTint::Show(spriteRenderer.Get(), HurtTint::kPlayerTint, HurtTint::kPlayerTime);
-    GameTrace::Line("hurt flash on ", gameObject().name());
-    if (CameraEffect* effect = cameraEffect.Get()) effect->Jolt();
-    if (hp <= 0) return;
-    if (!_cues) _cues = GetComponent<PC>();
-    if (PC* cues = _cues.Get()) cues->PC_PureDamage();
 }
 
 void PlayerControler::OnFrame() {
@@ -167,6 +159,24 @@ void PlayerControler::CheckHit(DeathType kind) {
     if (shot) {
         if (auto* projectile = shot->gameObject().GetComponentInParent<AbstractProjectile>()) projectile->Contact();
     }
+}
+
+void PlayerControler::Hit(int value, DeathType type) {
+    HurtWindow* window = GetComponent<HurtWindow>();
+    if (window && window->Holds(type)) {
+        GameTrace::Line("blow ", static_cast<int>(type), " on Player held back: hurt a moment ago");
+        return;
+    }
+    AbstractUnit::Hit(value, type);
+    if (window && hp > 0) window->Open();
+    // A body lying dead takes nothing more to show.
+    if (inDeathState) return;
+    _hurtTint = HurtTint::Show(spriteRenderer.Get(), HurtTint::kPlayerTint, HurtTint::kPlayerTime);
+    GameTrace::Line("hurt flash on ", gameObject().name());
+    if (CameraEffect* effect = cameraEffect.Get()) effect->Jolt();
+    if (hp <= 0) return;
+    if (!_cues) _cues = GetComponent<PC>();
+    if (PC* cues = _cues.Get()) cues->PC_PureDamage();
 }
 
 void PlayerControler::Resurrection() {

@@ -28,6 +28,7 @@ public:
     static constexpr float kStreetEnd = 30.0f;
     static constexpr float kPickUpRadius = 0.3f;
     static constexpr float kPortalRadius = 0.8f;
+    static constexpr size_t kMostStruckAtOnce = 32;
 
     float jumpPower = 12;
     engine::AudioClip jump;
@@ -63,10 +64,12 @@ public:
     // the revival after it, are not the end (nor is a player merely marked for a final death).
     bool IsDeadForGood() const;
 
-    // A blow on the living player shows at once: its sprite tinted red a moment, the camera
-    // jolted (unless motion is reduced) and, when it leaves the player standing, the hurt
-    // sound; a killing blow is told by the death that follows. The tint is a one-off on the
-    // blow's frame and sets only the sprite's colour, not its alpha.
+    // A blow on the player: an enemy's counts only outside the hurt window after the last blow
+    // (`HurtWindow`), and each blow that counts starts that window again. One that counts shows
+    // at once: the sprite tinted red a moment, the camera jolted (unless motion is reduced) and,
+    // when it leaves the player standing, the hurt sound; a killing blow is told by the death
+    // that follows. The tint is a one-off on the blow's frame and sets only the sprite's colour;
+    // the window's blinking sets only its alpha.
     void Hit(int value, DeathType type) override;
     // Seconds of the hurt tint still to show.
     float hurtTintLeft() const { return _hurtTint; }

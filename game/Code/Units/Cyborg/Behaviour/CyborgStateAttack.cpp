@@ -1,12 +1,14 @@
 #include "Code/Units/Cyborg/Behaviour/CyborgStateAttack.h"
 
+#include "Code/Units/Cyborg/Behaviour/CyborgStateIdle.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateRun.h"
 #include "Code/Units/Cyborg/CyborgControler.h"
 #include "engine/anim/Animator.h"
 
 void CyborgStateAttack::OnEnterState() {
     CyborgControler& c = *_controler;
-    if (engine::Animator* a = c.animator.Get()) a->Play("MeeleAttack");
+    // From its first frame every time: the drawn-back arm is the tell.
+    if (engine::Animator* a = c.animator.Get()) a->Play("MeeleAttack", 0, 0);
     c.PlaySound(c.actionAudio.Get(), c.audioAttackFirst);
     GameTrace::Line("cyborg strikes");
 }
@@ -15,6 +17,12 @@ void CyborgStateAttack::OnUpdateState() {
     attackDelay -= time().deltaTime();
     if (attackDelay < 0) {
         attackDelay = kAttackTime;
-        _controler->ChangeState<CyborgStateRun>();
+        CyborgControler& c = *_controler;
+        if (c.isActive) {
+            c.ChangeState<CyborgStateRun>();
+        } else {
+            c.ChangeState<CyborgStateIdle>();
+            if (engine::Animator* a = c.animator.Get()) a->Play("Idle");
+        }
     }
 }

@@ -5,9 +5,9 @@
 #include "engine/anim/Animator.h"
 
 void MinotaurStateAttack::OnEnterState() {
-    // Asked for again while it still shows, the swing goes on: it ends and hands back to idle
-    // on its own, so a player staying in reach sees one swing after another.
-    if (engine::Animator* a = _controler->animator.Get()) a->Play("MeeleAttack");
+    // Each swing from its first frame: the raised axe is the tell, and the blow comes with the
+    // clip's last frame, when the wind-up is over.
+    if (engine::Animator* a = _controler->animator.Get()) a->Play("MeeleAttack", 0, 0);
     GameTrace::Line("minotaur strikes");
 }
 

@@ -11,7 +11,7 @@ void MinotaurStateRangeAttack::OnCreate() {
 }
 
 void MinotaurStateRangeAttack::OnEnterState() {
-    if (engine::Animator* a = _controler->animator.Get()) a->Play("RangeAttack");
+    if (engine::Animator* a = _controler->animator.Get()) a->Play("RangeAttack", 0, 0);
 }
 
 void MinotaurStateRangeAttack::OnUpdateState() {

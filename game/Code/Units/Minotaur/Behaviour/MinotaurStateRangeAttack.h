@@ -4,7 +4,8 @@
 class Game;
 class MinotaurControler;
 
-// The throw: its animation calls for the shot; 0.2 s, then standing again.
+// The throw: its animation calls for the shot once the arm is back (kRelease in), then standing
+// again at the clip's end.
 class MinotaurStateRangeAttack final : public StateMachine {
 public:
     engine::Handle<MinotaurControler> _controler;
@@ -16,7 +17,9 @@ public:
     void OnExitState() override {}
     void ResetState() { attackDelay = kAttackTime; }
 
-    static constexpr float kAttackTime = 0.2f;
+    static constexpr float kAttackTime = 0.6f;
+    // When the clip lets the shot go.
+    static constexpr float kRelease = 0.35f;
 
 protected:
     void OnCreate() override;

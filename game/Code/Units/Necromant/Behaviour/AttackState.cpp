@@ -4,7 +4,9 @@
 #include "Code/Units/Necromant/NecromantControler.h"
 
 void AttackState::OnEnterState() {
-    Play("AttackMeele");
+    // From the clip's first frame: the drawn-back staff is the tell.
+    time = kSwing;
+    PlayFromStart("AttackMeele");
 }
 
 void AttackState::OnUpdateState() {
@@ -12,7 +14,7 @@ void AttackState::OnUpdateState() {
     if (!onLend() || time > 0) return;
     if (PlayerAhead(kPlayerReach)) {
         time = kSwing;
-        Play("AttackMeele");
+        PlayFromStart("AttackMeele");
     } else {
         _controler->ChangeState<PhaseOneActionOne>();
     }

@@ -104,6 +104,11 @@ void NecromantStateMachine::Play(const char* animatorState) const {
     if (engine::Animator* a = c ? c->animator.Get() : nullptr) a->Play(animatorState);
 }
 
+void NecromantStateMachine::PlayFromStart(const char* animatorState) const {
+    const NecromantControler* c = _controler.Get();
+    if (engine::Animator* a = c ? c->animator.Get() : nullptr) a->Play(animatorState, 0, 0);
+}
+
 float NecromantStateMachine::dt() const {
     return time().deltaTime();
 }

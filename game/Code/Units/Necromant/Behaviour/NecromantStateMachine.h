@@ -56,6 +56,8 @@ public:
     // The Necromant's animator has played its current state through `passes` times.
     bool PlayedThrough(float passes) const;
     void Play(const char* animatorState) const;
+    // Plays it from its first frame, even when it is the one already playing.
+    void PlayFromStart(const char* animatorState) const;
     float dt() const;
     // A jump's flight and landing, for the states that jump to a platform: carried forward at
     // `speed` until it stands on the ground, then "Lending" and a stand of `wait` seconds with no

@@ -37,11 +37,11 @@ void PlayerStateJump::OnUpdateState() {
     if (DronPressed()) DronShot();
     if (JumpPressed() && c.isDoubleJump && isCanDoubleJump) {
         isCanDoubleJump = false;
-        if (vy() < -1) {
-            Impulse();
-            Play("Jump");
-            c.PlaySound(c.moveAudio.Get(), c.jump);
-        }
+        // The air jump is a fresh jump from where the player is: its speed upward is a jump's,
+        // whatever the body's was. An impulse added to a rising body (or two, one here and one
+        // on entry, to a falling one) carried it up to four jumps high, out of the view.
+        if (vy() < -1) c.PlaySound(c.moveAudio.Get(), c.jump);
+        if (engine::Rigidbody* b = c.body.Get()) b->SetVelocity({b->velocity().x, 0});
         c.ChangeState<PlayerStateJump>();
         return;
     }

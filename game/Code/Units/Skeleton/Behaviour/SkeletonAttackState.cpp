@@ -7,13 +7,15 @@
 #include "engine/anim/Animator.h"
 
 void SkeletonAttackState::OnEnterState() {
+    _swung = 0;
     Play("Attack");
     engine::Log::Info("Skeleton attack state enter");
 }
 
 void SkeletonAttackState::OnUpdateState() {
     SkeletonController& c = *skeletonController;
-    if (!c.dead) c.CheckHit();
+    _swung += time().deltaTime();
+    if (!c.dead && _swung >= kWindUp) c.CheckHit();
     if (Finished()) c.ChangeState<SkeletonRunState>();
     // Written every frame: only into the traced story, where a reader follows the fight.
     if (GameTrace::enabled()) engine::Log::Info("Skeleton attack state update");

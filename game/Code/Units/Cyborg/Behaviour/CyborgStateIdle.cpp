@@ -1,0 +1,8 @@
+#include "Code/Units/Cyborg/Behaviour/CyborgStateIdle.h"
+
+#include "Code/Units/Cyborg/Behaviour/CyborgStateAttack.h"
+#include "Code/Units/Cyborg/CyborgControler.h"
+
+void CyborgStateIdle::OnUpdateState() {
+    if (RayCheck()) _controler->ChangeState<CyborgStateAttack>();
+}
