@@ -54,8 +54,8 @@ ll_scenario(death_and_resurrection FRAMES 1110 INPUT walk-into-the-laser.txt
 # sound starts while it still stands, and the hearts beside the coins follow its hit points
 # down to none and back to one with the resurrection. The killing blow has no hurt sound: the
 # death's own cues tell it.
-ll_scenario(a_blow_on_the_player_shows_and_sounds FRAMES 300
-  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect
+ll_scenario(a_blow_on_the_player_shows_and_sounds FRAMES 450
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 125:blow --at 190:blow --at 330:resurrect
   EXPECT "hearts shown: 3 of 3" "blow 6 on Player, hp 2" "hurt flash on Player" "camera jolt"
          "start event:/PC/PC_PureDamage" "hearts shown: 2 of 3" "blow 6 on Player, hp 1" "hurt flash on Player"
          "start event:/PC/PC_PureDamage" "hearts shown: 1 of 3" "blow 6 on Player, hp 0" "hurt flash on Player"

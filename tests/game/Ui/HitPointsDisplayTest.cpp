@@ -86,6 +86,7 @@ TEST_F(HitPoints, TheHeartsFollowBlowsTheDeathAndTheResurrectionAndChangeOnlyWit
              Blow();
          },
          1, "o..", 3},
+        {"the hurt window after that blow running out", [] {}, 70, "o..", 3},
         {"the killing blow", [this] { Blow(); }, 1, "...", 4},
         {"lying dead through the offer", [] {}, 100, "...", 4},
         {"the resurrection", [this] { player->Resurrection(); }, 1, "o..", 5},
@@ -105,16 +106,18 @@ TEST_F(HitPoints, TheHeartsFollowBlowsTheDeathAndTheResurrectionAndChangeOnlyWit
 TEST_F(HitPoints, TheDragonFormsFiftyPointsShowEveryHeartFull) {
     Build();
     Blow();
+    Step(70); // past the hurt window the blow opens
     Blow();
     Step(1);
     EXPECT_EQ(Hearts(), "o..");
     playerObject->GetComponentInChildren<UltyScripts>()->DragonUlty();
     Step(1);
     EXPECT_EQ(Hearts(), "ooo");
+    Step(70);
     Blow();
     Step(1);
     EXPECT_EQ(Hearts(), "ooo") << "49 points are still more than three hearts";
-    EXPECT_EQ(display->rebuilds(), 3);
+    EXPECT_EQ(display->rebuilds(), 4);
 }
 
 } // namespace
