@@ -4,6 +4,7 @@
 #include "support/SilentAudio.h"
 
 #include "Code/Abstractions/HurtTint.h"
+#include "Code/Units/Player/HurtWindow.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Camera/CameraEffect.h"
 #include "Code/Ui/InputManager.h"
@@ -73,8 +74,15 @@ TEST_F(Hurt, EachBlowFlashesJoltsAndSoundsUntilTheKillingOne) {
             EXPECT_EQ(glm::vec3(Sprite().color), HurtTint::kPlayerTint);
             EXPECT_FLOAT_EQ(player->hurtTintLeft(), HurtTint::kPlayerTime);
         }
-        // The tint is a one-off: gone a fifth of a second later, whatever the run does.
+        // The tint is a one-off: gone a fifth of a second later, whatever the run does (the
+        // hurt window's blinking, which sets the alpha alone, goes on meanwhile).
         for (int i = 0; i < 13; ++i) {
+            Frames(1);
+            InputManager::ClearFrameFlags();
+        }
+        EXPECT_EQ(glm::vec3(Sprite().color), glm::vec3(1, 1, 1));
+        // Past the hurt window the next blow counts.
+        for (int i = 0; i < 60; ++i) {
             Frames(1);
             InputManager::ClearFrameFlags();
         }
@@ -82,13 +90,20 @@ TEST_F(Hurt, EachBlowFlashesJoltsAndSoundsUntilTheKillingOne) {
     }
 }
 
-TEST_F(Hurt, TheTintLeavesTheSpritesAlphaToWhoeverSetsIt) {
+TEST_F(Hurt, TheTintSetsOnlyTheColourAndTheHurtWindowOnlyTheAlpha) {
     BuildPlayerStreet();
-    Sprite().color.w = 0.4f; // a blinking window after the blow, say
     Blow();
-    EXPECT_EQ(Sprite().color, glm::vec4(HurtTint::kPlayerTint, 0.4f));
-    Frames(13);
-    EXPECT_EQ(Sprite().color, glm::vec4(1, 1, 1, 0.4f));
+    // Through the tint's fifth of a second the window blinks the alpha, and neither touches the
+    // other's channel.
+    for (int i = 0; i < 13; ++i) {
+        const glm::vec4 c = Sprite().color;
+        if (player->hurtTintLeft() > 0) {
+            EXPECT_EQ(glm::vec3(c), HurtTint::kPlayerTint) << "frame " << i;
+        }
+        EXPECT_TRUE(c.w == 1.0f || c.w == HurtWindow::kDimAlpha) << "frame " << i << ": alpha " << c.w;
+        Frames(1);
+    }
+    EXPECT_EQ(glm::vec3(Sprite().color), glm::vec3(1, 1, 1));
 }
 
 TEST_F(Hurt, WithReducedMotionTheBlowStillFlashesTheSpriteAndSoundsButDoesNotJolt) {

@@ -183,7 +183,7 @@ TEST(StreetSteadyPlay, BlowsOnThePlayerAndItsHeartsAllocateNothing) {
     const auto blow = [&] {
         if (auto* body = player.GetComponent<engine::Collider>())
             Strike::Deliver(*body, 1, DeathType::fireBollet, true);
-        e.StepFrames(40, 1.0 / 60.0);
+        e.StepFrames(70, 1.0 / 60.0); // past the hurt window the blow opens
     };
     quiet.Clear();
     g_allocations = 0;
