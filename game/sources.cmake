@@ -118,6 +118,7 @@ target_sources(game PRIVATE
   Code/Units/Player/Dron.cpp
   Code/Units/Player/DronAnimatorHelper.cpp
   Code/Units/Player/PlayerControler.cpp
+  Code/Units/Player/PlayerPresses.cpp
   Code/Units/Player/UltyScripts.cpp
   Code/Units/Skeleton/Behaviour/SkeletonAttackState.cpp
   Code/Units/Skeleton/Behaviour/SkeletonDamageState.cpp

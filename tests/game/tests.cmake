@@ -29,6 +29,7 @@ target_sources(game_tests PRIVATE
   game/Enemies/CyborgTest.cpp
   game/Enemies/MinotaurTest.cpp
   game/Player/CombatTest.cpp
+  game/Player/PlayerPressesTest.cpp
   game/Player/PlayerTest.cpp
   game/Sound/CueTest.cpp
   game/Sound/SceneSoundTest.cpp

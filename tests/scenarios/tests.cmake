@@ -53,6 +53,26 @@ ll_scenario(death_and_resurrection FRAMES 1000 INPUT walk-into-the-laser.txt
 ll_scenario(roof FRAMES 400 INPUT roof-and-drop.txt EXTRA --start --no-start-dialog
   EXPECT "Player state PlayerStateJump" "landed at y 2\\.4" "drop through the roofs" "landed at y 0\\.0")
 
+# Every play button of every device in one frame: one action in it (a short duck, Squat coming
+# first), then the jump and the drone's shot it kept, a frame apart; the ultimate, kept for the
+# ground, goes unused in the air. With the pause among them, only the pause menu opens.
+ll_scenario(every_button_at_once FRAMES 400 INPUT every-button.txt
+  EXTRA --start --no-start-dialog --at 50:drone-charges=2 --at 50:ulty-charges=3
+  EXPECT "game 100: Player state PlayerStateSquat" "game 10[0-9]: Player state PlayerStateIdle"
+         "the kept jump press is taken" "Player state PlayerStateJump" "the kept drone press is taken"
+         "Dron state DroneStateTargeting" "the kept ultimate press is dropped unused" "game 300: screen GameMenu shown"
+  REJECT "game 100: Player state PlayerState(Jump|Attack|WaveAttack)" "Player state PlayerState(Attack|WaveAttack)"
+         "game 3[0-9][0-9]: Player state")
+
+# A thousand presses a second (six taps of Jump by a finger, of Space and of the pad's A in every
+# frame) while another finger holds the stick: one jump, the runner running on, nothing kept for
+# the landing, and Squat and the stick still answer after it.
+ll_scenario(a_thousand_presses_a_second FRAMES 300 INPUT a-thousand-presses.txt EXTRA --start --no-start-dialog
+  EXPECT "game 21: Player state PlayerStateRun" "game 100: Player state PlayerStateJump" "the kept jump press is dropped unused"
+         "landed at y 0\\.0" "Player state PlayerStateRun" "game 200: Player state PlayerStateSquat"
+         "game 20[0-9]: Player state PlayerStateIdle" "Player state PlayerStateRun" "game 260: Player state PlayerStateIdle"
+  REJECT "game (10[1-9]|1[1-9][0-9]|2[0-9][0-9]): Player state PlayerStateJump" "kept jump press is taken")
+
 # A drone charge spent on a minotaur of the street, then a swing.
 ll_scenario(drone_and_sword FRAMES 200 INPUT drone-and-sword.txt EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 25:drone-charges=1
   EXPECT "Dron state DroneStateTargeting" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on MinotaurFirstFlor"
