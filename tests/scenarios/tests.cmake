@@ -73,6 +73,14 @@ ll_scenario(a_thousand_presses_a_second FRAMES 300 INPUT a-thousand-presses.txt 
          "game 20[0-9]: Player state PlayerStateIdle" "Player state PlayerStateRun" "game 260: Player state PlayerStateIdle"
   REJECT "game (10[1-9]|1[1-9][0-9]|2[0-9][0-9]): Player state PlayerStateJump" "kept jump press is taken")
 
+# A finger, the keyboard and a pad at once: each holds the stick right and lets go in turn, and the
+# runner runs until the last has let go; all three hold Squat, and it lasts until the last lets go.
+ll_scenario(three_hands_at_once FRAMES 260 INPUT three-hands.txt EXTRA --start --no-start-dialog
+  EXPECT "game 21: Player state PlayerStateRun" "game 120: Player state PlayerStateIdle"
+         "game 150: Player state PlayerStateSquat" "game 22[0-9]: Player state PlayerStateIdle"
+  REJECT "game ([2-9]|[1-9][0-9]|1[01][0-9]): Player state PlayerStateIdle"
+         "game (1[5-9][0-9]|2[01][0-9]): Player state PlayerStateIdle")
+
 # A drone charge spent on a minotaur of the street, then a swing.
 ll_scenario(drone_and_sword FRAMES 200 INPUT drone-and-sword.txt EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 25:drone-charges=1
   EXPECT "Dron state DroneStateTargeting" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on MinotaurFirstFlor"
