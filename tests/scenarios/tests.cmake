@@ -53,6 +53,16 @@ ll_scenario(death_and_resurrection FRAMES 1000 INPUT walk-into-the-laser.txt
 ll_scenario(roof FRAMES 400 INPUT roof-and-drop.txt EXTRA --start --no-start-dialog
   EXPECT "Player state PlayerStateJump" "landed at y 2\\.4" "drop through the roofs" "landed at y 0\\.0")
 
+# The mouse alone plays: it drags the stick right and lets go (the stick stays), then clicks
+# Jump over the street's first block and the pit after it, running all the way; a click on the
+# stick stops the runner.
+ll_scenario(mouse_runs_and_jumps FRAMES 830 INPUT mouse-run-and-jump.txt EXTRA --start --no-start-dialog
+  EXPECT "Player state PlayerStateRun" "take ObstacleStreet from Obstacler" "game 600: Player state PlayerStateJump"
+         "take PitLeftTile from PitLeft" "landed at y 0\\.0" "Player state PlayerStateRun"
+         "game 750: Player state PlayerStateJump" "landed at y 0\\.0"
+         "Player state PlayerStateRun" "game 810: Player state PlayerStateIdle"
+  REJECT "Player state PlayerStateDeath")
+
 # Every play button of every device in one frame: one action in it (a short duck, Squat coming
 # first), then the jump and the drone's shot it kept, a frame apart; the ultimate, kept for the
 # ground, goes unused in the air. With the pause among them, only the pause menu opens.
