@@ -39,6 +39,8 @@ target_sources(game PRIVATE
   Code/Sound/Skull_breath.cpp
   Code/Ui/CanvasStaticJoystick.cpp
   Code/Ui/DesktopControls.cpp
+  Code/Ui/DeviceHints.cpp
+  Code/Ui/DeviceInUse.cpp
   Code/Ui/FadeScreen.cpp
   Code/Ui/GuiPointerListener.cpp
   Code/Ui/HaveItemsControler.cpp

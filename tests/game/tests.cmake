@@ -36,6 +36,7 @@ target_sources(game_tests PRIVATE
   game/Sound/ZoneTest.cpp
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
+  game/Ui/DeviceHintsTest.cpp
   game/Ui/LeaderboardTest.cpp
   game/Ui/MenuControlerTest.cpp
   game/Ui/NameFormTest.cpp

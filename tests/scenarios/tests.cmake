@@ -186,10 +186,17 @@ ll_scenario(revival_behind_the_pause_menu FRAMES 600 INPUT pause-during-the-revi
 # Launch to play through the menus: Start offers the tutorial (a first launch), its two pages,
 # the opening dialog, then the stick gets the runner going.
 ll_scenario(menu_tutorial_then_run FRAMES 700 INPUT tutorial-then-run.txt
-  EXPECT "screen MainMenu shown" "screen TutorialWindow shown" "screen MainMenu hidden" "screen Page1 shown"
+  EXPECT "screen MainMenu shown" "screen TutorialWindow shown" "screen MainMenu hidden"
+         "Tutorial shows the controls of the mouse" "screen Page1 shown"
          "screen Page2 shown" "screen Tutorial hidden" "dialog Start starts" "run started" "Player says: "
          "dialog Start ends" "Player state PlayerStateRun" "laser comes in"
   REJECT "Player state PlayerStateRun(.|\n)*dialog Start ends")
+
+# The same with a gamepad alone: the tutorial speaks of the pad's buttons.
+ll_scenario(menu_tutorial_by_pad FRAMES 200 INPUT tutorial-by-pad.txt
+  EXPECT "screen TutorialWindow shown" "Tutorial shows the controls of the gamepad" "screen Page1 shown"
+         "screen Page2 shown" "screen Tutorial hidden" "run started"
+  REJECT "Tutorial shows the controls of the (touch|mouse|keyboard)")
 
 # With the tutorial switched off, Start goes straight into the run; the pause button, Options,
 # Audio: the sound slider dragged to 73 and sound switched on, Apply. The volume controls are
@@ -250,7 +257,8 @@ ll_scenario(menus_by_keyboard FRAMES 560 INPUT menus-by-keyboard.txt
   EXPECT "screen MainMenu hidden" "screen Options shown" "screen AudioMenu shown"
          "audio settings saved: sound 60 off, music 50 on" "screen Options shown" "screen SkinMenu shown"
          "screen Options shown" "screen SupportMenu shown" "screen Options shown" "screen MainMenu shown"
-         "screen LeaderBoard shown" "screen LeaderBoard hidden" "screen TutorialWindow shown" "screen Page1 shown"
+         "screen LeaderBoard shown" "screen LeaderBoard hidden" "screen TutorialWindow shown"
+         "Tutorial shows the controls of the keyboard" "screen Page1 shown"
          "screen Page2 shown" "run started" "screen GameMenu shown" "screen GameMenu hidden")
 
 # The end of the game (test hook): the run paused, the fade to black, the end text, the name
