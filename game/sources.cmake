@@ -200,6 +200,7 @@ target_sources(game PRIVATE
   Scene/QuickStart.cpp
   Scene/AutoFighter.cpp
   Scene/Auto/AttractDemo.cpp
+  Scene/Auto/DemoLabel.cpp
   Scene/Auto/AutoPlaySession.cpp
   Scene/Auto/AutoPlayer.cpp
   Scene/Auto/StreetEyes.cpp

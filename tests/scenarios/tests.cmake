@@ -454,11 +454,12 @@ ll_scenario(autoplay_reaches_the_boss FRAMES 14000 SEED 1 EXTRA --autoplay
 # Half a minute on the main menu without a touch: the attract demo plays a run; a key brings the
 # main menu back, and the saved state is the player's again.
 ll_scenario(attract_demo FRAMES 8160 INPUT leave-the-demo.txt
-  EXPECT "Attract demo starts" "Autoplay on a throwaway copy of the saved state" "Autoplay: the built-in player plays"
+  EXPECT "Attract demo starts" "Autoplay on a throwaway copy of the saved state" "screen DemoLabel shown"
+         "Autoplay: the built-in player plays"
          "run started" "Player state PlayerStateDeath" "screen NameForm shown" "screen NameForm hidden"
          "Autoplay: the built-in player plays" "run started" "reward " "Attract demo ends: back to the main menu"
          "the saved state is the player's again"
-  REJECT "Attract demo ends.*Autoplay: the built-in player plays")
+  REJECT "Attract demo ends.*Autoplay: the built-in player plays" "Attract demo ends.*screen DemoLabel shown")
 
 # The same demo, whose runner collects a reward and enters the name form, leaves the preference
 # file as it was.
