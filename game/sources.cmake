@@ -13,6 +13,7 @@ target_sources(game PRIVATE
   Code/Abstractions/Strike.cpp
   Code/Boolets/FlyingSkull.cpp
   Code/Camera/CameraEffect.cpp
+  Code/Camera/CameraFollowPoint.cpp
   Code/Camera/FlashScript.cpp
   Code/Data/ProjectileData.cpp
   Code/Flags/Laser.cpp
@@ -29,6 +30,7 @@ target_sources(game PRIVATE
   Code/Sound/FIRESTORM.cpp
   Code/Sound/Laser_reset.cpp
   Code/Sound/Minotaur_boolet_destroy.cpp
+  Code/Sound/NPC_cyborg.cpp
   Code/Sound/NPC_Displacer.cpp
   Code/Sound/NPC_NECROMANT.cpp
   Code/Sound/NPC_SkeletNecromant.cpp
@@ -37,6 +39,7 @@ target_sources(game PRIVATE
   Code/Sound/NPC_succub.cpp
   Code/Sound/PC.cpp
   Code/Sound/Skull_breath.cpp
+  Code/Sound/UI_sounds.cpp
   Code/Ui/CanvasStaticJoystick.cpp
   Code/Ui/DesktopControls.cpp
   Code/Ui/DeviceHints.cpp
@@ -44,6 +47,7 @@ target_sources(game PRIVATE
   Code/Ui/FadeScreen.cpp
   Code/Ui/GuiPointerListener.cpp
   Code/Ui/HaveItemsControler.cpp
+  Code/Ui/HitPointsDisplay.cpp
   Code/Ui/InputManager.cpp
   Code/Ui/LeaderBoard.cpp
   Code/Ui/ListenerKey.cpp

@@ -71,6 +71,8 @@ void GameScene::Build(engine::Scene& scene) {
     const PlayerPrefab::Built player = PlayerPrefab::Build(scene);
     const CameraRig::Built camera = CameraRig::Build(scene, *player.player);
     game.virtualCamera = camera.follow;
+    game.runViewObj = camera.followPoint;
+    game.runLens = CameraRig::kRunLens;
     WorldDecor::BuildSkyline(scene, *camera.camera);
     WorldDecor::BuildClouds(scene);
 
@@ -80,7 +82,7 @@ void GameScene::Build(engine::Scene& scene) {
     game.shop = shop.shop;
     game.shopViewObj = shop.view;
     game.laser = &WorldDecor::BuildLaser(scene);
-    HudCanvas::Build(scene, game);
+    HudCanvas::Build(scene, game, *player.player->GetComponent<PlayerControler>());
     CanvasStaticJoystick& stick =
         ControlPanel::Build(scene, game, *camera.camera->GetComponent<engine::Camera>());
     player.player->GetComponent<PlayerControler>()->joystick = &stick;
@@ -109,6 +111,7 @@ void GameScene::Build(engine::Scene& scene) {
     settings.musicToggle = screens.musicToggle;
     settings.ManSkinToggle = screens.manSkinToggle;
     settings.GirlSkinToggle = screens.girlSkinToggle;
+    settings.reducedMotionToggle = screens.reducedMotionToggle;
     settings.nameField = screens.nameField;
     settings.nameWarning = screens.nameWarning;
     settings.leaderBoard = screens.leaderBoardButton;

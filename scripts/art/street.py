@@ -664,6 +664,30 @@ def coin():
     return svg(w, h, "0.5 0.5", body, defs)
 
 
+# A heart, 96 x 96 like the coin: two lobes and a point, drawn as one path.
+HEART = ("M48,84 C34,72 10,58 10,34 C10,20 20,12 31,12 C39,12 45,17 48,24 "
+         "C51,17 57,12 65,12 C76,12 86,20 86,34 C86,58 62,72 48,84 Z")
+
+
+def heart():
+    """A hit point the player still has: warm red, a light upper left, the ink outline."""
+    w = h = 96
+    defs = rgrad("blood", [(0, "#ff8a9a", None), (0.5, "#ff3a5a", None), (1, "#c41838", None)])
+    body = '<path d="%s" fill="url(#blood)"%s/>\n' % (HEART, inked(5))
+    # The shade along the lower right, then the shine on the upper left lobe.
+    body += '<path d="M78,42 C74,58 60,68 48,78" fill="none" stroke="#a0142e" stroke-width="5" stroke-linecap="round" opacity="0.7"/>\n'
+    body += '<path d="M20,32 C20,24 26,19 32,19" fill="none" stroke="#fff3f5" stroke-width="5" stroke-linecap="round" opacity="0.9"/>\n'
+    return svg(w, h, "0.5 0.5", body, defs)
+
+
+def heart_shell():
+    """A hit point lost: the same heart, dark and hollow, still outlined so the count reads."""
+    w = h = 96
+    body = '<path d="%s" fill="#2a2440" fill-opacity="0.75"%s/>\n' % (HEART, inked(5))
+    body += '<path d="M48,74 C38,66 19,55 19,35 C19,26 25,21 31,21 C38,21 43,26 48,34 C53,26 58,21 65,21 C71,21 77,26 77,35 C77,55 58,66 48,74 Z" fill="none" stroke="#5c5478" stroke-width="3"/>\n'
+    return svg(w, h, "0.5 0.5", body)
+
+
 def button(icon):
     w = h = 160
     defs = rgrad("face", [(0, "#4a62a8", None), (0.7, "#2e3f78", None), (1, "#222e5a", None)])
@@ -815,6 +839,8 @@ def main():
     write(sk + "SkullLook2.svg", skull_frame(eyes=6))
     write(sk + "SkullLook3.svg", skull_frame(eyes=0, ember=0.7))
     write("Images/Ui/Hud/Coin.svg", coin())
+    write("Images/Ui/Hud/Heart.svg", heart())
+    write("Images/Ui/Hud/HeartEmpty.svg", heart_shell())
     write("Images/Ui/Hud/Dron.svg", button(dron_icon()))
     write("Images/Ui/Hud/Ulty.svg", button(ulty_icon()))
     controllers()

@@ -1,8 +1,12 @@
 # Plays one scenario of the real game headless: seeded, fixed frame time, an input script
 # (INPUT) and extra flags (EXTRA, a ;-list), with the game traced. Every EXPECT pattern must
-# appear in the log in the order given; no REJECT pattern may appear. PREFS is a preference
+# appear in the log in the order given; no REJECT pattern may appear. Each frame takes DT
+# seconds (1/60 unless given). PREFS is a preference
 # file the run starts from (else a fresh one). With THEN_FRAMES the game is launched a second
 # time on the preferences the first run left, with THEN_INPUT, THEN_EXTRA and THEN_EXPECT.
+if(NOT DT)
+  set(DT 0.0166666667)
+endif()
 file(MAKE_DIRECTORY ${WORK})
 file(REMOVE ${WORK}/prefs.json)
 if(PREFS)
@@ -15,7 +19,7 @@ function(play frames input extra logfile)
     set(input_args --input ${input})
   endif()
   execute_process(
-    COMMAND ${LASERLINE} --headless --frames ${frames} --seed ${SEED} --fixed-dt 0.0166666667 --trace-game
+    COMMAND ${LASERLINE} --headless --frames ${frames} --seed ${SEED} --fixed-dt ${DT} --trace-game
             ${input_args} ${extra} --prefs ${WORK}/prefs.json --log ${logfile}
     RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
   if(NOT code EQUAL 0)

@@ -60,6 +60,7 @@ TEST_F(SavedSettings, AFirstLaunchStartsFromTheDefaults) {
     EXPECT_TRUE(Data::leaderName.empty());
     EXPECT_TRUE(Data::ManSkinOn) << "the man is the default skin";
     EXPECT_FALSE(Data::GirlSkinOn);
+    EXPECT_FALSE(Data::reducedMotion) << "the view shakes and flashes until the player asks otherwise";
 }
 
 TEST_F(SavedSettings, StoredFlagsAreTrueOnlyWhenExactlyOne) {
@@ -71,10 +72,12 @@ TEST_F(SavedSettings, StoredFlagsAreTrueOnlyWhenExactlyOne) {
         Relaunch();
         store->SetInt("SoundOn", c.stored);
         store->SetInt("ShowTutorial", c.stored);
+        store->SetInt("ReducedMotion", c.stored);
         Data::ResetForTests();
         LoadServices();
         EXPECT_EQ(Data::soundOn, c.expected) << c.stored;
         EXPECT_EQ(Data::showTutorial, c.expected) << c.stored;
+        EXPECT_EQ(Data::reducedMotion, c.expected) << c.stored;
     }
 }
 
@@ -136,6 +139,19 @@ TEST_F(SavedSettings, TheChosenSkinIsKeptBetweenLaunches) {
     Saves().Load();
     EXPECT_TRUE(Data::GirlSkinOn);
     EXPECT_FALSE(Data::ManSkinOn);
+}
+
+TEST_F(SavedSettings, ReducedMotionIsKeptBetweenLaunchesAsItsOwnKey) {
+    LoadServices();
+    Data::reducedMotion = true;
+    Saves().Save();
+    EXPECT_EQ(store->GetInt("ReducedMotion", -1), 1);
+    Data::ResetForTests();
+    Saves().Load();
+    EXPECT_TRUE(Data::reducedMotion);
+    Data::reducedMotion = false;
+    Saves().Save();
+    EXPECT_EQ(store->GetInt("ReducedMotion", -1), 0);
 }
 
 TEST_F(SavedSettings, SettingsSurviveAProcessRestartThroughTheFile) {
@@ -252,7 +268,7 @@ TEST_F(SavedSettings, ACountPastTheStoredEntriesLoadsAndSavesOnlyTheEntriesThere
         EXPECT_EQ(store->GetInt("LeaderCount"), static_cast<int32_t>(c.loaded));
         EXPECT_FALSE(store->HasKey("Leader 3"));
         EXPECT_FALSE(store->HasKey("LeaderName 3"));
-        EXPECT_EQ(store->size(), 9u + 1u + 6u); // the settings, the count and the three stored entries
+        EXPECT_EQ(store->size(), 10u + 1u + 6u); // the settings, the count and the three stored entries
     }
 }
 

@@ -7,11 +7,13 @@ target_sources(game_tests PRIVATE
   game/Arena/SkeletonPicturesTest.cpp
   game/Arena/SkeletonTest.cpp
   game/Arena/NecromantFightTest.cpp
+  game/Arena/FinalPhaseFightTest.cpp
   game/Arena/NecromantStatesTest.cpp
   game/Arena/ArenaTest.cpp
   game/Arena/DamageRelayTest.cpp
   game/Arena/DisplacerTest.cpp
   game/Auto/AttractDemoTest.cpp
+  game/AuthoredFileLimitTest.cpp
   game/Enemies/SuccubTest.cpp
   game/EventBusTest.cpp
   game/GameLayersTest.cpp
@@ -22,6 +24,8 @@ target_sources(game_tests PRIVATE
   game/Shop/ShopTest.cpp
   game/ShippedArtTest.cpp
   game/Camera/CameraEffectTest.cpp
+  game/Camera/CameraFollowPointTest.cpp
+  game/Camera/RunViewTest.cpp
   game/Camera/FadeScreenTest.cpp
   game/Camera/FlashScriptTest.cpp
   game/Dialog/DialogTest.cpp
@@ -29,14 +33,17 @@ target_sources(game_tests PRIVATE
   game/Enemies/CyborgTest.cpp
   game/Enemies/MinotaurTest.cpp
   game/Player/CombatTest.cpp
+  game/Player/HurtTest.cpp
   game/Player/PlayerPressesTest.cpp
   game/Player/PlayerTest.cpp
+  game/Sound/BlowSoundTest.cpp
   game/Sound/CueTest.cpp
   game/Sound/SceneSoundTest.cpp
   game/Sound/ZoneTest.cpp
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
   game/Ui/DeviceHintsTest.cpp
+  game/Ui/HitPointsDisplayTest.cpp
   game/Ui/LeaderboardTest.cpp
   game/Ui/MenuControlerTest.cpp
   game/Ui/NameFormTest.cpp
@@ -49,6 +56,7 @@ target_sources(game_tests PRIVATE
   game/Ui/UiPanelControlerTest.cpp
   game/World/DecorTest.cpp
   game/World/LevelGeneratorTest.cpp
+  game/World/PitClearingTest.cpp
   game/World/PoolTest.cpp
   game/World/RunControllerTest.cpp
   game/World/ScrollingTest.cpp

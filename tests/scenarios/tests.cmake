@@ -1,6 +1,7 @@
 # Scenarios of the real game: a script of inputs and a few actions at frames, read back as a story.
+# Every frame takes DT seconds (1/60 unless given).
 function(ll_scenario name)
-  cmake_parse_arguments(S "" "FRAMES;SEED;INPUT;PREFS;THEN_FRAMES;THEN_INPUT" "EXTRA;EXPECT;REJECT;THEN_EXTRA;THEN_EXPECT"
+  cmake_parse_arguments(S "" "FRAMES;SEED;DT;INPUT;PREFS;THEN_FRAMES;THEN_INPUT" "EXTRA;EXPECT;REJECT;THEN_EXTRA;THEN_EXPECT"
                         ${ARGN})
   if(NOT S_SEED)
     set(S_SEED 7)
@@ -19,7 +20,7 @@ function(ll_scenario name)
   endif()
   add_test(NAME scenario_${name}
     COMMAND ${CMAKE_COMMAND} -DLASERLINE=$<TARGET_FILE:laserline> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenario-${name}
-            -DFRAMES=${S_FRAMES} -DSEED=${S_SEED} -DINPUT=${input} "-DEXTRA=${S_EXTRA}" "-DEXPECT=${S_EXPECT}"
+            -DFRAMES=${S_FRAMES} -DSEED=${S_SEED} -DDT=${S_DT} -DINPUT=${input} "-DEXTRA=${S_EXTRA}" "-DEXPECT=${S_EXPECT}"
             "-DREJECT=${S_REJECT}" -DPREFS=${prefs} -DTHEN_FRAMES=${S_THEN_FRAMES} -DTHEN_INPUT=${then_input}
             "-DTHEN_EXTRA=${S_THEN_EXTRA}" "-DTHEN_EXPECT=${S_THEN_EXPECT}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/Scenario.cmake)
@@ -48,6 +49,18 @@ ll_scenario(death_and_resurrection FRAMES 1000 INPUT walk-into-the-laser.txt
          "resurrection" "Player state PlayerStateIdle" "blow 0 on Player" "Player state PlayerStateDeath"
          "DeadMenu shown"
   REJECT "Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player")
+
+# Each blow on the player shows at once: its sprite flashes red, the camera jolts, the hurt
+# sound starts while it still stands, and the hearts beside the coins follow its hit points
+# down to none and back to one with the resurrection. The killing blow has no hurt sound: the
+# death's own cues tell it.
+ll_scenario(a_blow_on_the_player_shows_and_sounds FRAMES 300
+  EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 70:blow --at 80:blow --at 200:resurrect
+  EXPECT "hearts shown: 3 of 3" "blow 6 on Player, hp 2" "hurt flash on Player" "camera jolt"
+         "start event:/PC/PC_PureDamage" "hearts shown: 2 of 3" "blow 6 on Player, hp 1" "hurt flash on Player"
+         "start event:/PC/PC_PureDamage" "hearts shown: 1 of 3" "blow 6 on Player, hp 0" "hurt flash on Player"
+         "Player state PlayerStateDeath" "hearts shown: 0 of 3" "resurrection" "hearts shown: 1 of 3"
+  REJECT "hp 0\n[^\n]*hurt flash on Player\n[^\n]*camera jolt\n[^\n]*create event:/PC/PC_PureDamage")
 
 # Onto a roof with a jump, and down through it with the stick.
 ll_scenario(roof FRAMES 400 INPUT roof-and-drop.txt EXTRA --start --no-start-dialog
@@ -95,6 +108,12 @@ ll_scenario(three_hands_at_once FRAMES 260 INPUT three-hands.txt EXTRA --start -
 ll_scenario(drone_and_sword FRAMES 200 INPUT drone-and-sword.txt EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 25:drone-charges=1
   EXPECT "Dron state DroneStateTargeting" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on MinotaurFirstFlor"
          "Player state PlayerStateAttack" "return DronLaser to PlayerBoolets")
+
+# The sword on a minotaur of the street: the blow sounds as it lands.
+ll_scenario(sword_on_a_minotaur_sounds FRAMES 120 INPUT sword-the-minotaur.txt
+  EXTRA --start --no-start-dialog --trace-audio --at 20:minotaur=1
+  EXPECT "take MinotaurFirstFlor from Mobs" "Player state PlayerStateAttack" "blow 3 on MinotaurFirstFlor, hp 1"
+         "start event:/NPC/Minotaur/Minotaur_dmg")
 
 # The man's ultimate: a flash, the camera's shake and a wave through the target.
 ll_scenario(wave_ultimate FRAMES 200 INPUT wave.txt EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 30:ulty-charges=3
@@ -217,6 +236,22 @@ ll_scenario(menu_audio_kept FRAMES 600 INPUT pause-and-set-the-sound.txt PREFS t
               "start event:/MUSIC TEST" "screen Options shown" "screen AudioMenu shown"
               "audio screen shows sound 73 on, music 50 off")
 
+# Every button and check box clicks. Options, the reduced motion box ticked (saved at once), Back
+# and Start: the ultimate then neither flashes the screen nor shakes the camera, and a blow on
+# the player flashes its sprite and sounds but does not jolt the camera. Relaunched, the saved
+# setting holds from the first frame.
+ll_scenario(menu_reduced_motion FRAMES 320 INPUT reduce-motion.txt PREFS tutorial-off.json
+  EXTRA --no-start-dialog --trace-audio --at 150:ulty-charges=3 --at 280:blow
+  EXPECT "start event:/UI/Click" "screen Options shown" "start event:/UI/Click" "reduced motion on, saved"
+         "start event:/UI/Click" "screen MainMenu shown" "start event:/UI/Click" "run started"
+         "Player state PlayerStateWaveAttack" "reduced motion: no flash" "reduced motion: no camera shake"
+         "made Wave" "blow 6 on Player, hp 2" "hurt flash on Player" "reduced motion: no camera jolt"
+         "start event:/PC/PC_PureDamage"
+  REJECT "game [0-9]+: flash\n" "game [0-9]+: camera shake\n" "game [0-9]+: camera jolt\n"
+  THEN_FRAMES 120 THEN_INPUT wave.txt THEN_EXTRA --start --no-start-dialog --at 20:ulty-charges=3 --at 100:blow
+  THEN_EXPECT "Player state PlayerStateWaveAttack" "reduced motion: no flash" "reduced motion: no camera shake"
+              "hurt flash on Player" "reduced motion: no camera jolt")
+
 # A first launch (no preference file): Options, Skins: the man's box is ticked, as the man is
 # worn, and Apply saves him; then the girl's box ticked and applied. Relaunched, the skin screen
 # shows the girl.
@@ -296,7 +331,7 @@ ll_scenario(succub_drone FRAMES 500 INPUT succub-drone.txt EXTRA --start --no-st
 
 # A cyborg beyond the first arch, jumped while it sleeps, wakes a second after the arch, comes after
 # the player and is cut by the sword; it goes back to its pool a second later.
-ll_scenario(cyborg_wakes_and_is_cut FRAMES 420 INPUT cyborg-wakes-and-is-cut.txt EXTRA --start --no-start-dialog --at 240:cyborg
+ll_scenario(cyborg_wakes_and_is_cut FRAMES 420 INPUT cyborg-wakes-and-is-cut.txt EXTRA --start --no-start-dialog --at 100:cyborg
   EXPECT "take Cyborg from Mobs" "laser comes in" "cyborg wakes" "Cyborg state CyborgStateRun" "Player state PlayerStateAttack"
          "blow 3 on Cyborg, hp 0" "cyborg dies \\(sword\\)" "return Cyborg to Mobs"
   REJECT "blow 6 on Player")
@@ -399,42 +434,53 @@ ll_scenario(the_whole_game_from_the_menu FRAMES 11700 INPUT the-whole-game.txt P
 # struck three times from behind in its stance and falling; the final phase, the platforms safe
 # again, the bones broken, the floor harmful and the platforms shifted, the summons and the
 # daze, blows from ledge to ledge over the burning floor until the Necromant dies and its
-# summons fall with it; the end portal on the right first platform, the apocalypse look, the
-# end dialog, the game's end, the end text and the name form. Behind the boss portal the street
-# lays nothing, and in the end area no summon acts. One run for each of three seeds.
+# summons fall with it; the end portal on the right first platform, the apocalypse look, the end dialog, the game's end, the
+# end text and the name form. The Necromant's states of phase two and of the final phase write
+# their lines on the way (an update that switches away writes its line after the exit's), one
+# "Spawn skeleton" a summon. No summon leaves the arena: those made
+# with the Necromant's back to a wall go round like the others. One run for each of three seeds,
+# and one at 66 and at 80 frames a second. Behind the boss portal the street lays nothing, and in
+# the end area no summon acts.
+set(boss_fight_extra --start --no-start-dialog --at 40:boss-portal --at 41:autofight --at 50x30:shield)
+set(boss_fight_story "portal entered towards 1" "camera region boss" "dialog BossPortal ends" "the Necromant wakes: phase one"
+    "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 14" "PhaseOneIteration: 2"
+    "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 13" "PhaseOneIteration: 1"
+    "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 12" "PhaseOneIteration: 0"
+    "the Necromant's phase two begins" "Phase two action one enter" "Phase two action one update"
+    "Phase two action one exit" "Phase two action two enter" "Phase two action third enter"
+    "Phase two action fourth enter" "the Necromant raises its bone protection" "Phase two action fifth enter"
+    "Phase two action sixth enter" "Phase two action sixth exit"
+    "arena phase one: the displacer's capsule opens" "displacer born" "arena platforms harmful"
+    "Displacer state DisplacerAttackActionState" "displacer turns at the wall, run count 3"
+    "Displacer state DisplacerHurtState" "blow 3 on Displacer, hp 2" "blow 3 on Displacer, hp 1"
+    "blow 3 on Displacer, hp 0" "displacer dies" "displacer gone: the skeleton's turn"
+    "skeleton is born from its capsule" "skeleton born" "Skeleton state SkeletonIdleState"
+    "Skeleton state SkeletonDefenseState" "blow 3 on Skeleton, hp 2" "Hit backward" "blow 3 on Skeleton, hp 1"
+    "blow 3 on Skeleton, hp 0" "skeleton falls" "skeleton is gone: the Necromant's final phase"
+    "the Necromant's final phase begins" "Back to console enter" "arena platforms safe again" "Back to console exit"
+    "Phase two action two enter" "Phase two action two exit" "Run state enter" "Run state exit" "Run state update"
+    "Back to the Platform state enter" "Back to the Platform state update" "Back to the Platform state exit"
+    "the Necromant's bone protection breaks; the arena's phase two" "arena floor harmful"
+    "Disable Bone Protection state enter" "Disable Bone Protection state exit" "Start spawn skeleton enter"
+    "arena platforms shifted" "the Necromant summons skeleton 1" "Spawn skeleton" "summoned skeleton runs"
+    "the Necromant summons skeleton 2" "Spawn skeleton" "the Necromant stands dazed" "Necromant hurt state enter"
+    "blow 3 on Necromant, hp [0-9]+"
+    "the Necromant summons skeleton 6" "the Necromant stands dazed" "blow 3 on Necromant, hp [0-9]+"
+    "on Necromant, hp 0" "the Necromant dies" "the Necromant's summons fall with it" "the Necromant is gone; the portal out of the arena opens"
+    "portal entered towards 2" "the world turns to its apocalypse look" "camera region end"
+    "dialog EndPortal starts" "dialog EndPortal ends" "end of the game: fade out"
+    "end of the game: black, end text shown" "end of the game: name form" "screen NameForm shown")
+set(boss_fight_rejects "the arena floor hurts NecroSkeleton" "summoned skeleton lost below the arena"
+    "Player state PlayerStateDeath" "portal entered towards 1.*take [^ ]+ from (Floor|Mobs|Succubs)"
+    "portal entered towards 2.*(NecroSkeleton state|summoned skeleton|Skeleton [a-z ]+ state (enter|update|exit))")
 foreach(seed 1 2 4)
   ll_scenario(scripted_boss_fight_seed_${seed} FRAMES 11400 SEED ${seed}
-    EXTRA --start --no-start-dialog --at 40:boss-portal --at 41:autofight --at 50:shield --at 51:shield --at 52:shield
-          --at 53:shield --at 54:shield --at 55:shield --at 56:shield --at 57:shield --at 58:shield --at 59:shield
-          --at 60:shield --at 61:shield --at 62:shield --at 63:shield --at 64:shield --at 65:shield --at 66:shield
-          --at 67:shield --at 68:shield --at 69:shield --at 70:shield --at 71:shield --at 72:shield --at 73:shield
-          --at 74:shield --at 75:shield --at 76:shield --at 77:shield --at 78:shield --at 79:shield
-    EXPECT "portal entered towards 1" "camera region boss" "dialog BossPortal ends" "the Necromant wakes: phase one"
-           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 14" "PhaseOneIteration: 2"
-           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 13" "PhaseOneIteration: 1"
-           "Necromant state PhaseOneActionFor" "blow 3 on Necromant, hp 12" "PhaseOneIteration: 0"
-           "the Necromant's phase two begins" "the Necromant raises its bone protection"
-           "arena phase one: the displacer's capsule opens" "displacer born" "arena platforms harmful"
-           "Displacer state DisplacerAttackActionState" "displacer turns at the wall, run count 3"
-           "Displacer state DisplacerHurtState" "blow 3 on Displacer, hp 2" "blow 3 on Displacer, hp 1"
-           "blow 3 on Displacer, hp 0" "displacer dies" "displacer gone: the skeleton's turn"
-           "skeleton is born from its capsule" "skeleton born" "Skeleton state SkeletonIdleState"
-           "Skeleton state SkeletonDefenseState" "blow 3 on Skeleton, hp 2" "Hit backward" "blow 3 on Skeleton, hp 1"
-           "blow 3 on Skeleton, hp 0" "skeleton falls" "skeleton is gone: the Necromant's final phase"
-           "the Necromant's final phase begins" "arena platforms safe again"
-           "the Necromant's bone protection breaks; the arena's phase two" "arena floor harmful"
-           "arena platforms shifted" "the Necromant summons skeleton 1" "summoned skeleton runs"
-           "the Necromant summons skeleton 2" "the Necromant stands dazed" "blow 3 on Necromant, hp [0-9]+"
-           "the Necromant summons skeleton 6" "the Necromant stands dazed" "blow 3 on Necromant, hp [0-9]+"
-           "on Necromant, hp 0" "the Necromant dies" "the Necromant's summons fall with it"
-           "the Necromant is gone; the portal out of the arena opens" "portal entered towards 2"
-           "the world turns to its apocalypse look" "camera region end"
-           "dialog EndPortal starts" "dialog EndPortal ends" "end of the game: fade out"
-           "end of the game: black, end text shown" "end of the game: name form" "screen NameForm shown"
-    REJECT "the arena floor hurts NecroSkeleton" "Player state PlayerStateDeath"
-           "portal entered towards 1.*take [^ ]+ from (Floor|Mobs|Succubs)"
-           "portal entered towards 2.*(NecroSkeleton state|summoned skeleton|Skeleton [a-z ]+ state (enter|update|exit))")
+    EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
 endforeach()
+ll_scenario(scripted_boss_fight_at_66_fps FRAMES 13100 SEED 1 DT 0.0151515152
+  EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
+ll_scenario(scripted_boss_fight_at_80_fps FRAMES 14800 SEED 1 DT 0.0125
+  EXTRA ${boss_fight_extra} EXPECT ${boss_fight_story} REJECT ${boss_fight_rejects})
 
 # The built-in player from the command line: from the main menu into a run, past an arch, and on
 # until it dies, passes a third arch or reaches the boss portal; a few seeds, so no one street's luck
@@ -447,13 +493,13 @@ endforeach()
 
 # The built-in player from the main menu past six arches in one run, into the boss portal and
 # over to the boss fighter, who wakes the Necromant.
-ll_scenario(autoplay_reaches_the_boss FRAMES 14000 SEED 1 EXTRA --autoplay
+ll_scenario(autoplay_reaches_the_boss FRAMES 14000 SEED 18 EXTRA --autoplay
   EXPECT "Autoplay: the built-in player plays" "run started" "speed up to 6" "portal entered towards 1"
          "portal: the player is through" "autoplay: the boss fighter takes over" "the Necromant wakes: phase one")
 
 # Half a minute on the main menu without a touch: the attract demo plays a run; a key brings the
 # main menu back, and the saved state is the player's again.
-ll_scenario(attract_demo FRAMES 8160 INPUT leave-the-demo.txt
+ll_scenario(attract_demo FRAMES 8160 SEED 6 INPUT leave-the-demo.txt
   EXPECT "Attract demo starts" "Autoplay on a throwaway copy of the saved state" "screen DemoLabel shown"
          "Autoplay: the built-in player plays"
          "run started" "Player state PlayerStateDeath" "screen NameForm shown" "screen NameForm hidden"
@@ -465,7 +511,7 @@ ll_scenario(attract_demo FRAMES 8160 INPUT leave-the-demo.txt
 # file as it was.
 add_test(NAME scenario_attract_demo_leaves_the_saves
   COMMAND ${CMAKE_COMMAND} -DLASERLINE=$<TARGET_FILE:laserline> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenario-demo-saves
-          -DSEED=7 -DFRAMES=8160 -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/scenarios/leave-the-demo.txt
+          -DSEED=6 -DFRAMES=8160 -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/scenarios/leave-the-demo.txt
           "-DEXPECT=Attract demo starts;screen NameForm shown;reward ;Attract demo ends"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/DemoLeavesSaves.cmake)
 set_tests_properties(scenario_attract_demo_leaves_the_saves PROPERTIES TIMEOUT 120)

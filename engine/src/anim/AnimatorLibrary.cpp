@@ -1,12 +1,12 @@
 #include "engine/anim/AnimatorLibrary.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FileLimit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteLibrary.h"
 
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <set>
 
@@ -202,13 +202,14 @@ AnimationClip ReadClip(const json& c, const std::string& where, const std::strin
 }
 
 std::optional<json> ReadJsonFile(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot be opened";
+    std::string text;
+    const FileLimit::Result read = FileLimit::Read(file, FileLimit::kAnimator, text, error);
+    if (read != FileLimit::Result::Read) {
+        if (read == FileLimit::Result::Unreadable) error = "cannot be opened";
         return std::nullopt;
     }
     try {
-        return json::parse(in);
+        return json::parse(text);
     } catch (const json::exception& e) {
         error = std::string("is not valid JSON (") + e.what() + ")";
         return std::nullopt;

@@ -29,15 +29,25 @@ AudioCore::AudioCore(const AudioSystemOptions& options)
 
 AudioCore::~AudioCore() {
     if (_output) _output->Close();
-    if (_record && _record->isOpen()) {
-        const double seconds = static_cast<double>(_record->frames()) / _options.sampleRate;
-        const auto dbfs = [](float v) { return v > 0 ? 20.0 * std::log10(static_cast<double>(v)) : -120.0; };
-        char line[256];
-        std::snprintf(line, sizeof line, "Sound recorded to %s: %.1f s, peak %.1f dBFS, RMS %.1f dBFS",
-                      _options.recordPath.c_str(), seconds, dbfs(_record->peak()), dbfs(_record->rms()));
-        _record->Close();
-        Log::Info(line);
+    FinishRecording();
+}
+
+bool AudioCore::FinishRecording() {
+    if (!_record || !_record->isOpen()) return _recordError.empty();
+    const std::string error = _record->Close();
+    if (!error.empty()) {
+        if (!_recordCutTold) Log::WarningF("--record-audio: ", _options.recordPath, " could not be written (", error, ")");
+        _recordCutTold = true;
+        _recordError = _options.recordPath + ": " + error;
+        return false;
     }
+    const double seconds = static_cast<double>(_record->frames()) / _options.sampleRate;
+    const auto dbfs = [](float v) { return v > 0 ? 20.0 * std::log10(static_cast<double>(v)) : -120.0; };
+    char line[256];
+    std::snprintf(line, sizeof line, "Sound recorded to %s: %.1f s, peak %.1f dBFS, RMS %.1f dBFS",
+                  _options.recordPath.c_str(), seconds, dbfs(_record->peak()), dbfs(_record->rms()));
+    Log::Info(line);
+    return true;
 }
 
 void AudioCore::OpenOutput() {
@@ -633,6 +643,12 @@ void AudioCore::Update(float deltaTime) {
     }
     UpdatePositions();
     if (_output) _output->Pump(deltaTime);
+    // Said when it happens, once; the run plays on, and its exit status tells the recording is cut.
+    if (_record && _record->failed() && !_recordCutTold) {
+        _recordCutTold = true;
+        Log::WarningF("--record-audio: ", _options.recordPath, " could not be written (", _record->error(),
+                      "); the recording stops here, cut, and the run goes on");
+    }
 }
 
 void AudioCore::Render(std::span<float> interleavedStereo) {

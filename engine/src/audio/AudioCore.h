@@ -95,6 +95,9 @@ public:
     void SetRecording(bool on) { _recording = on; }
     // Why the sound of the run cannot be recorded to the asked-for file; empty when it can.
     const std::string& recordError() const { return _recordError; }
+    // Completes and closes the run's recording, saying how long and loud it is, or that it is cut.
+    // Returns false when a recording was asked for and the file is not whole.
+    bool FinishRecording();
     // The frame number trace lines carry.
     void SetFrameClock(uint64_t (*clock)()) { _frameClock = clock; }
     const std::vector<AudioOperation>& recorded() const { return _recorded; }
@@ -153,6 +156,8 @@ private:
     std::vector<AudioOperation> _recorded;
     std::unique_ptr<WavStream> _record;
     std::string _recordError;
+    // The recording's failure has been told (once, when it happened).
+    bool _recordCutTold = false;
     uint64_t (*_frameClock)() = nullptr;
     void Trace(std::string_view what, std::string_view path, uint64_t id, std::string_view detail = {}) const;
 };

@@ -4,24 +4,28 @@
 #include "WavWriter.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileLimit.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
+// Empty when the bank was read; else what stops it, after its path.
+std::string ReadFile(const std::string& path, std::string& text) {
+    std::string error;
+    switch (FileLimit::Read(path, FileLimit::kSoundBank, text, error)) {
+    case FileLimit::Result::Read:
+        return {};
+    case FileLimit::Result::TooLarge:
+        return path + ": " + error;
+    case FileLimit::Result::Unreadable:
+        break;
+    }
+    return path + ": cannot be read";
 }
 
 void LogErrors(const std::vector<std::string>& errors) {
@@ -39,6 +43,7 @@ AudioSystem::AudioSystem(AudioSystemOptions options) : _core(std::make_shared<Au
 }
 
 const std::string& AudioSystem::recordError() const { return _core->recordError(); }
+bool AudioSystem::FinishRecording() { return _core->FinishRecording(); }
 
 AudioSystem::~AudioSystem() = default;
 
@@ -59,8 +64,8 @@ std::vector<std::string> AudioSystem::LoadBanks(const std::string& folder) {
     for (const std::string& f : files) {
         BankSource s;
         s.name = f;
-        if (!ReadFile(f, s.text)) {
-            errors.push_back(f + ": cannot be read");
+        if (std::string error = ReadFile(f, s.text); !error.empty()) {
+            errors.push_back(std::move(error));
             continue;
         }
         sources.push_back(std::move(s));
@@ -75,8 +80,7 @@ std::vector<std::string> AudioSystem::LoadBanks(const std::string& folder) {
 std::string AudioSystem::LoadBankFile(const std::string& path) {
     BankSource s;
     s.name = path;
-    if (!ReadFile(path, s.text)) {
-        std::string error = path + ": cannot be read";
+    if (std::string error = ReadFile(path, s.text); !error.empty()) {
         LogErrors({error});
         return error;
     }

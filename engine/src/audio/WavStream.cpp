@@ -1,7 +1,6 @@
 #include "WavStream.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -36,15 +35,13 @@ void Header(unsigned char (&h)[44], int sampleRate, uint32_t dataBytes) {
 
 std::string WavStream::Open(const std::string& path, int sampleRate) {
     Close();
-    _file = std::fopen(path.c_str(), "wb");
-    if (!_file) return path + ": " + std::strerror(errno);
     unsigned char h[44];
     _sampleRate = sampleRate;
     Header(h, sampleRate, 0);
-    if (std::fwrite(h, 1, sizeof h, _file) != sizeof h) {
-        std::fclose(_file);
-        _file = nullptr;
-        return path + ": could not be written";
+    if (!_file.Open(path) || !_file.Write(h, sizeof h) || !_file.Flush()) {
+        std::string error = path + ": " + _file.error();
+        _file.Close();
+        return error;
     }
     _frames = 0;
     _peak = 0;
@@ -53,7 +50,7 @@ std::string WavStream::Open(const std::string& path, int sampleRate) {
 }
 
 void WavStream::Append(std::span<const float> samples) {
-    if (!_file) return;
+    if (!_file.isOpen() || _file.failed()) return;
     size_t done = 0;
     while (done < samples.size()) {
         const size_t n = std::min(samples.size() - done, std::size(_buffer));
@@ -64,7 +61,7 @@ void WavStream::Append(std::span<const float> samples) {
             _sumSquares += static_cast<double>(s) * s;
             _buffer[i] = static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
         }
-        std::fwrite(_buffer, sizeof(int16_t), n, _file);
+        if (!_file.Write(_buffer, n * sizeof(int16_t))) return;
         done += n;
     }
     _frames += samples.size() / 2;
@@ -75,15 +72,14 @@ float WavStream::rms() const {
     return static_cast<float>(std::sqrt(_sumSquares / static_cast<double>(_frames * 2)));
 }
 
-void WavStream::Close() {
-    if (!_file) return;
+std::string WavStream::Close() {
+    if (!_file.isOpen()) return _file.error();
     const uint32_t dataBytes = static_cast<uint32_t>(std::min<uint64_t>(_frames * 4, 0xffffffffull - 36));
     unsigned char h[44];
     Header(h, _sampleRate, dataBytes);
-    std::fseek(_file, 0, SEEK_SET);
-    std::fwrite(h, 1, sizeof h, _file);
-    std::fclose(_file);
-    _file = nullptr;
+    _file.WriteAt(0, h, sizeof h);
+    _file.Close();
+    return _file.error();
 }
 
 } // namespace engine

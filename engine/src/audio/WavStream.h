@@ -1,6 +1,7 @@
 #pragma once
+#include "core/OutputFile.h"
+
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <string>
 
@@ -15,12 +16,18 @@ public:
     WavStream(const WavStream&) = delete;
     WavStream& operator=(const WavStream&) = delete;
 
-    // Creates (or truncates) the file. Returns an empty string, or why it cannot be written.
+    // Creates (or truncates) the file and writes its header through to the system, so a file that
+    // takes nothing (a full disk, /dev/full) is refused here. Returns an empty string, or why it
+    // cannot be written.
     std::string Open(const std::string& path, int sampleRate);
-    bool isOpen() const { return _file != nullptr; }
+    bool isOpen() const { return _file.isOpen(); }
+    // Nothing more is written once a write has failed (failed()).
     void Append(std::span<const float> interleavedStereo);
-    // Writes the sizes and closes; the file is complete afterwards.
-    void Close();
+    // Writes the sizes and closes. Returns whether the file is complete: an empty string, or why not.
+    std::string Close();
+    // A write has failed: the file is cut where it failed.
+    bool failed() const { return _file.failed(); }
+    const std::string& error() const { return _file.error(); }
 
     // What has been written, for reports: frames, the peak and the root mean square (0 to 1).
     uint64_t frames() const { return _frames; }
@@ -28,7 +35,7 @@ public:
     float rms() const;
 
 private:
-    std::FILE* _file = nullptr;
+    OutputFile _file;
     int _sampleRate = 48000;
     uint64_t _frames = 0;
     float _peak = 0;

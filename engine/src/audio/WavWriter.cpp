@@ -1,10 +1,11 @@
 #include "WavWriter.h"
 
+#include "core/OutputFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace engine {
@@ -42,11 +43,10 @@ std::string WavWriter::Write(const std::string& path, std::span<const float> sam
         const float c = std::clamp(std::isfinite(s) ? s : 0.0f, -1.0f, 1.0f);
         Put16(b, static_cast<uint16_t>(static_cast<int16_t>(std::lround(c * 32767.0f))));
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot open \"" + path + "\" for writing";
-    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    out.flush();
-    if (!out) return "cannot write \"" + path + "\"";
+    OutputFile out;
+    if (!out.Open(path)) return "cannot open \"" + path + "\" for writing (" + out.error() + ")";
+    out.Write(b.data(), b.size());
+    if (!out.Close()) return "cannot write \"" + path + "\" (" + out.error() + ")";
     return {};
 }
 

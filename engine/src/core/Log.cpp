@@ -1,8 +1,9 @@
 #include "engine/core/Log.h"
 
+#include "core/OutputFile.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -11,7 +12,10 @@ namespace {
 
 struct LogState {
     bool toStdout = true;
-    std::unique_ptr<std::ofstream> file;
+    std::unique_ptr<OutputFile> file;
+    std::string filePath;
+    // The file asked for could not be opened or written whole since it was asked for.
+    bool fileFailed = false;
     struct Entry {
         int id;
         Log::Sink sink;
@@ -27,6 +31,14 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) { return level == LogLevel::Info ? "[info] " : "[warning] "; }
 
+// Told on standard error, once: whoever asked for the file may well not be reading standard output.
+void GiveUpFile(LogState& s, const char* what) {
+    std::cerr << "[warning] The log file " << s.filePath << " " << what << " (" << s.file->error()
+              << "); the rest of the log goes to standard output only" << std::endl;
+    s.fileFailed = true;
+    s.file.reset();
+}
+
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
@@ -37,19 +49,33 @@ void Log::Write(LogLevel level, std::string_view line) {
         std::cout.flush();
     }
     if (s.file) {
-        *s.file << Prefix(level) << line << '\n';
-        s.file->flush();
+        // Flushed line by line, so the file can be read while the run goes on.
+        const char* prefix = Prefix(level);
+        if (!(s.file->Write(prefix, std::char_traits<char>::length(prefix)) &&
+              s.file->Write(line.data(), line.size()) && s.file->Write("\n", 1) && s.file->Flush()))
+            GiveUpFile(s, "could not be written");
     }
 }
 
 bool Log::OpenFile(const std::string& path) {
-    auto file = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
-    if (!*file) return false;
-    State().file = std::move(file);
+    LogState& s = State();
+    CloseFile();
+    s.filePath = path;
+    s.fileFailed = false;
+    s.file = std::make_unique<OutputFile>();
+    if (!s.file->Open(path)) {
+        GiveUpFile(s, "cannot be opened");
+        return false;
+    }
     return true;
 }
 
-void Log::CloseFile() { State().file.reset(); }
+bool Log::CloseFile() {
+    LogState& s = State();
+    if (s.file && !s.file->Close()) GiveUpFile(s, "could not be finished");
+    s.file.reset();
+    return !s.fileFailed;
+}
 
 void Log::SetStdoutEnabled(bool enabled) { State().toStdout = enabled; }
 

@@ -12,6 +12,7 @@
 #include "engine/render/RasterCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/DisplayLossWatch.h"
 #include "platform/FramePacer.h"
 #include "platform/LoadedLibraries.h"
 #include "platform/SdlInputSource.h"
@@ -46,13 +47,28 @@ bool StopSignalled() {
     return true;
 }
 
+// Between frames too: a display that went away ends the loop as a closed window does; every
+// call on it since it broke has returned at once.
+bool DisplayLost(const DisplayLossWatch& watch) {
+    if (!watch.lost()) return false;
+    Log::Warning("The display was lost (its X server went away): stopping after the frame");
+    return true;
+}
+
 } // namespace
 
 int Application::Run() {
     const StopSignal stopSignal;
-    if (!_options.logPath.empty() && !Log::OpenFile(_options.logPath)) {
-        Log::WarningF("Cannot write the log file ", _options.logPath, "; logging to standard output only");
-    }
+    // A log file that cannot be opened is told on standard error, and the run goes on without it.
+    if (!_options.logPath.empty()) Log::OpenFile(_options.logPath);
+    int code = Play();
+    // The log asked for is cut or missing: the run may have played to its end, but it did not do
+    // all it was asked to.
+    if (!Log::CloseFile() && code == 0) code = 1;
+    return code;
+}
+
+int Application::Play() {
     EngineOptions engineOptions;
     engineOptions.seed =
         _options.seedGiven
@@ -134,6 +150,8 @@ int Application::Run() {
 
     int code = _options.headless ? RunHeadless(engine) : RunWindowed(engine);
     engine.Shutdown();
+    // No frame is left to mix: the recording is complete, or it is not.
+    if (!audio.FinishRecording() && code == 0) code = 1;
     Log::InfoF(_game.name, " stopped after ", engine.time().frameCount(), " frames");
     return code;
 }
@@ -223,6 +241,8 @@ int Application::RunWindowed(Engine& engine) {
         return 1;
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
+    // Destroyed at the return, after SDL_Quit has closed the display it watches.
+    const DisplayLossWatch displayWatch(window);
     std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::ForWindow(window, true, _options.renderer);
     if (!backend) {
         SDL_DestroyWindow(window);
@@ -230,7 +250,9 @@ int Application::RunWindowed(Engine& engine) {
         return 1;
     }
     // Pictures come from the per-user cache when an earlier run made them; set before the back-end asks.
-    render->rasterizer().SetCacheFolder(RasterCache::DefaultFolder(_game.name));
+    const RasterCache::Settings cache = RasterCache::DefaultSettings(_game.name);
+    if (!cache.warning.empty()) Log::Warning(cache.warning);
+    render->rasterizer().SetCacheFolder(cache.folder, cache.limitBytes);
     render->SetBackend(std::move(backend));
 
     FramePacer pacer(engine.time().targetFrameRate());
@@ -249,7 +271,7 @@ int Application::RunWindowed(Engine& engine) {
         if (audio) audio->Suspend(true);
         Log::InfoF("Game suspended: ", why);
     };
-    while (!engine.quitRequested() && !StopSignalled()) {
+    while (!engine.quitRequested() && !StopSignalled() && !DisplayLost(displayWatch)) {
         if (_options.frames >= 0 && engine.time().frameCount() >= static_cast<uint64_t>(_options.frames))
             break;
         SDL_Event e;
@@ -345,6 +367,9 @@ int Application::RunWindowed(Engine& engine) {
     }
     // The renderer goes before its window.
     render->SetBackend(nullptr);
+    // Taking a window down waits for its server to unmap it, and a server that has gone never will;
+    // the window and the display go with the process.
+    if (displayWatch.lost()) return code;
     SDL_DestroyWindow(window);
     QuitSdl();
     return code;

@@ -1,15 +1,13 @@
 #include "engine/platform/InputScript.h"
 
+#include "engine/core/FileLimit.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -44,6 +42,9 @@ std::string_view WithoutComment(std::string_view line) {
 // a line of a damaged file can be of any length.
 // Frames as large as a whole number in the script can be, and no larger.
 constexpr uint64_t kLastFrame = static_cast<uint64_t>(std::numeric_limits<long long>::max());
+
+// A damaged file can hold millions of bad lines: the first few are named, the rest only counted.
+constexpr size_t kWarnedLines = 10;
 
 std::string Quoted(std::string_view word) {
     constexpr size_t kShown = 40;
@@ -282,7 +283,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
             }
         }
         if (!ok) {
-            Log::WarningF("Input script ", source, " line ", lineNumber, ": ", r.error, "; the line is skipped");
+            if (script._problems.size() < kWarnedLines)
+                Log::WarningF("Input script ", source, " line ", lineNumber, ": ", r.error,
+                              "; the line is skipped");
             script._problems.push_back({lineNumber, std::move(r.error)});
         } else {
             previousFrame = frame;
@@ -292,22 +295,28 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
         }
         if (text.empty()) break;
     }
+    if (script._problems.size() > kWarnedLines)
+        Log::WarningF("Input script ", source, ": ", script._problems.size() - kWarnedLines,
+                      " more lines cannot be read; they are skipped without a warning each");
     std::stable_sort(script._entries.begin(), script._entries.end(),
                      [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
     return script;
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path) {
-    std::error_code ec;
-    std::ifstream in(path, std::ios::binary);
+    std::string content, error;
     // A folder opens like a file and reads as nothing: it would replay an empty script without a word.
-    if (!in || std::filesystem::is_directory(path, ec)) {
-        Log::WarningF("Input script ", path, " cannot be read; no input is replayed");
+    switch (FileLimit::Read(path, FileLimit::kInputScript, content, error)) {
+    case FileLimit::Result::Read:
+        return Parse(content, path);
+    case FileLimit::Result::TooLarge:
+        Log::WarningF("Input script ", path, " ", error, "; no input is replayed");
         return std::nullopt;
+    case FileLimit::Result::Unreadable:
+        break;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return Parse(content.str(), path);
+    Log::WarningF("Input script ", path, " cannot be read; no input is replayed");
+    return std::nullopt;
 }
 
 } // namespace engine

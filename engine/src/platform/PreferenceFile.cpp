@@ -1,5 +1,6 @@
 #include "PreferenceFile.h"
 
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -160,6 +161,7 @@ PreferenceFile::ReadResult PreferenceFile::Read(std::string& text, std::string& 
     if (read) *read = IdentityOf(st);
     if (static_cast<uint64_t>(st.st_size) > kMostBytes) {
         ::close(fd);
+        error = FileLimit::TooLarge(static_cast<uint64_t>(st.st_size), kMostBytes);
         return ReadResult::TooLarge;
     }
     char buf[65536];
@@ -168,6 +170,7 @@ PreferenceFile::ReadResult PreferenceFile::Read(std::string& text, std::string& 
         if (text.size() > kMostBytes) {
             ::close(fd);
             text.clear();
+            error = FileLimit::TooLarge(0, kMostBytes);
             return ReadResult::TooLarge;
         }
         ssize_t n = ::read(fd, buf, sizeof buf);

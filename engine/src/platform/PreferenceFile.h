@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/FileLimit.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,7 +23,7 @@ public:
     };
 
     // The game's own file holds settings and a leaderboard: anything this large is something else.
-    static constexpr uint64_t kMostBytes = 16u << 20;
+    static constexpr uint64_t kMostBytes = FileLimit::kPreferences;
 
     explicit PreferenceFile(std::string path = {});
 

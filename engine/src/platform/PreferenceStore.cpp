@@ -187,7 +187,7 @@ PreferenceStore::Inspection PreferenceStore::Inspect() const {
         found.reason = leadsTo + "is not a regular file";
         break;
     case PreferenceFile::ReadResult::TooLarge:
-        found.reason = leadsTo + "is larger than any preference file, so not one of this game's";
+        found.reason = leadsTo + error + ", larger than any preference file, so not one of this game's";
         break;
     case PreferenceFile::ReadResult::Failed:
         // Unreadable is not damaged: what cannot be read cannot be known to be ours.

@@ -3,11 +3,15 @@
 
 namespace engine {
 
-// Turns SIGINT and SIGTERM into a request to stop after the running frame, so
-// a run stopped from a terminal or by its supervisor tears down and saves like
-// a closed window. The handler only sets a flag. It serves one signal: a
-// second one ends the process the usual way. A signal the parent set to be
-// ignored (a background job's SIGINT) stays ignored.
+// Turns SIGINT, SIGTERM and SIGHUP into a request to stop after the running frame, so a run
+// stopped from a terminal, by its supervisor or by closing the terminal it was started from tears
+// down and saves like a closed window. The handler only sets a flag. SIGINT and SIGTERM are served
+// once: a second one ends the process the usual way. SIGHUP is served every time, for a closed
+// terminal sends it more than once (to its shell's jobs from the shell and again from the
+// terminal). A signal the parent set to be ignored (a background job's SIGINT) stays ignored.
+//
+// SIGPIPE is ignored meanwhile: when whoever read the game's output has gone (a pipe closed with
+// its terminal), writing fails instead of ending the game unsaved.
 class StopSignal {
 public:
     StopSignal();
@@ -17,14 +21,18 @@ public:
 
     // The signal that asked to stop, or 0.
     static int Received();
-    // "SIGINT", "SIGTERM", or empty.
+    // "SIGINT", "SIGTERM", "SIGHUP", or empty.
     static const char* Name(int signal);
 
 private:
     struct sigaction _previousInt {};
     struct sigaction _previousTerm {};
+    struct sigaction _previousHup {};
+    struct sigaction _previousPipe {};
     bool _installedInt = false;
     bool _installedTerm = false;
+    bool _installedHup = false;
+    bool _installedPipe = false;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@ target_sources(engine PRIVATE
   src/platform/AssetCheck.cpp
   src/platform/AssetFolder.cpp
   src/platform/CommandLine.cpp
+  src/platform/DisplayLossWatch.cpp
   src/platform/FramePacer.cpp
   src/platform/PreferenceFile.cpp
   src/platform/PreferenceLock.cpp

@@ -1,11 +1,12 @@
 #include "render/PictureHeader.h"
 
+#include "engine/core/FileLimit.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -145,20 +146,15 @@ std::optional<PictureHeader> PictureHeader::ParseSvg(std::string_view text, std:
 }
 
 std::optional<PictureHeader> PictureHeader::Read(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot be opened";
-        return std::nullopt;
-    }
-    if (EndsWith(file, ".png")) {
-        char head[24] = {};
-        in.read(head, sizeof(head));
-        return Check(file, std::string_view(head, static_cast<size_t>(in.gcount())), error);
-    }
-    // Read whole: a file cut short must be caught here, as the rasteriser draws
-    // whatever it parsed before the cut without a word.
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Check(file, text, error);
+    const bool png = EndsWith(file, ".png");
+    std::string bytes;
+    // A PNG's size is in its first 24 bytes; an SVG is read whole, as a file cut short must be
+    // caught here: the rasteriser draws whatever it parsed before the cut without a word.
+    const FileLimit::Result read = png ? FileLimit::ReadStart(file, FileLimit::kPng, 24, bytes, error)
+                                       : FileLimit::Read(file, FileLimit::kSvg, bytes, error);
+    if (read == FileLimit::Result::Unreadable) error = "cannot be opened";
+    if (read != FileLimit::Result::Read) return std::nullopt;
+    return Check(file, bytes, error);
 }
 
 std::optional<PictureHeader> PictureHeader::Check(std::string_view fileName, std::string_view bytes,

@@ -24,7 +24,8 @@ struct PictureHeader {
     // No picture is rasterised larger than this on a side.
     static constexpr int kMaxSide = 8192;
 
-    // Empty with `error` set when the file is not a readable SVG or PNG.
+    // Empty with `error` set when the file is not a readable SVG or PNG, or is larger than
+    // its kind may be (FileLimit::kSvg, FileLimit::kPng), which is known before it is read.
     static std::optional<PictureHeader> Read(const std::string& file, std::string& error);
     // The same check on a file's bytes (a PNG's first 24 are enough), chosen by the name's
     // extension as Read chooses it: nothing reaches the image decoder that fails it.

@@ -1,7 +1,11 @@
 #include "render/SdlRenderBackend.h"
 
+#include "core/OutputFile.h"
+#include "engine/core/FileLimit.h"
 #include "engine/core/Log.h"
+#include "render/PictureHeader.h"
 #include "render/RendererChoice.h"
+#include "render/ScaledCopyClip.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,6 +23,35 @@ Uint8 Channel(float v) {
 
 SDL_Color ToColor(const glm::vec4& c) {
     return {Channel(c.x), Channel(c.y), Channel(c.z), Channel(c.w)};
+}
+
+using Bytes = std::vector<unsigned char>;
+
+// An SDL stream that only appends to the bytes; it can tell its size and where it is, no more.
+SDL_RWops* AppendingStream(Bytes& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* s) -> Sint64 {
+        return static_cast<Sint64>(static_cast<Bytes*>(s->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* s, Sint64 offset, int whence) -> Sint64 {
+        if (offset != 0 || whence == RW_SEEK_SET) return SDL_SetError("a stream in memory that only appends");
+        return static_cast<Sint64>(static_cast<Bytes*>(s->hidden.unknown.data1)->size());
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* s, const void* data, size_t size, size_t count) -> size_t {
+        auto* into = static_cast<Bytes*>(s->hidden.unknown.data1);
+        const auto* first = static_cast<const unsigned char*>(data);
+        into->insert(into->end(), first, first + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* s) -> int {
+        SDL_FreeRW(s);
+        return 0;
+    };
+    return stream;
 }
 
 } // namespace
@@ -277,14 +310,24 @@ void SdlRenderBackend::UpdateTexture(BackendTexture texture, int width, int heig
 
 BackendTexture SdlRenderBackend::LoadImage(const std::string& file, bool vector, int width, int height,
                                            glm::ivec2& madeSize) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) {
-        Log::WarningF("Picture ", file, " cannot be opened: ", SDL_GetError());
+    std::string bytes, error;
+    const FileLimit::Result read =
+        FileLimit::Read(file, vector ? FileLimit::kSvg : FileLimit::kPng, bytes, error);
+    if (read != FileLimit::Result::Read) {
+        Log::WarningF("Picture ", file, read == FileLimit::Result::TooLarge ? " " : " cannot be opened: ",
+                      error);
         return 0;
     }
-    SDL_Surface* loaded =
-        vector ? IMG_LoadSizedSVG_RW(rw, std::max(width, 1), std::max(height, 1)) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
+    // The bytes decoded are the bytes checked: nothing larger than the bound reaches the decoder.
+    if (!PictureHeader::Check(file, bytes, error)) {
+        Log::WarningF("Picture ", file, " ", error);
+        return 0;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = !rw       ? nullptr
+                          : vector ? IMG_LoadSizedSVG_RW(rw, std::max(width, 1), std::max(height, 1))
+                                   : IMG_Load_RW(rw, 0);
+    if (rw) SDL_RWclose(rw);
     if (!loaded) {
         Log::WarningF("Picture ", file, " cannot be read: ", IMG_GetError());
         return 0;
@@ -342,18 +385,31 @@ BackendTexture SdlRenderBackend::CreateRenderTarget(int width, int height) {
 
 bool SdlRenderBackend::SetRenderTarget(BackendTexture target) {
     SDL_Texture* texture = nullptr;
+    glm::ivec2 size{0, 0};
     if (target != 0) {
         auto it = _textures.find(target);
         if (it == _textures.end()) return false;
         texture = it->second.texture;
+        size = {it->second.width, it->second.height};
     }
     if (SDL_SetRenderTarget(_renderer, texture) != 0) return false;
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _targetSize = size;
+    _clip = {0, 0, 0, 0};
     return true;
+}
+
+glm::vec4 SdlRenderBackend::DrawBounds() const {
+    const glm::vec2 size = _targetSize.x > 0 ? glm::vec2(_targetSize) : glm::vec2(outputSize());
+    if (_clip.z <= 0 || _clip.w <= 0) return {0, 0, size.x, size.y};
+    const glm::vec2 lo = glm::clamp(glm::vec2(_clip.x, _clip.y), glm::vec2(0), size);
+    const glm::vec2 hi = glm::clamp(glm::vec2(_clip.x + _clip.z, _clip.y + _clip.w), lo, size);
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 void SdlRenderBackend::BeginFrame(const glm::vec4& clearColor) {
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _clip = {0, 0, 0, 0};
     SDL_Color c = ToColor(clearColor);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
     SDL_RenderClear(_renderer);
@@ -362,11 +418,13 @@ void SdlRenderBackend::BeginFrame(const glm::vec4& clearColor) {
 void SdlRenderBackend::SetClip(const glm::vec4& rect) {
     if (rect.z <= 0 || rect.w <= 0) {
         SDL_RenderSetClipRect(_renderer, nullptr);
+        _clip = {0, 0, 0, 0};
         return;
     }
     SDL_Rect r{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
                static_cast<int>(std::lround(rect.z)), static_cast<int>(std::lround(rect.w))};
     SDL_RenderSetClipRect(_renderer, &r);
+    _clip = {r.x, r.y, r.w, r.h};
 }
 
 void SdlRenderBackend::FillRect(const glm::vec4& rect, const glm::vec4& color) {
@@ -427,15 +485,7 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
                      std::max(static_cast<int>(std::lround((uv.z - uv.x) * tw)), 1),
                      std::max(static_cast<int>(std::lround((uv.w - uv.y) * th)), 1)};
         SDL_Texture* picture = tex->texture;
-        if (upright && flipH && !flipV && _software) {
-            // The software renderer mirrors slowly; draw a mirrored copy instead.
-            if (SDL_Texture* m = Mirrored(*tex)) {
-                picture = m;
-                src.x = tex->width - src.x - src.w;
-                flipH = false;
-            }
-        }
-        if (upright && !flipH && !flipV) {
+        if (upright && (_software || (!flipH && !flipV))) {
             // Whole pixels, so pieces laid edge to edge meet without a gap; a picture within
             // a pixel or so of its drawn size is copied at its own size, pixel for pixel.
             const float x0 = std::round(lo.x), y0 = std::round(lo.y);
@@ -444,11 +494,33 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
                 std::fabs(dst.h - static_cast<float>(src.h)) <= 1.5f) {
                 dst.w = static_cast<float>(src.w);
                 dst.h = static_cast<float>(src.h);
+            } else {
+                // Scaled: only the part that shows, so nothing scales what is off the screen.
+                glm::ivec4 texels{src.x, src.y, src.w, src.h};
+                glm::vec4 pixels{dst.x, dst.y, dst.w, dst.h};
+                if (!ScaledCopyClip::Apply(texels, pixels, {flipH, flipV}, DrawBounds())) return;
+                src = {texels.x, texels.y, texels.z, texels.w};
+                dst = {pixels.x, pixels.y, pixels.z, pixels.w};
+            }
+            if (flipH && !flipV && _software) {
+                // The software renderer mirrors slowly; draw a mirrored copy instead.
+                if (SDL_Texture* m = Mirrored(*tex)) {
+                    picture = m;
+                    src.x = tex->width - src.x - src.w;
+                    flipH = false;
+                }
             }
             SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(picture, c.a);
             ChooseBlend(picture, tex->opaque, c.a);
-            SDL_RenderCopyF(_renderer, picture, &src, &dst);
+            if (!flipH && !flipV) {
+                SDL_RenderCopyF(_renderer, picture, &src, &dst);
+            } else {
+                // What SDL makes of two upright triangles anyway, but of the part that shows.
+                const int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+                SDL_RenderCopyExF(_renderer, picture, &src, &dst, 0, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+            }
             return;
         }
         if (rectangle && !_software) {
@@ -502,9 +574,19 @@ bool SdlRenderBackend::SavePng(const std::string& path) {
         }
         frame = read;
     }
-    const bool ok = IMG_SavePNG(frame, path.c_str()) == 0;
-    if (!ok) Log::WarningF("Screenshot ", path, " could not be written: ", IMG_GetError());
+    // Made whole in memory first: SDL_image does not tell a write that failed, the file does.
+    std::vector<unsigned char> png;
+    SDL_RWops* stream = AppendingStream(png);
+    bool ok = stream && IMG_SavePNG_RW(frame, stream, 1) == 0;
     if (read) SDL_FreeSurface(read);
+    if (!ok) {
+        Log::WarningF("Screenshot ", path, " could not be made: ", IMG_GetError());
+        return false;
+    }
+    OutputFile out;
+    ok = out.Open(path) && out.Write(png.data(), png.size());
+    ok = out.Close() && ok;
+    if (!ok) Log::WarningF("Screenshot ", path, " could not be written (", out.error(), ")");
     return ok;
 }
 

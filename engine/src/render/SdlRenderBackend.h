@@ -69,6 +69,8 @@ private:
     SDL_Texture* Mirrored(Texture& t);
     // The pixel format drawing lands in, so a render target is copied to it without conversion.
     uint32_t OutputFormat() const;
+    // Where drawing lands now: the render target or the output, within the clip.
+    glm::vec4 DrawBounds() const;
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr; // owned; only for the offscreen renderer
@@ -76,6 +78,10 @@ private:
     bool _software = false;
     std::unordered_map<BackendTexture, Texture> _textures;
     BackendTexture _next = 1;
+    // The render target's size (zero: drawing goes to the output) and the clip in whole pixels
+    // (zero size: none), as SDL was last given them.
+    glm::ivec2 _targetSize{0, 0};
+    glm::vec4 _clip{0, 0, 0, 0};
 };
 
 } // namespace engine

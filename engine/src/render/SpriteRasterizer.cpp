@@ -1,14 +1,14 @@
 #include "engine/render/SpriteRasterizer.h"
 
+#include "engine/core/FileLimit.h"
 #include "engine/render/SpriteImage.h"
+#include "render/PictureHeader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -35,8 +35,10 @@ SpriteRasterizer::~SpriteRasterizer() {
     _workers.clear();
 }
 
-void SpriteRasterizer::SetCacheFolder(std::string folder) {
-    auto cache = folder.empty() ? nullptr : std::make_shared<RasterCache>(std::move(folder));
+void SpriteRasterizer::SetCacheFolder(std::string folder, uint64_t limitBytes) {
+    auto cache = folder.empty() || limitBytes == 0
+                     ? nullptr
+                     : std::make_shared<RasterCache>(std::move(folder), limitBytes);
     std::lock_guard lock(_mutex);
     _cache = std::move(cache);
 }
@@ -107,7 +109,11 @@ SpriteRasterizer::Take(const std::shared_ptr<const SpriteImage>& image, glm::ive
 
 std::vector<std::string> SpriteRasterizer::TakeMessages() {
     std::lock_guard lock(_mutex);
-    return std::exchange(_messages, {});
+    std::vector<std::string> messages = std::exchange(_messages, {});
+    if (_cache)
+        for (std::string& m : _cache->TakeMessages())
+            messages.push_back(std::move(m));
+    return messages;
 }
 
 void SpriteRasterizer::Work(std::stop_token stop) {
@@ -122,6 +128,7 @@ void SpriteRasterizer::Work(std::stop_token stop) {
         job.state = Job::State::Running;
         std::shared_ptr<const SpriteImage> image = job.image;
         const glm::ivec2 size = job.size;
+        const std::shared_ptr<RasterCache> cache = _cache;
         lock.unlock();
         auto result = std::make_unique<Pixels>(Make(*image, size));
         lock.lock();
@@ -130,6 +137,12 @@ void SpriteRasterizer::Work(std::stop_token stop) {
         finished.result = std::move(result);
         finished.state = Job::State::Done;
         _done.notify_all();
+        if (cache) {
+            // What earlier runs left is held to the bound here, off the drawing thread.
+            lock.unlock();
+            cache->Tidy();
+            lock.lock();
+        }
     }
 }
 
@@ -140,10 +153,18 @@ SpriteRasterizer::Pixels SpriteRasterizer::Make(const SpriteImage& image, glm::i
         std::lock_guard lock(_mutex);
         cache = _cache;
     }
-    std::ifstream in(image.file(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && bytes.empty()) {
-        out.error = "Picture " + image.file() + " cannot be opened";
+    std::string bytes, error;
+    const FileLimit::Result read =
+        FileLimit::Read(image.file(), image.isVector() ? FileLimit::kSvg : FileLimit::kPng, bytes, error);
+    if (read != FileLimit::Result::Read) {
+        out.error = "Picture " + image.file() +
+                    (read == FileLimit::Result::TooLarge ? " " + error : std::string(" cannot be opened"));
+        return out;
+    }
+    // The file may have changed since its sprite was loaded: what the decoder is given is checked
+    // again, so a picture that now declares more pixels than the bound is never decoded.
+    if (!PictureHeader::Check(image.file(), bytes, error)) {
+        out.error = "Picture " + image.file() + " " + error;
         return out;
     }
     // Keyed on what the file holds now, so an edited picture is never served from an old entry.
@@ -182,11 +203,7 @@ SpriteRasterizer::Pixels SpriteRasterizer::Make(const SpriteImage& image, glm::i
                     static_cast<size_t>(surface->w) * 4);
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
-    if (cache && cache->Store(hash, requested, out.size, out.rgba)) {
-        std::lock_guard lock(_mutex);
-        _messages.push_back("The picture cache " + cache->folder() +
-                            " cannot be written; pictures are not cached");
-    }
+    if (cache) cache->Store(hash, requested, out.size, out.rgba);
     return out;
 }
 

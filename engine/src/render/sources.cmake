@@ -9,6 +9,7 @@ target_sources(engine PRIVATE
   src/render/NullRenderBackend.cpp
   src/render/PictureHeader.cpp
   src/render/RendererChoice.cpp
+  src/render/ScaledCopyClip.cpp
   src/render/RenderSystem.cpp
   src/render/SdlRenderBackend.cpp
   src/render/RasterCache.cpp

@@ -1,5 +1,6 @@
 #include "FontLibrary.h"
 
+#include "engine/core/FileLimit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -43,6 +44,28 @@ std::string FontLibrary::PathOf(std::string_view font) const {
     return {};
 }
 
+TTF_Font* FontLibrary::Open(const std::string& path, int pixelSize) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        if (_warned.insert(path).second) Log::WarningF("Font ", path, " cannot be read: ", SDL_GetError());
+        return nullptr;
+    }
+    // The font library reads what it needs as it goes, from this file and no further than the size
+    // it was opened at; a font past the limit is not opened at all.
+    const Sint64 size = SDL_RWsize(file);
+    if (size > static_cast<Sint64>(FileLimit::kFont)) {
+        SDL_RWclose(file);
+        if (_warned.insert(path).second)
+            Log::WarningF("Font ", path, " ",
+                          FileLimit::TooLarge(static_cast<uint64_t>(size), FileLimit::kFont),
+                          "; its text is not drawn");
+        return nullptr;
+    }
+    TTF_Font* opened = TTF_OpenFontRW(file, 1, pixelSize);
+    if (!opened && _warned.insert(path).second) Log::WarningF("Font ", path, " cannot be read: ", TTF_GetError());
+    return opened;
+}
+
 TTF_Font* FontLibrary::Get(std::string_view font, int pixelSize) {
     if (!_ready || pixelSize <= 0) return nullptr;
     for (auto& [key, f] : _fonts) {
@@ -64,8 +87,7 @@ TTF_Font* FontLibrary::Get(std::string_view font, int pixelSize) {
         _fonts[{std::string(font), pixelSize}] = nullptr;
         return nullptr;
     }
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!opened && _warned.insert(path).second) Log::WarningF("Font ", path, " cannot be read: ", TTF_GetError());
+    TTF_Font* opened = Open(path, pixelSize);
     _fonts[{std::string(font), pixelSize}] = opened;
     return opened;
 }

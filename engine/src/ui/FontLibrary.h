@@ -37,6 +37,9 @@ public:
 
 private:
     TTF_Font* Get(std::string_view font, int pixelSize);
+    // Null, with one warning per path, when the file cannot be opened as a font or is larger
+    // than a font may be (FileLimit::kFont).
+    TTF_Font* Open(const std::string& path, int pixelSize);
 
     std::string Folder() const;
     const Resources& _resources;

@@ -33,6 +33,7 @@ void Toggle::OnPointerClick(const PointerEventData&) { OnNavigationPress(); }
 
 void Toggle::OnNavigationPress() {
     if (!interactable() || !isActiveAndEnabled()) return;
+    onClick.Raise();
     SetIsOn(!_isOn);
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 
-float HurtTint::Show(engine::SpriteRenderer* sprite) {
-    if (sprite) sprite->color = {1.0f, 0.55f, 0.6f, 1.0f};
-    return kTime;
+float HurtTint::Show(engine::SpriteRenderer* sprite, glm::vec3 tint, float time) {
+    if (sprite) sprite->color = glm::vec4(tint, sprite->color.w);
+    return time;
 }
 
 void HurtTint::Fade(engine::SpriteRenderer* sprite, float& left, float dt) {
@@ -12,5 +12,5 @@ void HurtTint::Fade(engine::SpriteRenderer* sprite, float& left, float dt) {
     left -= dt;
     if (left > 0) return;
     left = 0;
-    if (sprite) sprite->color = {1, 1, 1, 1};
+    if (sprite) sprite->color = glm::vec4(1, 1, 1, sprite->color.w);
 }

@@ -3,9 +3,12 @@
 #include "Code/Ui/FadeScreen.h"
 #include "Code/Utilits/EventBus.h"
 #include "Code/Utilits/GameTrace.h"
+#include "Code/World/Data.h"
 #include "engine/render/CameraConfiner.h"
 #include "engine/render/CameraNoise.h"
 #include "engine/render/FollowCamera.h"
+
+#include <algorithm>
 
 
 namespace {
@@ -86,6 +89,10 @@ engine::Routine CameraEffect::Switch(Borders borders) {
 }
 
 engine::Routine CameraEffect::Shake() {
+    if (Data::reducedMotion) {
+        GameTrace::Line("reduced motion: no camera shake");
+        co_return;
+    }
     ++shakes;
     GameTrace::Line("camera shake");
     // The routine runs on the caller's object, which may outlive this one.
@@ -107,6 +114,33 @@ engine::Routine CameraEffect::Shake() {
             _shakeTimeLeft = 0;
         }
     }
-    // The frequency keeps its last gain; without amplitude it shows nothing.
+    // The frequency keeps its last gain; without amplitude it shows nothing. A jolt still
+    // running takes the noise back in its next frame.
     if (engine::CameraNoise* noise = _noise.Get()) noise->amplitudeGain = 0;
+}
+
+void CameraEffect::Jolt() {
+    if (Data::reducedMotion) {
+        GameTrace::Line("reduced motion: no camera jolt");
+        return;
+    }
+    ++jolts;
+    GameTrace::Line("camera jolt");
+    _joltTimeLeft = joltDuration;
+}
+
+void CameraEffect::OnFrame() {
+    if (_joltTimeLeft <= 0) return;
+    // Real time, as the shake: the jolt of a killing blow runs out while the run stands still.
+    _joltTimeLeft = std::max(0.0f, _joltTimeLeft - time().unscaledDeltaTime());
+    // The ultimate's shake, the stronger, has the noise while it runs.
+    if (_shakeTimeLeft > 0) return;
+    engine::CameraNoise* noise = _noise.Get();
+    if (!noise) return;
+    if (_joltTimeLeft > 0) {
+        noise->amplitudeGain = joltAmplitude;
+        noise->frequencyGain = joltFrequency;
+    } else {
+        noise->amplitudeGain = 0;
+    }
 }

@@ -1,6 +1,7 @@
 #include "Code/Camera/FlashScript.h"
 
 #include "Code/Utilits/GameTrace.h"
+#include "Code/World/Data.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -12,6 +13,11 @@ void FlashScript::OnCreate() {
 }
 
 void FlashScript::GetFlash() {
+    // A full-screen flash is what reduced motion is for: none at all.
+    if (Data::reducedMotion) {
+        GameTrace::Line("reduced motion: no flash");
+        return;
+    }
     ++flashes;
     GameTrace::Line("flash");
     // A flash asked for while one still falls rises again from where it is, once: the fall

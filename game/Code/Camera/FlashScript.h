@@ -9,7 +9,7 @@ class Image;
 
 // The ultimate's flash: the full-screen image on its own object rises to a pale warm
 // colour, then falls back to clear. It counts real frame time, so it flashes while the
-// game's clock stands still.
+// game's clock stands still. With motion reduced (the options' setting) it does not flash.
 class FlashScript final : public engine::Component {
 public:
     // Hue 0.133, saturation 0.25, value 0.95, opaque.
@@ -21,6 +21,7 @@ public:
     // Each frame the colour closes fadeSpeed × 2 × frame time of its distance to the target.
     float fadeSpeed = 5.0f;
 
+    // Flashes shown (not those held back by reduced motion).
     int flashes = 0;
     void GetFlash();
 

@@ -1,11 +1,10 @@
 #include "Code/ScripteblObject/Dialog.h"
 
+#include "engine/core/FileLimit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -94,12 +93,16 @@ std::shared_ptr<const Dialog> Dialog::Load(engine::Resources& resources, std::st
         resources.WarnMissing(path, "dialog");
         return Empty(path);
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream text;
-    if (in.is_open()) text << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
-        engine::Log::WarningF("Dialog ", path, " cannot be read; it says nothing");
+    std::string text, error;
+    switch (engine::FileLimit::Read(*file, kMaxFileBytes, text, error)) {
+    case engine::FileLimit::Result::Read:
+        return Parse(text, path);
+    case engine::FileLimit::Result::TooLarge:
+        engine::Log::WarningF("Dialog ", *file, " ", error, "; it says nothing");
         return Empty(path);
+    case engine::FileLimit::Result::Unreadable:
+        break;
     }
-    return Parse(text.str(), path);
+    engine::Log::WarningF("Dialog ", path, " cannot be read; it says nothing");
+    return Empty(path);
 }

@@ -1,11 +1,9 @@
 #include "Code/Shop/ShopItem.h"
 
+#include "engine/core/FileLimit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
-
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -68,12 +66,16 @@ std::shared_ptr<const ShopItem> ShopItem::Load(engine::Resources& resources, std
         resources.WarnMissing(path, "shop item");
         return Empty(path);
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream text;
-    if (in.is_open()) text << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
-        engine::Log::WarningF("Shop item ", path, " cannot be read; it sells nothing");
+    std::string text, error;
+    switch (engine::FileLimit::Read(*file, kMaxFileBytes, text, error)) {
+    case engine::FileLimit::Result::Read:
+        return Parse(text, path);
+    case engine::FileLimit::Result::TooLarge:
+        engine::Log::WarningF("Shop item ", *file, " ", error, "; it sells nothing");
         return Empty(path);
+    case engine::FileLimit::Result::Unreadable:
+        break;
     }
-    return Parse(text.str(), path);
+    engine::Log::WarningF("Shop item ", path, " cannot be read; it sells nothing");
+    return Empty(path);
 }

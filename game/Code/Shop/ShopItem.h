@@ -14,6 +14,8 @@ class Sprite;
 struct ShopItem final {
     // Prices above this are taken for a typing slip: the balance could never reach them.
     static constexpr int32_t kMaxCost = 1'000'000;
+    // A shop item file is a few hundred bytes; one larger than this is not read at all.
+    static constexpr uint64_t kMaxFileBytes = 64 * 1024;
 
     std::shared_ptr<const engine::Sprite> icone;
     // The resource path `icone` was loaded from.
@@ -23,7 +25,7 @@ struct ShopItem final {
     std::string description;
 
     // The item at a resource path ("Shop/DronCharges" is "<Resources>/Shop/DronCharges.json").
-    // A missing or damaged file warns once, naming the file and what is wrong, and gives an
+    // A missing, damaged or too large file warns once, naming the file and what is wrong, and gives an
     // item titled after its path at no price, with nothing to grant: the shop goes on without it.
     static std::shared_ptr<const ShopItem> Load(engine::Resources& resources, std::string_view path);
     // The item in a JSON text; `where` names it in the warnings. Its icon is loaded through the

@@ -7,6 +7,8 @@ public:
     void NPC_SkeletonBigmeleeattack();
     void NPC_SkeletonSmallmeleeattack();
     void NPC_SkeletonNecroDeath();
+    // A blow it takes.
+    void NPC_SkeletonNecroDmg();
     void DescribeMessages(engine::MessageTable& table) override;
 
 private:

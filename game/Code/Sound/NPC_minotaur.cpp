@@ -12,9 +12,14 @@ void NPC_minotaur::Minotaur_death() {
     OneShot("event:/NPC/Minotaur/Minotaur_death");
 }
 
+void NPC_minotaur::Minotaur_dmg() {
+    OneShot("event:/NPC/Minotaur/Minotaur_dmg");
+}
+
 void NPC_minotaur::DescribeMessages(engine::MessageTable& table) {
     CueComponent::DescribeMessages(table);
     table.Add("Minotaur_shoot", &NPC_minotaur::Minotaur_shoot);
     table.Add("Minotaur_melee", &NPC_minotaur::Minotaur_melee);
     table.Add("Minotaur_death", &NPC_minotaur::Minotaur_death);
+    table.Add("Minotaur_dmg", &NPC_minotaur::Minotaur_dmg);
 }

@@ -24,11 +24,16 @@ void NPC_succub::succub_death() {
     OneShot("event:/NPC/Succub/Succub_death");
 }
 
+void NPC_succub::succub_dmg() {
+    OneShot("event:/NPC/Succub/Succub_dmg");
+}
+
 void NPC_succub::DescribeMessages(engine::MessageTable& table) {
     CueComponent::DescribeMessages(table);
     table.Add("succub_fly", &NPC_succub::succub_fly);
     table.Add("succub_shot", &NPC_succub::succub_shot);
     table.Add("succub_death", &NPC_succub::succub_death);
+    table.Add("succub_dmg", &NPC_succub::succub_dmg);
 }
 
 // What it keeps playing goes with its object.

@@ -9,6 +9,8 @@ public:
     void succub_fly();
     void succub_shot();
     void succub_death();
+    // A blow it takes.
+    void succub_dmg();
     void DescribeMessages(engine::MessageTable& table) override;
 
 protected:

@@ -47,6 +47,7 @@ void SettigsControler::OnCreateService() {
                 KeepOneSkin(*changed, ManSkinToggle.Get(), on);
         });
     }
+    if (engine::ui::Toggle* box = reducedMotionToggle.Get()) box->SetIsOnWithoutNotify(Data::reducedMotion);
     if (engine::ui::InputField* field = nameField.Get()) field->characterLimit = PlayerName::kMostCharacters;
     if (GuiPointerListener* button = leaderBoard.Get()) {
         _leaderBoardClick =
@@ -142,6 +143,12 @@ void SettigsControler::SetSkinOptions() {
     ApplySkin();
 }
 
+void SettigsControler::SetReducedMotion(int on) {
+    Data::reducedMotion = on == 1;
+    if (SaveLoadSettings* saves = _saveLoad.Get()) saves->Save();
+    GameTrace::Line("reduced motion ", Data::reducedMotion ? "on" : "off", ", saved");
+}
+
 void SettigsControler::ApplyVolumes() {
     // For an engine audio source outside the VCAs, which a SoundControler keeps at the sound's level.
     EventBus::SetSound(soundOn ? soundPower : 0);
@@ -181,6 +188,7 @@ void SettigsControler::DescribeMessages(engine::MessageTable& table) {
     table.Add("SetAudioOptions", &SettigsControler::SetAudioOptions);
     table.Add("SetSkinUi", &SettigsControler::SetSkinUi);
     table.Add("SetSkinOptions", &SettigsControler::SetSkinOptions);
+    table.Add("SetReducedMotion", &SettigsControler::SetReducedMotion);
 }
 
 void SettigsControler::ApplyScore() {

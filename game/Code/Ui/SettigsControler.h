@@ -32,6 +32,8 @@ public:
     // The skin choice: one of the two, never both. The second is usable only once unlocked.
     engine::Handle<engine::ui::Toggle> ManSkinToggle;
     engine::Handle<engine::ui::Toggle> GirlSkinToggle;
+    // The options screen's reduced motion box: shows Data::reducedMotion from registering on.
+    engine::Handle<engine::ui::Toggle> reducedMotionToggle;
 
     float soundPower = 0;
     float musicPower = 0;
@@ -62,6 +64,9 @@ public:
     // The skin screen's apply button: its boxes into the working copy, Data updated and saved,
     // the skin put on the player.
     void SetSkinOptions();
+    // The reduced motion box's change (1 or 0): no camera shake or jolt and no full-screen flash
+    // while on. Saved at once, as the box has no apply button.
+    void SetReducedMotion(int on);
 
     // The name typed on the name form; it takes at most PlayerName::kMostCharacters characters.
     engine::Handle<engine::ui::InputField> nameField;

@@ -15,5 +15,6 @@ void Data::ResetForTests() {
     jumpBooster = false;
     shield = false;
     autoTarget = false;
+    reducedMotion = reducedMotion_D;
     toldSavingIsOff = false;
 }

@@ -19,6 +19,7 @@ public:
     static inline const bool showTutorial_D = false;
     // The man is the skin worn until another is chosen.
     static inline const bool ManSkinOn_D = true;
+    static inline const bool reducedMotion_D = false;
 
     static inline float soundPower = soundPower_D;
     static inline float musicPower = musicPower_D;
@@ -34,6 +35,8 @@ public:
     static inline bool jumpBooster = false;
     static inline bool shield = false;
     static inline bool autoTarget = false;
+    // The options' reduced motion: no camera shake or jolt and no full-screen flash.
+    static inline bool reducedMotion = reducedMotion_D;
     // Whether the player was told this launch that nothing is saved; a restart does not repeat it.
     static inline bool toldSavingIsOff = false;
 

@@ -21,8 +21,7 @@
 
 namespace {
 
-// The camera's lens in the run and in the shop view.
-constexpr float kRunLens = 4.85f;
+// The camera's lens in the shop view.
 constexpr float kShopLens = 3.0f;
 constexpr float kLaserStop = 4.0f;
 
@@ -194,8 +193,9 @@ void Game::Shoping() {
             camera->lensOrthoSize = kShopLens;
         }
     } else if (camera) {
-        if (PlayerControler* player = _controler.Get()) camera->follow = &player->gameObject();
-        camera->lensOrthoSize = kRunLens;
+        if (engine::GameObject* view = runViewObj.Get()) camera->follow = view;
+        else if (PlayerControler* player = _controler.Get()) camera->follow = &player->gameObject();
+        camera->lensOrthoSize = runLens;
     }
 }
 
@@ -242,6 +242,12 @@ void Game::Tick(int32_t value) {
     boxLong += value;
 }
 
+int32_t Game::PitWidth() const {
+    // The edge, then the gap tiles: a runner held against the forward wall is carried at the
+    // world's speed only, so the gap grows with the speed more slowly than the speed itself.
+    return 1 + static_cast<int32_t>(objectSpeed * pitGapPerSpeed);
+}
+
 void Game::CreateItem() {
     engine::Random& rng = random();
     // 1. Every timer and window advances by one step.
@@ -273,7 +279,7 @@ void Game::CreateItem() {
             Lay(pitLeft);
             pitTimer = 0;
             isEmpty = true;
-            Tick(static_cast<int32_t>(objectSpeed));
+            Tick(PitWidth());
         } else {
             Lay(floor);
             floorTimer = 1;

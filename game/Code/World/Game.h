@@ -33,6 +33,10 @@ public:
     engine::Handle<engine::GameObject> deadMenu;
     engine::Handle<engine::GameObject> shop;
     engine::Handle<engine::GameObject> shopViewObj;
+    // What the camera follows in the run, at `runLens`: the scene's point that keeps the view on
+    // the player (the player itself when unset).
+    engine::Handle<engine::GameObject> runViewObj;
+    float runLens = 4.85f;
     engine::Handle<engine::GameObject> BossPortal;
     engine::Handle<engine::GameObject> BossPortalEndIn;
     engine::Handle<engine::FollowCamera> virtualCamera;
@@ -78,6 +82,9 @@ public:
     float objectSpeedBooster = 0;
     float xpos = 0;
     float worldLong = 44;
+    // Gap tiles of a pit per unit of speed (truncated): a pit is as wide as a runner held against
+    // the street's forward wall, carried at the world's speed, still clears (docs/tuning.md).
+    float pitGapPerSpeed = 0.4f;
     int32_t monsterMultiplaer = 1;
     std::vector<int32_t> poolCount;
 
@@ -135,6 +142,8 @@ public:
     // The level generator: one step lays the next column of the street.
     void CreateItem();
     void Tick(int32_t value);
+    // Steps from a pit's left edge to its right edge at the present speed.
+    int32_t PitWidth() const;
     void CloudCreate();
 
     // Take the first idle object of a pool and place it: at the placing point ahead of the

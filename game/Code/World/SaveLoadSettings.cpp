@@ -101,6 +101,7 @@ void SaveLoadSettings::Load() {
     const bool man = StoredBool(store, "ManSkinOn", false);
     Data::GirlSkinOn = StoredBool(store, "GirlSkinOn", false);
     Data::ManSkinOn = man || !Data::GirlSkinOn;
+    Data::reducedMotion = StoredBool(store, "ReducedMotion", Data::reducedMotion_D);
 }
 
 void SaveLoadSettings::Save() {
@@ -114,6 +115,7 @@ void SaveLoadSettings::Save() {
     store.SetInt("ShowTutorial", Data::showTutorial ? 1 : 0);
     store.SetInt("ManSkinOn", Data::ManSkinOn ? 1 : 0);
     store.SetInt("GirlSkinOn", Data::GirlSkinOn ? 1 : 0);
+    store.SetInt("ReducedMotion", Data::reducedMotion ? 1 : 0);
     // Both lists are kept the same length; a mismatch would be a fault elsewhere, so save only pairs.
     const size_t count = std::min(Data::leaderBoard.size(), Data::leaderName.size());
     for (size_t i = 0; i < count; ++i) {

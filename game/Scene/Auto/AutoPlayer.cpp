@@ -135,15 +135,15 @@ void AutoPlayer::Run(PlayerControler& player) {
         _hands.Stick({0, 0});
         return;
     }
-    // The street comes to the runner: it keeps to the middle of the view, where it sees what
-    // comes in time, and runs on only when the world carries it back or the way out is ahead.
+    // The street comes to the runner: it holds the stick right as a person does and stands
+    // against the forward wall, where the view shows what comes in time.
     const engine::GameObject* portal = game->BossPortal.Get();
     const bool portalOpen = portal && portal->activeInHierarchy();
     const StreetEyes::Sight sight = _eyes.Look(*_physics, feet);
     const engine::Rigidbody* body = player.body.Get();
     const float vy = body ? body->velocity().y : 0.0f;
     const bool grounded = std::fabs(vy) < 0.01f;
-    // Over a pit it runs on, so a jump carries it across a wide one; else back to its place.
+    // Its place is beyond the wall, so it runs on unless it backs off.
     float run = feet.x < kKeepX - 0.5f ? 1.0f : feet.x > kKeepX + 0.5f ? -1.0f : 0.0f;
     // The sword strikes once a second, a minotaur takes two: between blows it backs off as fast
     // as the street comes, out of the enemy's reach, and turns to face it once the sword is
@@ -185,7 +185,10 @@ void AutoPlayer::Run(PlayerControler& player) {
             _droneWait = kDroneEvery;
         }
     }
-    const bool shotToJump = sight.shot && !(swordReady && facingAhead && cut);
+    // A shot with its thrower close behind is cut, not jumped: the jump would come down on the
+    // thrower with the sword out of reach of it.
+    const bool throwerClose = sight.enemyGap < kThrowerClose;
+    const bool shotToJump = sight.shot && !(swordReady && facingAhead && (cut || throwerClose));
     const bool danger = sight.pit || sight.block || sight.fire || shotToJump;
     bool jump = false;
     if (grounded && _jumpWait == 0 && (danger || (sight.coinAbove && !sight.enemyAhead))) {

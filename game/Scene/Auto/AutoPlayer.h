@@ -22,14 +22,18 @@ public:
     static constexpr int kReadScreen = 45;
     static constexpr int kSwordEvery = 20;
     static constexpr int kDroneEvery = 60;
-    // Where on the street the runner keeps (the view runs from 0.5 to 40).
-    static constexpr float kKeepX = 18.0f;
+    // Where on the street the runner keeps: beyond the forward wall (14.2), so it holds the
+    // stick right and runs against the wall, as a person does.
+    static constexpr float kKeepX = 15.0f;
     // The sword's own pause between blows (the player's damage delay) counted as over.
     static constexpr float kSwordReadyIn = 0.05f;
     // Gaps from the feet to an enemy's near side: the sword reaches 1.6, a minotaur's strike 0.7.
     static constexpr float kSwingAt = 2.2f;
     static constexpr float kBackOffWithin = 2.0f;
     static constexpr float kCutAt = 2.0f;
+    // An enemy nearer than this when its shot comes is where a jump over the shot comes down (a
+    // jump lasts 0.85 s, the street comes at up to 8.4 a second).
+    static constexpr float kThrowerClose = 7.5f;
     // Backing off stops this far ahead of the laser.
     static constexpr float kBackOffTo = 7.0f;
 

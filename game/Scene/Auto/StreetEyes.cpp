@@ -16,9 +16,9 @@ constexpr uint32_t kBlocks = Layer(6);
 constexpr uint32_t kEnemies = Layer(7) | Layer(8);
 constexpr uint32_t kShots = Layer(10);
 constexpr uint32_t kItems = Layer(15);
-// How far ahead the runner looks for each, in units: a jump at the world's speed clears a pit
-// when it leaves this close to the edge.
-constexpr float kPitAhead = 1.1f;
+// How far ahead the runner looks for each, in units: a jump at the world's speed (against the
+// forward wall) clears a pit when it leaves this close to the edge, the middle of its window.
+constexpr float kPitAhead = 0.6f;
 // Backing off from an enemy stops short of a pit behind.
 constexpr float kPitBehind = 0.6f;
 constexpr float kBlockAhead = 1.4f;

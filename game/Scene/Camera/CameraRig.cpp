@@ -1,26 +1,39 @@
 #include "Scene/Camera/CameraRig.h"
 
+#include "Code/Camera/CameraFollowPoint.h"
+#include "Code/Units/Player/PlayerControler.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraConfiner.h"
 #include "engine/render/CameraNoise.h"
 #include "engine/render/FollowCamera.h"
 
+std::vector<glm::vec2> CameraRig::StreetRegion() {
+    return {{kStreetLeft, kStreetBottom},
+            {kStreetRight, kStreetBottom},
+            {kStreetRight, kStreetTop},
+            {kStreetLeft, kStreetTop}};
+}
+
 CameraRig::Built CameraRig::Build(engine::Scene& scene, engine::GameObject& player) {
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.SetLocalPosition({10.1f, 2.2f, -10});
+    const glm::vec3 start = player.position();
+    cameraObject.SetLocalPosition({start.x + kFollowOffset.x, start.y + kFollowOffset.y, -10});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.orthographicSize = kRunLens;
     camera.backgroundColor = {0.086f, 0.078f, 0.2f, 1};
 
+    // The followed point keeps the view's height through ordinary jumps ("platform snapping").
+    engine::GameObject& point = scene.CreateObject("Camera Follow Point");
+    point.SetPosition(start);
+    point.AddComponent<CameraFollowPoint>().player = player.GetComponent<PlayerControler>();
+
     engine::GameObject& rig = scene.CreateObject("Virtual Camera");
     auto& follow = rig.AddComponent<engine::FollowCamera>();
-    follow.follow = &player;
+    follow.follow = &point;
     follow.lensOrthoSize = kRunLens;
-    // The player runs in the left part of the view, with the street ahead in sight.
-    follow.followOffset = {2.1f, 2.2f};
+    follow.followOffset = kFollowOffset;
     follow.camera = &camera;
-    // The street: the view stays right of the recycle line's pieces and left of the placing point.
-    rig.AddComponent<engine::CameraConfiner>().SetBoundingShape({{1, -3}, {42.5f, -3}, {42.5f, 9.5f}, {1, 9.5f}});
+    rig.AddComponent<engine::CameraConfiner>().SetBoundingShape(StreetRegion());
     rig.AddComponent<engine::CameraNoise>();
-    return {&cameraObject, &follow};
+    return {&cameraObject, &follow, &point};
 }

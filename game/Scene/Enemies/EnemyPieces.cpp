@@ -6,6 +6,7 @@
 #include "Code/Flags/Foot.h"
 #include "Code/Flags/StrikePoint.h"
 #include "Code/Sound/Minotaur_boolet_destroy.h"
+#include "Code/Sound/NPC_cyborg.h"
 #include "Code/Sound/NPC_minotaur.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateAttack.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateDeath.h"
@@ -87,6 +88,7 @@ engine::Factory EnemyPieces::Cyborg() {
         engine::GameObject& sense = Child(root, "DeathSense");
         sense.SetLayer(kDefaultLayer);
         SceneKit::Trigger(sense, {0.6f, 1.6f}, {0, 0.9f});
+        root.AddComponent<NPC_cyborg>();
         root.AddComponent<CyborgStateIdle>();
         root.AddComponent<CyborgStateRun>();
         root.AddComponent<CyborgStateJump>();

@@ -1,5 +1,7 @@
 #include "Scene/Hud/HudCanvas.h"
 
+#include "Code/Abstractions/AbstractUnit.h"
+#include "Code/Ui/HitPointsDisplay.h"
 #include "Code/Ui/ScoreScript.h"
 #include "Code/World/Game.h"
 #include "engine/render/Sprite.h"
@@ -41,7 +43,7 @@ engine::ui::Text& Label(engine::Scene& scene, engine::GameObject& parent, const 
 
 } // namespace
 
-void HudCanvas::Build(engine::Scene& scene, Game& game) {
+HitPointsDisplay& HudCanvas::Build(engine::Scene& scene, Game& game, AbstractUnit& player) {
     engine::GameObject& canvas = scene.CreateObject("Hud Canvas");
     canvas.AddComponent<engine::ui::Canvas>().sortOrder = 10;
     engine::GameObject& hud = Element(scene, canvas, "Hud", {0, 0}, {0, 0}, {0, 0}, {0, 0});
@@ -52,9 +54,26 @@ void HudCanvas::Build(engine::Scene& scene, Game& game) {
     game.coinCountText = &Label(scene, hud, "CoinCount", {0, 0}, {146, 40}, {320, 84}, {0, 0},
                                 engine::ui::TextAnchor::MiddleLeft);
 
+    // Beside the coins: the hit points, a heart each, the lost ones as empty shells. Right of
+    // the widest balance a run sees and left of the score.
+    engine::GameObject& hearts = Element(scene, hud, "HitPoints", {0, 0}, {360, 42},
+                                         {kHeartStep * (kHearts - 1) + kHeartSize, kHeartSize}, {0, 0});
+    auto& display = hearts.AddComponent<HitPointsDisplay>();
+    display.unit = &player;
+    for (int i = 0; i < kHearts; ++i) {
+        const glm::vec2 at{kHeartStep * static_cast<float>(i), 0};
+        const glm::vec2 size{kHeartSize, kHeartSize};
+        engine::ui::Image& shell =
+            Picture(scene, hearts, "HeartEmpty", {0, 0}, at, size, {0, 0}, "Images/Ui/Hud/HeartEmpty");
+        // Over its shell, as its child: shown while the point is kept.
+        engine::ui::Image& full =
+            Picture(scene, shell.gameObject(), "Heart", {0, 0}, {0, 0}, size, {0, 0}, "Images/Ui/Hud/Heart");
+        display.hearts.push_back(&full);
+    }
+
     // Top middle: the run's score.
     auto& score = Label(scene, hud, "Score", {0.5f, 0}, {0, 40}, {420, 84}, {0.5f, 0}, engine::ui::TextAnchor::MiddleCenter);
     score.SetFontSize(60);
     score.gameObject().AddComponent<ScoreScript>();
-
+    return display;
 }

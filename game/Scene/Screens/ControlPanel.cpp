@@ -16,6 +16,10 @@ namespace {
 
 using engine::ui::RectTransform;
 
+// The buttons, the knob and the stick's ring are seen through a little.
+constexpr float kButtonAlpha = 0.85f;
+constexpr float kRingAlpha = 0.7f;
+
 // Canvas units from the bottom-right or bottom-left corner (y upwards from the bottom edge).
 engine::GameObject& Element(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec2 anchor,
                             glm::vec2 at, glm::vec2 size) {
@@ -40,16 +44,21 @@ CanvasStaticJoystick& ControlPanel::Build(engine::Scene& s, Game& game, engine::
     engine::GameObject& canvas = s.CreateObject("Control Panel");
     canvas.AddComponent<engine::ui::Canvas>().sortOrder = 20;
 
-    // The stick: its area covers the lower left; the knob rests in its middle.
-    engine::GameObject& area = Element(s, canvas, "Stick", {0, 1}, {300, -300}, {560, 520});
+    // Everything but the pause sits in the band along the bottom edge, below kBandTop: the
+    // floor line lies above it on the street and in the arena, so the runner running there is
+    // never behind a control (docs/tuning.md, "The control panel").
+    // The stick: its area covers the band's left end; the knob rests in its middle.
+    engine::GameObject& area = Element(s, canvas, "Stick", {0, 1}, {300, -160}, {560, 300});
     area.AddComponent<engine::ui::Image>().color = {1, 1, 1, 0.0f};
     engine::GameObject& ring = Element(s, area, "StickRing", {0.5f, 0.5f}, {0, 0}, {260, 260});
     auto& ringImage = ring.AddComponent<engine::ui::Image>();
     ringImage.sprite = engine::Sprite::Load(s.engine(), "Images/Ui/Controls/StickRing");
+    ringImage.color = {1, 1, 1, kRingAlpha};
     ringImage.raycastTarget = false;
     engine::GameObject& knob = Element(s, area, "Knob", {0.5f, 0.5f}, {0, 0}, {120, 120});
     auto& knobImage = knob.AddComponent<engine::ui::Image>();
     knobImage.sprite = engine::Sprite::Load(s.engine(), "Images/Ui/Controls/Knob");
+    knobImage.color = {1, 1, 1, kButtonAlpha};
     knobImage.raycastTarget = false;
     auto& stick = area.AddComponent<CanvasStaticJoystick>();
     stick.joystickKnob = knob.GetComponent<RectTransform>();
@@ -57,13 +66,14 @@ CanvasStaticJoystick& ControlPanel::Build(engine::Scene& s, Game& game, engine::
     stick.knobDistance = 1.2f;
     stick.cam = &camera;
 
-    // The buttons, within a thumb's reach of the lower right corner.
+    // The buttons in a row from the lower right corner, the jump under the thumb's rest and the
+    // rarer ones further in; the drone's count and the ultimate's gauge hang below their buttons.
     const glm::vec2 corner{1, 1};
-    auto& jump = Button(s, canvas, "JumpButton", corner, {-150, -150}, 210, "Images/Ui/Controls/Jump");
-    auto& sword = Button(s, canvas, "SwordButton", corner, {-390, -130}, 180, "Images/Ui/Controls/Sword");
-    auto& squat = Button(s, canvas, "SquatButton", corner, {-150, -380}, 160, "Images/Ui/Controls/Squat");
-    auto& dron = Button(s, canvas, "DronButton", corner, {-590, -130}, 150, "Images/Ui/Hud/Dron");
-    auto& ulty = Button(s, canvas, "UltyButton", corner, {-390, -340}, 150, "Images/Ui/Hud/Ulty");
+    auto& jump = Button(s, canvas, "JumpButton", corner, {-140, -150}, 200, "Images/Ui/Controls/Jump");
+    auto& sword = Button(s, canvas, "SwordButton", corner, {-355, -135}, 170, "Images/Ui/Controls/Sword");
+    auto& squat = Button(s, canvas, "SquatButton", corner, {-545, -145}, 140, "Images/Ui/Controls/Squat");
+    auto& ulty = Button(s, canvas, "UltyButton", corner, {-710, -145}, 140, "Images/Ui/Hud/Ulty");
+    auto& dron = Button(s, canvas, "DronButton", corner, {-875, -145}, 140, "Images/Ui/Hud/Dron");
     // The arrows sit above the stick; the stick does the same with a thumb.
     const glm::vec2 left{0, 1};
     auto& leftArrow = Button(s, canvas, "LeftArrow", left, {90, -640}, 110, "Images/Ui/Controls/Left");
@@ -73,6 +83,9 @@ CanvasStaticJoystick& ControlPanel::Build(engine::Scene& s, Game& game, engine::
     // that does nothing.
     for (engine::ui::Image* arrow : {&leftArrow, &rightArrow, &downArrow}) arrow->gameObject().SetActive(false);
     auto& pause = Button(s, canvas, "PauseButton", {1, 0}, {-80, 80}, 100, "Images/Ui/Controls/Pause");
+    // What passes behind a button shows through it (the drone's and the ultimate's tint is the
+    // run controller's: it dims them while they cannot be used).
+    for (engine::ui::Image* button : {&jump, &sword, &squat, &pause}) button->color = {1, 1, 1, kButtonAlpha};
     game.dronImage = &dron;
     game.ultyImage = &ulty;
 

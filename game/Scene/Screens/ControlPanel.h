@@ -13,5 +13,8 @@ class Camera;
 // Keys and gamepads drive the same virtual keys and stick.
 class ControlPanel final {
 public:
+    // Design pixels from the top: the stick and the buttons lie below this line, the floor the
+    // runner runs on above it (the pause button sits in the upper right corner).
+    static constexpr float kBandTop = 760;
     static CanvasStaticJoystick& Build(engine::Scene& scene, Game& game, engine::Camera& camera);
 };

@@ -14,8 +14,12 @@
 
 namespace {
 
-// Half the arena's view: 12.4 units high, 22 wide at 16:9.
-constexpr float kArenaLens = 6.2f;
+// Half the arena's view: 14.4 units high, 25.6 wide at 16:9, so a player arriving by the left
+// wall sees the Necromant waiting by the right one.
+constexpr float kArenaLens = 7.2f;
+// How far below the arena's floor its region reaches: a player on the floor has it at two
+// thirds of the view's height, above the control panel's band, as on the street.
+constexpr float kArenaBelowFloor = 5.0f;
 
 engine::ui::Image& FullScreen(engine::Scene& s, engine::GameObject& canvas, const char* name) {
     engine::GameObject& o = s.CreateObject(name, &canvas);
@@ -51,16 +55,18 @@ EffectsCanvas::Built EffectsCanvas::Build(engine::Scene& s, CameraEffect& effect
 
     effects.virtualCamera = &camera;
     // The street's region is the camera rig's own. The arena's runs from wall to wall, its
-    // floor as low in the view as the street's; the end area's spans its broken street.
+    // floor as high in the view as the street's; the end area's spans its broken street.
     using A = ArenaTuning;
-    effects.baseBorder = Region(1, 42.5f, -3, 9.5f);
-    effects.bossBorder = Region(A::kLeftWallX - A::kWallThickness, A::kRightWallX + A::kWallThickness, A::kFloorY - 2,
-                                A::kFloorY + A::kWallHeight);
-    // The arena is seen wider than the street: the floor, which burns in the final phase, stays
-    // in view below a player on the highest platform.
+    effects.baseBorder = CameraRig::StreetRegion();
+    effects.bossBorder = Region(A::kLeftWallX - A::kWallThickness, A::kRightWallX + A::kWallThickness,
+                                A::kFloorY - kArenaBelowFloor, A::kFloorY + A::kWallHeight);
+    // The arena is seen wider than the street: the Necromant is in view from the arrival on, and
+    // the floor, which burns in the final phase, stays in view below a player on the highest
+    // platform.
     effects.baseLens = CameraRig::kRunLens;
     effects.bossLens = kArenaLens;
     effects.endLens = CameraRig::kRunLens;
-    effects.endBorder = Region(A::kEndLeftX, A::kEndRightX, A::kFloorY - 3, A::kFloorY + 9.5f);
+    effects.endBorder = Region(A::kEndLeftX, A::kEndRightX, A::kFloorY + CameraRig::kStreetBottom,
+                               A::kFloorY + CameraRig::kStreetTop);
     return {&flash};
 }

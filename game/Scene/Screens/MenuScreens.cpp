@@ -1,6 +1,7 @@
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -35,14 +36,18 @@ void Screens::PauseMenu(engine::Scene& s, engine::GameObject& canvas, engine::Ga
 void Screens::OptionsMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
                           Built& out) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "Options");
-    engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Options", {900, 860});
+    engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Options", {900, 1020});
     auto& audio = MenuRow(s, window, services, "Audio", "Images/Ui/Screens/IconSpeaker", "AudioMenuOpen",
-                          -170, ScreenKit::Look::Primary);
-    MenuRow(s, window, services, "Skins", "Images/Ui/Screens/IconSkin", "SkinMenuOpen", -15,
+                          -245, ScreenKit::Look::Primary);
+    MenuRow(s, window, services, "Skins", "Images/Ui/Screens/IconSkin", "SkinMenuOpen", -95,
             ScreenKit::Look::Primary);
+    // No camera shake or jolt and no full-screen flash while ticked; saved as it changes.
+    auto& reducedMotion = ScreenKit::Toggle(s, window, "reducedMotionToggle", "Reduce motion", {0, 45}, 620);
+    ScreenKit::Send(reducedMotion, services, "SetReducedMotion");
+    out.reducedMotionToggle = &reducedMotion;
     out.supportButton = &MenuRow(s, window, services, "Support", "Images/Ui/Screens/IconHeart", "SupportMenuOpen",
-                                 140, ScreenKit::Look::Primary);
-    auto& back = MenuRow(s, window, services, "Back", "Images/Ui/Screens/IconBack", "OptionsBack", 295);
+                                 185, ScreenKit::Look::Primary);
+    auto& back = MenuRow(s, window, services, "Back", "Images/Ui/Screens/IconBack", "OptionsBack", 335);
     ScreenKit::SetBack(screen, back);
     ScreenKit::SetFirst(screen, audio);
     screen.SetActive(false);

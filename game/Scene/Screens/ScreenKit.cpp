@@ -3,6 +3,7 @@
 #include "Code/Ui/ListenerKey.h"
 #include "Code/Ui/ScreenTrace.h"
 
+#include "Code/Sound/UI_sounds.h"
 #include "Code/Ui/GuiPointerListener.h"
 #include "Scene/Screens/BoundMessage.h"
 #include "engine/render/Sprite.h"
@@ -27,7 +28,7 @@ using engine::ui::RectTransform;
 // distort its rounded corners, so other sizes get a plain rectangle.
 constexpr glm::ivec2 kButtonArt[] = {{520, 130}, {800, 130}};
 constexpr glm::ivec2 kWindowArt[] = {{900, 860},   {1300, 820}, {1300, 900}, {1300, 760}, {1760, 1000},
-                                     {1300, 1040}, {1300, 800}, {1000, 640}, {1100, 700}};
+                                     {1300, 1040}, {1300, 800}, {1000, 640}, {1100, 700}, {900, 1020}};
 constexpr int kGrooveArt[] = {560, 700};
 constexpr const char* kArt = "Images/Ui/Screens/";
 
@@ -93,6 +94,36 @@ void Tints(engine::ui::Selectable& control) {
     control.disabledTint = {0.55f, 0.55f, 0.62f, 0.6f};
 }
 
+// Every control the player works clicks, through the one interface cue on its object. Added
+// before any binding of the screens, so the click is asked for ahead of what the press does.
+engine::Handle<UI_sounds> Clicker(engine::Component& control) {
+    engine::GameObject& o = control.gameObject();
+    if (UI_sounds* cue = o.GetComponent<UI_sounds>()) return cue;
+    return &o.AddComponent<UI_sounds>();
+}
+
+void Clicks(engine::ui::Button& button) {
+    button.AddListener([cue = Clicker(button)] {
+        if (UI_sounds* c = cue.Get()) c->UI_click();
+    });
+}
+
+void Clicks(engine::ui::Toggle& toggle) {
+    toggle.onClick.Add([cue = Clicker(toggle)] {
+        if (UI_sounds* c = cue.Get()) c->UI_click();
+    });
+}
+
+// A pointer listener drawn as a button clicks like one, while its key says it can be pressed.
+void Clicks(GuiPointerListener& listener, ListenerKey& key) {
+    listener.OnClick.Add([cue = Clicker(listener), control = engine::Handle<ListenerKey>(key)](
+                             const engine::ui::PointerEventData&) {
+        const ListenerKey* k = control.Get();
+        if (k && !k->interactable()) return;
+        if (UI_sounds* c = cue.Get()) c->UI_click();
+    });
+}
+
 void Record(engine::Component& control, engine::GameObject& target, const char* message) {
     auto& bound = control.gameObject().AddComponent<BoundMessage>();
     bound.target = target;
@@ -139,6 +170,7 @@ engine::ui::Button& ScreenKit::Button(engine::Scene& s, engine::GameObject& pare
     auto& button = face.gameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &face;
     Tints(button);
+    Clicks(button);
     return button;
 }
 
@@ -149,6 +181,7 @@ GuiPointerListener& ScreenKit::Listener(engine::Scene& s, engine::GameObject& pa
     auto& key = face.gameObject().AddComponent<ListenerKey>();
     key.targetGraphic = &face;
     Tints(key);
+    Clicks(listener, key);
     return listener;
 }
 
@@ -171,6 +204,7 @@ engine::ui::Button& ScreenKit::IconButton(engine::Scene& s, engine::GameObject& 
     auto& button = o.AddComponent<engine::ui::Button>();
     button.targetGraphic = &face;
     Tints(button);
+    Clicks(button);
     Picture(s, o, "Icon", iconSprite, {0, -3}, {size * 0.6f, size * 0.6f}).raycastTarget = false;
     return button;
 }
@@ -214,6 +248,7 @@ engine::ui::Toggle& ScreenKit::Toggle(engine::Scene& s, engine::GameObject& pare
     toggle.targetGraphic = &boxImage;
     toggle.graphic = &markImage;
     Tints(toggle);
+    Clicks(toggle);
     return toggle;
 }
 

@@ -15,9 +15,11 @@ class Toggle;
 
 class GuiPointerListener;
 
-// The builders every screen of the interface shares, so the menus, windows and forms look like
-// one game. Positions are canvas units from the parent's centre (y down); sizes are canvas units.
-// Every control is at least kMinControlHeight tall: the screens are worked with a thumb.
+// The builders every screen of the interface shares, so the menus, windows and forms look and
+// sound like one game: every button, button-drawn pointer listener and check box it makes clicks
+// (the interface's one cue, `UI_sounds`, on the control's object) when the player works it.
+// Positions are canvas units from the parent's centre (y down); sizes are canvas units. Every
+// control is at least kMinControlHeight tall: the screens are worked with a thumb.
 class ScreenKit final {
 public:
     ScreenKit() = delete;

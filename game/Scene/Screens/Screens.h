@@ -58,6 +58,8 @@ public:
         engine::ui::Toggle* musicToggle = nullptr;
         engine::ui::Toggle* manSkinToggle = nullptr;
         engine::ui::Toggle* girlSkinToggle = nullptr;
+        // The options' reduced motion box.
+        engine::ui::Toggle* reducedMotionToggle = nullptr;
 
         // The options' button to the support page, which also has the rewarded advertisement loaded.
         engine::ui::Button* supportButton = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Scene/Camera/CameraRig.h"
 #include "engine/core/Core.h"
 
 #include <vector>
@@ -14,10 +15,10 @@ public:
     static std::vector<engine::Handle<engine::GameObject>> Build(engine::Scene& scene);
 
     // Where the shop stands on the start street, and what the camera follows in its view: the
-    // camera keeps its follow offset (2.1, 2.2), so the view is centred on (14, 2.5), the shop
-    // on the left of it and the shop's screen on the right.
+    // camera keeps its follow offset, so the view is centred on (14, 2.5), the shop on the left
+    // of it and the shop's screen on the right.
     static constexpr float kShopX = 11.0f;
-    static constexpr glm::vec3 kShopView{14.0f - 2.1f, 2.5f - 2.2f, 0};
+    static constexpr glm::vec3 kShopView{14.0f - CameraRig::kFollowOffset.x, 2.5f - CameraRig::kFollowOffset.y, 0};
 
     struct Shop {
         // The shop's scenery, hidden until the shop's view shows.

@@ -32,14 +32,17 @@ struct StreetTuning final {
     static constexpr float kItemsY = 0.9f;
     static constexpr float kCloudsY = 6.0f;
 
-    // The start area: the player starts left of the first arch, which stands close so the
-    // run gets going within a few seconds of walking.
+    // The start area: the player starts left of the first arch, which stands at the forward
+    // wall so the run gets going within a few seconds of walking.
     static constexpr float kPlayerStartX = 8.0f;
-    static constexpr float kStartArchX = 17.0f;
+    static constexpr float kStartArchX = 15.0f;
     static constexpr float kLaserStartX = -3.0f;
-    // Where the player's way ends on the street, left and right: the view's edges.
+    // Where the player's way ends on the street, left and right. The left wall is the view's
+    // left edge; the forward wall holds a runner that pushes on at 0.4 of the view's width, with
+    // the street ahead in sight, and past the fast-walk line (13.5), so the world runs faster
+    // while the runner pushes forward.
     static constexpr float kStreetLeftWall = 0.5f;
-    static constexpr float kStreetRightWall = 40.0f;
+    static constexpr float kStreetRightWall = 14.2f;
 
     // Positions of the pools' sizes in Game::poolCount.
     enum PoolIndex : int {

@@ -2,8 +2,10 @@
 target_sources(engine_tests PRIVATE
   engine/core/CurrentEngineTest.cpp
   engine/core/DestructionTest.cpp
+  engine/core/FileLimitTest.cpp
   engine/core/HandleAndRotationTest.cpp
   engine/core/LifecycleTest.cpp
+  engine/core/OutputFileTest.cpp
   engine/core/RoutineTest.cpp
   engine/core/SceneQueriesTest.cpp
 )

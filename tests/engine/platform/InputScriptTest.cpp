@@ -104,6 +104,24 @@ TEST(InputScript, ReportsEachBadLineWithItsNumberAndSkipsIt) {
     EXPECT_TRUE(log.Contains("Input script bug.txt line 7: unknown key \"NoSuchKey\"; the line is skipped"));
 }
 
+// A damaged script of 50 MB wrote 2.5 million warnings, 366 MB of log: now the first ten bad
+// lines are named and one more line counts the rest; every one is still skipped and kept.
+TEST(InputScript, ManyBadLinesNameTheFirstTenAndCountTheRest) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "bad line\n";
+    text += "7 key down Space\n";
+    engine::LogCapture log;
+    InputScript script = InputScript::Parse(text, "damaged.txt");
+    EXPECT_EQ(log.WarningCount(), 11);
+    EXPECT_TRUE(log.Contains("Input script damaged.txt line 10: "));
+    EXPECT_FALSE(log.Contains("Input script damaged.txt line 11: "));
+    EXPECT_TRUE(log.Contains("Input script damaged.txt: 99990 more lines cannot be read; they are skipped without a "
+                             "warning each"));
+    EXPECT_EQ(script.problems().size(), 100000u);
+    ASSERT_EQ(script.entries().size(), 1u);
+    EXPECT_EQ(script.entries()[0].line, 100001);
+}
+
 TEST(InputScript, ANoteAfterALineIsLeftOutAndAHashInsideAWordIsKept) {
     struct Case {
         const char* line;

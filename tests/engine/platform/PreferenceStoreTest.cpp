@@ -329,7 +329,7 @@ TEST_F(Preferences, AnythingButAPreferenceFileOfThisGameIsLeftAloneAndNothingIsS
              WriteFile(p, "{\"format\": \"preferences\", ");
              fs::resize_file(p, engine::PreferenceFile::kMostBytes + 1); // sparse: no disk is filled
          },
-         "is larger than any preference file"},
+         "more than the limit of 1 MiB, larger than any preference file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

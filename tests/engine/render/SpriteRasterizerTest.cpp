@@ -11,6 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "render/SdlRenderBackend.h"
+#include "support/SdlAllocations.h"
+
+#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <thread>
 
 using namespace engine;
@@ -59,55 +64,7 @@ TEST_F(SpriteRasterizerTest, AnEditedPictureIsNeverServedFromTheCache) {
     EXPECT_EQ(third.decoded(), 0u);
 }
 
-TEST_F(SpriteRasterizerTest, ADamagedEntryIsIgnoredAndMadeAgain) {
-    struct Case {
-        const char* name;
-        std::function<void(const std::string&)> damage;
-    };
-    const Case cases[] = {
-        {"cut short", [](const std::string& f) { std::filesystem::resize_file(f, 100); }},
-        {"a pixel changed",
-         [](const std::string& f) {
-             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
-             io.seekp(-5, std::ios::end);
-             io.put('\x7f');
-         }},
-        {"empty", [](const std::string& f) { std::ofstream(f, std::ios::trunc); }},
-    };
-    auto picture = Picture("Pic", "#ff0000");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SpriteRasterizer maker(0);
-        maker.SetCacheFolder(CacheFolder());
-        const SpriteRasterizer::Pixels good = maker.Make(*picture, {40, 20});
-        std::ifstream in(picture->file(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string entry = maker.cache()->EntryPath(RasterCache::Hash(bytes), {40, 20});
-        ASSERT_TRUE(std::filesystem::exists(entry));
-        c.damage(entry);
-        SpriteRasterizer reader(0);
-        reader.SetCacheFolder(CacheFolder());
-        EXPECT_EQ(reader.Make(*picture, {40, 20}).rgba, good.rgba);
-        EXPECT_EQ(reader.fromCache(), 0u);
-        EXPECT_EQ(reader.decoded(), 1u);
-        // Written again whole.
-        SpriteRasterizer after(0);
-        after.SetCacheFolder(CacheFolder());
-        after.Make(*picture, {40, 20});
-        EXPECT_EQ(after.fromCache(), 1u);
-    }
-}
-
-TEST_F(SpriteRasterizerTest, ACacheFolderThatCannotBeWrittenMeansNoCachingAndOneWarning) {
-    std::ofstream(files.PathOf("blocker")) << "a file where the folder would be";
-    auto picture = Picture("Pic", "#ff0000");
-    SpriteRasterizer maker(0);
-    maker.SetCacheFolder(files.PathOf("blocker/cache"));
-    for (int size = 10; size < 14; ++size)
-        EXPECT_FALSE(maker.Make(*picture, {size * 2, size}).rgba.empty());
-    EXPECT_EQ(maker.TakeMessages().size(), 1u);
-    EXPECT_FALSE(maker.cache()->enabled());
-}
+// Damaged entries and folders that cannot be written: RasterCacheTest.cpp.
 
 TEST_F(SpriteRasterizerTest, EveryPictureTheSceneCanDrawIsReadyBeforeItsFirstDraw) {
     // Pictures were rasterised inside the frame that first drew them, so a template
@@ -196,4 +153,74 @@ TEST_F(SpriteRasterizerTest, APictureTheSceneCanStillDrawIsNotLetGoWhileUnused) 
     pooled->SetActive(true);
     engine.StepFrames(2, 1.0 / 60);
     EXPECT_EQ(render.rasterizer().decoded() + render.rasterizer().waits(), made);
+}
+
+namespace {
+
+// A PNG's IHDR chunk is guarded by a CRC-32 over its type and data; the decoder checks it.
+uint32_t Crc32(const unsigned char* bytes, size_t count) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < count; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// The PNG as written, now saying it is `side` pixels a side: a header the decoder takes.
+std::string Declaring(std::string png, uint32_t side) {
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            png[at + static_cast<size_t>(i)] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+    };
+    put(16, side);
+    put(20, side);
+    put(29, Crc32(reinterpret_cast<const unsigned char*>(png.data()) + 12, 17));
+    return png;
+}
+
+} // namespace
+
+TEST_F(SpriteRasterizerTest, APictureThatNowDeclaresMorePixelsThanTheBoundIsNotDecoded) {
+    // The size was checked when the sprite loaded; the file read again to be drawn went to the
+    // decoder unchecked, which asked for a surface of 100000 x 100000 pixels (40 GB).
+    const std::string file = files.PathOf("Resources/Pics/Swapped.png");
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(small);
+    ASSERT_EQ(IMG_SavePNG(small, file.c_str()), 0);
+    SDL_FreeSurface(small);
+    auto sprite = SpriteLibrary::LoadFile(file, "Pics/Swapped");
+    ASSERT_TRUE(sprite);
+    std::string png;
+    {
+        std::ifstream in(file, std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << Declaring(png, 100000);
+
+    struct Case {
+        const char* what;
+        std::function<std::string()> draw; // what it said went wrong
+    };
+    const Case cases[] = {
+        {"rasterised ahead", [&] { return SpriteRasterizer(0).Make(*sprite->image(), {4, 4}).error; }},
+        {"loaded by a back-end", [&] {
+             LogCapture log;
+             glm::ivec2 made{0, 0};
+             auto backend = SdlRenderBackend::Offscreen(32, 32);
+             return backend->LoadImage(file, false, 4, 4, made) == 0 && log.WarningCount() == 1
+                        ? log.lines().back().text
+                        : std::string();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::SdlAllocations sdl;
+        const std::string said = c.draw();
+        EXPECT_LT(sdl.largest(), size_t{1} << 20);
+        EXPECT_NE(said.find(file), std::string::npos) << said;
+        EXPECT_NE(said.find("100000 x 100000 pixels, more than 8192 a side"), std::string::npos) << said;
+    }
 }

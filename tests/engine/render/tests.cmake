@@ -5,7 +5,9 @@ target_sources(engine_tests PRIVATE
   engine/render/LetterboxTest.cpp
   engine/render/OpaqueDrawTest.cpp
   engine/render/PictureHeaderTest.cpp
+  engine/render/RasterCacheTest.cpp
   engine/render/RendererChoiceTest.cpp
+  engine/render/ScaledDrawTest.cpp
   engine/render/ScreenshotTest.cpp
   engine/render/SpriteLibraryTest.cpp
   engine/render/SpritePictureTest.cpp

@@ -52,7 +52,7 @@ TEST(ScriptedControls, ATapByNamePressesTheControlAtItsCentreWhereverTheLayoutPu
     EXPECT_EQ(moved.log, (Log{"Go down 0", "Go up 0", "Go click 0"}));
 }
 
-TEST(ScriptedControls, APathOrAQuotedNameTellsControlsApart) {
+TEST(ScriptedControls, APathAQuotedNameOrAnOffsetSaysWhereThePressLands) {
     struct Case {
         const char* line;
         Log expect;
@@ -65,27 +65,13 @@ TEST(ScriptedControls, APathOrAQuotedNameTellsControlsApart) {
         {"1 pointer tap -1 @\"Show me how\"\n", {"Show me how down -1", "Show me how up -1", "Show me how click -1"}},
         {"1 pointer tap -1 @\"Show me how\" -90 0\n", {"Show me how down -1", "Show me how up -1", "Show me how click -1"}},
         {"1 pointer tap -1 @Right/Twin\n", {}},
-    };
-    for (const Case& c : cases) {
-        engine::LogCapture capture;
-        Panel t;
-        t.Play(c.line);
-        EXPECT_EQ(t.log, c.expect) << c.line;
-    }
-}
-
-TEST(ScriptedControls, AnOffsetMovesThePressFromTheCentre) {
-    struct Case {
-        const char* line;
-        Log expect;
-    };
-    const Case cases[] = {
         {"1 pointer down 2 @Go 90 40\n2 pointer up 2 @Go 90 40\n", {"Go down 2", "Go up 2", "Go click 2"}},
         // Off its right edge: the press misses it.
         {"1 pointer tap 2 @Go 110 0\n", {}},
         {"1 pointer down 3 @Go\n2 pointer drag 3 @Go 500 0\n3 pointer up 3 @Go 500 0\n", {"Go down 3", "Go drag 3", "Go up 3"}},
     };
     for (const Case& c : cases) {
+        engine::LogCapture capture;
         Panel t;
         t.Play(c.line);
         EXPECT_EQ(t.log, c.expect) << c.line;

@@ -193,6 +193,29 @@ TEST(Toggle, ABoxThatIsNotUsableCannotBeFlippedByThePointer) {
     EXPECT_TRUE(w.toggle->isOn());
 }
 
+// The player's presses are told apart from code's changes: what a press sounds like hangs on
+// onClick, which code setting the box never raises, nor a press on a box that is not usable.
+TEST(Toggle, OnlyThePlayersPressesRaiseItsClick) {
+    Widgets w;
+    int clicks = 0;
+    bool onAtTheClick = true;
+    w.toggle->onClick.Add([&] {
+        ++clicks;
+        onAtTheClick = w.toggle->isOn();
+    });
+    w.world.Tap(0, {30, 330});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(onAtTheClick) << "raised before the flip";
+    w.toggle->OnNavigationPress();  // Return or a pad's A on the focused box
+    EXPECT_EQ(clicks, 2);
+    w.toggle->SetIsOn(true);
+    w.toggle->SetIsOnWithoutNotify(false);
+    w.toggle->SetInteractable(false);
+    w.world.Tap(0, {30, 330});
+    w.toggle->OnNavigationPress();
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST(InputField, TypesCyrillicWithinItsCharacterLimit) {
     Widgets w;
     w.field->characterLimit = 8;

@@ -13,6 +13,7 @@
 #include "Code/Utilits/EventBus.h"
 #include "Code/World/Data.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 
@@ -102,6 +103,7 @@ TEST_F(DisplacerTest, EachSituationLeadsToItsNextState) {
              d.ChangeState<DisplacerHurtState>();
              Frames(30);
              d.Hit(1, DeathType::sword);
+             EXPECT_LT(d.spriteRenderer->color.y, 1.0f) << "the blow that counts tints it hot";
          },
          "DisplacerAttackStartState",
          [](DisplacerController& d) {
@@ -162,6 +164,8 @@ TEST_F(DisplacerTest, ABlowOutsideItsExposedStandChangesNothing) {
         for (DeathType kind : {DeathType::sword, DeathType::dron, DeathType::ulty, DeathType::Laser})
             displacer->Hit(5, kind);
         EXPECT_EQ(displacer->hp, displacer->maxHp);
+        EXPECT_EQ(displacer->spriteRenderer->color, glm::vec4(1, 1, 1, 1))
+            << "no tint for a blow that does not count";
         EXPECT_EQ(State(), row.state);
         EXPECT_EQ(displacer->gameObject().eulerAngles().y, facing);
     }

@@ -1,6 +1,6 @@
-// The Necromant's fight as a whole: its wake-up, the blows it takes or ignores, its summons,
-// its death, the final phase run for minutes against a player who only dodges, and scene data
-// it lacks.
+// The Necromant's fight as a whole: its wake-up, the blows it takes or ignores, its summons
+// (also with its back to a wall), its death, the final phase run for minutes against a player
+// who only dodges, and scene data it lacks.
 #include "game/Arena/NecromantFixture.h"
 
 #include "Code/Units/Necromant/Behaviour/DeathState.h"
@@ -12,9 +12,13 @@
 #include "Code/Units/Necromant/Behaviour/PhaseTwoActionThird.h"
 #include "Code/Units/Necromant/Behaviour/RunState.h"
 #include "Code/Units/Necromant/Behaviour/SpawnSkeletonsState.h"
+#include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
+#include "Scene/Arena/SkeletonTuning.h"
 #include "Code/Utilits/EventBus.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -87,6 +91,7 @@ TEST_F(NecromantFightTest, BlowsCountAsThePhaseSays) {
         necromant->Hit(1, DeathType::dron);
         EXPECT_EQ(necromant->hp, b.taken ? hp - 1 : hp);
         EXPECT_EQ(State() == "HitState", b.taken);
+        EXPECT_EQ(necromant->spriteRenderer->color.y < 1.0f, b.taken) << "a blow that counts tints it hot";
         EXPECT_EQ(necromant->PhaseOneIteration, b.iterationAfter);
         EXPECT_EQ(log.Contains("PhaseOneIteration: 2"), b.iterationAfter == 2);
     }
@@ -170,7 +175,102 @@ TEST_F(NecromantFightTest, SummonsTwoThenFourGoingEachWayInTurn) {
     EXPECT_EQ(perCycle[2], 4);
     for (size_t i = 1; i < clockwise.size(); ++i)
         EXPECT_NE(clockwise[i], clockwise[i - 1]) << "summon " << i;
+    // One line a summon, untraced too.
+    EXPECT_EQ(log.Count("Spawn skeleton"), necromant->summoned());
 }
+
+// Where the Necromant summons one skeleton each way: pressed into a corner with its back to a
+// wall (where a blow or the burning floor pushes it, under the wall's console), a little way
+// off it, or in the open.
+struct SummonPlace {
+    const char* name;
+    // The wall at its back, and its gap to the wall's face; no wall: at the arena's centre.
+    enum class Wall { None, Left, Right } wall;
+    float gap;
+};
+
+void PrintTo(const SummonPlace& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class SummonPlaceTest : public NecromantFixture, public ::testing::WithParamInterface<SummonPlace> {};
+
+// The skeleton made facing the wall stands clear of it, not in its bulk (whence the physics
+// would push it out through the wall's far face, out of the arena); one made with room is made
+// at the summoning point. Both then run round the arena by their waypoints, never out of it.
+TEST_P(SummonPlaceTest, BothSummonsStandInTheArenaAndStayThere) {
+    using W = SummonPlace::Wall;
+    const SummonPlace& p = GetParam();
+    BuildArena({.realSummons = true});
+    PlacePlayer(C);
+    const float half = NecromantPrefab::kBodySize.x / 2;
+    const float x = p.wall == W::Left    ? T::kLeftWallX + half + p.gap
+                    : p.wall == W::Right ? T::kRightWallX - half - p.gap
+                                         : C;
+    // Its back to the wall, facing into the arena: the first summon goes inward, the second
+    // (after it turns about) towards the wall.
+    Place(x, p.wall == W::Right);
+    Frames(1);
+    necromant->activePhase = 3;
+    necromant->SpawnCount = 2;
+    necromant->ChangeState<SpawnSkeletonsState>();
+    const float skeletonHalf = SkeletonTuning::kNecroWidth / 2;
+    std::vector<engine::Handle<NecroSkeletonController>> made;
+    // How far along the arena each has run.
+    std::vector<float> leftmost, rightmost;
+    for (int frame = 0; frame < 60 * 25; ++frame) {
+        Frames(1);
+        // The two made, it waits: the watch is theirs.
+        if (necromant->summoned() == 2 && State() != "IdleState") necromant->ChangeState<IdleState>();
+        std::vector<NecroSkeletonController*> all;
+        engine.scene().FindAllOfType(all);
+        for (NecroSkeletonController* s : all) {
+            const bool known = std::any_of(made.begin(), made.end(), [s](const auto& h) { return h.Get() == s; });
+            if (known) continue;
+            made.emplace_back(s);
+            leftmost.push_back(s->gameObject().position().x);
+            rightmost.push_back(s->gameObject().position().x);
+            // Where it was made, the frame it was made.
+            const glm::vec3 at = s->gameObject().position();
+            const float facing = s->gameObject().right().x;
+            const float point = necromantObject->position().x + facing * NecromantPrefab::kSummonAt.x;
+            EXPECT_GE(at.x - skeletonHalf, T::kLeftWallX - 0.01f) << "summon " << made.size();
+            EXPECT_LE(at.x + skeletonHalf, T::kRightWallX + 0.01f) << "summon " << made.size();
+            // Made at the summoning point wherever it has room there.
+            if (p.wall == W::None) {
+                EXPECT_NEAR(at.x, point, 0.15f) << "summon " << made.size();
+            }
+        }
+        for (size_t i = 0; i < made.size(); ++i) {
+            ASSERT_TRUE(made[i]) << "summon " << i + 1 << " lost at frame " << frame;
+            const glm::vec3 at = made[i]->gameObject().position();
+            ASSERT_GT(at.x, T::kLeftWallX - 0.05f) << "summon " << i + 1 << " at frame " << frame;
+            ASSERT_LT(at.x, T::kRightWallX + 0.05f) << "summon " << i + 1 << " at frame " << frame;
+            ASSERT_GT(at.y, T::kFloorY - 0.3f) << "summon " << i + 1 << " at frame " << frame;
+            leftmost[i] = std::min(leftmost[i], at.x);
+            rightmost[i] = std::max(rightmost[i], at.x);
+        }
+    }
+    ASSERT_EQ(made.size(), 2u);
+    // Neither is caught by the wall: each runs from wall to wall.
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_LT(leftmost[i], T::kLeftWallX + 2) << "summon " << i + 1;
+        EXPECT_GT(rightmost[i], T::kRightWallX - 2) << "summon " << i + 1;
+    }
+    // One each way round.
+    EXPECT_NE(made[0]->Clockwise, made[1]->Clockwise);
+}
+
+const SummonPlace kSummonPlaces[] = {
+    {"PressedIntoTheRightCorner", SummonPlace::Wall::Right, 0.0f},
+    {"JustOffTheRightWall", SummonPlace::Wall::Right, 0.4f},
+    {"PressedIntoTheLeftCorner", SummonPlace::Wall::Left, 0.0f},
+    {"JustOffTheLeftWall", SummonPlace::Wall::Left, 0.4f},
+    {"InTheOpen", SummonPlace::Wall::None, 0.0f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, SummonPlaceTest, ::testing::ValuesIn(kSummonPlaces),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NecromantFightTest, TheBonesBreakOnceAndTheFloorTurnsHarmfulOnce) {
     BuildArena();

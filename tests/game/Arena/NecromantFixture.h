@@ -1,6 +1,7 @@
 #pragma once
 // The arena's solid furniture, the real player and the real Necromant, with the services they
-// need; the Necromant summons a small stand-in of the summoned skeleton.
+// need; the Necromant summons a small stand-in of the summoned skeleton, or the real one with
+// the arena's waypoints.
 #include "game/World/StreetFixture.h"
 
 #include "Code/Units/Necromant/NecromantControler.h"
@@ -8,6 +9,8 @@
 #include "Interfaces/Summoned.h"
 #include "Scene/Arena/ArenaGeometry.h"
 #include "Scene/Arena/ArenaTuning.h"
+#include "Scene/Arena/ArenaWaypoints.h"
+#include "Scene/Arena/NecroSkeletonPrefab.h"
 #include "Scene/Arena/NecromantPrefab.h"
 #include "Scene/Player/PlayerPrefab.h"
 #include "engine/anim/AnimationSystem.h"
@@ -49,6 +52,8 @@ struct Options {
     bool summonTemplate = true;
     bool skullPool = true;
     bool boneProtection = true;
+    // The game's own summoned skeleton, steered round by the arena's waypoints.
+    bool realSummons = false;
 };
 
 class NecromantFixture : public streettest::StreetFixture {
@@ -80,7 +85,10 @@ public:
                 if (!options.skullPool) skulls->name = "NoSkulls";
             }
             engine::Handle<engine::GameObject> summon;
-            if (options.summonTemplate) {
+            if (options.summonTemplate && options.realSummons) {
+                summon = &NecroSkeletonPrefab::Template(s);
+                ArenaWaypoints::Build(s);
+            } else if (options.summonTemplate) {
                 summon = &s.CreateTemplate("StandInSkeleton", [](engine::GameObject& root) {
                     root.SetLayer(7);
                     root.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 1.6f}, glm::vec2{0, 0.8f});

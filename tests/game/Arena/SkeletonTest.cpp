@@ -11,6 +11,7 @@
 #include "Code/Units/Skeleton/Behaviour/SkeletonRunState.h"
 #include "Code/Units/Skeleton/SkeletonController.h"
 #include "Scene/Arena/SkeletonPrefab.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
 
@@ -88,9 +89,13 @@ TEST_F(SkeletonTest, ABlowCountsOnlyInTheStanceAndFromBehind) {
         PutTarget(row.playerDx);
         row.into(*skeleton);
         log.Clear();
+        engine::SpriteRenderer* sprite = skeleton->spriteRenderer.Get();
+        ASSERT_TRUE(sprite);
+        sprite->color = {1, 1, 1, 1};
         skeleton->Hit(1, DeathType::sword);
         EXPECT_EQ(StateOf(*skeleton), row.state);
         EXPECT_FLOAT_EQ(3 - skeleton->hp, row.hpLost);
+        EXPECT_EQ(sprite->color.y < 1.0f, row.hpLost > 0) << "only a blow that counts tints it hot";
         EXPECT_EQ(log.Count("Hit forward") + log.Count("Hit backward"), *row.line ? 1 : 0);
         if (*row.line) {
             EXPECT_TRUE(log.Contains(row.line));

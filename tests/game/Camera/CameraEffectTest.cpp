@@ -1,9 +1,11 @@
-// The camera's effects: the ultimate's shake through the noise stage, and the region a
-// portal leads to, switched behind the fade.
+// The camera's effects: the ultimate's shake through the noise stage, the jolt of a blow on
+// the player, what reduced motion holds back, and the region a portal leads to, switched
+// behind the fade.
 #include "game/GameFixture.h"
 
 #include "Code/Camera/CameraEffect.h"
 #include "Code/Ui/FadeScreen.h"
+#include "Code/World/Data.h"
 #include "engine/render/CameraConfiner.h"
 #include "engine/render/CameraNoise.h"
 #include "engine/render/FollowCamera.h"
@@ -140,6 +142,70 @@ TEST_F(CameraEffects, AShakeWithoutACameraStillEnds) {
     engine.StepFrames(9, 0.04);
     EXPECT_EQ(caller->ended, 1);
     EXPECT_EQ(effect->shakes, 1);
+}
+
+// A blow on the player jolts the view: smaller and shorter than the ultimate's shake, counted in
+// real time, started again by the next blow. Nothing jolted the view before: a blow showed on
+// the camera not at all.
+TEST_F(CameraEffects, AJoltHoldsItsSmallerGainsForItsDurationThenDropsTheAmplitude) {
+    Build(true, false);
+    engine.time().SetTimeScale(0); // a killing blow stands the run still; the jolt still runs out
+    EXPECT_LT(effect->joltAmplitude, effect->shakeAmplitude);
+    EXPECT_LT(effect->joltDuration, effect->shakeDuration);
+    effect->Jolt();
+    EXPECT_EQ(effect->jolts, 1);
+    // 0.18 s in frames of 0.04 s: 0.02 s left after the fourth.
+    for (int frame = 1; frame <= 4; ++frame) {
+        engine.StepFrames(1, 0.04);
+        EXPECT_EQ(noise->amplitudeGain, effect->joltAmplitude) << "frame " << frame;
+        EXPECT_EQ(noise->frequencyGain, effect->joltFrequency) << "frame " << frame;
+    }
+    engine.StepFrames(1, 0.04);
+    EXPECT_EQ(noise->amplitudeGain, 0.0f);
+    EXPECT_EQ(effect->joltTimeLeft(), 0.0f);
+    effect->Jolt();
+    engine.StepFrames(3, 0.04);
+    effect->Jolt(); // a second blow starts it again
+    engine.StepFrames(4, 0.04);
+    EXPECT_EQ(noise->amplitudeGain, effect->joltAmplitude);
+    engine.StepFrames(1, 0.04);
+    EXPECT_EQ(noise->amplitudeGain, 0.0f);
+    EXPECT_EQ(effect->jolts, 3);
+}
+
+TEST_F(CameraEffects, TheUltimatesShakeKeepsTheNoiseWhileAJoltRunsUnderIt) {
+    Build(true, false);
+    caller->Run(*effect);
+    engine.StepFrames(1, 0.04);
+    effect->Jolt();
+    for (int frame = 1; frame <= 4; ++frame) {
+        engine.StepFrames(1, 0.04);
+        EXPECT_EQ(noise->amplitudeGain, effect->shakeAmplitude) << "frame " << frame;
+    }
+    // The shake (0.3 s) outlasts the jolt (0.18 s), and the view is still when both are over.
+    engine.StepFrames(4, 0.04);
+    EXPECT_EQ(noise->amplitudeGain, 0.0f);
+    EXPECT_EQ(caller->ended, 1);
+}
+
+// Reduced motion (the options' box) holds back every movement of the view: the ultimate's shake
+// and a blow's jolt leave the noise still, and neither is counted.
+TEST_F(CameraEffects, WithReducedMotionNeitherTheShakeNorTheJoltMovesTheView) {
+    Build(true, false);
+    Data::reducedMotion = true;
+    caller->Run(*effect);
+    effect->Jolt();
+    for (int frame = 1; frame <= 10; ++frame) {
+        engine.StepFrames(1, 0.04);
+        EXPECT_EQ(noise->amplitudeGain, 0.0f) << "frame " << frame;
+    }
+    EXPECT_EQ(caller->ended, 1) << "the shake's routine ends at once";
+    EXPECT_EQ(effect->shakes, 0);
+    EXPECT_EQ(effect->jolts, 0);
+    Data::reducedMotion = false;
+    effect->Jolt();
+    engine.StepFrames(1, 0.04);
+    EXPECT_EQ(noise->amplitudeGain, effect->joltAmplitude);
 }
 
 TEST_F(CameraEffects, APortalSwitchesTheRegionBehindTheFade) {

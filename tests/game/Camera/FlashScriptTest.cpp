@@ -2,6 +2,7 @@
 #include "game/GameFixture.h"
 
 #include "Code/Camera/FlashScript.h"
+#include "Code/World/Data.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -89,6 +90,23 @@ TEST_F(Flash, AFlashAskedForWhileOneFallsRisesAgainAndClearsOnce) {
     EXPECT_TRUE(flash->resting());
     EXPECT_EQ(image->color, glm::vec4(0, 0, 0, 0));
     EXPECT_EQ(flash->flashes, 2);
+}
+
+// With reduced motion (the options' box) the ultimate's full-screen flash does not show at all.
+TEST_F(Flash, WithReducedMotionTheScreenDoesNotFlash) {
+    Build();
+    Data::reducedMotion = true;
+    flash->GetFlash();
+    for (int frame = 1; frame <= 30; ++frame) {
+        engine.StepFrames(1, 1.0 / 60.0);
+        EXPECT_EQ(image->color, glm::vec4(0, 0, 0, 0)) << "frame " << frame;
+    }
+    EXPECT_TRUE(flash->resting());
+    EXPECT_EQ(flash->flashes, 0);
+    Data::reducedMotion = false;
+    flash->GetFlash();
+    engine.StepFrames(1, 1.0 / 60.0);
+    EXPECT_GT(image->color.w, 0.0f);
 }
 
 TEST_F(Flash, WithoutAnImageItCountsAndTraces) {

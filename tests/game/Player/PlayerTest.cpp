@@ -199,8 +199,8 @@ TEST_F(Player, BehindTheBossPortalNeitherTheFastWalkNorAnArchSetsTheStreetGoing)
     EXPECT_EQ(wakes, 0);
 }
 
-// The feel: running, the widest pit of the top speed (six gap tiles at speed 7.4) is cleared
-// by a jump made at its edge.
+// The feel: running free at the top speed, a jump made at the edge carries over six gap tiles
+// (12 units), three times the pits the street lays there (PitClearing tests those from the wall).
 TEST_F(Player, ARunningJumpClearsTheWidestPitAtTopSpeed) {
     CanvasStaticJoystick* stick = nullptr;
     const std::vector<float> gaps = {20, 22, 24, 26, 28, 30};

@@ -8,11 +8,13 @@
 #include "Code/Sound/NPC_Displacer.h"
 #include "Code/Sound/NPC_NECROMANT.h"
 #include "Code/Sound/NPC_SkeletNecromant.h"
+#include "Code/Sound/NPC_cyborg.h"
 #include "Code/Sound/NPC_Skeleton.h"
 #include "Code/Sound/NPC_minotaur.h"
 #include "Code/Sound/NPC_succub.h"
 #include "Code/Sound/PC.h"
 #include "Code/Sound/Skull_breath.h"
+#include "Code/Sound/UI_sounds.h"
 #include "Code/Units/Player/PlayerControler.h"
 
 #include <functional>
@@ -47,6 +49,8 @@ protected:
                 {"Collectables_sounds", [](engine::GameObject& o) { o.AddComponent<Collectables_sounds>(); }},
                 {"NPC_succub", [](engine::GameObject& o) { o.AddComponent<NPC_succub>(); }},
                 {"NPC_minotaur", [](engine::GameObject& o) { o.AddComponent<NPC_minotaur>(); }},
+                {"NPC_cyborg", [](engine::GameObject& o) { o.AddComponent<NPC_cyborg>(); }},
+                {"UI_sounds", [](engine::GameObject& o) { o.AddComponent<UI_sounds>(); }},
                 {"Minotaur_boolet_destroy", [](engine::GameObject& o) { o.AddComponent<Minotaur_boolet_destroy>(); }},
                 {"NPC_Skeleton", [](engine::GameObject& o) { o.AddComponent<NPC_Skeleton>(); }},
                 {"NPC_SkeletNecromant", [](engine::GameObject& o) { o.AddComponent<NPC_SkeletNecromant>(); }},
@@ -87,11 +91,14 @@ TEST_F(Cues, EachCueAsksForItsEventAsItsKindSays) {
         {"Collectables_sounds", {"Collectables_scroll"}, One("event:/UI/Collectables/Scroll")},
         {"NPC_succub", {"succub_fly"}, Attached(npc + "Succub/Succub_fly")},
         {"NPC_succub", {"succub_shot"}, One(npc + "Succub/Succub_shot")},
+        {"NPC_succub", {"succub_dmg"}, One(npc + "Succub/Succub_dmg")},
         {"NPC_succub", {"succub_fly", "succub_death"},
          Then(Attached(npc + "Succub/Succub_fly"), Then({"stop immediate"}, One(npc + "Succub/Succub_death")))},
         {"NPC_minotaur", {"Minotaur_shoot"}, Attached(npc + "Minotaur/Minotaur_Shot")},
         {"NPC_minotaur", {"Minotaur_melee"}, One(npc + "Minotaur/Minotaur_melee")},
         {"NPC_minotaur", {"Minotaur_death"}, One(npc + "Minotaur/Minotaur_death")},
+        {"NPC_minotaur", {"Minotaur_dmg"}, One(npc + "Minotaur/Minotaur_dmg")},
+        {"NPC_cyborg", {"Cyborg_dmg"}, One(npc + "Cyborg/Cyborg_dmg")},
         {"Minotaur_boolet_destroy", {"Boolet_tail"}, Attached(npc + "Minotaur/Shot_tail")},
         {"Minotaur_boolet_destroy", {"Boolet_destroy"}, {"bus bus:/Tail of SHOT fade"}},
         {"NPC_Skeleton", {"NPC_Skeletonborn"}, One(npc + "Skeleton/Skeleton_born")},
@@ -103,6 +110,7 @@ TEST_F(Cues, EachCueAsksForItsEventAsItsKindSays) {
         {"NPC_SkeletNecromant", {"NPC_SkeletonBigmeleeattack"}, One(npc + "NecroSkeleton/AttackBig")},
         {"NPC_SkeletNecromant", {"NPC_SkeletonSmallmeleeattack"}, One(npc + "NecroSkeleton/AttackSmall")},
         {"NPC_SkeletNecromant", {"NPC_SkeletonNecroDeath"}, One(npc + "NecroSkeleton/Death")},
+        {"NPC_SkeletNecromant", {"NPC_SkeletonNecroDmg"}, One(npc + "NecroSkeleton/Damage")},
         {"NPC_Displacer", {"NPC_Displacer_born"}, One(npc + "Displacer/Displacer_born")},
         {"NPC_Displacer", {"NPC_DisplacerAttack", "NPC_DisplacerAttackStop"},
          Then(Attached(npc + "Displacer/Displacer_attack"), {"stop fade"})},
@@ -120,6 +128,7 @@ TEST_F(Cues, EachCueAsksForItsEventAsItsKindSays) {
               Then({"stop immediate"}, Attached(necro + "Necromant_shildDestroy")))},
         {"Skull_breath", {"Skullbreath"}, Attached("event:/Ambience/Ambeince_zone_necromant/Skull_breath2")},
         {"FIRESTORM", {"firestorm_Create"}, One("event:/Ambience/Ambience_zone_1/FirestormTest2d")},
+        {"UI_sounds", {"UI_click"}, One("event:/UI/Click")},
         {"FIRESTORM", {"firestorm_Close"},
          Then({"stop immediate"}, One("event:/Ambience/Ambience_zone_1/Firestorm_close"))},
     };

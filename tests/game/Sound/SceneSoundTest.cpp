@@ -1,5 +1,6 @@
 // The real game scene's sound: its loops start once, and a reload leaves nothing of the old run playing.
 #include "game/GameFixture.h"
+#include "support/SilentAudio.h"
 
 #include "Scene/GameScene.h"
 #include "engine/audio/AudioSystem.h"
@@ -10,11 +11,7 @@ class SceneSound : public GameFixture {
 protected:
     SceneSound() {
         engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
-        engine::AudioSystemOptions options;
-        options.output = engine::AudioOutputKind::Null;
-        options.rendering = engine::SampleRendering::Never;
-        audio = &engine.AddSystem<engine::AudioSystem>(options);
-        audio->LoadBanks(std::string(LL_TEST_ASSET_DIR) + "/Sounds");
+        audio = &testsupport::AddSilentAudio(engine);
         GameScene::Register(engine);
         engine.LoadSceneNow(0);
     }

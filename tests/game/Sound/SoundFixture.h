@@ -1,6 +1,7 @@
 #pragma once
 // A street world with the real sound banks on the null output, recording every request.
 #include "game/World/StreetFixture.h"
+#include "support/SilentAudio.h"
 
 #include "engine/audio/AudioSystem.h"
 
@@ -11,12 +12,7 @@ namespace soundtest {
 class SoundFixture : public streettest::StreetFixture {
 protected:
     SoundFixture() {
-        engine::AudioSystemOptions options;
-        options.output = engine::AudioOutputKind::Null;
-        options.rendering = engine::SampleRendering::Never;
-        audio = &engine.AddSystem<engine::AudioSystem>(options);
-        audio->LoadBanks(std::string(LL_TEST_ASSET_DIR) + "/Sounds");
-        audio->SetRecording(true);
+        audio = &testsupport::AddSilentAudio(engine, true);
     }
 
     // The requests since the last call, one word each: "create <path>", "attach", "start",

@@ -2,6 +2,7 @@
 // The menus' services with plain objects for screens: the run controller, the menus, the
 // settings and the tutorial, as the game's "Services" object holds them.
 #include "Code/Ui/GuiPointerListener.h"
+#include "support/SilentAudio.h"
 #include "Code/Ui/MenuControler.h"
 #include "Code/Ui/SettigsControler.h"
 #include "Code/Ui/TextService.h"
@@ -36,11 +37,7 @@ protected:
     using Shown = std::set<std::string>;
 
     MenuScene() {
-        engine::AudioSystemOptions options;
-        options.output = engine::AudioOutputKind::Null;
-        options.rendering = engine::SampleRendering::Never;
-        audio = &engine.AddSystem<engine::AudioSystem>(options);
-        audio->LoadBanks(std::string(LL_TEST_ASSET_DIR) + "/Sounds");
+        audio = &testsupport::AddSilentAudio(engine);
     }
 
     // Builds the scene; every screen but the main menu and the control panel starts hidden,

@@ -2,6 +2,7 @@
 // preference file cannot be written or another running copy of the game holds it; when saving
 // works it says nothing.
 #include "game/GameFixture.h"
+#include "support/SilentAudio.h"
 
 #include "Code/Ui/SavingNotice.h"
 #include "Scene/GameScene.h"
@@ -30,10 +31,7 @@ protected:
             engine.SetService(store);
         }
         engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
-        engine::AudioSystemOptions options;
-        options.output = engine::AudioOutputKind::Null;
-        options.rendering = engine::SampleRendering::Never;
-        engine.AddSystem<engine::AudioSystem>(options).LoadBanks(std::string(LL_TEST_ASSET_DIR) + "/Sounds");
+        testsupport::AddSilentAudio(engine);
         GameScene::Register(engine);
         engine.LoadSceneNow(0);
         Frames(1);

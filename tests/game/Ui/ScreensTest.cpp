@@ -1,6 +1,7 @@
 // The interface's screens in the real game scene: each stands where and as it was authored, every
 // button sends a message its target takes, and every control is big enough for a thumb.
 #include "game/GameFixture.h"
+#include "support/SilentAudio.h"
 
 #include "Code/Ui/GuiPointerListener.h"
 #include "Code/Ui/LeaderBoard.h"
@@ -39,10 +40,7 @@ class ScreensInTheScene : public GameFixture {
 protected:
     ScreensInTheScene() {
         engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
-        engine::AudioSystemOptions options;
-        options.output = engine::AudioOutputKind::Null;
-        options.rendering = engine::SampleRendering::Never;
-        engine.AddSystem<engine::AudioSystem>(options).LoadBanks(std::string(LL_TEST_ASSET_DIR) + "/Sounds");
+        testsupport::AddSilentAudio(engine);
         GameScene::Register(engine);
         engine.LoadSceneNow(0);
         Frames(1);

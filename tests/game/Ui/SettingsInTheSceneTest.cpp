@@ -2,6 +2,7 @@
 // sound and the music are heard at, and the skin screen's boxes; then changed on their screens,
 // applied, and launched again on what was saved.
 #include "game/GameFixture.h"
+#include "support/SilentAudio.h"
 
 #include "Code/Ui/MenuControler.h"
 #include "Code/Ui/SettigsControler.h"
@@ -26,12 +27,7 @@ class SettingsInTheScene : public GameFixture {
 protected:
     SettingsInTheScene() {
         engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
-        engine::AudioSystemOptions options;
-        options.output = engine::AudioOutputKind::Null;
-        options.rendering = engine::SampleRendering::Never;
-        audio = &engine.AddSystem<engine::AudioSystem>(options);
-        audio->LoadBanks(std::string(LL_TEST_ASSET_DIR) + "/Sounds");
-        audio->SetRecording(true);
+        audio = &testsupport::AddSilentAudio(engine, true);
         GameScene::Register(engine);
     }
 

@@ -1,5 +1,6 @@
 // Its own program: it replaces the global allocator to count allocations,
 // which must not leak into the other tests.
+#include "Code/Abstractions/Strike.h"
 #include "Code/Ui/CanvasStaticJoystick.h"
 #include "Code/Ui/InputManager.h"
 #include "Code/Units/Player/PlayerControler.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/platform/InputSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/UiSystem.h"
 
@@ -161,6 +163,37 @@ TEST(StreetSteadyPlay, TheBuiltInPlayerAllocatesNothing) {
     while (seed <= 24 && !AutoPlayedASteadyStreet(seed, allocations)) ++seed;
     ASSERT_LE(seed, 24u) << "the built-in player lives through 2,000 frames on none of the first 24 streets";
     EXPECT_EQ(allocations, 0) << "seed " << seed;
+}
+
+// Blows on the player in a run, as the heads-up display shows them: each tints the sprite,
+// jolts the camera, sounds and takes a heart off, and the revival after a resurrection puts one
+// back. None of it allocates: the hearts' pictures are all there from the start, and the jolt
+// runs in its component's frames, not in a routine.
+TEST(StreetSteadyPlay, BlowsOnThePlayerAndItsHeartsAllocateNothing) {
+    engine::LogCapture quiet;
+    engine::Engine e;
+    e.AddSystem<engine::ui::UiSystem>(e);
+    LoadGame(e, 3);
+    Game& game = *SceneService<Game>::Get(false);
+    PlayerControler& player = *e.scene().FindFirstOfType<PlayerControler>();
+    game.startGameDialog.reset();
+    game.StartGame();
+    e.StepFrames(120, 1.0 / 60.0);
+    ASSERT_EQ(player.hp, 3);
+    const auto blow = [&] {
+        if (auto* body = player.GetComponent<engine::Collider>())
+            Strike::Deliver(*body, 1, DeathType::fireBollet, true);
+        e.StepFrames(40, 1.0 / 60.0);
+    };
+    quiet.Clear();
+    g_allocations = 0;
+    g_counting = true;
+    blow();
+    blow();
+    g_counting = false;
+    EXPECT_EQ(player.hp, 1);
+    EXPECT_FALSE(player.inDeathState);
+    EXPECT_EQ(g_allocations, 0);
 }
 
 // A succub's whole round, with its cues: drawn, idle, a sweep, a turn, an attack that lights

@@ -60,6 +60,10 @@ public:
     int sampleRate() const;
     // Why the run's sound cannot be written to the file the options asked for; empty when it can.
     const std::string& recordError() const;
+    // Completes the recording the options asked for, once no more is to be mixed. Returns false
+    // when the file is not whole (a write failed during the run, or at its close); true when it is,
+    // or when no recording was asked for.
+    bool FinishRecording();
     AudioOutputKind outputKind() const;
 
     // Renders an event ("path" or "path?Parameter=value") or a clip to a 16-bit

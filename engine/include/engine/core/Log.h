@@ -27,8 +27,12 @@ public:
     }
 
     // Also writes every line to this file (truncated). Returns false when it cannot be opened.
+    // A file that cannot be opened, or fails to take a line (a full disk), is named once on
+    // standard error and dropped; the log goes on on standard output.
     static bool OpenFile(const std::string& path);
-    static void CloseFile();
+    // Flushes the file to the disk and closes it. Returns false when the file asked for last is
+    // not whole: it could not be opened, or a line or the close failed.
+    static bool CloseFile();
     static void SetStdoutEnabled(bool enabled);
 
     // Sinks are stacked: the newest one sees every line first. Returns an id for RemoveSink.

@@ -30,10 +30,13 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Returns the process exit code.
+    // Returns the process exit code: 0 only when the run did all it was asked to, the files it was
+    // asked to write (log, recording, screenshot) written whole.
     int Run();
 
 private:
+    // The run between opening and closing the log file.
+    int Play();
     int RunHeadless(Engine& engine);
     int RunWindowed(Engine& engine);
 

@@ -30,9 +30,11 @@ public:
         std::string message;
     };
 
-    // Reads the text; every bad line is logged as a warning naming `source` and the line.
+    // Reads the text; a bad line is logged as a warning naming `source` and the line, the first
+    // ten of them, and one more warning counts the rest (every one is still in problems()).
     static InputScript Parse(std::string_view text, std::string_view source = "input script");
-    // Nothing (and a warning) when the file cannot be read.
+    // Nothing (and a warning) when the file cannot be read or is larger than a script may be
+    // (FileLimit::kInputScript).
     static std::optional<InputScript> Load(const std::string& path);
 
     // In frame order; entries of one frame keep the order of their lines.

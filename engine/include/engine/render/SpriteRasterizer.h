@@ -39,8 +39,8 @@ public:
     SpriteRasterizer& operator=(const SpriteRasterizer&) = delete;
 
     static int DefaultWorkers();
-    // Takes effect for pictures asked for from now on.
-    void SetCacheFolder(std::string folder);
+    // Takes effect for pictures asked for from now on; an empty folder or a limit of 0 caches nothing.
+    void SetCacheFolder(std::string folder, uint64_t limitBytes = RasterCache::kDefaultLimitBytes);
     const RasterCache* cache() const { return _cache.get(); }
 
     // Queues the picture at this size, unless it is queued, being made or made.
@@ -53,7 +53,7 @@ public:
 
     // Made here, synchronously: from the cache, else decoded.
     Pixels Make(const SpriteImage& image, glm::ivec2 size);
-    // Warnings from the workers, handed over to be logged by the caller's thread.
+    // Warnings from the workers and the cache, handed over to be logged by the caller's thread.
     std::vector<std::string> TakeMessages();
 
     // Counts, for tests and figures.

@@ -16,6 +16,9 @@ public:
     // The check mark, shown while the box is on.
     Handle<Graphic> graphic;
     Multicast<bool> onValueChanged;
+    // Raised when a click, or a press from the keyboard or a pad, works the box while it is usable,
+    // just before it flips; never when code sets it. Whatever a press should sound or show goes here.
+    Multicast<> onClick;
 
     bool isOn() const { return _isOn; }
     void SetIsOn(bool on);

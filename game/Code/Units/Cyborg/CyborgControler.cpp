@@ -2,6 +2,7 @@
 
 #include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
+#include "Code/Sound/NPC_cyborg.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateAttack.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateDeath.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateIdle.h"
@@ -130,8 +131,12 @@ float CyborgControler::Drift() const {
 }
 
 void CyborgControler::Hit(int value, DeathType type) {
+    const bool alive = !dead;
     AbstractUnit::Hit(value, type);
+    if (!alive) return;
     _hurtTint = HurtTint::Show(spriteRenderer.Get());
+    if (!_cues) _cues = GetComponent<NPC_cyborg>();
+    if (NPC_cyborg* cues = _cues.Get()) cues->Cyborg_dmg();
 }
 
 void CyborgControler::OnPhysicsStep() {

@@ -7,6 +7,7 @@ namespace engine {
 class BoxCollider;
 }
 
+class NPC_cyborg;
 class PoolManager;
 
 // The run's ground enemy. It sleeps where it is laid, drifting with the street, until the
@@ -45,7 +46,7 @@ public:
     // How fast it moves along the world's x axis now: with the street while asleep or dead,
     // along its facing while it runs (the drone leads it by this).
     float Drift() const;
-    // A blow shows as a moment of hot tint.
+    // A blow on it while alive shows as a moment of hot tint and sounds.
     void Hit(int value, DeathType type) override;
     void OnTakenFromPool(std::string_view pool) override;
     void DescribeMessages(engine::MessageTable& table) override;
@@ -78,4 +79,5 @@ private:
     bool _waking = false;
     float _wakeTimer = 0;
     float _hurtTint = 0;
+    engine::Handle<NPC_cyborg> _cues;
 };

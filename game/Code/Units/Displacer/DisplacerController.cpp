@@ -1,5 +1,6 @@
 #include "Code/Units/Displacer/DisplacerController.h"
 
+#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Units/Displacer/Behaviour/DisplacerAttackStartState.h"
 #include "Code/Units/Displacer/Behaviour/DisplacerDeadState.h"
@@ -16,6 +17,7 @@ void DisplacerController::OnFirstFrame() {
 
 void DisplacerController::OnFrame() {
     const Game* game = _game.Get();
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
     if (!game || game->isPause) return;
     if (StateMachine* current = state.Get()) current->OnUpdateState();
     damageDelay -= time().deltaTime();
@@ -28,6 +30,7 @@ void DisplacerController::OnFrame() {
 void DisplacerController::Hit(int value, DeathType type) {
     if (!dynamic_cast<DisplacerHurtState*>(state.Get())) return;
     AbstractUnit::Hit(value, type);
+    _hurtTint = HurtTint::Show(spriteRenderer.Get());
     if (const engine::GameObject* p = player.Get()) {
         const float y = p->position().x > gameObject().position().x ? 0.0f : 180.0f;
         gameObject().SetEulerAngles({0, y, 0});

@@ -16,8 +16,8 @@ public:
     // Its hit points are gone (its death state has been entered).
     bool dead = false;
 
-    // Blows count only while it stands exposed; an accepted one turns it to the player and
-    // makes it recoil.
+    // Blows count only while it stands exposed; an accepted one tints it hot a moment, turns it
+    // to the player and makes it recoil (its sound is its recoil clip's).
     void Hit(int value, DeathType type) override;
     void SetAttackStartState();
     // Along its own right axis, `moveSpeed` units a second, for this frame.
@@ -36,4 +36,7 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
+
+private:
+    float _hurtTint = 0;
 };

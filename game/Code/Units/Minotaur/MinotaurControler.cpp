@@ -2,6 +2,7 @@
 
 #include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
+#include "Code/Sound/NPC_minotaur.h"
 #include "Code/Units/Minotaur/Behaviour/MinotaurStateAttack.h"
 #include "Code/Units/Minotaur/Behaviour/MinotaurStateDeath.h"
 #include "Code/Units/Minotaur/Behaviour/MinotaurStateIdle.h"
@@ -49,8 +50,12 @@ void MinotaurControler::OnTakenFromPool(std::string_view pool) {
 }
 
 void MinotaurControler::Hit(int value, DeathType type) {
+    const bool alive = !dead;
     AbstractUnit::Hit(value, type);
+    if (!alive) return;
     _hurtTint = HurtTint::Show(spriteRenderer.Get());
+    if (!_cues) _cues = GetComponent<NPC_minotaur>();
+    if (NPC_minotaur* cues = _cues.Get()) cues->Minotaur_dmg();
 }
 
 bool MinotaurControler::InDeathState() const {

@@ -3,6 +3,7 @@
 #include "Code/Utilits/PoolManager.h"
 #include "Interfaces/PoolTaken.h"
 
+class NPC_minotaur;
 class PoolManager;
 
 // The run's standing enemy: it goes by with the street, strikes the player within its reach
@@ -28,7 +29,7 @@ public:
     void CreateBoolet();
     void ReturnToPool();
     bool InDeathState() const;
-    // A blow shows as a moment of hot tint.
+    // A blow on it while alive shows as a moment of hot tint and sounds.
     void Hit(int value, DeathType type) override;
     void OnTakenFromPool(std::string_view pool) override;
     void DescribeMessages(engine::MessageTable& table) override;
@@ -46,4 +47,5 @@ private:
     PoolManager::PoolItem* _sourcePool = nullptr;
     glm::vec3 _templateEuler{0, 0, 0};
     float _hurtTint = 0;
+    engine::Handle<NPC_minotaur> _cues;
 };

@@ -1,6 +1,8 @@
 #include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
 
+#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
+#include "Code/Sound/NPC_SkeletNecromant.h"
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonDeathState.h"
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonRunState.h"
 #include "Code/Units/Player/PlayerControler.h"
@@ -14,8 +16,18 @@ void NecroSkeletonController::OnFirstFrame() {
     ChangeState<NecroSkeletonRunState>();
 }
 
+void NecroSkeletonController::Hit(int value, DeathType type) {
+    const bool alive = !dead;
+    AbstractUnit::Hit(value, type);
+    if (!alive) return;
+    _hurtTint = HurtTint::Show(spriteRenderer.Get());
+    if (!_cues) _cues = GetComponent<NPC_SkeletNecromant>();
+    if (NPC_SkeletNecromant* cues = _cues.Get()) cues->NPC_SkeletonNecroDmg();
+}
+
 void NecroSkeletonController::OnFrame() {
     const Game* game = _game.Get();
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
     if (!game || game->isPause) return;
     if (StateMachine* current = state.Get()) current->OnUpdateState();
     damageDelay -= time().deltaTime();

@@ -6,6 +6,8 @@
 
 #include <limits>
 
+class NPC_SkeletNecromant;
+
 // A skeleton the Necromant summons in its final phase. It runs the way it was created facing,
 // and the waypoints of its own set (`Clockwise`) turn it, jump it or turn and hop it round the
 // arena; it strikes a player right in front of it. Its hit points gone, it plays its death
@@ -42,8 +44,14 @@ public:
     void Jump(float power);
     bool RayCheck(uint32_t mask, glm::vec2 direction, float dist) const;
     void CheckHit();
+    // A blow lowers its hit points; on a live one it shows as a moment of hot tint and sounds.
+    void Hit(int value, DeathType type) override;
 
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
+
+private:
+    float _hurtTint = 0;
+    engine::Handle<NPC_SkeletNecromant> _cues;
 };

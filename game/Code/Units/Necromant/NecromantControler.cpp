@@ -1,5 +1,6 @@
 #include "Code/Units/Necromant/NecromantControler.h"
 
+#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Flags/StrikePoint.h"
 #include "Code/Units/Necromant/Behaviour/DeathState.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -66,6 +68,7 @@ void NecromantControler::ReportMissing() {
 
 void NecromantControler::OnFrame() {
     const Game* game = _game.Get();
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
     if (!game || game->isPause) return;
     if (StateMachine* current = state.Get()) current->OnUpdateState();
     damageDelay -= time().deltaTime();
@@ -108,6 +111,7 @@ void NecromantControler::StrikeCheck() {
 void NecromantControler::Hit(int value, DeathType type) {
     if (dead || dynamic_cast<IdleState*>(state.Get())) return;
     AbstractBoss::Hit(value, type);
+    _hurtTint = HurtTint::Show(spriteRenderer.Get());
     const engine::GameObject* p = player.Get();
     const bool playerRight = p && p->position().x > gameObject().position().x;
     gameObject().SetEulerAngles({0, playerRight ? 0.0f : 180.0f, 0});
@@ -164,13 +168,36 @@ engine::GameObject* NecromantControler::Summon() {
     if (!unit || !at) return nullptr;
     const bool left = facesLeft();
     const glm::quat turn = left ? engine::Rotation::Euler({0, 180, 0}) : glm::quat(1, 0, 0, 0);
-    engine::GameObject& made = scene().Instantiate(*unit, at->position(), turn);
+    engine::GameObject& made = scene().Instantiate(*unit, SummonPlace(*unit, at->position()), turn);
     if (left) {
         if (auto* summoned = made.GetComponent<Interfaces::Summoned>()) summoned->SetClockwise(true);
     }
     ++_summoned;
     GameTrace::Line("the Necromant summons skeleton ", _summoned, left ? " going left" : " going right");
     return &made;
+}
+
+glm::vec3 NecromantControler::SummonPlace(const engine::GameObject& unit, glm::vec3 point) {
+    // The summoning point stands a stride ahead of the Necromant. With its back to a wall (a
+    // blow or the burning floor pushes it into the corner under the wall's console, where it
+    // summons one skeleton each way) the point lies in the wall's bulk: a body made there is
+    // pushed out through the wall's outer face, beyond the floor, and falls out of the arena.
+    // So the summon is made as far ahead as its body has room, short of the wall.
+    const engine::BoxCollider* box = unit.GetComponent<engine::BoxCollider>();
+    engine::PhysicsWorld* world = physics();
+    const Game* game = _game.Get();
+    if (!box || !world || !game) return point;
+    const glm::vec3 from = gameObject().position();
+    const float ahead = point.x - from.x;
+    const float way = ahead < 0 ? -1.0f : 1.0f;
+    const float halfWidth = box->size().x * 0.5f;
+    const float middle = point.y + box->offset().y;
+    const engine::RaycastHit wall = world->Raycast({from.x, middle}, {way, 0}, std::fabs(ahead) + halfWidth,
+                                                   game->layerMaskGround);
+    if (!wall) return point;
+    const float room = std::max(0.0f, wall.distance - halfWidth - kSummonClearance);
+    point.x = from.x + way * std::min(room, std::fabs(ahead));
+    return point;
 }
 
 void NecromantControler::DescribeMessages(engine::MessageTable& table) {

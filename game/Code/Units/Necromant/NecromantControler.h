@@ -41,6 +41,8 @@ public:
     engine::Handle<engine::GameObject> SpawnSkeletonPoint;
     int SpawnCount = kFirstSummons;
 
+    // A blow outside its wait and its death tints it hot a moment, turns it to the player and
+    // makes it recoil (its sound is its recoil clip's).
     void Hit(int value, DeathType type) override;
     void Move(float unitsPerSecond);
     void Rotation();
@@ -56,8 +58,11 @@ public:
     bool isDead() const { return dead; }
     // Summoned skeletons made so far, for the story and the tests.
     int summoned() const { return _summoned; }
-    // Makes one summon from the template at the summoning point, turned about when it faces left.
+    // Makes one summon from the template at the summoning point, turned about when it faces
+    // left; short of a wall that stands within the summon's body of that point.
     engine::GameObject* Summon();
+    // How far a summon's body is kept from a wall it would otherwise be made in.
+    static constexpr float kSummonClearance = 0.05f;
 
     void DescribeMessages(engine::MessageTable& table) override;
 
@@ -73,6 +78,8 @@ private:
     void StrikeCheck();
     // Ends every summon still about when it dies.
     void TakeSummonsAlong();
+    // Where a summon of `unit` is made for the summoning point `point`.
+    glm::vec3 SummonPlace(const engine::GameObject& unit, glm::vec3 point);
     // Names each piece of scene data it needs and lacks, once.
     void ReportMissing();
 
@@ -85,4 +92,5 @@ private:
     bool isHideCollid = false;
     bool _subscribed = false;
     int _summoned = 0;
+    float _hurtTint = 0;
 };

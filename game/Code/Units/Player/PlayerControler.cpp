@@ -1,10 +1,12 @@
 #include "Code/Units/Player/PlayerControler.h"
 
+#include "Code/Abstractions/HurtTint.h"
 #include "Code/Camera/FlashScript.h"
 #include "Code/Flags/Shield.h"
 #include "Code/Flags/StrikePoint.h"
 #include "Code/Flags/WavePoint.h"
 #include "Code/ScripteblObject/Dialog.h"
+#include "Code/Sound/PC.h"
 #include "Code/Abstractions/AbstractProjectile.h"
 #include "Code/Ui/InputManager.h"
 #include "Code/Ui/TextService.h"
@@ -70,7 +72,20 @@ void PlayerControler::NoticePresses() {
     if (InputManager::GetUiKeyDown(Key::Ulty)) presses.Press(Kind::Ulty);
 }
 
+void PlayerControler::Hit(int value, DeathType type) {
+    AbstractUnit::Hit(value, type);
+    // A body lying dead takes nothing more to show.
+    if (inDeathState) return;
+    _hurtTint = HurtTint::Show(spriteRenderer.Get(), HurtTint::kPlayerTint, HurtTint::kPlayerTime);
+    GameTrace::Line("hurt flash on ", gameObject().name());
+    if (CameraEffect* effect = cameraEffect.Get()) effect->Jolt();
+    if (hp <= 0) return;
+    if (!_cues) _cues = GetComponent<PC>();
+    if (PC* cues = _cues.Get()) cues->PC_PureDamage();
+}
+
 void PlayerControler::OnFrame() {
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
     NoticePresses();
     if (StateMachine* current = state.Get()) current->OnUpdateState();
     Game* game = _game.Get();

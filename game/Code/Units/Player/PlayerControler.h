@@ -14,6 +14,7 @@ class PhysicsWorld;
 }
 
 class Dron;
+class PC;
 class FlashScript;
 class Portal;
 
@@ -68,6 +69,13 @@ public:
     // the revival after it, are not the end (nor is a player merely marked for a final death).
     bool IsDeadForGood() const;
 
+    // A blow on the living player shows at once: its sprite tinted red a moment, the camera
+    // jolted (unless motion is reduced) and, when it leaves the player standing, the hurt
+    // sound; a killing blow is told by the death that follows. The tint is a one-off on the
+    // blow's frame and sets only the sprite's colour, not its alpha.
+    void Hit(int value, DeathType type) override;
+    // Seconds of the hurt tint still to show.
+    float hurtTintLeft() const { return _hurtTint; }
     // The sword's (and the dragon's) strike test over the strike area.
     void CheckHit(DeathType kind);
     void Resurrection();
@@ -101,4 +109,6 @@ private:
     engine::Routine PortalPassage(engine::Handle<Portal> entered);
     bool _subscribed = false;
     std::vector<engine::Collider*> _hits;
+    float _hurtTint = 0;
+    engine::Handle<PC> _cues;
 };

@@ -1,5 +1,6 @@
 #include "Code/Units/Skeleton/SkeletonController.h"
 
+#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Units/Skeleton/Behaviour/SkeletonDamageState.h"
@@ -27,6 +28,7 @@ void SkeletonController::OnFirstFrame() {
 
 void SkeletonController::OnFrame() {
     const Game* game = _game.Get();
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
     if (!game || game->isPause) return;
     if (StateMachine* current = state.Get()) current->OnUpdateState();
     damageDelay -= time().deltaTime();
@@ -51,6 +53,7 @@ void SkeletonController::Hit(int value, DeathType type) {
         return;
     }
     AbstractUnit::Hit(value, type);
+    _hurtTint = HurtTint::Show(spriteRenderer.Get());
     gameObject().SetEulerAngles({0, px > sx ? 0.0f : 180.0f, 0});
     ChangeState<SkeletonDamageState>();
     engine::Log::Info("Hit backward");

@@ -19,7 +19,8 @@ public:
     // The death state was entered.
     bool dead = false;
 
-    // Blows count only in the defence stance and from behind.
+    // Blows count only in the defence stance and from behind; one that counts shows as a moment
+    // of hot tint (its sound is its hurt clip's).
     void Hit(int value, DeathType type) override;
     // Bound at the end of "Deff Damage" and "Hit": the only way out of those two states.
     void EnableRunStateFromAnimator();
@@ -36,4 +37,7 @@ protected:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+
+private:
+    float _hurtTint = 0;
 };

@@ -1,5 +1,7 @@
 #include "Code/Units/Succub/SuccubControler.h"
 
+#include "Code/Abstractions/HurtTint.h"
+#include "Code/Sound/NPC_succub.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Units/Succub/Behaviour/SuccubStateDie.h"
 #include "Code/Units/Succub/Behaviour/SuccubStateIdle.h"
@@ -31,6 +33,8 @@ void SuccubControler::Restart() {
     dead = false;
     deathType = DeathType::Null;
     damageDelay = 0;
+    _hurtTint = 0;
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, 0);
     engine::GameObject& o = gameObject();
     o.SetLayer(kLiveLayer);
     o.SetRotation(_facing);
@@ -45,8 +49,18 @@ void SuccubControler::Restart() {
     ChangeState<SuccubStateIdle>();
 }
 
+void SuccubControler::Hit(int value, DeathType type) {
+    const bool alive = !dead;
+    AbstractUnit::Hit(value, type);
+    if (!alive) return;
+    _hurtTint = HurtTint::Show(spriteRenderer.Get());
+    if (!_cues) _cues = GetComponent<NPC_succub>();
+    if (NPC_succub* cues = _cues.Get()) cues->succub_dmg();
+}
+
 void SuccubControler::OnFrame() {
     const Game* game = _game.Get();
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
     // Behind the boss portal the street holds for good: no flight, no aim at the arena.
     if (!game || game->isPause || game->isStreetClosed) return;
     if (StateMachine* current = state.Get()) current->OnUpdateState();

@@ -8,6 +8,8 @@ namespace engine {
 class Collider;
 }
 
+class NPC_succub;
+
 // The flying enemy of the run. It hovers high above the player, sweeps across the street,
 // turns about and sets the floor ahead of the player on fire; it never strikes itself. Its
 // behaviour lives in its five states; the controller keeps its height, notices its death and
@@ -35,6 +37,8 @@ public:
     const std::string& returnPool() const { return _pool; }
     // A "Death" trigger ends a live succub as a fall; one already dying ignores it.
     void OnTriggerEnter(engine::Collider& other) override;
+    // A blow on it while alive shows as a moment of hot tint and sounds.
+    void Hit(int value, DeathType type) override;
 
 protected:
     void OnCreate() override;
@@ -45,4 +49,6 @@ private:
     void Hover(float dt);
     std::string _pool = "Succubs";
     glm::quat _facing{1, 0, 0, 0};
+    float _hurtTint = 0;
+    engine::Handle<NPC_succub> _cues;
 };

@@ -18,12 +18,19 @@ void DisableBoneProtectionState::OnEnterState() {
     if (engine::Animator* b = _boneProtectionAnimator.Get()) b->Play("Death");
     if (NPC_NECROMANT* cue = NecromantActions.Get()) cue->NPC_NecromantBoneshielStop();
     if (engine::Rigidbody* b = c.body.Get()) b->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    engine::Log::Info("Disable Bone Protection state enter");
 }
 
 void DisableBoneProtectionState::OnUpdateState() {
     // Without a bone protection to wait for, the fight goes on.
     const engine::Animator* a = _boneProtectionAnimator.Get();
-    if (a && a->normalizedTime() <= 1.0f) return;
-    if (engine::GameObject* bones = _controler->boneProtection.Get()) bones->SetActive(false);
-    _controler->ChangeState<StartSpawnSkeletonsState>();
+    if (!a || a->normalizedTime() > 1.0f) {
+        if (engine::GameObject* bones = _controler->boneProtection.Get()) bones->SetActive(false);
+        _controler->ChangeState<StartSpawnSkeletonsState>();
+    }
+    UpdateLine("Disable Bone Protection state update");
+}
+
+void DisableBoneProtectionState::OnExitState() {
+    engine::Log::Info("Disable Bone Protection state exit");
 }

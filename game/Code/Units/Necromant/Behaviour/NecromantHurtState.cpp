@@ -6,6 +6,7 @@
 void NecromantHurtState::OnEnterState() {
     Play("Idle");
     GameTrace::Line("the Necromant stands dazed");
+    engine::Log::Info("Necromant hurt state enter");
 }
 
 void NecromantHurtState::OnUpdateState() {
@@ -14,10 +15,12 @@ void NecromantHurtState::OnUpdateState() {
     } else {
         _controler->ChangeState<StartSpawnSkeletonsState>();
     }
+    UpdateLine("Necromant hurt state update");
 }
 
 void NecromantHurtState::OnExitState() {
     _timerTime = 0;
+    engine::Log::Info("Necromant hurt state exit");
 }
 
 void NecromantHurtState::Restore() {

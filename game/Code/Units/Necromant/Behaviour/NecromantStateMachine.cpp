@@ -109,9 +109,15 @@ float NecromantStateMachine::dt() const {
 }
 
 bool NecromantStateMachine::JumpLanded(float& time, bool& lending, int& speed, float wait) {
+    bool onTheGround = false;
+    return JumpLanded(time, lending, speed, wait, onTheGround);
+}
+
+bool NecromantStateMachine::JumpLanded(float& time, bool& lending, int& speed, float wait, bool& onTheGround) {
     time -= dt();
     _controler->Move(static_cast<float>(speed));
-    if (!onLend() || time > 0) return false;
+    onTheGround = onLend() && time <= 0;
+    if (!onTheGround) return false;
     if (!lending) return true;
     Play("Lending");
     lending = false;

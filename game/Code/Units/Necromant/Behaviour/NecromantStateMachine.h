@@ -1,7 +1,9 @@
 #pragma once
+#include "Code/Utilits/GameTrace.h"
 #include "Code/Utilits/PatternState.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -59,6 +61,14 @@ public:
     // `speed` until it stands on the ground, then "Lending" and a stand of `wait` seconds with no
     // speed; true once that stand is over.
     bool JumpLanded(float& time, bool& lending, int& speed, float wait);
+    // Like JumpLanded, and tells whether this update was one of the jump's two on the ground
+    // after its flight: the touchdown, or the end of the stand.
+    bool JumpLanded(float& time, bool& lending, int& speed, float wait, bool& onTheGround);
+    // A line written in every update: only into the traced story, where a reader follows the
+    // fight; untraced it would fill the log with one line a frame.
+    static void UpdateLine(std::string_view line) {
+        if (GameTrace::enabled()) engine::Log::Info(line);
+    }
 
 protected:
     void OnCreate() override;

@@ -14,11 +14,16 @@ void PhaseTwoActionFifth::OnEnterState() {
     if (engine::Animator* b = _boneProtectionAnimator.Get()) b->Play("Start");
     if (NPC_NECROMANT* cue = NecromantActions.Get()) cue->NPC_NecromantBoneshieldStart();
     GameTrace::Line("the Necromant raises its bone protection");
+    engine::Log::Info("Phase two action fifth enter");
 }
 
 void PhaseTwoActionFifth::OnUpdateState() {
     // Without a bone protection to wait for, the fight goes on.
     const engine::Animator* a = _boneProtectionAnimator.Get();
-    if (a && a->normalizedTime() <= 1.0f) return;
-    _controler->ChangeState<PhaseTwoActionSixth>();
+    if (!a || a->normalizedTime() > 1.0f) _controler->ChangeState<PhaseTwoActionSixth>();
+    UpdateLine("Phase two action fifth update");
+}
+
+void PhaseTwoActionFifth::OnExitState() {
+    engine::Log::Info("Phase two action fifth exit");
 }

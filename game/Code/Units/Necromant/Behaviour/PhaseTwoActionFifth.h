@@ -13,4 +13,5 @@ public:
     engine::Handle<NPC_NECROMANT> NecromantActions;
     void OnEnterState() override;
     void OnUpdateState() override;
+    void OnExitState() override;
 };

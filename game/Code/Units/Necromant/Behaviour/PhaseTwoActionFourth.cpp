@@ -6,15 +6,17 @@
 void PhaseTwoActionFourth::OnEnterState() {
     Play("JumpStart");
     _controler->Jump(kImpulse);
+    engine::Log::Info("Phase two action fourth enter");
 }
 
 void PhaseTwoActionFourth::OnUpdateState() {
-    if (!JumpLanded(time, lending, speed, kWait)) return;
-    _controler->ChangeState<PhaseTwoActionFifth>();
+    if (JumpLanded(time, lending, speed, kWait)) _controler->ChangeState<PhaseTwoActionFifth>();
+    UpdateLine("Phase two action fourth update");
 }
 
 void PhaseTwoActionFourth::OnExitState() {
     Restore();
+    engine::Log::Info("Phase two action fourth exit");
 }
 
 void PhaseTwoActionFourth::Restore() {

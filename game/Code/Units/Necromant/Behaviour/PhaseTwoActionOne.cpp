@@ -9,9 +9,15 @@ void PhaseTwoActionOne::OnEnterState() {
     c.CurrentActionOfPhase = 1;
     Play("Run");
     GameTrace::Line("the Necromant's phase two begins");
+    engine::Log::Info("Phase two action one enter");
 }
 
 void PhaseTwoActionOne::OnUpdateState() {
     _controler->Move(kRun);
     if (ConsoleAbove(kConsoleReach)) _controler->ChangeState<PhaseTwoActionTwo>();
+    UpdateLine("Phase two action one update");
+}
+
+void PhaseTwoActionOne::OnExitState() {
+    engine::Log::Info("Phase two action one exit");
 }

@@ -17,13 +17,20 @@ void PhaseTwoActionSixth::OnEnterState() {
     if (engine::Rigidbody* b = c.body.Get())
         b->SetConstraints(engine::RigidbodyConstraints::FreezePositionX |
                           engine::RigidbodyConstraints::FreezeRotation);
+    engine::Log::Info("Phase two action sixth enter");
 }
 
 void PhaseTwoActionSixth::OnUpdateState() {
     // Without a bone protection to wait for, the fight goes on.
     const engine::Animator* a = _boneProtectionAnimator.Get();
-    if (a && a->normalizedTime() <= 1.0f) return;
-    _controler->ChangeState<IdleState>();
-    GameTrace::Line("the Necromant waits behind its bones; the arena's phase one");
-    EventBus::ActivateArenaPhaseOne();
+    if (!a || a->normalizedTime() > 1.0f) {
+        _controler->ChangeState<IdleState>();
+        GameTrace::Line("the Necromant waits behind its bones; the arena's phase one");
+        EventBus::ActivateArenaPhaseOne();
+    }
+    UpdateLine("Phase two action sixth update");
+}
+
+void PhaseTwoActionSixth::OnExitState() {
+    engine::Log::Info("Phase two action sixth exit");
 }

@@ -7,4 +7,5 @@ public:
     static constexpr float kWalk = 2.0f;
     void OnEnterState() override;
     void OnUpdateState() override;
+    void OnExitState() override;
 };

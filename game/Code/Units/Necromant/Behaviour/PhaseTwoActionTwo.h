@@ -6,4 +6,5 @@ class PhaseTwoActionTwo final : public NecromantStateMachine {
 public:
     void OnEnterState() override;
     void OnUpdateState() override;
+    void OnExitState() override;
 };

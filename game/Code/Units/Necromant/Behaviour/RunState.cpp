@@ -13,6 +13,7 @@ void RunState::OnEnterState() {
         if ((px < x && left) || (px > x && !left)) c.Rotation();
     }
     Play("Run");
+    engine::Log::Info("Run state enter");
 }
 
 void RunState::OnUpdateState() {
@@ -22,4 +23,9 @@ void RunState::OnUpdateState() {
         c.Rotation();
         c.ChangeState<CheckDownSidePlatformState>();
     }
+    UpdateLine("Run state update");
+}
+
+void RunState::OnExitState() {
+    engine::Log::Info("Run state exit");
 }

@@ -6,4 +6,5 @@ class SecondActivateConsoleState final : public NecromantStateMachine {
 public:
     void OnEnterState() override;
     void OnUpdateState() override;
+    void OnExitState() override;
 };

@@ -10,6 +10,8 @@ void SpawnSkeletonsState::OnUpdateState() {
     --c.SpawnCount;
     c.Rotation();
     c.ChangeState<TempIdleState>();
+    // Its only update makes one summon: one line a summon, written untraced too.
+    engine::Log::Info("Spawn skeleton");
     if (c.SpawnCount <= 0) {
         c.ChangeState<RunState>();
         c.SpawnCount = NecromantControler::kLaterSummons;

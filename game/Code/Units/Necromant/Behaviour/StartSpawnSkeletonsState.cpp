@@ -5,9 +5,15 @@
 
 void StartSpawnSkeletonsState::OnEnterState() {
     Play("Run");
+    engine::Log::Info("Start spawn skeleton enter");
 }
 
 void StartSpawnSkeletonsState::OnUpdateState() {
     _controler->Move(kRun);
     if (ConsoleAbove(kConsoleReach)) _controler->ChangeState<PlaySpawnSkeletonsAnimationState>();
+    UpdateLine("Start spawn skeleton update");
+}
+
+void StartSpawnSkeletonsState::OnExitState() {
+    engine::Log::Info("Start spawn skeleton exit");
 }
