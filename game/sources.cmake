@@ -42,6 +42,8 @@ target_sources(game PRIVATE
   Code/Sound/UI_sounds.cpp
   Code/Ui/CanvasStaticJoystick.cpp
   Code/Ui/DesktopControls.cpp
+  Code/Ui/DeviceHints.cpp
+  Code/Ui/DeviceInUse.cpp
   Code/Ui/FadeScreen.cpp
   Code/Ui/GuiPointerListener.cpp
   Code/Ui/HaveItemsControler.cpp
@@ -124,6 +126,7 @@ target_sources(game PRIVATE
   Code/Units/Player/DronAnimatorHelper.cpp
   Code/Units/Player/HurtWindow.cpp
   Code/Units/Player/PlayerControler.cpp
+  Code/Units/Player/PlayerPresses.cpp
   Code/Units/Player/UltyScripts.cpp
   Code/Units/Skeleton/Behaviour/SkeletonAttackState.cpp
   Code/Units/Skeleton/Behaviour/SkeletonDamageState.cpp
@@ -203,6 +206,7 @@ target_sources(game PRIVATE
   Scene/QuickStart.cpp
   Scene/AutoFighter.cpp
   Scene/Auto/AttractDemo.cpp
+  Scene/Auto/DemoLabel.cpp
   Scene/Auto/AutoPlaySession.cpp
   Scene/Auto/AutoPlayer.cpp
   Scene/Auto/StreetEyes.cpp

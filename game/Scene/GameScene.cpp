@@ -40,6 +40,7 @@
 #include "Scene/Auto/AttractDemo.h"
 #include "Scene/Auto/AutoPlaySession.h"
 #include "Scene/Auto/AutoPlayer.h"
+#include "Scene/Auto/DemoLabel.h"
 #include "Scene/Sound/SoundZones.h"
 #include "Scene/Street/StartArea.h"
 #include "Scene/Street/StreetPools.h"
@@ -159,6 +160,7 @@ void GameScene::Build(engine::Scene& scene) {
     scene.CreateObject("Skin Test").AddComponent<test>();
 
     scene.CreateObject("Attract Demo").AddComponent<AttractDemo>();
+    if (AutoPlaySession::mode() == AutoPlaySession::Mode::Demo) DemoLabel::Build(scene);
     if (AutoPlaySession::playing()) scene.CreateObject("Auto Player").AddComponent<AutoPlayer>();
 
     if (QuickStart::settings().any()) {

@@ -36,6 +36,7 @@ target_sources(game_tests PRIVATE
   game/Player/CombatTest.cpp
   game/Player/HurtTest.cpp
   game/Player/HurtWindowTest.cpp
+  game/Player/PlayerPressesTest.cpp
   game/Player/PlayerTest.cpp
   game/Sound/BlowSoundTest.cpp
   game/Sound/CueTest.cpp
@@ -43,6 +44,7 @@ target_sources(game_tests PRIVATE
   game/Sound/ZoneTest.cpp
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
+  game/Ui/DeviceHintsTest.cpp
   game/Ui/HitPointsDisplayTest.cpp
   game/Ui/LeaderboardTest.cpp
   game/Ui/MenuControlerTest.cpp

@@ -66,6 +66,44 @@ ll_scenario(a_blow_on_the_player_shows_and_sounds FRAMES 450
 ll_scenario(roof FRAMES 400 INPUT roof-and-drop.txt EXTRA --start --no-start-dialog
   EXPECT "Player state PlayerStateJump" "landed at y 2\\.4" "drop through the roofs" "landed at y 0\\.0")
 
+# The mouse alone plays: it drags the stick right and lets go (the stick stays), then clicks
+# Jump over the street's first block and the pit after it, running all the way; a click on the
+# stick stops the runner.
+ll_scenario(mouse_runs_and_jumps FRAMES 830 INPUT mouse-run-and-jump.txt EXTRA --start --no-start-dialog
+  EXPECT "Player state PlayerStateRun" "take ObstacleStreet from Obstacler" "game 600: Player state PlayerStateJump"
+         "take PitLeftTile from PitLeft" "landed at y 0\\.0" "Player state PlayerStateRun"
+         "game 750: Player state PlayerStateJump" "landed at y 0\\.0"
+         "Player state PlayerStateRun" "game 810: Player state PlayerStateIdle"
+  REJECT "Player state PlayerStateDeath")
+
+# Every play button of every device in one frame: one action in it (a short duck, Squat coming
+# first), then the jump and the drone's shot it kept, a frame apart; the ultimate, kept for the
+# ground, goes unused in the air. With the pause among them, only the pause menu opens.
+ll_scenario(every_button_at_once FRAMES 400 INPUT every-button.txt
+  EXTRA --start --no-start-dialog --at 50:drone-charges=2 --at 50:ulty-charges=3
+  EXPECT "game 100: Player state PlayerStateSquat" "game 10[0-9]: Player state PlayerStateIdle"
+         "the kept jump press is taken" "Player state PlayerStateJump" "the kept drone press is taken"
+         "Dron state DroneStateTargeting" "the kept ultimate press is dropped unused" "game 300: screen GameMenu shown"
+  REJECT "game 100: Player state PlayerState(Jump|Attack|WaveAttack)" "Player state PlayerState(Attack|WaveAttack)"
+         "game 3[0-9][0-9]: Player state")
+
+# A thousand presses a second (six taps of Jump by a finger, of Space and of the pad's A in every
+# frame) while another finger holds the stick: one jump, the runner running on, nothing kept for
+# the landing, and Squat and the stick still answer after it.
+ll_scenario(a_thousand_presses_a_second FRAMES 300 INPUT a-thousand-presses.txt EXTRA --start --no-start-dialog
+  EXPECT "game 21: Player state PlayerStateRun" "game 100: Player state PlayerStateJump" "the kept jump press is dropped unused"
+         "landed at y 0\\.0" "Player state PlayerStateRun" "game 200: Player state PlayerStateSquat"
+         "game 20[0-9]: Player state PlayerStateIdle" "Player state PlayerStateRun" "game 260: Player state PlayerStateIdle"
+  REJECT "game (10[1-9]|1[1-9][0-9]|2[0-9][0-9]): Player state PlayerStateJump" "kept jump press is taken")
+
+# A finger, the keyboard and a pad at once: each holds the stick right and lets go in turn, and the
+# runner runs until the last has let go; all three hold Squat, and it lasts until the last lets go.
+ll_scenario(three_hands_at_once FRAMES 260 INPUT three-hands.txt EXTRA --start --no-start-dialog
+  EXPECT "game 21: Player state PlayerStateRun" "game 120: Player state PlayerStateIdle"
+         "game 150: Player state PlayerStateSquat" "game 22[0-9]: Player state PlayerStateIdle"
+  REJECT "game ([2-9]|[1-9][0-9]|1[01][0-9]): Player state PlayerStateIdle"
+         "game (1[5-9][0-9]|2[01][0-9]): Player state PlayerStateIdle")
+
 # A drone charge spent on a minotaur of the street, then a swing.
 ll_scenario(drone_and_sword FRAMES 200 INPUT drone-and-sword.txt EXTRA --start --no-start-dialog --at 20:minotaur=1 --at 25:drone-charges=1
   EXPECT "Dron state DroneStateTargeting" "Dron state DroneStateShoot" "made DronLaser" "blow 4 on MinotaurFirstFlor"
@@ -167,10 +205,17 @@ ll_scenario(revival_behind_the_pause_menu FRAMES 710 INPUT pause-during-the-revi
 # Launch to play through the menus: Start offers the tutorial (a first launch), its two pages,
 # the opening dialog, then the stick gets the runner going.
 ll_scenario(menu_tutorial_then_run FRAMES 700 INPUT tutorial-then-run.txt
-  EXPECT "screen MainMenu shown" "screen TutorialWindow shown" "screen MainMenu hidden" "screen Page1 shown"
+  EXPECT "screen MainMenu shown" "screen TutorialWindow shown" "screen MainMenu hidden"
+         "Tutorial shows the controls of the mouse" "screen Page1 shown"
          "screen Page2 shown" "screen Tutorial hidden" "dialog Start starts" "run started" "Player says: "
          "dialog Start ends" "Player state PlayerStateRun" "laser comes in"
   REJECT "Player state PlayerStateRun(.|\n)*dialog Start ends")
+
+# The same with a gamepad alone: the tutorial speaks of the pad's buttons.
+ll_scenario(menu_tutorial_by_pad FRAMES 200 INPUT tutorial-by-pad.txt
+  EXPECT "screen TutorialWindow shown" "Tutorial shows the controls of the gamepad" "screen Page1 shown"
+         "screen Page2 shown" "screen Tutorial hidden" "run started"
+  REJECT "Tutorial shows the controls of the (touch|mouse|keyboard)")
 
 # With the tutorial switched off, Start goes straight into the run; the pause button, Options,
 # Audio: the sound slider dragged to 73 and sound switched on, Apply. The volume controls are
@@ -247,7 +292,8 @@ ll_scenario(menus_by_keyboard FRAMES 560 INPUT menus-by-keyboard.txt
   EXPECT "screen MainMenu hidden" "screen Options shown" "screen AudioMenu shown"
          "audio settings saved: sound 60 off, music 50 on" "screen Options shown" "screen SkinMenu shown"
          "screen Options shown" "screen SupportMenu shown" "screen Options shown" "screen MainMenu shown"
-         "screen LeaderBoard shown" "screen LeaderBoard hidden" "screen TutorialWindow shown" "screen Page1 shown"
+         "screen LeaderBoard shown" "screen LeaderBoard hidden" "screen TutorialWindow shown"
+         "Tutorial shows the controls of the keyboard" "screen Page1 shown"
          "screen Page2 shown" "run started" "screen GameMenu shown" "screen GameMenu hidden")
 
 # The end of the game (test hook): the run paused, the fade to black, the end text, the name
@@ -453,11 +499,12 @@ ll_scenario(autoplay_reaches_the_boss FRAMES 14000 SEED 18 EXTRA --autoplay
 # Half a minute on the main menu without a touch: the attract demo plays a run; a key brings the
 # main menu back, and the saved state is the player's again.
 ll_scenario(attract_demo FRAMES 8160 SEED 6 INPUT leave-the-demo.txt
-  EXPECT "Attract demo starts" "Autoplay on a throwaway copy of the saved state" "Autoplay: the built-in player plays"
+  EXPECT "Attract demo starts" "Autoplay on a throwaway copy of the saved state" "screen DemoLabel shown"
+         "Autoplay: the built-in player plays"
          "run started" "Player state PlayerStateDeath" "screen NameForm shown" "screen NameForm hidden"
          "Autoplay: the built-in player plays" "run started" "reward " "Attract demo ends: back to the main menu"
          "the saved state is the player's again"
-  REJECT "Attract demo ends.*Autoplay: the built-in player plays")
+  REJECT "Attract demo ends.*Autoplay: the built-in player plays" "Attract demo ends.*screen DemoLabel shown")
 
 # The same demo, whose runner collects a reward and enters the name form, leaves the preference
 # file as it was.

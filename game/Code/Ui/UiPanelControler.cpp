@@ -15,23 +15,50 @@ void UiPanelControler::OnCreateService() {
         engine::Log::Warning("UiPanelControler: the engine has no input system; the virtual keys stay as they are");
     }
     // A listener that is not set fails here, as the scene requires all nine.
-    Bind(0, jump, InputManager::jump);
-    Bind(1, sqaut, InputManager::sqaut);
-    Bind(2, leftArrow, InputManager::leftArrow);
-    Bind(3, rightArrow, InputManager::rightArrow);
-    Bind(4, downArrow, InputManager::downArrow);
-    Bind(5, sword, InputManager::sword);
-    Bind(6, dron, InputManager::dron);
-    Bind(7, ulty, InputManager::ulty);
-    Bind(8, pause, InputManager::pause);
+    using Key = InputManager::UiKey;
+    Bind(0, jump, Key::Jump);
+    Bind(1, sqaut, Key::Squat);
+    Bind(2, leftArrow, Key::LeftArrow);
+    Bind(3, rightArrow, Key::RightArrow);
+    Bind(4, downArrow, Key::DownArrow);
+    Bind(5, sword, Key::Sword);
+    Bind(6, dron, Key::Dron);
+    Bind(7, ulty, Key::Ulty);
+    Bind(8, pause, Key::Pause);
 }
 
-void UiPanelControler::Bind(size_t index, engine::Handle<GuiPointerListener>& listener, InputManager::BoolSteck& key) {
+void UiPanelControler::Bind(size_t index, engine::Handle<GuiPointerListener>& listener, InputManager::UiKey key) {
     GuiPointerListener& l = *listener;
     Binding& b = _bindings[index];
     b.listener = listener;
-    b.downToken = l.OnDown.Add([&key](const engine::ui::PointerEventData&) { InputManager::Press(key); });
-    b.upToken = l.OnUp.Add([&key](const engine::ui::PointerEventData&) { InputManager::Release(key); });
+    b.downToken = l.OnDown.Add([this, key](const engine::ui::PointerEventData& d) { Hold(key, PointerHand(d.pointerId)); });
+    b.upToken = l.OnUp.Add([this, key](const engine::ui::PointerEventData& d) { LetGo(key, PointerHand(d.pointerId)); });
+}
+
+void UiPanelControler::Hold(InputManager::UiKey key, Hand hand) {
+    InputManager::BoolSteck* record = InputManager::Record(key);
+    if (!record) return;
+    Holders& h = _holders[static_cast<size_t>(key)];
+    for (size_t i = 0; i < h.count; ++i)
+        if (h.hands[i] == hand) return; // already down: no new press
+    if (h.count < h.hands.size()) h.hands[h.count++] = hand;
+    InputManager::Press(*record);
+}
+
+void UiPanelControler::LetGo(InputManager::UiKey key, Hand hand) {
+    InputManager::BoolSteck* record = InputManager::Record(key);
+    if (!record) return;
+    Holders& h = _holders[static_cast<size_t>(key)];
+    for (size_t i = 0; i < h.count; ++i) {
+        if (h.hands[i] != hand) continue;
+        h.hands[i] = h.hands[--h.count];
+        // Another hand still on it keeps it held.
+        if (h.count == 0) InputManager::Release(*record);
+        return;
+    }
+    // A release of a press this scene never had (held before it began, or past the hands
+    // counted) lets go only of a key no one holds.
+    if (h.count == 0 && record->isDo) InputManager::Release(*record);
 }
 
 void UiPanelControler::OnDestroyService() {
@@ -73,18 +100,21 @@ void UiPanelControler::OnInput(const engine::InputEvent& e) {
     if (!_input || !_input->desktopInput()) return;
     std::optional<InputManager::UiKey> key;
     bool down = false;
+    Hand hand = 0;
     switch (e.type) {
     case T::KeyDown:
     case T::KeyUp:
-        // Typing a name is not playing.
-        if (e.repeat || DesktopControls::TextFieldHasFocus(engine())) return;
-        key = DesktopControls::VirtualKeyFor(e.key);
         down = e.type == T::KeyDown;
+        // Typing a name is not playing; but a key held before the typing began still lets go.
+        if (e.repeat || (down && DesktopControls::TextFieldHasFocus(engine()))) return;
+        key = DesktopControls::VirtualKeyFor(e.key);
+        hand = KeyHand(e.key);
         break;
     case T::GamepadButtonDown:
     case T::GamepadButtonUp:
         key = DesktopControls::VirtualKeyFor(e.button);
         down = e.type == T::GamepadButtonDown;
+        hand = PadHand(e.gamepad, e.button);
         break;
     case T::GamepadRemoved:
         engine::Log::InfoF("Gamepad ", e.gamepad, " was unplugged; the run pauses");
@@ -94,10 +124,9 @@ void UiPanelControler::OnInput(const engine::InputEvent& e) {
         return;
     }
     if (!key) return;
-    InputManager::BoolSteck* record = InputManager::Record(*key);
     if (down) {
-        InputManager::Press(*record);
+        Hold(*key, hand);
     } else {
-        InputManager::Release(*record);
+        LetGo(*key, hand);
     }
 }

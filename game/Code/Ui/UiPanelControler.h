@@ -13,7 +13,9 @@ class InputSystem;
 // Connects the nine on-screen buttons of the control panel to the virtual keys
 // (and, on the desktop, the keyboard and gamepad buttons that stand for them).
 // At the end of every frame, after every reader, the keys' went-down and
-// went-up flags are cleared.
+// went-up flags are cleared. A key held by several hands at once (two fingers,
+// a finger and a key, C and Left Ctrl, two pads) is let go when the last of
+// them lets go; each new hand on it is a press.
 class UiPanelControler final : public SceneService<UiPanelControler> {
 public:
     engine::Handle<GuiPointerListener> jump;
@@ -38,7 +40,21 @@ private:
         int downToken = 0;
         int upToken = 0;
     };
-    void Bind(size_t index, engine::Handle<GuiPointerListener>& listener, InputManager::BoolSteck& key);
+    // Who holds a key: a pointer, a keyboard key or a pad's button, each its own number.
+    using Hand = int32_t;
+    static Hand PointerHand(int pointerId) { return 0x100 + pointerId; }
+    static Hand KeyHand(engine::Scancode key) { return 0x10000 + static_cast<int32_t>(key); }
+    static Hand PadHand(int pad, engine::GamepadButton button) {
+        return 0x1000000 + pad * 0x100 + static_cast<int32_t>(button);
+    }
+    struct Holders {
+        static constexpr size_t kMost = 16;
+        std::array<Hand, kMost> hands{};
+        size_t count = 0;
+    };
+    void Hold(InputManager::UiKey key, Hand hand);
+    void LetGo(InputManager::UiKey key, Hand hand);
+    void Bind(size_t index, engine::Handle<GuiPointerListener>& listener, InputManager::UiKey key);
     void OnInput(const engine::InputEvent& event);
     void OnEndOfFrame();
     void Unsubscribe();
@@ -46,5 +62,6 @@ private:
     void PauseLikeTheKey();
 
     std::array<Binding, 9> _bindings;
+    std::array<Holders, 9> _holders{};
     engine::InputSystem* _input = nullptr;
 };

@@ -2,6 +2,9 @@
 
 #include "Code/Ui/MenuControler.h"
 #include "Code/Ui/TutorialControler.h"
+#include "Code/Units/Player/Behaviour/PlayerStateIdle.h"
+#include "Code/Units/Player/Behaviour/PlayerStateJump.h"
+#include "Code/Units/Player/Behaviour/PlayerStateRun.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Utilits/GameTrace.h"
 #include "Code/World/Game.h"
@@ -29,6 +32,11 @@ void AutoPlayer::OnFirstFrame() {
     _menus = SceneService<MenuControler>::Find();
     _tutorial = scene().FindFirstOfType<TutorialControler>(true);
     _player = scene().FindFirstOfType<PlayerControler>(true);
+    if (PlayerControler* p = _player.Get()) {
+        _standing = p->GetComponent<PlayerStateIdle>();
+        _running = p->GetComponent<PlayerStateRun>();
+        _airborne = p->GetComponent<PlayerStateJump>();
+    }
     _physics = engine().GetSystem<engine::PhysicsWorld>();
     _hands.Attach(engine().GetSystem<engine::InputSystem>());
     _eyes.Gather(scene());
@@ -101,6 +109,10 @@ void AutoPlayer::OnFrame() {
     if (_swordWait > 0) --_swordWait;
     if (_droneWait > 0) --_droneWait;
     if (_jumpWait > 0) --_jumpWait;
+    if (_swingNext) {
+        _swingNext = false;
+        Press(engine::Scancode::E);
+    }
     if (Screens()) return;
     PlayerControler* player = _player.Get();
     if (!player || _fighting || !player->gameObject().activeInHierarchy()) return;
@@ -148,21 +160,28 @@ void AutoPlayer::Run(PlayerControler& player) {
     if (portalOpen || (!grounded && sight.pit)) run = 1.0f;
     _hands.Stick({run, 0});
 
+    // It presses only what the player's state takes now: a press another state cannot take is
+    // kept and taken a moment later, when what it was for has passed. A press held back waits
+    // as long as a press made would have.
+    const StateMachine* now = player.state.Get();
+    const bool onFeet = now && (now == _standing.Get() || now == _running.Get());
+    const bool inTheAir = now && now == _airborne.Get();
     const bool canSwing = swordReady && facingAhead && !backOff && _swordWait == 0;
     // The swing lasts 0.6 s and lands the moment the enemy comes within the sword's reach.
     const bool enemySwing = sight.enemyGap < kSwingAt;
     // A shot is cut rather than jumped when the sword is ready and the feet are on the ground.
     const bool cut = grounded && sight.shotGap < kCutAt;
+    bool swing = false;
     if (canSwing && (enemySwing || cut)) {
-        Press(engine::Scancode::E);
+        swing = true;
         _swordWait = kSwordEvery;
     }
     if (sight.enemyAhead && _droneWait == 0) {
         if (game->ultyChargeCount >= 3) {
-            Press(engine::Scancode::R);
+            if (onFeet) Press(engine::Scancode::R);
             _droneWait = kDroneEvery;
         } else if (game->dronChargeCount >= 1) {
-            Press(engine::Scancode::Q);
+            if (onFeet || inTheAir) Press(engine::Scancode::Q);
             _droneWait = kDroneEvery;
         }
     }
@@ -171,12 +190,20 @@ void AutoPlayer::Run(PlayerControler& player) {
     const bool throwerClose = sight.enemyGap < kThrowerClose;
     const bool shotToJump = sight.shot && !(swordReady && facingAhead && (cut || throwerClose));
     const bool danger = sight.pit || sight.block || sight.fire || shotToJump;
+    bool jump = false;
     if (grounded && _jumpWait == 0 && (danger || (sight.coinAbove && !sight.enemyAhead))) {
-        Press(engine::Scancode::Space);
+        jump = onFeet;
         _jumpWait = 12;
     } else if (!grounded && vy < -1.0f && sight.pit && _jumpWait == 0) {
-        // Coming down over a pit: the second jump.
-        Press(engine::Scancode::Space);
+        // Coming down over a pit: the booster's second jump.
+        jump = inTheAir && player.isDoubleJump;
         _jumpWait = 30;
+    }
+    if (jump) Press(engine::Scancode::Space);
+    // The player takes one action a frame: a swing wanted with a jump follows it in the air.
+    if (swing && jump) {
+        _swingNext = true;
+    } else if (swing) {
+        Press(engine::Scancode::E);
     }
 }

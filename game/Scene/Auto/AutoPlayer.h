@@ -1,4 +1,5 @@
 #pragma once
+#include "Code/Utilits/PatternState.h"
 #include "Scene/Auto/StreetEyes.h"
 #include "Scene/Auto/VirtualHands.h"
 #include "engine/core/Core.h"
@@ -52,6 +53,11 @@ private:
     engine::Handle<MenuControler> _menus;
     engine::Handle<TutorialControler> _tutorial;
     engine::Handle<PlayerControler> _player;
+    // The player's states that take a jump, the drone and the ultimate: pressed in another, a
+    // press would be kept and taken a moment later, when what it was for has passed.
+    engine::Handle<StateMachine> _standing;
+    engine::Handle<StateMachine> _running;
+    engine::Handle<StateMachine> _airborne;
     engine::PhysicsWorld* _physics = nullptr;
     StreetEyes _eyes;
     VirtualHands _hands;
@@ -61,5 +67,7 @@ private:
     int _swordWait = 0;
     int _droneWait = 0;
     int _jumpWait = 0;
+    // A swing wanted in the frame of a jump, pressed in the next (one action a frame).
+    bool _swingNext = false;
     bool _fighting = false;
 };

@@ -9,8 +9,11 @@
 #include "Scene/GameScene.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -142,6 +145,48 @@ TEST_F(AttractDemoTest, TheDemoLeavesThePlayersStoreAlone) {
     ASSERT_FALSE(Demo());
     EXPECT_EQ(store->GetInt("Coins"), 321);
     EXPECT_EQ(Data::coins, 321) << "the main menu reads the player's store again";
+}
+
+// The demo says what it is and how to leave it, over its play, the menus and the windows; the
+// game of a person shows no such words.
+TEST_F(AttractDemoTest, TheDemoSaysSoAndHowToLeaveIt) {
+    const auto label = [this]() -> engine::GameObject* {
+        engine::GameObject* found = nullptr;
+        engine.scene().ForEachObject(
+            [&](engine::GameObject& o) {
+                if (o.name() == "DemoLabel") found = &o;
+                return found == nullptr;
+            },
+            true);
+        return found;
+    };
+    EXPECT_EQ(label(), nullptr) << "on the main menu";
+    IntoTheDemo();
+    Seconds(5);
+    engine::GameObject* shown = label();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->activeInHierarchy());
+    std::vector<engine::ui::Text*> texts;
+    shown->GetComponentsInChildren<engine::ui::Text>(texts, true);
+    std::vector<std::string> words;
+    for (const engine::ui::Text* t : texts) words.push_back(t->text());
+    EXPECT_EQ(words, (std::vector<std::string>{"Demo", "Press any key or tap to play"}));
+    const engine::ui::Canvas* canvas = shown->parent()->GetComponent<engine::ui::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    // Above every other canvas: the screens, the effects, the name form and the advertisements.
+    std::vector<engine::ui::Canvas*> canvases;
+    engine.scene().ForEachObject(
+        [&](engine::GameObject& o) {
+            if (auto* c = o.GetComponent<engine::ui::Canvas>(); c && c != canvas) canvases.push_back(c);
+            return true;
+        },
+        true);
+    for (const engine::ui::Canvas* other : canvases) EXPECT_GT(canvas->sortOrder, other->sortOrder) << other->gameObject().name();
+    input->Push(engine::InputEvent::PointerDown(0, {900, 500}));
+    Frames(3);
+    ASSERT_FALSE(Demo());
+    EXPECT_EQ(label(), nullptr) << "gone with the demo";
+    input->Push(engine::InputEvent::PointerUp(0, {900, 500}));
 }
 
 } // namespace

@@ -114,6 +114,17 @@ TEST_F(Player, TheSquatLastsWhileHeldAndATenthOfASecondMore) {
     EXPECT_FALSE(player->isSquated);
 }
 
+// Pressed and let go in one frame (a tap, or many presses in a frame), the squat is a short
+// duck: it does not wait for a release that has come already.
+TEST_F(Player, ATappedSquatIsAShortDuck) {
+    BuildPlayerStreet();
+    Tap(InputManager::sqaut);
+    EXPECT_EQ(State(), "PlayerStateSquat");
+    FramesClearing(8);
+    EXPECT_EQ(State(), "PlayerStateIdle");
+    EXPECT_FALSE(player->isSquated);
+}
+
 TEST_F(Player, TheUltimateNeedsThreeCharges) {
     for (int charges : {2, 3}) {
         SCOPED_TRACE(charges);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 using namespace gametest;
 using engine::InputEvent;
 using engine::Scancode;
@@ -260,4 +263,130 @@ TEST(CanvasStaticJoystick, AFingerHeldStillKeepsItsDirectionWhileTheCameraMoves)
     s.world.Drag(0, held); // the finger has not moved on the screen
     s.world.Step();
     ExpectDirection(*s.stick, 0.5f, 0, "after it has moved");
+}
+
+// The mouse is one hand for the stick and the buttons: let go, it leaves the stick where it
+// was, so the runner runs on while the mouse clicks Jump; a finger lifted lets go as ever.
+TEST(CanvasStaticJoystick, LetGoByTheMouseItStaysWhereItWasLeft) {
+    for (int pointer : {-1, 0, 1}) {
+        SCOPED_TRACE(pointer);
+        Stick t;
+        t.world.Down(pointer, t.Start());
+        t.world.Drag(pointer, t.From(t.Start(), 0.5f, 0));
+        t.world.Step();
+        t.world.Up(pointer, t.From(t.Start(), 0.5f, 0));
+        // The mouse goes on to press something else on the screen.
+        t.world.Down(pointer, {1700, 900});
+        t.world.Up(pointer, {1700, 900});
+        t.world.Step();
+        const bool mouse = pointer == InputEvent::kMousePointer;
+        ExpectDirection(*t.stick, mouse ? 0.5f : 0, 0, "let go");
+        EXPECT_EQ(t.stick->heldByTheMouseLetGo(), mouse);
+    }
+}
+
+// What takes the stick back from where the mouse left it: the mouse pressing it again (a click
+// stops the runner, a drag steers anew), a finger, the keys, a pad, the stick hidden.
+TEST(CanvasStaticJoystick, WhereTheMouseLeftItTheNextHandTakesItBack) {
+    struct Case {
+        const char* what;
+        std::function<void(Stick&)> act;
+        glm::vec2 expect;
+    };
+    const Case cases[] = {
+        {"a click on the stick",
+         [](Stick& t) {
+             t.world.Down(-1, t.Start());
+             t.world.Up(-1, t.Start());
+         },
+         {0, 0}},
+        {"the mouse dragging it left",
+         [](Stick& t) {
+             t.world.Down(-1, t.Start());
+             t.world.Drag(-1, t.From(t.Start(), -0.25f, 0));
+             t.world.Step();
+             t.world.Up(-1, t.From(t.Start(), -0.25f, 0));
+         },
+         {-0.25f, 0}},
+        {"a finger on it, lifted",
+         [](Stick& t) {
+             t.world.Down(0, t.Start());
+             t.world.Drag(0, t.From(t.Start(), 0, 0.5f));
+             t.world.Step();
+             ExpectDirection(*t.stick, 0, 0.5f, "the finger steers");
+             t.world.Up(0, t.Start());
+         },
+         {0, 0}},
+        {"A held and let go",
+         [](Stick& t) {
+             t.world.Key(Scancode::A, true);
+             t.world.Step();
+             ExpectDirection(*t.stick, -1, 0, "the key steers");
+             t.world.Key(Scancode::A, false);
+         },
+         {0, 0}},
+        {"a pad's stick pushed and let go",
+         [](Stick& t) {
+             t.world.Push(InputEvent::GamepadConnection(0, true));
+             t.world.Push(InputEvent::GamepadAxisChange(0, engine::GamepadAxis::LeftX, -1));
+             t.world.Step();
+             ExpectDirection(*t.stick, -1, 0, "the pad steers");
+             t.world.Push(InputEvent::GamepadAxisChange(0, engine::GamepadAxis::LeftX, 0));
+         },
+         {0, 0}},
+        {"the stick hidden and shown again",
+         [](Stick& t) {
+             t.stick->gameObject().SetActive(false);
+             t.world.Step();
+             t.stick->gameObject().SetActive(true);
+         },
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stick t;
+        t.world.Down(-1, t.Start());
+        t.world.Drag(-1, t.From(t.Start(), 0.5f, 0));
+        t.world.Step();
+        t.world.Up(-1, t.From(t.Start(), 0.5f, 0));
+        t.world.Step();
+        ASSERT_TRUE(t.stick->heldByTheMouseLetGo());
+        c.act(t);
+        t.world.Step();
+        ExpectDirection(*t.stick, c.expect.x, c.expect.y, c.what);
+    }
+}
+
+// Two hands on the stick: when the one steering lets go, the other, still down, steers on from
+// where it went down; the stick is at rest only once both are up.
+TEST(CanvasStaticJoystick, HeldByTwoPointersLetGoByOneTheOtherSteersOn) {
+    struct Case {
+        int first;
+        int second;
+    };
+    for (const Case& c : {Case{1, 2}, Case{0, 1}, Case{-1, 3}, Case{2, -1}}) {
+        SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
+        Stick t;
+        const glm::vec2 firstStart = t.Start();
+        const glm::vec2 secondStart = t.From(firstStart, 1, 1);
+        t.world.Down(c.first, firstStart);
+        t.world.Drag(c.first, t.From(firstStart, 0.5f, 0));
+        t.world.Step();
+        t.world.Down(c.second, secondStart);
+        t.world.Drag(c.second, t.From(secondStart, -0.25f, 0));
+        t.world.Step();
+        // Whichever steers now (the finger 0 leaves the stick free for the next), one lets go ...
+        const int steering = t.stick->firstPointerId() == c.second ? c.second : c.first;
+        const int other = steering == c.first ? c.second : c.first;
+        t.world.Up(steering, t.Start());
+        t.world.Step();
+        // ... and the other steers from its own start and where it is.
+        const float dx = other == c.first ? 0.5f : -0.25f;
+        ExpectDirection(*t.stick, dx, 0, "the other hand");
+        EXPECT_EQ(t.stick->firstPointerId(), other);
+        t.world.Up(other, t.Start());
+        t.world.Step();
+        const bool mouseLast = other == InputEvent::kMousePointer;
+        ExpectDirection(*t.stick, mouseLast ? dx : 0, 0, "both up");
+    }
 }

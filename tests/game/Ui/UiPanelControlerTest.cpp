@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -158,6 +159,92 @@ TEST(UiPanelControler, TwoTouchesHoldTwoButtonsAtOnce) {
     EXPECT_TRUE(InputManager::GetUiKey(UiKey::Sword));
 }
 
+// A key held by two hands at once is let go when the second lets go, not the first: the squat
+// goes on while any finger, key or pad button still holds it.
+TEST(UiPanelControler, AKeyHeldByTwoHandsStaysHeldUntilBothLetGo) {
+    struct Hand {
+        const char* name;
+        InputEvent down;
+        InputEvent up;
+    };
+    const glm::vec2 squat = Panel::On(1);
+    const Hand finger0{"finger 0", InputEvent::PointerDown(0, squat), InputEvent::PointerUp(0, squat)};
+    const Hand finger1{"finger 1", InputEvent::PointerDown(1, squat), InputEvent::PointerUp(1, squat)};
+    const Hand mouse{"the mouse", InputEvent::PointerDown(-1, squat), InputEvent::PointerUp(-1, squat)};
+    const Hand keyC{"C", InputEvent::Key(Scancode::C, true), InputEvent::Key(Scancode::C, false)};
+    const Hand ctrl{"Left Ctrl", InputEvent::Key(Scancode::LeftCtrl, true), InputEvent::Key(Scancode::LeftCtrl, false)};
+    const Hand pad0{"pad 0 B", InputEvent::GamepadButtonChange(0, GamepadButton::B, true),
+                    InputEvent::GamepadButtonChange(0, GamepadButton::B, false)};
+    const Hand pad1{"pad 1 B", InputEvent::GamepadButtonChange(1, GamepadButton::B, true),
+                    InputEvent::GamepadButtonChange(1, GamepadButton::B, false)};
+    const std::pair<Hand, Hand> cases[] = {{finger0, finger1}, {finger0, keyC}, {keyC, ctrl}, {pad0, pad1},
+                                           {keyC, pad0},       {mouse, finger0}, {pad0, finger1}};
+    for (const auto& [a, b] : cases) {
+        for (bool firstLetsGoFirst : {true, false}) {
+            SCOPED_TRACE(std::string(a.name) + " and " + b.name + (firstLetsGoFirst ? ", first up first" : ", last up first"));
+            Panel p;
+            p.first->key = UiKey::Squat;
+            p.world.Push(InputEvent::GamepadConnection(0, true));
+            p.world.Push(InputEvent::GamepadConnection(1, true));
+            p.world.Push(a.down);
+            p.world.Step();
+            p.world.Push(b.down);
+            p.world.Step();
+            p.world.Push(firstLetsGoFirst ? a.up : b.up);
+            p.world.Step();
+            p.world.Push(firstLetsGoFirst ? b.up : a.up);
+            p.world.Step(2);
+            // Each new hand is a press; only the last release lets go.
+            EXPECT_EQ(p.first->seen, (std::vector<std::string>{"down held ", "down held ", "held ", "up", ""}));
+        }
+    }
+}
+
+// A thousand presses a second come many to a frame: the frame sees one press and one release,
+// and nothing stays held after them; a hand still holding the key keeps it held through them.
+TEST(UiPanelControler, ManyPressesInOneFrameAreOnePressAndNothingStaysHeld) {
+    struct Case {
+        const char* name;
+        InputEvent down;
+        InputEvent up;
+        UiKey key;
+    };
+    const Case cases[] = {
+        {"a finger on Jump", InputEvent::PointerDown(0, Panel::On(0)), InputEvent::PointerUp(0, Panel::On(0)), UiKey::Jump},
+        {"the mouse on Sword", InputEvent::PointerDown(-1, Panel::On(5)), InputEvent::PointerUp(-1, Panel::On(5)), UiKey::Sword},
+        {"C", InputEvent::Key(Scancode::C, true), InputEvent::Key(Scancode::C, false), UiKey::Squat},
+        {"R", InputEvent::Key(Scancode::R, true), InputEvent::Key(Scancode::R, false), UiKey::Ulty},
+        {"pad B", InputEvent::GamepadButtonChange(0, GamepadButton::B, true),
+         InputEvent::GamepadButtonChange(0, GamepadButton::B, false), UiKey::Squat},
+    };
+    for (const Case& c : cases) {
+        for (bool otherHandHolds : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (otherHandHolds ? ", another hand on it" : ""));
+            Panel p;
+            p.first->key = c.key;
+            p.world.Push(InputEvent::GamepadConnection(0, true));
+            // The other hand: a second finger on the same control.
+            const size_t button = static_cast<size_t>(std::find(kPanelOrder.begin(), kPanelOrder.end(), c.key) - kPanelOrder.begin());
+            if (otherHandHolds) p.world.Down(7, Panel::On(button));
+            p.world.Step();
+            for (int i = 0; i < 17; ++i) {
+                p.world.Push(c.down);
+                p.world.Push(c.up);
+            }
+            p.world.Step(2);
+            if (otherHandHolds) {
+                EXPECT_EQ(p.first->seen, (std::vector<std::string>{"down held ", "down held ", "held "}));
+                p.world.Up(7, Panel::On(button));
+                p.world.Step();
+                EXPECT_EQ(p.first->seen.back(), "up");
+            } else {
+                EXPECT_EQ(p.first->seen, (std::vector<std::string>{"", "down up", ""}));
+            }
+            EXPECT_FALSE(InputManager::GetUiKey(c.key)) << "nothing stays held";
+        }
+    }
+}
+
 TEST(UiPanelControler, AListenerThatIsNotSetFailsWhenTheServiceRegisters) {
     engine::LogCapture log;
     Panel p(2);  // leftArrow left empty
@@ -281,4 +368,24 @@ TEST(DesktopInput, TypingIntoATextFieldPlaysNothing) {
     EXPECT_FALSE(field.isFocused());
     EXPECT_FALSE(InputManager::GetUiKey(UiKey::Pause));
     EXPECT_EQ(field.text(), "p");
+}
+
+// A key held as the typing begins is let go when it comes up, typing or not: C held into the
+// name form does not leave the squat held for good.
+TEST(DesktopInput, AKeyHeldWhenTheTypingBeginsStillLetsGo) {
+    Panel p;
+    p.first->key = UiKey::Squat;
+    p.world.Key(Scancode::C, true);
+    p.world.Step();
+    auto& fieldObject = p.world.engine.scene().CreateObject("Field", p.world.engine.scene().Find("Canvas"));
+    fieldObject.AddComponent<engine::ui::RectTransform>().Place({0, 0}, {0, 0}, {600, 100}, {0, 0});
+    fieldObject.AddComponent<engine::ui::Image>();
+    auto& field = fieldObject.AddComponent<engine::ui::InputField>();
+    p.world.ui.SetFocus(&field);
+    p.world.Key(Scancode::C, false);
+    p.world.Step();
+    p.world.Key(Scancode::C, true); // typed into the field: no squat
+    p.world.Step();
+    EXPECT_EQ(p.first->seen, (std::vector<std::string>{"down held ", "up", ""}));
+    EXPECT_FALSE(InputManager::GetUiKey(UiKey::Squat));
 }

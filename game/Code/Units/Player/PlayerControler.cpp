@@ -8,6 +8,7 @@
 #include "Code/ScripteblObject/Dialog.h"
 #include "Code/Sound/PC.h"
 #include "Code/Abstractions/AbstractProjectile.h"
+#include "Code/Ui/InputManager.h"
 #include "Code/Ui/TextService.h"
 #include "Code/Units/Player/Behaviour/PlayerStateDeath.h"
 #include "Code/Units/Player/Behaviour/PlayerStateIdle.h"
@@ -63,10 +64,29 @@ glm::vec2 PlayerControler::stick() const {
     return s ? s->direction : glm::vec2(0, 0);
 }
 
+void PlayerControler::NoticePresses() {
+    using Kind = PlayerPresses::Kind;
+    using Key = InputManager::UiKey;
+    // In the dragon form the keyboard does not play (the on-screen buttons still do).
+    const bool keys = !dragonUlty;
+    if (InputManager::GetUiKeyDown(Key::Jump) || (keys && InputManager::GetKeyDown(engine::Scancode::Space)))
+        presses.Press(Kind::Jump);
+    if (InputManager::GetUiKeyDown(Key::Dron) || (keys && InputManager::GetKeyDown(engine::Scancode::Q)))
+        presses.Press(Kind::Dron);
+    if (InputManager::GetUiKeyDown(Key::Ulty)) presses.Press(Kind::Ulty);
+}
+
 void PlayerControler::OnFrame() {
     HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
+    NoticePresses();
     if (StateMachine* current = state.Get()) current->OnUpdateState();
     Game* game = _game.Get();
+    // A press the state left waits on, but not through a pause (a dialog, the pause menu, a death).
+    if (game && game->isPause) {
+        presses.Forget();
+    } else {
+        presses.Age(time().deltaTime());
+    }
     if (game && !game->isPause) {
         OnUpdateMove();
         damageDelay -= time().deltaTime();

@@ -2,6 +2,7 @@
 #include "Code/Abstractions/AbstractUnit.h"
 #include "Code/Camera/CameraEffect.h"
 #include "Code/Ui/CanvasStaticJoystick.h"
+#include "Code/Units/Player/PlayerPresses.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Core.h"
 
@@ -57,6 +58,11 @@ public:
     bool isTeleportation = false;
     static constexpr float Delay = 1.0f;
 
+    // The jump, drone and ultimate presses waiting for a state that can take them: this frame's
+    // are noted before the state's update, and what is left after it waits on (or, while the
+    // run is paused, is forgotten).
+    PlayerPresses presses;
+
     // Set by the death state while the player lies dead, cleared when it leaves.
     bool inDeathState = false;
     // Dead, and no resurrection will come: a final death, or an offer turned down or failed. What
@@ -95,6 +101,7 @@ protected:
     void OnTriggerLeave(engine::Collider& other) override;
 
 private:
+    void NoticePresses();
     void OnUpdateMove();
     void MoveRule();
     void CheckFastWalk();

@@ -28,14 +28,16 @@ float PlayerState::vy() const {
     return b ? b->velocity().y : 0.0f;
 }
 
-bool PlayerState::JumpPressed() const {
-    return InputManager::GetUiKeyDown(InputManager::UiKey::Jump) || InputManager::GetKeyDown(engine::Scancode::Space);
+bool PlayerState::Waiting(Kind kind) const {
+    const PlayerControler* c = _controler.Get();
+    return c && c->presses.Waiting(kind);
+}
+bool PlayerState::Take(Kind kind) const {
+    PlayerControler* c = _controler.Get();
+    return c && c->presses.Take(kind);
 }
 bool PlayerState::SwordPressed() const {
     return InputManager::GetUiKeyDown(InputManager::UiKey::Sword) || InputManager::GetKeyDown(engine::Scancode::E);
-}
-bool PlayerState::DronPressed() const {
-    return InputManager::GetUiKeyDown(InputManager::UiKey::Dron) || InputManager::GetKeyDown(engine::Scancode::Q);
 }
 
 void PlayerState::DronShot() const {

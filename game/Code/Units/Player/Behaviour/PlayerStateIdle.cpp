@@ -16,26 +16,39 @@ void PlayerStateIdle::OnExitState() {}
 
 void PlayerStateIdle::OnUpdateState() {
     PlayerControler& c = *_controler;
+    if (!_game->isPause && Act()) return;
+    if (vy() < -1 && !c.dragonUlty) c.ChangeState<PlayerStateJump>();
+}
+
+bool PlayerStateIdle::Act() {
+    PlayerControler& c = *_controler;
     Game& game = *_game;
-    if (!game.isPause) {
-        const bool dragon = c.dragonUlty;
-        if (c.stick().x != 0 && !dragon) c.ChangeState<PlayerStateRun>();
-        if (InputManager::GetUiKeyDown(Key::Squat) && OnGround(kStandProbe) && !dragon) c.ChangeState<PlayerStateSquat>();
-        if (InputManager::GetUiKeyDown(Key::Jump)) {
-            c.ChangeState<PlayerStateJump>();
-        } else if (InputManager::GetKeyDown(engine::Scancode::Space) && !dragon) {
-            c.ChangeState<PlayerStateJump>();
-        }
-        const bool sword = InputManager::GetUiKeyDown(Key::Sword) || (InputManager::GetKeyDown(engine::Scancode::E) && !dragon);
-        if (sword && OnGround(kStandProbe)) c.ChangeState<PlayerStateAttack>();
-        if (InputManager::GetUiKeyDown(Key::Dron) || (InputManager::GetKeyDown(engine::Scancode::Q) && !dragon)) DronShot();
-        if (InputManager::GetUiKeyDown(Key::Ulty)) {
-            engine::Log::Info("!");
-            if (OnGround(kStandProbe) && game.ultyChargeCount > 2) {
-                game.ultyChargeCount = 0;
-                c.ChangeState<PlayerStateWaveAttack>();
-            }
+    const bool dragon = c.dragonUlty;
+    // Setting off is no action: a jump or a swing may come with it.
+    if (c.stick().x != 0 && !dragon) c.ChangeState<PlayerStateRun>();
+    if (InputManager::GetUiKeyDown(Key::Squat) && OnGround(kStandProbe) && !dragon) {
+        c.ChangeState<PlayerStateSquat>();
+        return true;
+    }
+    if (Take(Kind::Jump)) {
+        c.ChangeState<PlayerStateJump>();
+        return true;
+    }
+    const bool sword = InputManager::GetUiKeyDown(Key::Sword) || (InputManager::GetKeyDown(engine::Scancode::E) && !dragon);
+    if (sword && OnGround(kStandProbe)) {
+        c.ChangeState<PlayerStateAttack>();
+        return true;
+    }
+    if (Take(Kind::Dron)) DronShot();
+    if (InputManager::GetUiKeyDown(Key::Ulty)) engine::Log::Info("!");
+    // Off the ground the ultimate waits for the feet to touch it.
+    if (Waiting(Kind::Ulty) && OnGround(kStandProbe)) {
+        Take(Kind::Ulty);
+        if (game.ultyChargeCount > 2) {
+            game.ultyChargeCount = 0;
+            c.ChangeState<PlayerStateWaveAttack>();
+            return true;
         }
     }
-    if (vy() < -1 && !c.dragonUlty) c.ChangeState<PlayerStateJump>();
+    return false;
 }

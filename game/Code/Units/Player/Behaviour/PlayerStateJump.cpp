@@ -34,8 +34,10 @@ void PlayerStateJump::OnUpdateState() {
     _jumpDelay -= dt;
     const bool ground = OnGround(kStandProbe);
     if (ground) _lendingDelay -= dt;
-    if (DronPressed()) DronShot();
-    if (JumpPressed() && c.isDoubleJump && isCanDoubleJump) {
+    if (Take(Kind::Dron)) DronShot();
+    // Without an air jump to give, a jump press waits: pressed just before the landing, it jumps
+    // again from the ground.
+    if (c.isDoubleJump && isCanDoubleJump && Take(Kind::Jump)) {
         isCanDoubleJump = false;
         // The air jump is a fresh jump from where the player is: its speed upward is a jump's,
         // whatever the body's was. An impulse added to a rising body (or two, one here and one

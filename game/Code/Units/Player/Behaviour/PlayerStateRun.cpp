@@ -27,13 +27,27 @@ void PlayerStateRun::OnUpdateState() {
     Game& game = *_game;
     if (game.isPause) return;
     if (c.stick() == glm::vec2(0, 0)) c.ChangeState<PlayerStateIdle>();
-    if (JumpPressed()) c.ChangeState<PlayerStateJump>();
-    if (InputManager::GetUiKeyDown(Key::Squat) && OnGround(kRunProbe)) c.ChangeState<PlayerStateSquat>();
-    if (SwordPressed() && OnGround(kRunProbe)) c.ChangeState<PlayerStateAttack>();
-    if (DronPressed()) DronShot();
-    if (InputManager::GetUiKeyDown(Key::Ulty) && OnGround(kRunProbe) && game.ultyChargeCount > 2) {
-        game.ultyChargeCount = 0;
-        c.ChangeState<PlayerStateWaveAttack>();
+    // One action in an update; the presses it leaves wait for the next.
+    if (Take(Kind::Jump)) {
+        c.ChangeState<PlayerStateJump>();
+        return;
+    }
+    if (InputManager::GetUiKeyDown(Key::Squat) && OnGround(kRunProbe)) {
+        c.ChangeState<PlayerStateSquat>();
+        return;
+    }
+    if (SwordPressed() && OnGround(kRunProbe)) {
+        c.ChangeState<PlayerStateAttack>();
+        return;
+    }
+    if (Take(Kind::Dron)) DronShot();
+    if (Waiting(Kind::Ulty) && OnGround(kRunProbe)) {
+        Take(Kind::Ulty);
+        if (game.ultyChargeCount > 2) {
+            game.ultyChargeCount = 0;
+            c.ChangeState<PlayerStateWaveAttack>();
+            return;
+        }
     }
     if (vy() < -1) c.ChangeState<PlayerStateJump>();
 }

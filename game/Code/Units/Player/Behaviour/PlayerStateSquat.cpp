@@ -19,7 +19,9 @@ void PlayerStateSquat::OnExitState() {
 
 void PlayerStateSquat::OnUpdateState() {
     if (_game->isPause) return;
-    if (InputManager::GetUiKeyUp(InputManager::UiKey::Squat)) {
+    // Let go, or never held (pressed and let go in one frame): the squat does not wait for a
+    // release that has come already, and a tap is a short duck.
+    if (!InputManager::GetUiKey(InputManager::UiKey::Squat)) {
         if (!isStartingUp) Play("SquatUp");
         isStartingUp = true;
     }

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Core.h"
+
+// What the attract demo shows over its play, on a canvas above every other: that this is a
+// demo, and how to leave it. It takes no pointer: any press, on it or anywhere, ends the demo.
+class DemoLabel final {
+public:
+    DemoLabel() = delete;
+
+    static constexpr int kSortOrder = 60;
+    static constexpr const char* kTitle = "Demo";
+    static constexpr const char* kHowToLeave = "Press any key or tap to play";
+
+    static engine::GameObject& Build(engine::Scene& scene);
+};
