@@ -130,7 +130,7 @@ ll_scenario(start_dialog FRAMES 500 INPUT run-to-the-arch.txt EXTRA --start
   EXPECT "dialog Start starts" "Player says: Is that laser behind us again\\?" "Dron says: Right on time\\."
          "Player says: Then let's not be late\\." "Dron says: Coins ahead, trouble ahead\\." "dialog Start ends"
          "Player state PlayerStateRun"
-  REJECT "Player state PlayerStateRun(.|\n)*dialog Start ends")
+  REJECT "Player state PlayerStateRun.*dialog Start ends")
 
 # Killed by blows, the offer's Watch button pressed: the house advertisement loads, shows for its
 # five seconds and brings the player back.
@@ -190,7 +190,7 @@ ll_scenario(continue_while_dead FRAMES 1190 INPUT pause-while-dead.txt
   EXPECT "blow 6 on Player, hp 0" "Player state PlayerStateDeath" "screen AdvertisingWindow shown"
          "screen GameMenu shown" "screen GameMenu hidden" "scenario: item=Coin" "screen DeadMenu shown"
          "screen MainMenu shown"
-  REJECT "reward " "speed up" "laser comes in" "on Player, hp 0(.|\n)*on Player, hp" "screen NameForm shown"
+  REJECT "reward " "speed up" "laser comes in" "on Player, hp 0.*on Player, hp" "screen NameForm shown"
   THEN_FRAMES 80 THEN_INPUT open-the-shop.txt
   THEN_EXPECT "shop opens: coins 100,")
 
@@ -200,7 +200,7 @@ ll_scenario(revival_behind_the_pause_menu FRAMES 710 INPUT pause-during-the-revi
   EXTRA --start --no-start-dialog --at 60:blow --at 125:blow --at 190:blow --at 310:resurrect --at 430:item=Coin
   EXPECT "Player state PlayerStateDeath" "resurrection" "screen GameMenu shown" "Player state PlayerStateIdle"
          "screen GameMenu hidden" "Player state PlayerStateRun" "reward coin x1 from Coin: coins 101"
-  REJECT "(reward |Player state PlayerStateRun)(.|\n)*screen GameMenu hidden")
+  REJECT "(reward |Player state PlayerStateRun).*screen GameMenu hidden")
 
 # Launch to play through the menus: Start offers the tutorial (a first launch), its two pages,
 # the opening dialog, then the stick gets the runner going.
@@ -209,7 +209,7 @@ ll_scenario(menu_tutorial_then_run FRAMES 700 INPUT tutorial-then-run.txt
          "Tutorial shows the controls of the mouse" "screen Page1 shown"
          "screen Page2 shown" "screen Tutorial hidden" "dialog Start starts" "run started" "Player says: "
          "dialog Start ends" "Player state PlayerStateRun" "laser comes in"
-  REJECT "Player state PlayerStateRun(.|\n)*dialog Start ends")
+  REJECT "Player state PlayerStateRun.*dialog Start ends")
 
 # The same with a gamepad alone: the tutorial speaks of the pad's buttons.
 ll_scenario(menu_tutorial_by_pad FRAMES 200 INPUT tutorial-by-pad.txt
@@ -282,7 +282,7 @@ ll_scenario(menu_leaderboard_entry FRAMES 900 INPUT enter-the-leaderboard.txt PR
   EXPECT "run started" "laser comes in" "screen GameMenu shown" "screen NameForm shown"
          "leaderboard: Алёна enters with [1-9][0-9]*" "screen MainMenu shown" "screen LeaderBoard shown"
          "leaderboard row 1: Алёна [1-9][0-9]*"
-  REJECT "leaderboard: (.|\n)*scenario: arch"
+  REJECT "leaderboard: .*scenario: arch"
   THEN_FRAMES 100 THEN_INPUT open-the-leaderboard.txt
   THEN_EXPECT "screen LeaderBoard shown" "leaderboard row 1: Алёна [1-9][0-9]*")
 
