@@ -1,6 +1,7 @@
 // A launch tries a save's writing before anything is at stake: where it cannot be written the
 // store says so once and keeps everything in memory; where it can, nothing is left behind.
 #include "engine/core/Log.h"
+#include "support/NoRoomToWrite.h"
 #include "engine/platform/PreferenceStore.h"
 #include "support/TempDir.h"
 
@@ -22,28 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// No file may grow past zero bytes while it lives, as on a full disk; a write past the limit
-// fails rather than ending the process.
-class NoRoomToWrite {
-public:
-    NoRoomToWrite() {
-        ::getrlimit(RLIMIT_FSIZE, &_before);
-        _handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = _before;
-        none.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoRoomToWrite() {
-        ::setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-    NoRoomToWrite(const NoRoomToWrite&) = delete;
-    NoRoomToWrite& operator=(const NoRoomToWrite&) = delete;
-
-private:
-    rlimit _before{};
-    void (*_handler)(int) = nullptr;
-};
+using testsupport::NoRoomToWrite;
 
 struct Unwritable {
     const char* name;

@@ -2,6 +2,7 @@
 // afresh, with nothing outside the cache touched; the folder is held to its bound, least
 // recently used out first, and only the cache's own entries are ever deleted.
 #include "engine/render/RasterCache.h"
+#include "support/NoRoomToWrite.h"
 #include "TempResources.h"
 #include "engine/render/SpriteImage.h"
 #include "engine/render/SpriteLibrary.h"
@@ -29,28 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// No file may grow past zero bytes while it lives, as on a full disk; a write past the limit
-// fails rather than ending the process.
-class NoRoomToWrite {
-public:
-    NoRoomToWrite() {
-        ::getrlimit(RLIMIT_FSIZE, &_before);
-        _handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = _before;
-        none.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoRoomToWrite() {
-        ::setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-    NoRoomToWrite(const NoRoomToWrite&) = delete;
-    NoRoomToWrite& operator=(const NoRoomToWrite&) = delete;
-
-private:
-    rlimit _before{};
-    void (*_handler)(int) = nullptr;
-};
+using testsupport::NoRoomToWrite;
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
