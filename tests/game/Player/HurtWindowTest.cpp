@@ -2,6 +2,7 @@
 // player's sprite shows by blinking; the world's own dangers are not held back, and a blow the
 // shield takes opens no window.
 #include "PlayerFixture.h"
+#include "support/CaseName.h"
 
 #include "Code/Flags/Shield.h"
 #include "Code/Units/Player/Behaviour/PlayerStateDeath.h"
@@ -97,20 +98,7 @@ TEST_P(HurtWindowCases, HoldsBackOnlyTheEnemiesBlowsAfterABlowTaken) {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 INSTANTIATE_TEST_SUITE_P(Blows, HurtWindowCases, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& row) {
-                             std::string name;
-                             bool upper = true;
-                             for (const char* p = row.param.what; *p; ++p) {
-                                 const unsigned char ch = static_cast<unsigned char>(*p);
-                                 if (!std::isalnum(ch)) {
-                                     upper = true;
-                                     continue;
-                                 }
-                                 name += upper ? static_cast<char>(std::toupper(ch)) : static_cast<char>(ch);
-                                 upper = false;
-                             }
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<Case>& row) { return testsupport::CaseName(row.param.what); });
 
 // While the window lasts the player's sprite shows and dims in turns; after it, it shows whole.
 TEST_F(HurtWindowTest, TheSpriteBlinksWhileTheWindowLasts) {

@@ -4,6 +4,7 @@
 // behind) to the blow on the player is measured. None lands sooner than kShortest after its
 // wind-up began, and a player standing where no blow can reach is never struck.
 #include "game/GameFixture.h"
+#include "support/CaseName.h"
 
 #include "Code/Boolets/FlyingSkull.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateAttack.h"
@@ -315,20 +316,7 @@ TEST_P(WindUps, NoBlowLandsSoonerAfterItsWindUpBegan) {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
-std::string NameOf(const testing::TestParamInfo<Case>& row) {
-    std::string name;
-    bool upper = true;
-    for (const char* p = row.param.what; *p; ++p) {
-        const unsigned char ch = static_cast<unsigned char>(*p);
-        if (!std::isalnum(ch)) {
-            upper = true;
-            continue;
-        }
-        name += upper ? static_cast<char>(std::toupper(ch)) : static_cast<char>(ch);
-        upper = false;
-    }
-    return name;
-}
+std::string NameOf(const testing::TestParamInfo<Case>& row) { return testsupport::CaseName(row.param.what); }
 
 INSTANTIATE_TEST_SUITE_P(EveryEnemy, WindUps, ::testing::ValuesIn(kCases), NameOf);
 
