@@ -17,11 +17,13 @@
 #include "platform/LoadedLibraries.h"
 #include "platform/SdlInputSource.h"
 #include "platform/StopSignal.h"
+#include "platform/WindowLoop.h"
 #include "render/RendererChoice.h"
 #include "render/SdlRenderBackend.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <memory>
@@ -203,6 +205,16 @@ void ToggleFullscreen(SDL_Window* window) {
         Log::WarningF("Fullscreen could not be switched: ", SDL_GetError());
 }
 
+// While suspended: SDL waits on the display's connection, except while a pad is plugged in, when
+// its wait polls every millisecond (some 2 % of a core); the loop then sleeps in steps of its own.
+void WaitForEvents(int milliseconds) {
+    constexpr int kPolledStepMs = 20;
+    if (SDL_NumJoysticks() > 0)
+        SDL_Delay(static_cast<Uint32>(std::min(milliseconds, kPolledStepMs)));
+    else
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 // Closing the display unloads the GL driver, whose allocations a leak check at exit
 // would then report from an unknown module; a leak-checked run keeps it loaded.
 void QuitSdl() {
@@ -253,20 +265,26 @@ int Application::RunWindowed(Engine& engine) {
     const RasterCache::Settings cache = RasterCache::DefaultSettings(_game.name);
     if (!cache.warning.empty()) Log::Warning(cache.warning);
     render->rasterizer().SetCacheFolder(cache.folder, cache.limitBytes);
+    const bool presentWaits = backend->vsync();
     render->SetBackend(std::move(backend));
 
-    FramePacer pacer(engine.time().targetFrameRate());
+    const FramePacer::Clock clock = FramePacer::SystemClock();
+    FramePacer pacer(engine.time().targetFrameRate(), clock);
+    // Where present waits for the display, the display's refresh sets the rate.
+    pacer.SetPresentWaits(presentWaits);
+    WindowLoop loop(pacer,
+                    {clock.now, [&engine](double frameTime) { engine.Step(frameTime); },
+                     [render] { render->DrawFrame(); }, WaitForEvents},
+                    _options.fixedDt);
     SdlInputSource input(*engine.GetSystem<InputSystem>(), [render] { return render->letterbox(); });
     // Suspended from losing the focus until the player clicks or presses a key in the window again.
-    bool suspended = false;
     bool focused = true;
-    bool minimized = false;
     // The press that resumed the game, whose release is kept from the game too.
     SDL_Event resumePress{};
     AudioSystem* audio = engine.GetSystem<AudioSystem>();
     auto suspend = [&](const char* why) {
-        if (suspended) return;
-        suspended = true;
+        if (loop.suspended()) return;
+        loop.Suspend();
         render->SetSuspended(true);
         if (audio) audio->Suspend(true);
         Log::InfoF("Game suspended: ", why);
@@ -290,12 +308,21 @@ int Application::RunWindowed(Engine& engine) {
                     focused = true;
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    minimized = true;
+                    loop.SetShown(false);
                     suspend("the window was minimised");
+                    break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    // Not a suspension by itself: SDL hides the window for a moment when it takes
+                    // another renderer (and sends MINIMIZED too when the window system unmaps it).
+                    loop.SetShown(false);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    minimized = false;
+                    loop.SetShown(true);
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    loop.NeedsRedraw();
                     break;
                 default:
                     break;
@@ -311,11 +338,10 @@ int Application::RunWindowed(Engine& engine) {
             case SDL_FINGERDOWN:
                 // The press that resumes the game is not also a press in the game,
                 // and neither is its release.
-                if (suspended && focused) {
-                    suspended = false;
+                if (loop.suspended() && focused) {
+                    loop.Resume();
                     render->SetSuspended(false);
                     if (audio) audio->Suspend(false);
-                    pacer.Restart();
                     Log::Info("Game resumed");
                     resumePress = e;
                     continue;
@@ -347,18 +373,7 @@ int Application::RunWindowed(Engine& engine) {
             }
             input.Handle(e);
         }
-        const double elapsed = pacer.BeginFrame();
-        if (!suspended) {
-            const double frameTime = _options.fixedDt > 0 ? _options.fixedDt
-                                     : elapsed > 0        ? elapsed
-                                                          : 1.0 / engine.time().targetFrameRate();
-            engine.Step(frameTime);
-        } else if (!minimized) {
-            // The clock stands still; the last frame is shown again under the overlay.
-            render->DrawFrame();
-        }
-        if (suspended && minimized) SDL_WaitEventTimeout(nullptr, 100);
-        pacer.EndFrame();
+        loop.Turn();
     }
     int code = 0;
     if (!_options.screenshotPath.empty()) {

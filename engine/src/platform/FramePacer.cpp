@@ -1,21 +1,35 @@
 #include "platform/FramePacer.h"
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include <sys/prctl.h>
 
 namespace engine {
-namespace {
 
-FramePacer::Clock SteadyClock() {
-    const auto origin = std::chrono::steady_clock::now();
-    return {
-        [origin] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin).count(); },
-        [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }};
+FramePacer::Clock FramePacer::SystemClock() {
+    // The default timer slack (50 us) lets the kernel end a sleep up to that much late, by a
+    // varying amount: frames would begin unevenly, or the pacer would have to spin it out.
+    prctl(PR_SET_TIMERSLACK, kTimerSlackNs, 0, 0, 0);
+    return {[] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+            },
+            [](double until) {
+                // An absolute deadline: time lost between reading the clock and falling asleep
+                // (the thread pre-empted) does not make the sleep end late.
+                const double whole = std::floor(until);
+                timespec at{};
+                at.tv_sec = static_cast<time_t>(whole);
+                at.tv_nsec = std::min(static_cast<long>((until - whole) * 1e9), 999'999'999L);
+                // Cut short by a signal, it returns early, and the pacer sleeps again.
+                clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+            }};
 }
 
-} // namespace
-
-FramePacer::FramePacer(int targetFrameRate) : FramePacer(targetFrameRate, SteadyClock()) {}
+FramePacer::FramePacer(int targetFrameRate) : FramePacer(targetFrameRate, SystemClock()) {}
 
 FramePacer::FramePacer(int targetFrameRate, Clock clock)
     : _period(1.0 / (targetFrameRate > 0 ? targetFrameRate : 60)), _clock(std::move(clock)) {}
@@ -23,6 +37,7 @@ FramePacer::FramePacer(int targetFrameRate, Clock clock)
 double FramePacer::BeginFrame() {
     const double now = _clock.now();
     const double elapsed = _frameStart < 0 ? 0.0 : now - _frameStart;
+    if (_frameStart < 0) _deadline = now + _period;
     _frameStart = now;
     return elapsed;
 }
@@ -32,13 +47,24 @@ void FramePacer::Restart() {
 }
 
 void FramePacer::EndFrame() {
-    if (_frameStart < 0) return;
-    const double until = _frameStart + _period - kSlack;
-    // Sleeps are fine-grained (nanosleep), so they go right up to the spun-out fraction;
-    // one that ends early (a signal) is slept again.
-    for (double left = until - _clock.now(); left > kSpin; left = until - _clock.now())
-        _clock.sleep(left - kSpin);
-    while (_clock.now() < until) {
+    if (_frameStart < 0 || _presentWaits) return;
+    const double now = _clock.now();
+    if (now - _deadline > _period) {
+        _deadline = now;
+    } else {
+        // Time lost to a late frame is won back a little a frame, so one hitch does not show as two.
+        const double until = std::max(_deadline, _frameStart + _period - kMostCatchUp);
+        if (now < until) WaitUntil(until);
+    }
+    // Deadlines follow from the first, not from when a frame happened to begin, so wake-ups that
+    // come late do not add up.
+    _deadline += _period;
+}
+
+void FramePacer::WaitUntil(double deadline) {
+    for (double now = _clock.now(); now < deadline - kSpin; now = _clock.now())
+        _clock.sleepUntil(deadline - kSpin);
+    while (_clock.now() < deadline) {
     }
 }
 

@@ -21,4 +21,5 @@ target_sources(engine PRIVATE
   src/platform/Scancode.cpp
   src/platform/SdlInputSource.cpp
   src/platform/StopSignal.cpp
+  src/platform/WindowLoop.cpp
 )

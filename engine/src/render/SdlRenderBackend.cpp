@@ -99,6 +99,17 @@ SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
                               SDL_RENDERER_SOFTWARE);
 }
 
+// Whether present waits for the display's refresh. SDL says so of more renderers than do: its
+// software renderer claims vsync whatever it does, and where a GL driver takes no swap interval
+// (a virtual display) SDL stands in by sleeping in present to whole milliseconds (16 ms for 60 Hz:
+// 62.5 frames a second, unevenly).
+bool PresentWaitsForDisplay(const SDL_RendererInfo& info) {
+    if ((info.flags & SDL_RENDERER_PRESENTVSYNC) == 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        return false;
+    if (info.name && std::strncmp(info.name, "opengl", 6) == 0) return SDL_GL_GetSwapInterval() != 0;
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, bool vsync,
@@ -133,8 +144,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    const bool hasVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool hasVsync = PresentWaitsForDisplay(info);
+    // SDL's stand-in would hold the loop to whole milliseconds, against the frame pacer.
+    if (!hasVsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0) SDL_RenderSetVSync(renderer, 0);
     Log::InfoF("Renderer ", info.name ? info.name : "?", hasVsync ? " with vsync" : " without vsync", ": ",
                reason);
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, hasVsync, software));

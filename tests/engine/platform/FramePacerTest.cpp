@@ -1,21 +1,31 @@
-// Frame pacing: the wait to the end of a frame period is slept, and only the
-// last fraction of a millisecond is spun on the clock.
+// Frame pacing: frames are held to deadlines one period apart from the first, slept to, with at
+// most a sliver spun on the clock; time lost to a late frame is won back a little a frame, and a
+// long stall starts a new schedule.
 #include "platform/FramePacer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 using engine::FramePacer;
 
 namespace {
 
-// A scripted clock: every reading costs a microsecond of spinning, and every
-// sleep lasts what was asked plus how late the sleeper wakes.
-struct ScriptedClock {
-    double t = 0;
+constexpr double kPeriod = 1.0 / 60;
+// How far the late frame of the table runs past its deadline.
+constexpr double kLateBy = 0.020 - kPeriod;
+
+// A fake clock: every reading costs a microsecond (what the pacer spins shows up as readings),
+// and a sleep lasts until the time asked for plus how late the sleeper wakes, or, cut short by a
+// signal, half way there.
+struct FakeClock {
+    double t = 1000; // the schedule must not depend on where the clock starts
     double lateWake = 0;
-    double slept = 0;
-    double spun = 0;
+    int sleepsCutShort = 0;
     int sleeps = 0;
+    double spun = 0;
 
     FramePacer::Clock clock() {
         return {[this] {
@@ -23,69 +33,131 @@ struct ScriptedClock {
                     spun += 1e-6;
                     return t;
                 },
-                [this](double s) {
-                    EXPECT_GT(s, 0);
-                    t += s + lateWake;
-                    slept += s + lateWake;
+                [this](double until) {
+                    EXPECT_GT(until, t) << "a sleep to a time that has passed";
                     ++sleeps;
+                    if (sleepsCutShort > 0) {
+                        --sleepsCutShort;
+                        t += (until - t) / 2;
+                        return;
+                    }
+                    t = until + lateWake;
                 }};
     }
 };
 
-// The last 1.5 ms of every frame (plus up to a millisecond the whole-millisecond
-// sleep cut off) was spun on the clock: about a fifth of the process's CPU.
-TEST(FramePacing, SleepsForNearlyAllTheWaitAndSpinsOnlyAFraction) {
-    struct Case {
-        double work;     // seconds the frame itself took
-        double lateWake; // how late each sleep ends
+struct Case {
+    const char* name;
+    int frames;
+    double lateWake;    // how late every sleep ends
+    int sleepsCutShort; // how many sleeps a signal cuts short
+    double work;        // what a frame takes, unless listed below
+    std::map<int, double> workOf;
+    bool presentWaits;
+    // Frame -> when it begins, in seconds after frame 0 began; each is met to within the
+    // lateness of a sleep (and a few clock readings).
+    std::map<int, double> beginsAt;
+};
+
+// What a frame of the varied case takes: anything from 1 to 14 ms, in no simple pattern.
+double VariedWork(int frame) {
+    return 0.001 + 0.013 * static_cast<double>((frame * 7919) % 101) / 100.0;
+}
+
+TEST(FramePacing, FramesKeepTheirScheduleFromTheFirst) {
+    std::map<int, double> varied;
+    for (int f = 0; f < 600; ++f)
+        varied[f] = VariedWork(f);
+    const Case cases[] = {
+        {"steady frames", 10, 0, 0, 0.004, {}, false, {{1, kPeriod}, {5, 5 * kPeriod}, {9, 9 * kPeriod}}},
+        {"sleeps that wake late", 10, 0.0003, 0, 0.004, {}, false, {{1, kPeriod}, {9, 9 * kPeriod}}},
+        {"a sleep cut short is slept again", 4, 0, 2, 0.004, {}, false, {{1, kPeriod}, {3, 3 * kPeriod}}},
+        // 3.3 ms over its deadline: the next frame starts at once, and the ones after it are
+        // shortened a little each until the loop is back on its deadlines.
+        {"a late frame",
+         15,
+         0,
+         0,
+         0.004,
+         {{3, 0.020}},
+         false,
+         {{3, 3 * kPeriod},
+          {4, 3 * kPeriod + 0.020},
+          {5, 5 * kPeriod + kLateBy - FramePacer::kMostCatchUp},
+          {6, 6 * kPeriod + kLateBy - 2 * FramePacer::kMostCatchUp},
+          {11, 11 * kPeriod},
+          {14, 14 * kPeriod}}},
+        // 100 ms: the frames it missed are not raced through; the schedule starts again.
+        {"a long stall starts the schedule again",
+         10,
+         0,
+         0,
+         0.004,
+         {{3, 0.100}},
+         false,
+         {{4, 3 * kPeriod + 0.100}, {5, 4 * kPeriod + 0.100}, {9, 8 * kPeriod + 0.100}}},
+        {"no drift over 600 frames",
+         601,
+         0.0002,
+         0,
+         0,
+         varied,
+         false,
+         {{100, 100 * kPeriod}, {600, 600 * kPeriod}}},
+        // vsync: the display holds the loop, and the pacer never waits on top of it.
+        {"present waits for the display", 10, 0, 0, 0.004, {}, true, {{1, 0.004}, {9, 9 * 0.004}}},
     };
-    const Case cases[] = {{0.000, 0},     {0.002, 0},      {0.0105, 0},   {0.016, 0},
-                          {0.002, 50e-6}, {0.002, 150e-6}, {0.0123, 1e-3}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "work " << c.work << " s, waking " << c.lateWake << " s late");
-        ScriptedClock sc;
-        sc.lateWake = c.lateWake;
-        FramePacer pacer(60, sc.clock());
-        for (int frame = 0; frame < 5; ++frame) {
-            const double begun = sc.t;
-            pacer.BeginFrame();
-            sc.t += c.work;
-            const double spunBefore = sc.spun, sleptBefore = sc.slept;
+        SCOPED_TRACE(c.name);
+        FakeClock fake;
+        fake.lateWake = c.lateWake;
+        fake.sleepsCutShort = c.sleepsCutShort;
+        FramePacer pacer(60, fake.clock());
+        pacer.SetPresentWaits(c.presentWaits);
+        EXPECT_DOUBLE_EQ(pacer.period(), kPeriod);
+        std::vector<double> begins;
+        double mostSpun = 0;
+        for (int frame = 0; frame < c.frames; ++frame) {
+            const double elapsed = pacer.BeginFrame();
+            begins.push_back(fake.t);
+            if (frame > 0) {
+                EXPECT_NEAR(elapsed, begins[frame] - begins[frame - 1], 1e-5);
+            }
+            const auto listed = c.workOf.find(frame);
+            fake.t += listed == c.workOf.end() ? c.work : listed->second;
+            const double spunBefore = fake.spun;
             pacer.EndFrame();
-            const double wait = pacer.period() - FramePacer::kSlack - c.work;
-            const double spun = sc.spun - spunBefore;
-            EXPECT_LE(spun, 0.0003);
-            EXPECT_GE(sc.t - begun, pacer.period() - FramePacer::kSlack) << "the frame ended early";
-            EXPECT_LE(sc.t - begun, pacer.period() + c.lateWake + 1e-5) << "the frame ended late";
-            EXPECT_GE(sc.slept - sleptBefore, wait - 0.0003);
+            mostSpun = std::max(mostSpun, fake.spun - spunBefore);
+        }
+        for (const auto& [frame, at] : c.beginsAt) {
+            const double begun = begins[frame] - begins[0];
+            EXPECT_GE(begun, at - 1e-9) << "frame " << frame << " began early";
+            EXPECT_LE(begun, at + c.lateWake + 2e-5) << "frame " << frame << " began late";
+        }
+        // Waiting is sleeping: at most the last sliver before a deadline is spun on the clock.
+        EXPECT_LE(mostSpun, FramePacer::kSpin + 1e-5);
+        if (c.presentWaits) {
+            EXPECT_EQ(fake.sleeps, 0);
         }
     }
 }
 
-TEST(FramePacing, AFrameThatRanLongIsNotHeldBack) {
-    ScriptedClock sc;
-    FramePacer pacer(60, sc.clock());
-    pacer.BeginFrame();
-    sc.t += 0.020;
-    pacer.EndFrame();
-    EXPECT_EQ(sc.sleeps, 0);
-    EXPECT_LE(sc.spun, 1e-5);
-    EXPECT_NEAR(pacer.BeginFrame(), 0.020, 1e-4);
-}
-
-// A sleep cut short (a signal arrived) is slept again rather than spun out.
-TEST(FramePacing, ASleepThatEndsEarlyIsSleptAgain) {
-    ScriptedClock sc;
-    bool first = true;
-    FramePacer::Clock clock = sc.clock();
-    FramePacer pacer(60, {clock.now, [&](double s) {
-                              clock.sleep(first ? s / 4 : s);
-                              first = false;
-                          }});
+// The time spent suspended is not a frame: after a restart the next frame is timed from
+// nothing, and the schedule runs from it rather than racing to catch up with the old one.
+TEST(FramePacing, ARestartStartsAFreshSchedule) {
+    FakeClock fake;
+    FramePacer pacer(60, fake.clock());
     pacer.BeginFrame();
     pacer.EndFrame();
-    EXPECT_EQ(sc.sleeps, 2);
-    EXPECT_LE(sc.spun, 0.0003);
+    pacer.Restart();
+    fake.t += 5.0;
+    EXPECT_EQ(pacer.BeginFrame(), 0.0);
+    const double begun = fake.t;
+    const int sleepsBefore = fake.sleeps;
+    pacer.EndFrame();
+    EXPECT_GT(fake.sleeps, sleepsBefore) << "the frame after the restart was not held";
+    EXPECT_NEAR(pacer.BeginFrame(), kPeriod, 2e-5);
+    EXPECT_NEAR(fake.t - begun, kPeriod, 2e-5);
 }
 
 } // namespace

@@ -11,6 +11,7 @@ target_sources(engine_tests PRIVATE
   engine/platform/PreferenceStoreTest.cpp
   engine/platform/SdlInputSourceTest.cpp
   engine/platform/StopSignalTest.cpp
+  engine/platform/WindowLoopTest.cpp
 )
 
 # A library the tests open and close themselves, never linked into anything.
