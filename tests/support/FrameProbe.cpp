@@ -6,11 +6,16 @@
 // A frame is a call of SDL_RenderPresent or SDL_GL_SwapWindow. The counts are kept in the file
 // named by LL_PROBE_FILE (made and mapped into memory, so a reader sees them while the program
 // runs, without a system call a frame):
-//   presents, allocations in all, frames counted, frames with an allocation, allocations in them
-// (five little-endian 64-bit numbers). Frames are counted from LL_PROBE_FROM (a present number,
+//   presents, allocations in all, frames counted, frames with an allocation, allocations in them,
+//   allocations inside the present calls of the frames counted, allocations inside
+//   TTF_RenderUTF8_Blended_Wrapped in them
+// (seven little-endian 64-bit numbers). Allocations made inside a present call (the window
+// system's) and inside SDL_ttf's rendering of a text are counted apart and do not make a frame
+// one with an allocation. Frames are counted from LL_PROBE_FROM (a present number,
 // 0 unless given) for LL_PROBE_FRAMES frames (all unless given). With LL_PROBE_STACKS=N the
-// call stacks of the first N allocations counted are written to standard error, each opened by
-// a line "allocation in frame F:", for naming what allocated.
+// call stacks of the first N allocations counted outside those calls (with LL_PROBE_STACKS_ALL
+// set, of any) are written to standard error, each opened by a line "allocation in frame F:",
+// for naming what allocated.
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -28,7 +33,16 @@ void* __libc_calloc(size_t, size_t);
 void* __libc_realloc(void*, size_t);
 void* __libc_memalign(size_t, size_t);
 
-enum { kPresents, kAllocations, kFramesCounted, kFramesWithAllocations, kAllocationsCounted, kCounts };
+enum {
+    kPresents,
+    kAllocations,
+    kFramesCounted,
+    kFramesWithAllocations,
+    kAllocationsCounted,
+    kAllocationsPresenting,
+    kAllocationsRenderingText,
+    kCounts
+};
 
 // Allocations made before the file is mapped (the loader's, other constructors') are counted here.
 static uint64_t g_early[kCounts];
@@ -36,10 +50,15 @@ static uint64_t* g_counts = g_early;
 static uint64_t g_from;
 static uint64_t g_frames = UINT64_MAX;
 static long g_stacks;
+static int g_stacksAll;
 /* Allocations since the last present, and whether this frame is one that is counted. */
 static uint64_t g_sinceFrame;
 static int g_inFrame;
 static __thread int t_inside;
+// Inside the present call: the window system's share (X11 replies), counted apart; so is what
+// SDL_ttf and HarfBuzz take to render a text that changed.
+static __thread int t_presenting;
+static __thread int t_renderingText;
 
 static uint64_t Env(const char* name, uint64_t otherwise) {
     const char* v = getenv(name);
@@ -59,6 +78,7 @@ __attribute__((constructor)) static void Start(void) {
     g_from = Env("LL_PROBE_FROM", 0);
     g_frames = Env("LL_PROBE_FRAMES", UINT64_MAX);
     g_stacks = static_cast<long>(Env("LL_PROBE_STACKS", 0));
+    g_stacksAll = getenv("LL_PROBE_STACKS_ALL") != nullptr;
     g_inFrame = g_from == 0 && g_frames > 0;
     if (g_stacks > 0) {
         // Where the program and its libraries lie, for reading the addresses of the stacks.
@@ -75,7 +95,15 @@ __attribute__((constructor)) static void Start(void) {
 static void Noted(void) {
     __atomic_fetch_add(&g_counts[kAllocations], 1, __ATOMIC_RELAXED);
     if (!__atomic_load_n(&g_inFrame, __ATOMIC_RELAXED)) return;
-    __atomic_fetch_add(&g_sinceFrame, 1, __ATOMIC_RELAXED);
+    if (t_presenting) {
+        __atomic_fetch_add(&g_counts[kAllocationsPresenting], 1, __ATOMIC_RELAXED);
+        if (!g_stacksAll) return;
+    } else if (t_renderingText) {
+        __atomic_fetch_add(&g_counts[kAllocationsRenderingText], 1, __ATOMIC_RELAXED);
+        if (!g_stacksAll) return;
+    } else {
+        __atomic_fetch_add(&g_sinceFrame, 1, __ATOMIC_RELAXED);
+    }
     if (t_inside || __atomic_sub_fetch(&g_stacks, 1, __ATOMIC_RELAXED) < 0) return;
     /* backtrace() may allocate the first time it runs (it loads the unwinder): not counted. */
     t_inside = 1;
@@ -139,15 +167,33 @@ typedef void (*PresentFunction)(void*);
 void SDL_RenderPresent(void* renderer) {
     static PresentFunction next;
     if (!next) next = reinterpret_cast<PresentFunction>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+    t_presenting = 1;
     next(renderer);
+    t_presenting = 0;
     Presented();
 }
 
 void SDL_GL_SwapWindow(void* window) {
     static PresentFunction next;
     if (!next) next = reinterpret_cast<PresentFunction>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+    t_presenting = 1;
     next(window);
+    t_presenting = 0;
     Presented();
+}
+
+struct SDL_Color4 {
+    uint8_t r, g, b, a;
+};
+typedef void* (*RenderTextFunction)(void*, const char*, SDL_Color4, uint32_t);
+
+void* TTF_RenderUTF8_Blended_Wrapped(void* font, const char* text, SDL_Color4 colour, uint32_t wrap) {
+    static RenderTextFunction next;
+    if (!next) next = reinterpret_cast<RenderTextFunction>(dlsym(RTLD_NEXT, "TTF_RenderUTF8_Blended_Wrapped"));
+    t_renderingText = 1;
+    void* rendered = next(font, text, colour, wrap);
+    t_renderingText = 0;
+    return rendered;
 }
 
 } // extern "C"

@@ -245,19 +245,50 @@ SDL_Texture* SdlRenderBackend::MakeTexture(int width, int height) {
                           _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // Pictures are made at the size they are drawn, so few draws are scaled at all (a size still
+    // being made, a zoom); the software renderer scales those linearly only through temporary
+    // surfaces, made and freed for every blended draw, so it takes the nearest texel instead.
+    SDL_SetTextureScaleMode(texture, _software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
 }
+
+namespace {
+
+// RGBA bytes into a 32-bit layout given by its masks, in place of SDL_ConvertPixels, which makes
+// and frees a blit map on every call: a label that changes would allocate each time.
+bool ConvertRgba(int width, int height, const uint8_t* rgba, int pitch, Uint32 format, void* into, int intoPitch) {
+    int bpp = 0;
+    Uint32 masks[4] = {0, 0, 0, 0};
+    if (SDL_BYTESPERPIXEL(format) != 4 ||
+        !SDL_PixelFormatEnumToMasks(format, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]))
+        return SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, into, intoPitch) == 0;
+    int shifts[4];
+    for (int c = 0; c < 4; ++c)
+        shifts[c] = masks[c] ? __builtin_ctz(masks[c]) : -1;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* from = rgba + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(into) + static_cast<size_t>(y) * static_cast<size_t>(intoPitch));
+        for (int x = 0; x < width; ++x, from += 4) {
+            Uint32 packed = 0;
+            for (int c = 0; c < 4; ++c) {
+                if (shifts[c] >= 0) packed |= static_cast<Uint32>(from[c]) << shifts[c];
+            }
+            to[x] = packed;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 bool SdlRenderBackend::Fill(SDL_Texture* texture, int width, int height, const uint8_t* rgba, int pitch) {
     if (_software) {
         void* pixels = nullptr;
         int into = 0;
         if (SDL_LockTexture(texture, nullptr, &pixels, &into) != 0) return false;
-        const int converted =
-            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, _textureFormat, pixels, into);
+        const bool converted = ConvertRgba(width, height, rgba, pitch, _textureFormat, pixels, into);
         SDL_UnlockTexture(texture);
-        return converted == 0;
+        return converted;
     }
     if (_textureFormat == SDL_PIXELFORMAT_RGBA32) return SDL_UpdateTexture(texture, nullptr, rgba, pitch) == 0;
     // A renderer without the pixels' own layout: converted through one temporary row block.
