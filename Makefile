@@ -43,11 +43,17 @@ sanitize: setup
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
 
+# The programs of bench/, then a window's cost: the CPU a frame beside SuperTux's title screen
+# and the resident memory of MEMORY_MINUTES of play (scripts/compare-frame-cpu.sh,
+# scripts/measure-memory.sh; both under Xvfb).
+MEMORY_MINUTES ?= 10
 bench: build
 	./$(BUILD)/bench/engine_bench
 	./$(BUILD)/bench/game_bench
 	./$(BUILD)/bench/arena_bench
 	./$(BUILD)/bench/autoplay_bench
+	BUILD=$(BUILD) bash scripts/compare-frame-cpu.sh
+	BUILD=$(BUILD) bash scripts/measure-memory.sh $(MEMORY_MINUTES)
 
 install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)

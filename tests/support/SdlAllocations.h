@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <mutex>
+#include <unordered_map>
 
 namespace testing_support {
 
@@ -18,7 +20,12 @@ public:
         SDL_GetMemoryFunctions(&State().malloc, &State().calloc, &State().realloc, &State().free);
         State().refuseAbove = refuseAbove;
         State().largest = 0;
-        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, State().free);
+        {
+            std::lock_guard lock(State().mutex);
+            State().held.clear();
+            State().live = 0;
+        }
+        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, Free);
     }
     ~SdlAllocations() {
         SDL_SetMemoryFunctions(State().malloc, State().calloc, State().realloc, State().free);
@@ -29,6 +36,11 @@ public:
     // The largest single request since the watch began or was last reset, refused ones included.
     size_t largest() const { return State().largest.load(); }
     void Reset() { State().largest = 0; }
+    // Bytes asked for since the watch began and not freed yet.
+    size_t liveBytes() const {
+        std::lock_guard lock(State().mutex);
+        return State().live;
+    }
 
 private:
     struct Shared {
@@ -38,6 +50,10 @@ private:
         SDL_free_func free = nullptr;
         size_t refuseAbove = 0;
         std::atomic<size_t> largest{0};
+        // The blocks taken while watching and their sizes; blocks of before are not counted.
+        std::mutex mutex;
+        std::unordered_map<void*, size_t> held;
+        size_t live = 0;
     };
     // SDL takes plain functions, so what they need lives here.
     static Shared& State() {
@@ -51,14 +67,36 @@ private:
         }
         return bytes <= State().refuseAbove;
     }
-    static void* SDLCALL Malloc(size_t bytes) { return Note(bytes) ? State().malloc(bytes) : nullptr; }
+    static void* Held(void* block, size_t bytes) {
+        if (block) {
+            std::lock_guard lock(State().mutex);
+            State().held[block] = bytes;
+            State().live += bytes;
+        }
+        return block;
+    }
+    static void Released(void* block) {
+        std::lock_guard lock(State().mutex);
+        auto it = State().held.find(block);
+        if (it == State().held.end()) return;
+        State().live -= it->second;
+        State().held.erase(it);
+    }
+    static void* SDLCALL Malloc(size_t bytes) { return Note(bytes) ? Held(State().malloc(bytes), bytes) : nullptr; }
     static void* SDLCALL Calloc(size_t count, size_t size) {
         // A product that wraps round is refused as SDL's own calloc would refuse it.
         if (size != 0 && count > static_cast<size_t>(-1) / size) return nullptr;
-        return Note(count * size) ? State().calloc(count, size) : nullptr;
+        return Note(count * size) ? Held(State().calloc(count, size), count * size) : nullptr;
     }
     static void* SDLCALL Realloc(void* p, size_t bytes) {
-        return Note(bytes) ? State().realloc(p, bytes) : nullptr;
+        if (!Note(bytes)) return nullptr;
+        void* moved = State().realloc(p, bytes);
+        if (moved && p) Released(p);
+        return Held(moved, bytes);
+    }
+    static void SDLCALL Free(void* p) {
+        if (p) Released(p);
+        State().free(p);
     }
 };
 

@@ -142,6 +142,8 @@ void RenderSystem::PreparePictures() {
         }
         auto found = _backend.exact.find(&image);
         if (found != _backend.exact.end() && found->second.texture) continue;
+        // An interface picture is drawn at its element's size, never at the view's.
+        if (_screenPictures.count(&image) != 0) continue;
         float s = screenPerUnit / sprite->pixelsPerUnit();
         _rasterizer.Request(sprite->image(), ExactSize(image, s));
     }
@@ -158,6 +160,13 @@ void RenderSystem::PrepareScreenPictures(const ScreenDrawList& quads) {
                            quad.size.y * perDesignPixel / std::max(rect.w * std::fabs(quad.uv.w - quad.uv.y), 1.0f));
         if (!std::isfinite(s) || s <= 0) continue;
         const SpriteImage& image = *quad.sprite->image();
+        if (_screenPictures.emplace(&image, quad.sprite->image()).second) {
+            // Queued at the view's size with the library's other pictures, which the interface
+            // never draws it at: that picture would wait, unasked for, as long as the run.
+            float atView = ViewPixelsPerUnit().x / quad.sprite->pixelsPerUnit();
+            const glm::ivec2 viewSize = ExactSize(image, atView);
+            if (viewSize != ExactSize(image, s)) _rasterizer.Discard(image, viewSize);
+        }
         auto found = _backend.exact.find(&image);
         if (found != _backend.exact.end() && found->second.texture &&
             std::fabs(s / found->second.scale - 1.0f) <= kExactTolerance)
@@ -625,10 +634,16 @@ BackendTexture RenderSystem::StoreTextureFor(BackendState& target, TextureId id)
 
 void RenderSystem::EvictUnused(BackendState& target) {
     // A picture still held outside these textures (by its sprite, and so by the sprite
-    // library or a template) can be drawn again at any moment: its exact texture stays.
+    // library or a template) can be drawn again at any moment: its exact texture stays,
+    // unless the picture cache holds it, which gives it back without rasterising (a file
+    // read, when it is next drawn): then a picture unseen for a while (a hidden screen, a
+    // level left behind) lets its pixels go.
+    const bool remadeFromCache = _rasterizer.cache() && _rasterizer.cache()->enabled();
     for (auto it = target.exact.begin(); it != target.exact.end();) {
         const bool heldElsewhere = it->second.image.use_count() > 1 + it->second.steps;
-        if (it->second.texture && !heldElsewhere && it->second.lastUsed + kEvictAfterFrames < _drawCounter) {
+        // Step textures of the picture go first (below), in the sweep they fall unused.
+        const bool evictable = !heldElsewhere || (remadeFromCache && it->second.steps == 0);
+        if (it->second.texture && evictable && it->second.lastUsed + kEvictAfterFrames < _drawCounter) {
             target.backend->DestroyTexture(it->second.texture);
             it = target.exact.erase(it);
         } else {

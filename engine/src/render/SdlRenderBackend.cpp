@@ -15,6 +15,9 @@
 #include <cstring>
 
 namespace engine {
+
+static_assert(SdlRenderBackend::kDesktopFormat == SDL_PIXELFORMAT_ARGB8888);
+
 namespace {
 
 Uint8 Channel(float v) {
@@ -59,6 +62,7 @@ SDL_RWops* AppendingStream(Bytes& bytes) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool vsync, bool software)
     : _renderer(renderer), _surface(surface), _vsync(vsync), _software(software) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _textureFormat = ChooseTextureFormat();
 }
 
 std::vector<std::string> SdlRenderBackend::DriverNames() {
@@ -153,9 +157,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, hasVsync, software));
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int height) {
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int height, uint32_t format) {
     if (width <= 0 || height <= 0) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     if (!surface) {
         Log::WarningF("No offscreen surface of ", width, " x ", height, ": ", SDL_GetError());
         return nullptr;
@@ -186,30 +190,20 @@ glm::ivec2 SdlRenderBackend::outputSize() const {
 void SdlRenderBackend::Release(Texture& t) {
     if (t.texture) SDL_DestroyTexture(t.texture);
     if (t.mirrored) SDL_DestroyTexture(t.mirrored);
-    if (t.pixels) SDL_FreeSurface(t.pixels);
     t = Texture{};
 }
 
 namespace {
 
-// True when no pixel lets what is behind it show through. Read once, when the texture is made.
-bool IsOpaque(SDL_Surface* surface) {
-    const SDL_PixelFormat* f = surface->format;
-    if (!SDL_ISPIXELFORMAT_ALPHA(f->format)) return true;
-    if (f->BytesPerPixel != 4 || f->Amask == 0) return false;
-    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & f->Amask) != f->Amask) {
-                opaque = false;
-                break;
-            }
+// True when no pixel lets what is behind it show through. Read once, from the pixels given.
+bool IsOpaque(int width, int height, const uint8_t* rgba, int pitch) {
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rgba + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        for (int x = 0; x < width; ++x) {
+            if (row[x * 4 + 3] != 255) return false;
         }
     }
-    if (locked) SDL_UnlockSurface(surface);
-    return opaque;
+    return true;
 }
 
 // A plain copy where the picture covers fully and is not faded; blending otherwise.
@@ -223,102 +217,175 @@ void ChooseFillBlend(SDL_Renderer* renderer, Uint8 alpha) {
     SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// The output's own layout with an alpha channel in the bits it leaves over, so that SDL's
+// software blitter finds red, green and blue where the output has them and takes its fast
+// path; a 32-bit layout with alpha, ARGB8888, where the output has none to match.
+Uint32 LayoutWithAlpha(Uint32 output) {
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (SDL_BYTESPERPIXEL(output) != 4 || !SDL_PixelFormatEnumToMasks(output, &bpp, &r, &g, &b, &a))
+        return SDL_PIXELFORMAT_ARGB8888;
+    const Uint32 alpha = ~(r | g | b);
+    const Uint32 format = SDL_MasksToPixelFormatEnum(32, r, g, b, alpha);
+    if (format == SDL_PIXELFORMAT_UNKNOWN || !SDL_ISPIXELFORMAT_ALPHA(format)) return SDL_PIXELFORMAT_ARGB8888;
+    return format;
+}
+
 } // namespace
 
-BackendTexture SdlRenderBackend::Adopt(SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    if (!texture) {
-        Log::WarningF("A texture of ", surface->w, " x ", surface->h, " could not be made: ", SDL_GetError());
-        SDL_FreeSurface(surface);
+uint32_t SdlRenderBackend::ChooseTextureFormat() const {
+    if (_software) return LayoutWithAlpha(OutputFormat());
+    // An accelerated renderer samples whatever layout it is given: the pixels' own order is
+    // uploaded as it is, without a conversion on the way.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) return SDL_PIXELFORMAT_RGBA32;
+        }
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) && !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i]))
+                return info.texture_formats[i];
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+SDL_Texture* SdlRenderBackend::MakeTexture(int width, int height) {
+    // The software renderer's textures are surfaces of their own: made streaming, they can be
+    // written and read where they lie, so no other copy of the pixels is kept anywhere.
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, _textureFormat,
+                          _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Pictures are made at the size they are drawn, so few draws are scaled at all (a size still
+    // being made, a zoom); the software renderer scales those linearly only through temporary
+    // surfaces, made and freed for every blended draw, so it takes the nearest texel instead.
+    SDL_SetTextureScaleMode(texture, _software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return texture;
+}
+
+namespace {
+
+// RGBA bytes into a 32-bit layout given by its masks, in place of SDL_ConvertPixels, which makes
+// and frees a blit map on every call: a label that changes would allocate each time.
+bool ConvertRgba(int width, int height, const uint8_t* rgba, int pitch, Uint32 format, void* into, int intoPitch) {
+    int bpp = 0;
+    Uint32 masks[4] = {0, 0, 0, 0};
+    if (SDL_BYTESPERPIXEL(format) != 4 ||
+        !SDL_PixelFormatEnumToMasks(format, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]))
+        return SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, into, intoPitch) == 0;
+    int shifts[4];
+    for (int c = 0; c < 4; ++c)
+        shifts[c] = masks[c] ? __builtin_ctz(masks[c]) : -1;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* from = rgba + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(into) + static_cast<size_t>(y) * static_cast<size_t>(intoPitch));
+        for (int x = 0; x < width; ++x, from += 4) {
+            Uint32 packed = 0;
+            for (int c = 0; c < 4; ++c) {
+                if (shifts[c] >= 0) packed |= static_cast<Uint32>(from[c]) << shifts[c];
+            }
+            to[x] = packed;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool SdlRenderBackend::Fill(SDL_Texture* texture, int width, int height, const uint8_t* rgba, int pitch) {
+    if (_software) {
+        void* pixels = nullptr;
+        int into = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &into) != 0) return false;
+        const bool converted = ConvertRgba(width, height, rgba, pitch, _textureFormat, pixels, into);
+        SDL_UnlockTexture(texture);
+        return converted;
+    }
+    if (_textureFormat == SDL_PIXELFORMAT_RGBA32) return SDL_UpdateTexture(texture, nullptr, rgba, pitch) == 0;
+    // A renderer without the pixels' own layout: converted through one temporary row block.
+    std::vector<uint8_t> converted(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, _textureFormat, converted.data(),
+                          width * 4) != 0)
+        return false;
+    return SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4) == 0;
+}
+
+BackendTexture SdlRenderBackend::Make(int width, int height, const uint8_t* rgba, int pitch) {
+    SDL_Texture* texture = MakeTexture(width, height);
+    if (!texture || !Fill(texture, width, height, rgba, pitch)) {
+        Log::WarningF("A texture of ", width, " x ", height, " could not be made: ", SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
         return 0;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Texture t;
     t.texture = texture;
-    t.width = surface->w;
-    t.height = surface->h;
-    t.opaque = IsOpaque(surface);
-    if (_software)
-        t.pixels = surface;
-    else
-        SDL_FreeSurface(surface);
+    t.width = width;
+    t.height = height;
+    t.opaque = IsOpaque(width, height, rgba, pitch);
     BackendTexture id = _next++;
     _textures[id] = t;
     return id;
 }
 
 SDL_Texture* SdlRenderBackend::Mirrored(Texture& t) {
-    if (t.mirrored || !t.pixels) return t.mirrored;
-    SDL_Surface* flipped = SDL_CreateRGBSurfaceWithFormat(0, t.width, t.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (t.mirrored || !_software) return t.mirrored;
+    SDL_Texture* flipped = MakeTexture(t.width, t.height);
     if (!flipped) return nullptr;
-    SDL_LockSurface(t.pixels);
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    if (SDL_LockTexture(t.texture, nullptr, &from, &fromPitch) != 0) {
+        SDL_DestroyTexture(flipped);
+        return nullptr;
+    }
+    if (SDL_LockTexture(flipped, nullptr, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(t.texture);
+        SDL_DestroyTexture(flipped);
+        return nullptr;
+    }
     for (int y = 0; y < t.height; ++y) {
-        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(t.pixels->pixels) +
-                                                           y * t.pixels->pitch);
-        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(flipped->pixels) + y * flipped->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) + y * fromPitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + y * toPitch);
         for (int x = 0; x < t.width; ++x)
-            to[x] = from[t.width - 1 - x];
+            out[x] = row[t.width - 1 - x];
     }
-    SDL_UnlockSurface(t.pixels);
-    t.mirrored = SDL_CreateTextureFromSurface(_renderer, flipped);
-    SDL_FreeSurface(flipped);
-    if (t.mirrored) {
-        SDL_SetTextureBlendMode(t.mirrored, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t.mirrored, SDL_ScaleModeLinear);
-    }
+    SDL_UnlockTexture(flipped);
+    SDL_UnlockTexture(t.texture);
+    t.mirrored = flipped;
     return t.mirrored;
 }
 
-namespace {
-
-SDL_Surface* SurfaceOf(int width, int height, const uint8_t* rgba) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, rgba + static_cast<size_t>(y) * width * 4,
-                    static_cast<size_t>(width) * 4);
-    }
-    return s;
-}
-
-} // namespace
-
 BackendTexture SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba) return 0;
-    SDL_Surface* s = SurfaceOf(width, height, rgba);
-    if (!s) return 0;
-    return Adopt(s);
+    return Make(width, height, rgba, width * 4);
 }
 
 void SdlRenderBackend::UpdateTexture(BackendTexture texture, int width, int height, const uint8_t* rgba) {
     auto it = _textures.find(texture);
     if (it == _textures.end() || !rgba || width <= 0 || height <= 0) return;
     Texture& t = it->second;
-    if (t.width == width && t.height == height && !t.pixels) {
-        SDL_UpdateTexture(t.texture, nullptr, rgba, width * 4);
+    const bool opaque = IsOpaque(width, height, rgba, width * 4);
+    if (t.width == width && t.height == height) {
+        // The same texture takes the new pixels; a mirrored copy of the old ones is made again when asked for.
+        if (!Fill(t.texture, width, height, rgba, width * 4)) return;
+        if (t.mirrored) SDL_DestroyTexture(t.mirrored);
+        t.mirrored = nullptr;
+        t.opaque = opaque;
         return;
     }
-    // A new size (or the software renderer's kept pixels): made again under the same id.
-    SDL_Surface* s = SurfaceOf(width, height, rgba);
-    if (!s) return;
-    SDL_Texture* made = SDL_CreateTextureFromSurface(_renderer, s);
-    if (!made) {
-        SDL_FreeSurface(s);
+    // A new size: made again under the same id.
+    SDL_Texture* made = MakeTexture(width, height);
+    if (!made || !Fill(made, width, height, rgba, width * 4)) {
+        if (made) SDL_DestroyTexture(made);
         return;
     }
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    const bool opaque = IsOpaque(s);
     Release(t);
     t.texture = made;
     t.width = width;
     t.height = height;
     t.opaque = opaque;
-    if (_software)
-        t.pixels = s;
-    else
-        SDL_FreeSurface(s);
 }
 
 BackendTexture SdlRenderBackend::LoadImage(const std::string& file, bool vector, int width, int height,
@@ -352,7 +419,13 @@ BackendTexture SdlRenderBackend::LoadImage(const std::string& file, bool vector,
         return 0;
     }
     madeSize = {surface->w, surface->h};
-    return Adopt(surface);
+    // The texture holds its own copy; the decoded surface goes at once.
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    const BackendTexture made =
+        Make(surface->w, surface->h, static_cast<const uint8_t*>(surface->pixels), surface->pitch);
+    if (locked) SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return made;
 }
 
 void SdlRenderBackend::DestroyTexture(BackendTexture texture) {
@@ -570,6 +643,15 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
 
 void SdlRenderBackend::EndFrame() {
     SDL_RenderPresent(_renderer);
+}
+
+bool SdlRenderBackend::ReadPixels(uint8_t* rgba) {
+    const glm::ivec2 size = outputSize();
+    if (_surface) {
+        return SDL_ConvertPixels(size.x, size.y, _surface->format->format, _surface->pixels, _surface->pitch,
+                                 SDL_PIXELFORMAT_RGBA32, rgba, size.x * 4) == 0;
+    }
+    return SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba, size.x * 4) == 0;
 }
 
 bool SdlRenderBackend::SavePng(const std::string& path) {

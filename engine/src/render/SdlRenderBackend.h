@@ -25,11 +25,18 @@ public:
                                                        const std::string& driver);
     // The names of SDL's render drivers in this build, in SDL's order of preference.
     static std::vector<std::string> DriverNames();
-    static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height);
+    // SDL's software renderer into a surface of its own, in the pixel layout of a desktop
+    // window unless another 32-bit one is named (an SDL_PixelFormatEnum).
+    static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height, uint32_t format = kDesktopFormat);
+    // ARGB8888: what a desktop window's surface holds.
+    static constexpr uint32_t kDesktopFormat = 0x16362004u;
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
+    // The pixel layout textures are made in: on the software renderer the output's own, with
+    // alpha, so SDL's fast blenders serve every draw.
+    uint32_t textureFormat() const { return _textureFormat; }
     // True when presenting waits for the display's refresh.
     bool vsync() const { return _vsync; }
     bool software() const { return _software; }
@@ -49,22 +56,28 @@ public:
                   const glm::vec4& color) override;
     void EndFrame() override;
     bool SavePng(const std::string& path) override;
+    // The last finished frame as RGBA pixels, outputSize() of them, rows top to bottom.
+    bool ReadPixels(uint8_t* rgba);
 
 private:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        // Software renderer only: the pixels, and a mirrored copy made when first needed,
-        // so sprites facing left take the same fast copy as those facing right.
-        SDL_Surface* pixels = nullptr;
+        // Software renderer only: a mirrored copy made from the texture's own pixels when first
+        // needed, so sprites facing left take the same fast copy as those facing right.
         SDL_Texture* mirrored = nullptr;
         // Every pixel fully covers: drawn without blending (a plain copy) unless faded.
         bool opaque = false;
     };
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, bool vsync, bool software);
-    // Takes the surface (RGBA32); null when no texture can be made of it.
-    BackendTexture Adopt(SDL_Surface* surface);
+    // A texture of RGBA pixels (rows `pitch` bytes apart), in the layout textures are made in;
+    // 0 when it cannot be made. Nothing of the pixels is kept but the texture.
+    BackendTexture Make(int width, int height, const uint8_t* rgba, int pitch);
+    SDL_Texture* MakeTexture(int width, int height);
+    // Writes RGBA pixels into a texture of that size, converting them to its layout.
+    bool Fill(SDL_Texture* texture, int width, int height, const uint8_t* rgba, int pitch);
+    uint32_t ChooseTextureFormat() const;
     void Release(Texture& t);
     SDL_Texture* Mirrored(Texture& t);
     // The pixel format drawing lands in, so a render target is copied to it without conversion.
@@ -76,6 +89,7 @@ private:
     SDL_Surface* _surface = nullptr; // owned; only for the offscreen renderer
     bool _vsync = false;
     bool _software = false;
+    uint32_t _textureFormat = 0;
     std::unordered_map<BackendTexture, Texture> _textures;
     BackendTexture _next = 1;
     // The render target's size (zero: drawing goes to the output) and the clip in whole pixels

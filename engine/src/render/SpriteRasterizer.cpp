@@ -75,28 +75,31 @@ SpriteRasterizer::Take(const std::shared_ptr<const SpriteImage>& image, glm::ive
     const Key key{image.get(), size.x, size.y};
     std::unique_lock lock(_mutex);
     auto it = _jobs.find(key);
-    if (it != _jobs.end() && it->second.state == Job::State::Done) {
-        std::unique_ptr<Pixels> result = std::move(it->second.result);
-        _jobs.erase(it);
-        return result;
-    }
-    if (!wait) {
-        lock.unlock();
-        Request(image, size);
-        return nullptr;
-    }
-    ++_waits;
-    if (it != _jobs.end() && it->second.state == Job::State::Running) {
+    if (it != _jobs.end() && it->second.state == Job::State::Running && wait) {
+        ++_waits;
         _done.wait(lock, [&] {
             auto found = _jobs.find(key);
             return found == _jobs.end() || found->second.state == Job::State::Done;
         });
         it = _jobs.find(key);
-        if (it != _jobs.end()) {
-            std::unique_ptr<Pixels> result = std::move(it->second.result);
-            _jobs.erase(it);
+    } else if (it == _jobs.end() || it->second.state != Job::State::Done) {
+        if (!wait) {
+            lock.unlock();
+            Request(image, size);
+            return nullptr;
+        }
+        ++_waits;
+    }
+    if (it != _jobs.end() && it->second.state == Job::State::Done) {
+        std::unique_ptr<Pixels> result = std::move(it->second.result);
+        _jobs.erase(it);
+        if (result) {
+            _heldBytes -= result->rgba.size();
             return result;
         }
+        // Made, and let go to the picture cache: read back from there.
+        lock.unlock();
+        return std::make_unique<Pixels>(Make(*image, size));
     }
     // Not started (or never asked for): made here rather than behind the queue.
     if (it != _jobs.end()) {
@@ -105,6 +108,37 @@ SpriteRasterizer::Take(const std::shared_ptr<const SpriteImage>& image, glm::ive
     }
     lock.unlock();
     return std::make_unique<Pixels>(Make(*image, size));
+}
+
+void SpriteRasterizer::Discard(const SpriteImage& image, glm::ivec2 size) {
+    const Key key{&image, size.x, size.y};
+    std::lock_guard lock(_mutex);
+    auto it = _jobs.find(key);
+    if (it == _jobs.end()) return;
+    switch (it->second.state) {
+    case Job::State::Queued:
+        _queue.erase(std::remove(_queue.begin(), _queue.end(), key), _queue.end());
+        _jobs.erase(it);
+        break;
+    case Job::State::Running:
+        // The worker lets it go as it finishes.
+        it->second.discarded = true;
+        break;
+    case Job::State::Done:
+        if (it->second.result) _heldBytes -= it->second.result->rgba.size();
+        _jobs.erase(it);
+        break;
+    }
+}
+
+size_t SpriteRasterizer::heldBytes() const {
+    std::lock_guard lock(_mutex);
+    return _heldBytes;
+}
+
+void SpriteRasterizer::SetMostHeldBytes(size_t bytes) {
+    std::lock_guard lock(_mutex);
+    _mostHeldBytes = bytes;
 }
 
 std::vector<std::string> SpriteRasterizer::TakeMessages() {
@@ -133,9 +167,22 @@ void SpriteRasterizer::Work(std::stop_token stop) {
         auto result = std::make_unique<Pixels>(Make(*image, size));
         lock.lock();
         // Jobs are only taken out once done, so this one is still in place.
-        Job& finished = _jobs.at(key);
-        finished.result = std::move(result);
-        finished.state = Job::State::Done;
+        auto finished = _jobs.find(key);
+        if (finished->second.discarded) {
+            _jobs.erase(finished);
+        } else {
+            // Past what may wait here, a picture the cache holds is kept there alone and read
+            // back when it is taken: a file read, nothing rasterised again.
+            const size_t bytes = result->rgba.size();
+            const bool inCache = _cache && _cache->enabled() && result->error.empty();
+            if (inCache && _heldBytes + bytes > _mostHeldBytes) {
+                result.reset();
+            } else {
+                _heldBytes += bytes;
+            }
+            finished->second.result = std::move(result);
+            finished->second.state = Job::State::Done;
+        }
         _done.notify_all();
         if (cache) {
             // What earlier runs left is held to the bound here, off the drawing thread.

@@ -123,22 +123,33 @@ bool FontLibrary::Render(std::string_view font, int pixelSize, std::string_view 
         out.Resize(0, 0);
         return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    // Converted straight into the bitmap, whose buffer is kept: no surface in between.
+    out.Resize(rendered->w, rendered->h);
+    const bool locked = SDL_MUSTLOCK(rendered) && SDL_LockSurface(rendered) == 0;
+    // SDL_ttf renders in ARGB8888; read by the surface's own masks all the same. SDL_ConvertPixels
+    // would make and free a blit map on every call.
+    const SDL_PixelFormat* layout = rendered->format;
+    const bool readable = layout->BytesPerPixel == 4;
+    if (readable) {
+        uint8_t* to = out.pixels();
+        for (int y = 0; y < rendered->h; ++y) {
+            const auto* from = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(rendered->pixels) +
+                                                               static_cast<size_t>(y) * static_cast<size_t>(rendered->pitch));
+            for (int x = 0; x < rendered->w; ++x, to += 4) {
+                const Uint32 p = from[x];
+                to[0] = static_cast<uint8_t>((p & layout->Rmask) >> layout->Rshift);
+                to[1] = static_cast<uint8_t>((p & layout->Gmask) >> layout->Gshift);
+                to[2] = static_cast<uint8_t>((p & layout->Bmask) >> layout->Bshift);
+                to[3] = layout->Amask ? static_cast<uint8_t>((p & layout->Amask) >> layout->Ashift) : uint8_t{255};
+            }
+        }
+    }
+    if (locked) SDL_UnlockSurface(rendered);
     SDL_FreeSurface(rendered);
-    if (!rgba) {
+    if (!readable) {
         out.Resize(0, 0);
         return false;
     }
-    out.Resize(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(out.pixels() + static_cast<size_t>(y) * row, src + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch), row);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    
     return true;
 }
 

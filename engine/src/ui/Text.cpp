@@ -78,18 +78,25 @@ void Text::Refresh(UiSystem& system, RenderSystem* render, int pixelSize, int wr
 
 void Text::Draw(UiDrawContext& context) {
     const Rect& area = context.designRect;
-    const int pixelSize = Round(static_cast<float>(_fontSize) * context.pixelsPerUnit);
-    const int wrapWidth = _wrap ? Round(area.size.x) : 0;
+    // Rendered at the screen's own pixels, so the pixels are copied as they are: rendered at the
+    // design area's and drawn scaled, a label cost a scaled blend through SDL's temporary
+    // surfaces every frame, and more memory than it shows.
+    const float screen = context.render ? context.render->letterbox().scale() : 1.0f;
+    const float perDesignPixel = std::isfinite(screen) && screen > 0 ? screen : 1.0f;
+    const int pixelSize = Round(static_cast<float>(_fontSize) * context.pixelsPerUnit * perDesignPixel);
+    const int wrapWidth = _wrap ? Round(area.size.x * perDesignPixel) : 0;
     Refresh(context.system, context.render, pixelSize, wrapWidth);
-    const glm::vec2 size = _bitmap.empty() ? glm::vec2(0, static_cast<float>(pixelSize))
-                                           : glm::vec2(static_cast<float>(_bitmap.width()), static_cast<float>(_bitmap.height()));
+    const glm::vec2 size =
+        (_bitmap.empty() ? glm::vec2(0, static_cast<float>(pixelSize))
+                         : glm::vec2(static_cast<float>(_bitmap.width()), static_cast<float>(_bitmap.height()))) /
+        perDesignPixel;
     const int column = static_cast<int>(_alignment) % 3;
     const int row = static_cast<int>(_alignment) / 3;
     glm::vec2 at = area.min;
     at.x += column == 0 ? 0 : (column == 1 ? (area.size.x - size.x) * 0.5f : area.size.x - size.x);
     at.y += row == 0 ? 0 : (row == 1 ? (area.size.y - size.y) * 0.5f : area.size.y - size.y);
-    // Whole pixels: text drawn between pixels turns soft.
-    at = glm::floor(at + 0.5f);
+    // Whole screen pixels: text drawn between pixels turns soft.
+    at = glm::floor(at * perDesignPixel + 0.5f) / perDesignPixel;
     _drawnRect = {at, size};
     const glm::vec4 tint = drawColor();
     if (_bitmap.empty() || _texture == kNoTexture || tint.w <= 0) return;

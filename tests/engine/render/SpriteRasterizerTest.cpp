@@ -121,17 +121,95 @@ TEST_F(SpriteRasterizerTest, AHiddenScreensPicturesAreReadyBeforeItIsFirstShown)
     });
     engine.LoadSceneNow(index);
     engine.StepFrames(3, 1.0 / 60);
-    // Both at the world's size (any picture the scene holds), and both at their drawn size:
-    // the shown one as it is drawn, the hidden one made ahead.
+    // Both at their drawn size: the shown one as it is drawn, the hidden one made ahead.
     for (int i = 0; i < 400 && render.rasterizer().pending() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_EQ(render.rasterizer().decoded(), 4u);
+    ASSERT_GE(render.rasterizer().decoded(), 2u);
     const uint64_t waitsBefore = render.rasterizer().waits();
     const uint64_t madeBefore = render.rasterizer().decoded();
     screen->SetActive(true);
     engine.StepFrames(3, 1.0 / 60);
     EXPECT_EQ(render.rasterizer().waits(), waitsBefore) << "the hidden screen's picture was made on its frame";
     EXPECT_EQ(render.rasterizer().decoded(), madeBefore);
+}
+
+TEST_F(SpriteRasterizerTest, AnInterfacePictureIsNotKeptAtTheViewsSize) {
+    // Every picture of the sprite library was made at the size the view draws it at, the
+    // interface's too, which are drawn at their elements' sizes only: those pictures waited,
+    // never taken, for the whole run (57 MB of the game's windows at 1280 x 720).
+    files.Write("Pics/Hidden", ".svg", TempResources::Svg(40, 20, "#ff0000", "#00ff00"));
+    RenderSystem& render = engine.AddSystem<RenderSystem>(RenderSystem::SoftwareBackend(320, 180));
+    engine.AddSystem<ui::UiSystem>(engine);
+    std::shared_ptr<const Sprite> sprite;
+    int index = engine.AddScene([&](Scene& scene) {
+        GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<ui::Canvas>();
+        GameObject& screen = scene.CreateObject("Screen", &canvas);
+        screen.AddComponent<ui::RectTransform>().Stretch();
+        GameObject& o = scene.CreateObject("Window", &screen);
+        o.AddComponent<ui::RectTransform>().Place({0, 0}, {100, 100}, {700, 350}, {0, 0});
+        sprite = Sprite::Load(scene.engine(), "Pics/Hidden");
+        o.AddComponent<ui::Image>().sprite = sprite;
+        screen.SetActive(false);
+    });
+    engine.LoadSceneNow(index);
+    engine.StepFrames(3, 1.0 / 60);
+    for (int i = 0; i < 400 && render.rasterizer().pending() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The view (no camera: 10 units high over 180 pixels) draws the picture's 100 pixels a unit
+    // at 0.18: 8 x 4. The element draws it at 700 x 350 design pixels: 117 x 59.
+    EXPECT_FALSE(render.rasterizer().IsReady(*sprite->image(), {8, 4}));
+    EXPECT_TRUE(render.rasterizer().IsReady(*sprite->image(), {117, 59}));
+}
+
+TEST_F(SpriteRasterizerTest, PicturesMadePastTheHeldBytesWaitInTheCacheAndComeBackWhole) {
+    std::vector<std::shared_ptr<const SpriteImage>> pictures;
+    for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"})
+        pictures.push_back(Picture(std::string("Pics/") + (colour + 1), colour));
+    // 40 x 20 pixels are 3,200 bytes: room for one.
+    struct Case {
+        const char* what;
+        bool cache;
+        size_t held;
+    };
+    const Case cases[] = {{"with a cache, one waits in memory", true, 3200u},
+                          {"without one, every picture waits in memory", false, 3 * 3200u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(CacheFolder());
+        SpriteRasterizer maker(1);
+        if (c.cache) maker.SetCacheFolder(CacheFolder());
+        maker.SetMostHeldBytes(4000);
+        for (const auto& p : pictures) maker.Request(p, {40, 20});
+        for (int i = 0; i < 400 && maker.pending() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(maker.pending(), 0u);
+        EXPECT_EQ(maker.heldBytes(), c.held);
+        for (const auto& p : pictures) EXPECT_TRUE(maker.IsReady(*p, {40, 20}));
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            std::unique_ptr<SpriteRasterizer::Pixels> taken = maker.Take(pictures[i], {40, 20}, false);
+            ASSERT_TRUE(taken);
+            EXPECT_EQ(taken->rgba, SpriteRasterizer(0).Make(*pictures[i], {40, 20}).rgba);
+        }
+        EXPECT_EQ(maker.heldBytes(), 0u);
+        EXPECT_EQ(maker.decoded(), 3u) << "a picture was rasterised twice";
+        EXPECT_EQ(maker.fromCache(), c.cache ? 2u : 0u);
+    }
+}
+
+TEST_F(SpriteRasterizerTest, ADiscardedPictureIsNotKept) {
+    auto picture = Picture("Pic", "#ff0000");
+    SpriteRasterizer maker(1);
+    maker.Request(picture, {40, 20});
+    maker.Request(picture, {20, 10});
+    maker.Discard(*picture, {40, 20});
+    for (int i = 0; i < 400 && maker.pending() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(maker.IsReady(*picture, {40, 20}));
+    EXPECT_TRUE(maker.IsReady(*picture, {20, 10}));
+    maker.Discard(*picture, {20, 10});
+    EXPECT_FALSE(maker.IsReady(*picture, {20, 10}));
+    EXPECT_EQ(maker.heldBytes(), 0u);
 }
 
 TEST_F(SpriteRasterizerTest, APictureTheSceneCanStillDrawIsNotLetGoWhileUnused) {
@@ -153,6 +231,31 @@ TEST_F(SpriteRasterizerTest, APictureTheSceneCanStillDrawIsNotLetGoWhileUnused) 
     pooled->SetActive(true);
     engine.StepFrames(2, 1.0 / 60);
     EXPECT_EQ(render.rasterizer().decoded() + render.rasterizer().waits(), made);
+}
+
+TEST_F(SpriteRasterizerTest, APictureUnusedForAWhileIsLetGoWhenTheCacheGivesItBack) {
+    // Every picture drawn once stayed for the rest of the run, the screens and levels left
+    // behind included; one the picture cache holds comes back from it, rasterised no more.
+    files.Write("Pics/Pooled", ".svg", TempResources::Svg(40, 20, "#ff0000", "#00ff00"));
+    RenderSystem& render = engine.AddSystem<RenderSystem>(RenderSystem::SoftwareBackend(320, 180));
+    render.rasterizer().SetCacheFolder(CacheFolder());
+    GameObject* pooled = nullptr;
+    int index = engine.AddScene([&](Scene& scene) {
+        scene.CreateObject("Camera").AddComponent<Camera>();
+        pooled = &scene.CreateObject("Pooled");
+        pooled->AddComponent<SpriteRenderer>().LoadSprite("Pics/Pooled");
+    });
+    engine.LoadSceneNow(index);
+    engine.StepFrames(3, 1.0 / 60);
+    const uint64_t decoded = render.rasterizer().decoded();
+    const uint64_t fromCache = render.rasterizer().fromCache();
+    pooled->SetActive(false);
+    engine.StepFrames(1300, 1.0 / 60);
+    pooled->SetActive(true);
+    engine.StepFrames(2, 1.0 / 60);
+    EXPECT_EQ(render.lastDrawOrder().size(), 1u);
+    EXPECT_EQ(render.rasterizer().decoded(), decoded);
+    EXPECT_EQ(render.rasterizer().fromCache(), fromCache + 1) << "the picture was kept, or not read back";
 }
 
 namespace {

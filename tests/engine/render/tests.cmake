@@ -13,6 +13,7 @@ target_sources(engine_tests PRIVATE
   engine/render/SpritePictureTest.cpp
   engine/render/SpriteRasterizerTest.cpp
   engine/render/SpriteRendererTest.cpp
+  engine/render/TextureMemoryTest.cpp
   engine/render/TextureStoreTest.cpp
 )
 

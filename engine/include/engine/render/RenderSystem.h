@@ -203,6 +203,8 @@ private:
     void EvictUnused(BackendState& target);
 
     SpriteRasterizer _rasterizer;
+    // Pictures the interface draws, at its elements' sizes, and so not made at the view's.
+    std::unordered_map<const SpriteImage*, std::shared_ptr<const SpriteImage>> _screenPictures;
     BackendState _backend;
     Engine* _engine = nullptr;
     size_t _preparedLibrarySize = 0;

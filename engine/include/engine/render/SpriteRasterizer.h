@@ -51,6 +51,14 @@ public:
     // has it in hand); without, nullptr (and it is queued).
     std::unique_ptr<Pixels> Take(const std::shared_ptr<const SpriteImage>& image, glm::ivec2 size, bool wait);
 
+    // Forgets the picture at this size: not made if it is still queued, let go if it is made.
+    // For a size that will not be drawn after all.
+    void Discard(const SpriteImage& image, glm::ivec2 size);
+    // Made pictures wait to be taken up to this many bytes of pixels (16 MiB unless set); those
+    // made past it that the cache holds wait there instead, and are read back when taken.
+    void SetMostHeldBytes(size_t bytes);
+    size_t heldBytes() const;
+
     // Made here, synchronously: from the cache, else decoded.
     Pixels Make(const SpriteImage& image, glm::ivec2 size);
     // Warnings from the workers and the cache, handed over to be logged by the caller's thread.
@@ -70,7 +78,10 @@ private:
         std::shared_ptr<const SpriteImage> image;
         glm::ivec2 size;
         enum class State { Queued, Running, Done } state = State::Queued;
+        // Done without a result: the pixels are in the cache.
         std::unique_ptr<Pixels> result;
+        // Discarded while it was being made: dropped as it finishes.
+        bool discarded = false;
     };
     void Work(std::stop_token stop);
 
@@ -82,6 +93,8 @@ private:
     std::vector<std::string> _messages;
     std::shared_ptr<RasterCache> _cache;
     std::vector<std::jthread> _workers;
+    size_t _heldBytes = 0;
+    size_t _mostHeldBytes = size_t{16} << 20;
     std::atomic<uint64_t> _decoded{0};
     std::atomic<uint64_t> _fromCache{0};
     std::atomic<uint64_t> _waits{0};

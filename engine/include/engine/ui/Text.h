@@ -21,9 +21,9 @@ enum class TextAnchor {
 };
 
 // A text label drawn with a TrueType font (UTF-8: Latin, Cyrillic and more).
-// The text is rendered to pixels at the design area's scale, so it stays
+// The text is rendered to pixels at the scale it shows on screen, so it stays
 // crisp, and only again when what it shows changes (text, font, size,
-// wrapping or alignment, or the canvas's scale); the colour is a tint.
+// wrapping or alignment, or the canvas's or the screen's scale); the colour is a tint.
 class Text final : public Graphic {
 public:
     static constexpr const char* kDefaultFont = "DejaVuSans";
