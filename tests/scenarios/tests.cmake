@@ -422,6 +422,23 @@ ll_scenario(the_whole_game_from_the_menu FRAMES 12700 INPUT the-whole-game.txt P
          "leaderboard row 1: Finisher 50"
   REJECT "Player state PlayerStateDeath")
 
+# The whole game at a person's rate: a first launch (no saved preferences, so Start shows the
+# tutorial's window, skipped), no purchases and no scenario hooks; the presses are the built-in
+# player's from its winning run on seed 18, held to at most 9 a second. The keys
+# and the stick through the street's seven arches (one run without a death or a heart lost, with
+# the shields the street lays picked up on the way), the boss portal, the Necromant's three phases, its death, the end
+# portal and the end; then a name typed on the name form, and the leaderboard showing it.
+ll_scenario(the_whole_game_at_a_persons_rate FRAMES 24750 SEED 18 INPUT the-whole-game-at-a-persons-rate.txt
+  EXPECT "screen MainMenu shown" "screen TutorialWindow shown" "screen TutorialWindow hidden" "run started"
+         "speed up to 5, difficulty 2" "speed up to 5.2, difficulty 3" "speed up to 5.4, difficulty 4"
+         "speed up to 5.6, difficulty 5" "speed up to 5.8, difficulty 6" "speed up to 6, difficulty 7"
+         "speed up to 6.2, difficulty 8" "portal entered towards 1" "the Necromant wakes: phase one"
+         "the Necromant's phase two begins" "displacer dies" "the Necromant's final phase begins"
+         "the Necromant dies" "portal entered towards 2" "end of the game: fade out" "screen NameForm shown"
+         "leaderboard: Steady enters with [0-9]+" "screen MainMenu shown" "screen LeaderBoard shown"
+         "leaderboard row 1: Steady [0-9]+"
+  REJECT "scenario:" "Player state PlayerStateDeath")
+
 # The boss fight played by the test's autoplayer (the "autofight" hook: the player's own keys
 # and stick, from what it sees), with three hit points and no shield, to the end of the game:
 # through the boss portal, phase one's three blows on the Necromant's platform (in its ranged
