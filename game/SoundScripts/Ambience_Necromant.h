@@ -15,5 +15,6 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
+    static bool Playing(const engine::EventInstance& instance);
     engine::Handle<MUSIC> _music;
 };

@@ -78,10 +78,9 @@ TEST_F(Zones, EachZoneStartsItsSoundAndMovesTheMusic) {
         {"start", 10,
          {"stop immediate", "create event:/Ambience/Ambience_zone_1/Ambienze background zone_1", "start", "release"},
          "Ambience"},
-        {"necromant", 20,
-         {"create event:/Ambience/Ambeince_zone_necromant/Roomtone2", "attach", "start", "release",
-          "create snapshot:/assaas", "start", "param GameState=2"},
-         nullptr},
+        // Its room tone plays on from the first walk there (only the apocalypse stops it); the
+        // start zone stopped its mix, which starts again.
+        {"necromant", 20, {"create snapshot:/assaas", "start", "param GameState=2"}, nullptr},
         {"necromant state", 30, {"create snapshot:/In_necromantzone", "start"}, nullptr},
         {"apocalypse", 40,
          {"stop immediate", "param GameState=3", "create event:/Ambience/Apocalypse_zone/Apocalypse_zone_ambience",
@@ -101,6 +100,18 @@ TEST_F(Zones, EachZoneStartsItsSoundAndMovesTheMusic) {
             EXPECT_EQ(log.Count(c.logLine), before + 1);
         }
         EnterAt(*body, -20);
+    }
+}
+
+// A player held against something at the zone's edge goes in and out of it every few frames;
+// the room tone and the mix it started still play, so no entry lays another over them.
+TEST_F(Zones, GoingInAndOutOfTheNecromantsZoneLaysNoSecondRoomToneOrMix) {
+    const Requests first = {"create event:/Ambience/Ambeince_zone_necromant/Roomtone2", "attach", "start", "release",
+                            "create snapshot:/assaas", "start", "param GameState=2"};
+    EXPECT_EQ(EnterAt(*body, 20), first);
+    for (int i = 0; i < 5; ++i) {
+        EnterAt(*body, 23);
+        EXPECT_EQ(EnterAt(*body, 20), Requests{"param GameState=2"}) << "entry " << i + 2;
     }
 }
 
