@@ -149,6 +149,10 @@ story_totals=$(for ((p = 1; p <= process; p++)); do
       else if ($0 ~ /: screen DeadMenu shown$/) { mark(f); overs++; open = 0 }
       else if ($0 ~ /: end of the game: fade out$/) { mark(f); ends++; open = 0 }
       else if ($0 ~ /: resurrection$/) { mark(f); res++; open = 1 }
+      # A long run moves on too: an arch passed, a portal, a blow that lands (those of the boss
+      # fight among them). A whole game lasts longer than the stall bound; one that stands still
+      # does not.
+      else if ($0 ~ /: (speed up to |portal entered |blow [0-9]+ on )/) { mark(f) }
     }
     /Laserline stopped after [0-9]+ frames/ { for (i = 1; i <= NF; i++) if ($i == "after") last = $(i + 1) + 0 }
     END {
