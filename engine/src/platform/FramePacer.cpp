@@ -52,8 +52,10 @@ void FramePacer::EndFrame() {
     if (now - _deadline > _period) {
         _deadline = now;
     } else {
-        // Time lost to a late frame is won back a little a frame, so one hitch does not show as two.
-        const double until = std::max(_deadline, _frameStart + _period - kMostCatchUp);
+        // How far behind its schedule this frame began, and what of that the next one wins back.
+        const double behind = std::max(0.0, _frameStart - (_deadline - _period));
+        const double winBack = std::min(behind, std::max(kLeastCatchUp, behind * kCatchUpShare));
+        const double until = _deadline + behind - winBack;
         if (now < until) WaitUntil(until);
     }
     // Deadlines follow from the first, not from when a frame happened to begin, so wake-ups that

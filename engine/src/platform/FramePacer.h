@@ -6,8 +6,8 @@ namespace engine {
 // Holds a loop to the target frame rate when the display does not: frames are given deadlines
 // one period apart from the first frame on, and the pacer sleeps to each, so the rate is the
 // target's exactly however late the sleeps wake. After a frame that began late or ran past its
-// deadline, frames are shortened by at most kMostCatchUp each until the loop is back on its
-// deadlines. A stall of more than a whole period starts the
+// deadline, the frames after it are shortened a little each (kCatchUpShare) until the loop is
+// back on its deadlines. A stall of more than a whole period starts the
 // schedule again from where it stands rather than racing through the frames it missed. Where
 // present waits for the display (vsync), the display sets the rate and the pacer only measures.
 class FramePacer {
@@ -28,9 +28,12 @@ public:
     // ahead usually wakes a few microseconds before the deadline (the kernel takes some 40 us to
     // wake a sleeper), and a frame costs at most this much of a core in waiting.
     static constexpr double kSpin = 50e-6;
-    // The most a frame is shortened to win back time lost to a late one. Winning it all back in
-    // the next frame would follow every long frame with a short one: one hitch seen twice.
-    static constexpr double kMostCatchUp = 0.0005;
+    // Time lost to a late frame is won back over the frames after it, a quarter of what is left
+    // (at least kLeastCatchUp) a frame: winning it all back in the next frame would follow every
+    // long frame with a short one, one hitch seen twice. A wake-up's few tens of microseconds
+    // are won back at once, and a sleeper that always wakes late keeps a steady lag, never a drift.
+    static constexpr double kCatchUpShare = 0.25;
+    static constexpr double kLeastCatchUp = 0.0001;
 
     // On the system's clock.
     explicit FramePacer(int targetFrameRate);

@@ -1,11 +1,12 @@
 // Frame pacing: frames are held to deadlines one period apart from the first, slept to, with at
-// most a sliver spun on the clock; time lost to a late frame is won back a little a frame, and a
-// long stall starts a new schedule.
+// most a sliver spun on the clock; time lost to a late frame is won back over the frames after
+// it, and a long stall starts a new schedule.
 #include "platform/FramePacer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -54,9 +55,12 @@ struct Case {
     double work;        // what a frame takes, unless listed below
     std::map<int, double> workOf;
     bool presentWaits;
-    // Frame -> when it begins, in seconds after frame 0 began; each is met to within the
-    // lateness of a sleep (and a few clock readings).
+    // Frame -> when it is due, in seconds after frame 0 began; each begins then or at most
+    // mostLag (and a few clock readings) later.
     std::map<int, double> beginsAt;
+    double mostLag;
+    // From this frame on, frames begin exactly one period apart (none: -1).
+    int steadyFrom;
 };
 
 // What a frame of the varied case takes: anything from 1 to 14 ms, in no simple pattern.
@@ -64,18 +68,54 @@ double VariedWork(int frame) {
     return 0.001 + 0.013 * static_cast<double>((frame * 7919) % 101) / 100.0;
 }
 
+// How far behind its deadline a frame begins once a sleeper that always wakes `late` seconds
+// after the time asked has settled: the lag whose share won back each frame is what the next
+// sleep loses again.
+double SteadyLag(double late) {
+    return (late - FramePacer::kSpin) / FramePacer::kCatchUpShare;
+}
+
 TEST(FramePacing, FramesKeepTheirScheduleFromTheFirst) {
     std::map<int, double> varied;
     for (int f = 0; f < 600; ++f)
         varied[f] = VariedWork(f);
+    const double share = 1 - FramePacer::kCatchUpShare;
     const Case cases[] = {
-        {"steady frames", 10, 0, 0, 0.004, {}, false, {{1, kPeriod}, {5, 5 * kPeriod}, {9, 9 * kPeriod}}},
-        {"sleeps that wake late", 10, 0.0003, 0, 0.004, {}, false, {{1, kPeriod}, {9, 9 * kPeriod}}},
-        {"a sleep cut short is slept again", 4, 0, 2, 0.004, {}, false, {{1, kPeriod}, {3, 3 * kPeriod}}},
+        {"steady frames",
+         10,
+         0,
+         0,
+         0.004,
+         {},
+         false,
+         {{1, kPeriod}, {5, 5 * kPeriod}, {9, 9 * kPeriod}},
+         0,
+         1},
+        // A steady lag, never a drift.
+        {"sleeps that always wake late",
+         60,
+         0.0003,
+         0,
+         0.004,
+         {},
+         false,
+         {{1, kPeriod}, {59, 59 * kPeriod}},
+         SteadyLag(0.0003),
+         40},
+        {"a sleep cut short is slept again",
+         4,
+         0,
+         2,
+         0.004,
+         {},
+         false,
+         {{1, kPeriod}, {3, 3 * kPeriod}},
+         0,
+         1},
         // 3.3 ms over its deadline: the next frame starts at once, and the ones after it are
         // shortened a little each until the loop is back on its deadlines.
         {"a late frame",
-         15,
+         20,
          0,
          0,
          0.004,
@@ -83,10 +123,11 @@ TEST(FramePacing, FramesKeepTheirScheduleFromTheFirst) {
          false,
          {{3, 3 * kPeriod},
           {4, 3 * kPeriod + 0.020},
-          {5, 5 * kPeriod + kLateBy - FramePacer::kMostCatchUp},
-          {6, 6 * kPeriod + kLateBy - 2 * FramePacer::kMostCatchUp},
-          {11, 11 * kPeriod},
-          {14, 14 * kPeriod}}},
+          {5, 5 * kPeriod + share * kLateBy},
+          {6, 6 * kPeriod + share * share * kLateBy},
+          {18, 18 * kPeriod}},
+         0,
+         17},
         // 100 ms: the frames it missed are not raced through; the schedule starts again.
         {"a long stall starts the schedule again",
          10,
@@ -95,7 +136,9 @@ TEST(FramePacing, FramesKeepTheirScheduleFromTheFirst) {
          0.004,
          {{3, 0.100}},
          false,
-         {{4, 3 * kPeriod + 0.100}, {5, 4 * kPeriod + 0.100}, {9, 8 * kPeriod + 0.100}}},
+         {{4, 3 * kPeriod + 0.100}, {5, 4 * kPeriod + 0.100}, {9, 8 * kPeriod + 0.100}},
+         0,
+         5},
         {"no drift over 600 frames",
          601,
          0.0002,
@@ -103,9 +146,11 @@ TEST(FramePacing, FramesKeepTheirScheduleFromTheFirst) {
          0,
          varied,
          false,
-         {{100, 100 * kPeriod}, {600, 600 * kPeriod}}},
+         {{100, 100 * kPeriod}, {600, 600 * kPeriod}},
+         SteadyLag(0.0002),
+         60},
         // vsync: the display holds the loop, and the pacer never waits on top of it.
-        {"present waits for the display", 10, 0, 0, 0.004, {}, true, {{1, 0.004}, {9, 9 * 0.004}}},
+        {"present waits for the display", 10, 0, 0, 0.004, {}, true, {{1, 0.004}, {9, 9 * 0.004}}, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,8 +177,12 @@ TEST(FramePacing, FramesKeepTheirScheduleFromTheFirst) {
         for (const auto& [frame, at] : c.beginsAt) {
             const double begun = begins[frame] - begins[0];
             EXPECT_GE(begun, at - 1e-9) << "frame " << frame << " began early";
-            EXPECT_LE(begun, at + c.lateWake + 2e-5) << "frame " << frame << " began late";
+            EXPECT_LE(begun, at + c.mostLag + 2e-5) << "frame " << frame << " began late";
         }
+        int uneven = -1;
+        for (int frame = c.steadyFrom + 1; c.steadyFrom >= 0 && frame < c.frames && uneven < 0; ++frame)
+            if (std::abs(begins[frame] - begins[frame - 1] - kPeriod) > 2e-5) uneven = frame;
+        EXPECT_EQ(uneven, -1) << "frame " << uneven << " did not begin one period after the one before";
         // Waiting is sleeping: at most the last sliver before a deadline is spun on the clock.
         EXPECT_LE(mostSpun, FramePacer::kSpin + 1e-5);
         if (c.presentWaits) {
