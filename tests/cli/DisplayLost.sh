@@ -9,21 +9,9 @@ scenarios=$(cd "$(dirname "$0")/../scenarios" && pwd)
 command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install xvfb"; exit 77; }
 rm -rf "$work" && mkdir -p "$work" || exit 1
 cp "$scenarios/tutorial-off.json" "$work/prefs.json" || exit 1
-# The server picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.txt" 2>&1 &
-server=$!
-tries=0
-until [ -s "$work/display" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 200 ] || ! kill -0 $server 2>/dev/null; then
-    kill -KILL $server 2>/dev/null
-    cat "$work/xvfb.txt"
-    echo "the virtual display did not start"
-    exit 77
-  fi
-  sleep 0.05
-done
-DISPLAY=:$(cat "$work/display") LASERLINE_CACHE_DIR=$work/cache SDL_AUDIODRIVER=dummy \
+. "$(dirname "$0")/VirtualDisplay.sh"
+start_virtual_display "$work" 1280x720x24
+LASERLINE_CACHE_DIR=$work/cache SDL_AUDIODRIVER=dummy \
   "$laserline" --seed 5 --no-start-dialog --trace-game --input "$scenarios/buy-in-the-shop.txt" \
   --prefs "$work/prefs.json" --log "$work/log.txt" >"$work/out.txt" 2>&1 &
 pid=$!

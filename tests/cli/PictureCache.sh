@@ -11,25 +11,15 @@
 laserline=$1 work=$2 case=$3
 command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install xvfb"; exit 77; }
 rm -rf "$work" && mkdir -p "$work" || exit 1
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.txt" 2>&1 &
-server=$!
+. "$(dirname "$0")/VirtualDisplay.sh"
+start_virtual_display "$work" 1280x720x24
 trap 'kill $server 2>/dev/null' EXIT
-tries=0
-until [ -s "$work/display" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 200 ] || ! kill -0 $server 2>/dev/null; then
-    cat "$work/xvfb.txt"
-    echo "the virtual display did not start"
-    exit 77
-  fi
-  sleep 0.05
-done
 cache=$work/cache
 run=0
 # play [ENV=VALUE...]: one launch of 240 frames; its log is $work/log-N.txt.
 play() {
   run=$((run + 1))
-  env DISPLAY=:$(cat "$work/display") LASERLINE_CACHE_DIR="$cache" SDL_AUDIODRIVER=dummy "$@" \
+  env LASERLINE_CACHE_DIR="$cache" SDL_AUDIODRIVER=dummy "$@" \
     "$laserline" --frames 240 --seed 3 --prefs "$work/prefs.json" >"$work/log-$run.txt" 2>&1
   code=$?
   [ $code -eq 0 ] || { cat "$work/log-$run.txt"; echo "launch $run exited with $code"; exit 1; }

@@ -9,20 +9,8 @@ laserline=$1 work=$2 most=$3 seconds=$4
 command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install xvfb"; exit 77; }
 command -v xdotool >/dev/null || { echo "xdotool is missing: apt-get install xdotool"; exit 77; }
 rm -rf "$work" && mkdir -p "$work" || exit 1
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.txt" 2>&1 &
-server=$!
-tries=0
-until [ -s "$work/display" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 200 ] || ! kill -0 $server 2>/dev/null; then
-    kill -KILL $server 2>/dev/null
-    cat "$work/xvfb.txt"
-    echo "the virtual display did not start"
-    exit 77
-  fi
-  sleep 0.05
-done
-export DISPLAY=:$(cat "$work/display")
+. "$(dirname "$0")/VirtualDisplay.sh"
+start_virtual_display "$work" 1920x1080x24
 LASERLINE_CACHE_DIR=$work/cache SDL_AUDIODRIVER=dummy \
   "$laserline" --seed 1 --prefs "$work/prefs.json" --log "$work/log.txt" >"$work/out.txt" 2>&1 &
 pid=$!

@@ -9,20 +9,9 @@
 laserline=$1 probe=$2 work=$3
 command -v Xvfb >/dev/null || { echo "Xvfb is missing: apt-get install xvfb"; exit 77; }
 rm -rf "$work" && mkdir -p "$work" || exit 1
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.txt" 2>&1 &
-server=$!
-tries=0
-until [ -s "$work/display" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 200 ] || ! kill -0 $server 2>/dev/null; then
-    kill -KILL $server 2>/dev/null
-    cat "$work/xvfb.txt"
-    echo "the virtual display did not start"
-    exit 77
-  fi
-  sleep 0.05
-done
-DISPLAY=:$(cat "$work/display") LASERLINE_CACHE_DIR=$work/cache SDL_AUDIODRIVER=dummy \
+. "$(dirname "$0")/VirtualDisplay.sh"
+start_virtual_display "$work" 1280x720x24
+LASERLINE_CACHE_DIR=$work/cache SDL_AUDIODRIVER=dummy \
   LL_PROBE_FILE=$work/counts LL_PROBE_FROM=300 LL_PROBE_FRAMES=1200 LL_PROBE_STACKS=20 LD_PRELOAD=$probe \
   "$laserline" --renderer software --frames 1520 --seed 1 --fixed-dt 0.0166666667 \
   --prefs "$work/prefs.json" --log "$work/log.txt" >"$work/out.txt" 2>"$work/stacks.txt"
