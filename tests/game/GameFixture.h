@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "Code/Utilits/EventBus.h"
 #include "Code/World/Data.h"
 #include "engine/core/Core.h"
@@ -30,6 +31,17 @@ protected:
         engine.LoadSceneNow(engine.sceneCount() - 1);
     }
     void Frames(int n) { engine.StepFrames(n, 1.0 / 60.0); }
+    // The first object of that name in the scene, hidden ones included.
+    engine::GameObject* Named(const std::string& name) {
+        engine::GameObject* found = nullptr;
+        engine.scene().ForEachObject(
+            [&](engine::GameObject& o) {
+                if (o.name() == name) found = &o;
+                return found == nullptr;
+            },
+            true);
+        return found;
+    }
 
     engine::LogCapture log;
     engine::Engine engine;

@@ -4,6 +4,7 @@
 
 #include "Code/Abstractions/Strike.h"
 #include "Code/Units/Player/HurtWindow.h"
+#include "Code/Ui/InputManager.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "engine/physics/Collider.h"
 #include "Scene/Player/PlayerPrefab.h"
@@ -15,6 +16,14 @@ namespace playertest {
 class PlayerFixture : public streettest::StreetFixture {
 protected:
     PlayerFixture() { engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR); }
+
+    // A virtual key pressed for one frame, as the control panel would (it clears the frame flags).
+    void Tap(InputManager::BoolSteck& key) {
+        InputManager::Press(key);
+        Frames(1);
+        InputManager::Release(key);
+        InputManager::ClearFrameFlags();
+    }
 
     // Floor tiles from x -10 to `to`, except the gaps listed (x of the tile's centre).
     void BuildPlayerStreet(std::vector<float> gaps = {}, std::function<void(engine::Scene&)> more = {}, float to = 30) {

@@ -25,13 +25,6 @@ class KeptPresses : public PlayerFixture {
 protected:
     void SetUp() override { InputManager::ResetAll(); }
     void TearDown() override { InputManager::ResetAll(); }
-    // A virtual key pressed for one frame, as the control panel would (it clears the frame flags).
-    void Tap(InputManager::BoolSteck& key) {
-        InputManager::Press(key);
-        Frames(1);
-        InputManager::Release(key);
-        InputManager::ClearFrameFlags();
-    }
     void Step(int n = 1) {
         for (int i = 0; i < n; ++i) {
             Frames(1);

@@ -20,13 +20,6 @@ class Player : public PlayerFixture {
 protected:
     void SetUp() override { InputManager::ResetAll(); }
     void TearDown() override { InputManager::ResetAll(); }
-    // A virtual key pressed for one frame, as the control panel would (it clears the frame flags).
-    void Tap(InputManager::BoolSteck& key) {
-        InputManager::Press(key);
-        Frames(1);
-        InputManager::Release(key);
-        InputManager::ClearFrameFlags();
-    }
     void FramesClearing(int n) {
         for (int i = 0; i < n; ++i) {
             Frames(1);

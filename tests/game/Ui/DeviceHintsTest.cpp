@@ -40,16 +40,6 @@ protected:
     }
     ~DeviceHintsTest() override { AutoPlaySession::ResetForTests(); }
 
-    engine::GameObject* Named(const std::string& name) {
-        engine::GameObject* found = nullptr;
-        engine.scene().ForEachObject(
-            [&](engine::GameObject& o) {
-                if (o.name() == name) found = &o;
-                return found == nullptr;
-            },
-            true);
-        return found;
-    }
     std::string Words(const char* page) {
         engine::GameObject* p = Named(page);
         for (engine::GameObject* child : p->children())

@@ -37,17 +37,6 @@ protected:
         Frames(1);
     }
 
-    engine::GameObject* Named(const std::string& name) {
-        engine::GameObject* found = nullptr;
-        engine.scene().ForEachObject(
-            [&](engine::GameObject& o) {
-                if (o.name() == name) found = &o;
-                return found == nullptr;
-            },
-            true);
-        return found;
-    }
-
     bool NoticeShown() {
         engine::GameObject* notice = Named("Notice");
         return notice && notice->activeInHierarchy();
