@@ -10,7 +10,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DLL_WERROR=ON
 endif
 
-.PHONY: setup configure build play test release sanitize bench install clean
+.PHONY: setup configure build play test release sanitize bench format format-check tidy install clean
 
 setup:
 	@bash scripts/setup.sh
@@ -54,6 +54,19 @@ bench: build
 	./$(BUILD)/bench/autoplay_bench
 	BUILD=$(BUILD) bash scripts/compare-frame-cpu.sh
 	BUILD=$(BUILD) bash scripts/measure-memory.sh $(MEMORY_MINUTES)
+
+# The house style: `make format` rewrites the sources with .clang-format, `make format-check`
+# fails on any file it would change, `make tidy` runs clang-tidy on what the last commit touched
+# (TIDY_SINCE=COMMIT for a longer change, TIDY_SINCE=--all for everything).
+TIDY_SINCE ?=
+format:
+	@bash scripts/format.sh
+
+format-check:
+	@bash scripts/format.sh --check
+
+tidy: configure
+	@BUILD=$(BUILD) bash scripts/tidy.sh $(TIDY_SINCE)
 
 install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)

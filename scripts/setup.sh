@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth xdotool python3 libxtst6
   desktop-file-utils appstream
+  clang-format clang-tidy
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   time
 )

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 // Every frame's time over a long played run, for the figures a player feels: the typical frame
@@ -43,7 +44,7 @@ public:
 private:
     static double Quantile(std::vector<double> v, double q) {
         if (v.empty()) return 0;
-        const size_t at = std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5));
+        const size_t at = std::min(v.size() - 1, static_cast<size_t>(std::lround(q * static_cast<double>(v.size() - 1))));
         std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(at), v.end());
         return v[at];
     }

@@ -28,10 +28,10 @@
 
 extern "C" {
 
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void* __libc_memalign(size_t, size_t);
+void* __libc_malloc(size_t);  // NOLINT(bugprone-reserved-identifier): glibc's own
+void* __libc_calloc(size_t, size_t);  // NOLINT(bugprone-reserved-identifier): glibc's own
+void* __libc_realloc(void*, size_t);  // NOLINT(bugprone-reserved-identifier): glibc's own
+void* __libc_memalign(size_t, size_t);  // NOLINT(bugprone-reserved-identifier): glibc's own
 
 enum {
     kPresents,

@@ -16,7 +16,9 @@
 
 namespace fs = std::filesystem;
 
-int main(int argc, char** argv) {
+namespace {
+
+int Check(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: prefs_check FILE\n";
         return 2;
@@ -72,4 +74,16 @@ int main(int argc, char** argv) {
     }
     fs::remove_all(folder, ec);
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A file nlohmann cannot read fails the check with its reason, not with an abort.
+    try {
+        return Check(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "prefs_check: " << e.what() << "\n";
+        return 1;
+    }
 }

@@ -34,7 +34,7 @@ void LogErrors(const std::vector<std::string>& errors) {
 
 } // namespace
 
-AudioSystem::AudioSystem(AudioSystemOptions options) : _core(std::make_shared<AudioCore>(options)) {
+AudioSystem::AudioSystem(const AudioSystemOptions& options) : _core(std::make_shared<AudioCore>(options)) {
     _core->SetFrameClock([]() -> uint64_t {
         const Engine* engine = Engine::Current();
         return engine ? engine->time().frameCount() : 0;
@@ -180,7 +180,7 @@ std::string AudioSystem::RenderToWav(std::string_view request, const std::string
     const float longest = _core->LongestLayer(instance.id());
     const float loopSeconds = std::clamp(longest * 2.0f, 4.0f, 40.0f);
     const size_t stopAt = static_cast<size_t>(loopSeconds * static_cast<float>(rate));
-    const size_t limit = static_cast<size_t>(120 * rate);
+    const size_t limit = 120 * static_cast<size_t>(rate);
     bool stopped = false;
     while (instance.isValid() && all.size() / 2 < limit) {
         if (!stopped && all.size() / 2 >= stopAt) {

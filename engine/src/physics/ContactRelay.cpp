@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 Collider* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr): Box2D keeps the collider's address as an integer
 }
 } // namespace
 

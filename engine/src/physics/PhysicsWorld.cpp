@@ -35,7 +35,9 @@ constexpr float kFrameTolerance = 1e-4f;
 
 bool Finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+Collider* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr): Box2D keeps the collider's address as an integer
+}
 
 int DepthOf(const GameObject& object) {
     int depth = 0;

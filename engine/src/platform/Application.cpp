@@ -113,7 +113,7 @@ int Application::Play() {
     if (!_options.inputScript.empty()) {
         if (auto script = InputScript::Load(_options.inputScript)) {
             Log::InfoF("Input script ", _options.inputScript, ": ", script->entries().size(), " events");
-            input.SetScript(std::move(*script));
+            input.SetScript(*script);
         }
     }
     engine.AddSystem<ui::UiSystem>(engine);

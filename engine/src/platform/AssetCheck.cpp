@@ -40,7 +40,11 @@ std::vector<std::string> AssetCheck::Problems(const std::string& root,
         // Without its slash, so that a file where the folder should be reads as one.
         const std::string name = folder ? entry.substr(0, entry.size() - 1) : entry;
         const std::string problem = Problem(fs::path(root) / name, folder);
-        if (!problem.empty()) problems.push_back(entry + " (" + problem + ")");
+        if (problem.empty()) continue;
+        std::string line = entry + " (";
+        line += problem;
+        line += ')';
+        problems.push_back(std::move(line));
     }
     return problems;
 }

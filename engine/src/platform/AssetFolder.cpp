@@ -15,7 +15,7 @@ std::filesystem::path AssetFolder::Find(const std::filesystem::path& executableF
                                         const std::filesystem::path& installed,
                                         const std::filesystem::path& buildTree) {
     if (!executableFolder.empty()) {
-        const std::filesystem::path candidate = (executableFolder / installed).lexically_normal();
+        std::filesystem::path candidate = (executableFolder / installed).lexically_normal();
         std::error_code error;
         if (std::filesystem::is_directory(candidate, error)) return candidate;
     }

@@ -33,7 +33,7 @@ void InputSystem::Push(const InputEvent& event) {
     _queue.push_back(event);
 }
 
-void InputSystem::SetScript(InputScript script) {
+void InputSystem::SetScript(const InputScript& script) {
     _script = script.entries();
     _scriptSource = script.source();
     _scriptNext = 0;

@@ -103,7 +103,7 @@ NecromantPrefab::Built NecromantPrefab::Build(engine::Scene& scene,
     c.hp = c.maxHp = kHp;
     c.PhaseOneIteration = kPhaseOneBlows;
     c.boneProtection = &bones;
-    c.SpawnUnit = summon;
+    c.SpawnUnit = std::move(summon);
     c.SpawnSkeletonPoint = &summonAt;
     c.obstacleCheckPoint = &obstacle;
     c.pitCheckPoint = &pit;

@@ -149,6 +149,7 @@ TEST(BackgroundSynthesis, TheQueueMakesWhatItIsGivenInItsOrderOnlyOnceStarted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::unique_ptr<SoundEntry>> sounds;
+        sounds.reserve(3);
         for (int i = 0; i < 3; ++i) sounds.push_back(ToneEntry("tone" + std::to_string(i), 220.0f * static_cast<float>(i + 1), 0.2f));
         SoundSynthesisQueue queue(1);
         for (auto& s : sounds) queue.Add(*s);

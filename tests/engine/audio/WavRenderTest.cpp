@@ -54,7 +54,7 @@ TEST_F(WavRender, ALoopPlaysSomePassesThenFadesOut) {
     ASSERT_EQ(audio->RenderToWav("event:/A/Loop", file), "");
     Wav w = ReadWav(file);
     // Four seconds (at least two passes), then the event's half-second fade.
-    const double seconds = static_cast<double>(w.samples.size() / 2) / 48000.0;
+    const double seconds = static_cast<double>(w.samples.size()) / 2.0 / 48000.0;
     EXPECT_GT(seconds, 4.4);
     EXPECT_LT(seconds, 4.6);
 }

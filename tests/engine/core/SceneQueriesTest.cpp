@@ -6,7 +6,6 @@ using engine::Engine;
 using engine::GameObject;
 using engine::Scene;
 using testing_support::Recorder;
-using testing_support::Recording;
 
 namespace {
 

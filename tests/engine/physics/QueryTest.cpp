@@ -187,6 +187,7 @@ TEST_F(QueryTest, ABodysCollidersAreFoundWhereTheSimulationPutThem) {
 TEST_F(QueryTest, ResultsComeInTheOrderTheCollidersFirstEnteredPhysics) {
     // Same z everywhere: the order is the order of first entry, kept across a switch off and on.
     std::vector<Collider*> made;
+    made.reserve(5);
     for (int i = 0; i < 5; ++i) made.push_back(&ColliderOf(Block("Stack" + std::to_string(i), {40, 0}, {1, 1})));
     made[1]->SetEnabled(false);
     made[1]->SetEnabled(true);

@@ -91,6 +91,7 @@ struct SuspendedCase {
 
 TEST(WindowLoop, ASuspendedSecondWaitsForEventsAndDrawsOnlyWhenTheWindowNeedsIt) {
     std::vector<double> flood;
+    flood.reserve(200);
     for (int i = 0; i < 200; ++i)
         flood.push_back(i * 0.005);
     const SuspendedCase cases[] = {

@@ -84,7 +84,7 @@ protected:
         SpriteRasterizer maker(0);
         maker.SetCacheFolder(scratch.string());
         maker.Make(image, size);
-        const fs::path made = maker.cache()->EntryPath(RasterCache::Hash(ReadAll(image.file())), size);
+        fs::path made = maker.cache()->EntryPath(RasterCache::Hash(ReadAll(image.file())), size);
         EXPECT_TRUE(fs::is_regular_file(made));
         return made;
     }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <utility>
 
 using namespace engine;
 
@@ -32,7 +33,7 @@ protected:
         render = &engine.AddSystem<RenderSystem>();
     }
     void Load(std::function<void(Scene&)> build) {
-        int index = engine.AddScene([build](Scene& scene) {
+        int index = engine.AddScene([build = std::move(build)](Scene& scene) {
             scene.CreateObject("Camera").AddComponent<Camera>();
             build(scene);
         });

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace skeletontest {
 
@@ -38,7 +39,7 @@ protected:
 
     // The arena, then whatever the test adds; the run going (not paused).
     void BuildArena(std::function<void(engine::Scene&)> more = {}) {
-        BuildStreet(1, {}, [more](engine::Scene& s, Game&) {
+        BuildStreet(1, {}, [more = std::move(more)](engine::Scene& s, Game&) {
             using A = ArenaTuning;
             const float width = A::kRightWallX - A::kLeftWallX;
             Solid(s, "Floor", kGround, {A::kCenterX, A::kFloorY - 0.5f},

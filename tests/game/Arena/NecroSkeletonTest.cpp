@@ -32,7 +32,7 @@ protected:
     ~NecroSkeletonTest() override { GameTrace::enabled() = false; }
 
     void Build(std::function<void(engine::Scene&)> more = {}) {
-        BuildArena([this, more](engine::Scene& s) {
+        BuildArena([this, more = std::move(more)](engine::Scene& s) {
             templ = &NecroSkeletonPrefab::Template(s);
             if (more) more(s);
         });

@@ -169,6 +169,7 @@ TEST_F(AttractDemoTest, TheDemoSaysSoAndHowToLeaveIt) {
     std::vector<engine::ui::Text*> texts;
     shown->GetComponentsInChildren<engine::ui::Text>(texts, true);
     std::vector<std::string> words;
+    words.reserve(texts.size());
     for (const engine::ui::Text* t : texts) words.push_back(t->text());
     EXPECT_EQ(words, (std::vector<std::string>{"Demo", "Press any key or tap to play"}));
     const engine::ui::Canvas* canvas = shown->parent()->GetComponent<engine::ui::Canvas>();

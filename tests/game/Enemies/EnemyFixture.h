@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "Code/Units/Minotaur/MinotaurControler.h"
 #include "Scene/Enemies/EnemyPieces.h"
@@ -41,7 +42,7 @@ protected:
     // A street of floor tiles (gaps where asked, an obstacle at `obstacleAt` when given) whose
     // "Mobs" pool holds the three minotaurs and the cyborg.
     void BuildEnemyStreet(std::vector<float> gaps = {}, float obstacleAt = kNone) {
-        BuildPlayerStreet(gaps, [this, obstacleAt](engine::Scene& s) {
+        BuildPlayerStreet(std::move(gaps), [this, obstacleAt](engine::Scene& s) {
             engine::GameObject& templates = s.CreateObject("Enemy Templates");
             const auto make = [&](const char* name, engine::Factory factory) {
                 return engine::Handle<engine::GameObject>(s.CreateTemplate(name, std::move(factory), &templates));

@@ -11,6 +11,8 @@
 #include "Scene/Street/StreetPieces.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <utility>
+
 namespace playertest {
 
 class PlayerFixture : public streettest::StreetFixture {
@@ -27,7 +29,7 @@ protected:
 
     // Floor tiles from x -10 to `to`, except the gaps listed (x of the tile's centre).
     void BuildPlayerStreet(std::vector<float> gaps = {}, std::function<void(engine::Scene&)> more = {}, float to = 30) {
-        BuildStreet(4, {}, [this, gaps, more, to](engine::Scene& s, Game& g) {
+        BuildStreet(4, {}, [this, gaps = std::move(gaps), more = std::move(more), to](engine::Scene& s, Game& g) {
             for (float x = -10; x <= to; x += 2) {
                 engine::GameObject& tile = s.CreateObject(std::find(gaps.begin(), gaps.end(), x) == gaps.end() ? "FloorTile" : "EmptyTile");
                 tile.SetLocalPosition({x, 0, 0});

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include <utility>
 
 namespace streettest {
 
@@ -46,7 +47,7 @@ protected:
     // Every pool holds `size` copies, except the ones named in `sizes`.
     void BuildStreet(int size, const std::map<std::string, int>& sizes = {},
                      std::function<void(engine::Scene&, Game&)> more = {}) {
-        Load([this, size, sizes, more](engine::Scene& s) {
+        Load([this, size, sizes, more = std::move(more)](engine::Scene& s) {
             engine::GameObject& services = s.CreateObject("Services");
             services.AddComponent<SaveLoadSettings>();
             pools = &services.AddComponent<PoolManager>();
@@ -59,8 +60,7 @@ protected:
                 item.index = static_cast<int>(i);
                 item.name = names[i];
                 item.matherObject = &s.CreateObject(names[i] + " Pool");
-                const std::string poolName = names[i];
-                item.items.emplace_back(s.CreateTemplate(names[i] + "Piece", [this, poolName](engine::GameObject& root) {
+                item.items.emplace_back(s.CreateTemplate(names[i] + "Piece", [this, poolName = names[i]](engine::GameObject& root) {
                     auto& note = root.AddComponent<LaidNote>();
                     note.pool = poolName;
                     note.laid = &laid;

@@ -23,7 +23,7 @@ class AudioListener;
 // Every call is made on the main thread; the mixer runs on the output's thread.
 class AudioSystem final : public EngineSystem {
 public:
-    explicit AudioSystem(AudioSystemOptions options = {});
+    explicit AudioSystem(const AudioSystemOptions& options = {});
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;

@@ -29,7 +29,7 @@ public:
     // Queued for the next frame's step 1. Safe to call from an event handler.
     void Push(const InputEvent& event);
     // Replays the script: its entries are queued in step 1 of their frame.
-    void SetScript(InputScript script);
+    void SetScript(const InputScript& script);
     // Finds an interface control by its object name, for a script's events aimed at "@NAME": its
     // centre in design pixels, or false with the reason (not there, hidden, off the screen, or
     // two controls of that name). Without one, such events are reported and skipped.
