@@ -2,6 +2,7 @@
 
 #include "Code/Units/Necromant/NecromantControler.h"
 #include "Code/World/Game.h"
+#include "Scene/GameLayers.h"
 #include "Scene/GameScene.h"
 #include "Scene/QuickStart.h"
 #include "engine/anim/AnimationSystem.h"
@@ -51,7 +52,7 @@ struct FinalPhase {
             player->hp = player->maxHp = 1e6f;
         if (!drawn) necromant->SpawnUnit =
             &engine.scene().CreateTemplate("StandingSkeleton", [](engine::GameObject& root) {
-                root.SetLayer(7);
+                root.SetLayer(GameLayers::Number(GameLayer::Enemy));
                 root.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 1.6f}, glm::vec2{0, 0.8f});
             });
         for (int i = 0; i < 60 * 60 && necromant->summoned() < 6; ++i)

@@ -1,5 +1,6 @@
 // Shared shape of the four ground pieces.
 #include "Scene/SceneKit.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SortingLayers.h"
 #include "Scene/Street/StreetPieces.h"
 #include "Scene/Street/StreetTuning.h"
@@ -9,7 +10,7 @@ void StreetPieces::BuildGround(engine::GameObject& root, const char* tag, const 
     root.SetTag(tag);
     root.AddComponent<ObjectMove>();
     if (solid) {
-        root.SetLayer(6);
+        root.SetLayer(GameLayers::Number(GameLayer::Ground));
         SceneKit::Box(root, {StreetTuning::kTileWidth, StreetTuning::kGroundDepth},
                       {0, -StreetTuning::kGroundDepth * 0.5f});
     }

@@ -18,6 +18,7 @@
 #include "Code/World/Game.h"
 #include "Code/World/Portal.h"
 #include "Interfaces/TakenItems.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -50,7 +51,7 @@ void PlayerControler::OnFirstFrame() {
     // swing into a bigger crowd than the last does not allocate mid-fight.
     _hits.reserve(kMostStruckAtOnce);
     if (engine::GameObject* cloud = messegeCloud.Get()) cloud->SetActive(false);
-    portal = engine().layers().GetMask({"Portal"});
+    portal = GameLayers::Mask({GameLayer::Portal});
     _speed = speed;
     if (Shield* active = scene().FindFirstOfType<Shield>()) shield = active;
     dron = scene().FindFirstOfType<Dron>();
