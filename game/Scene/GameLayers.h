@@ -41,7 +41,8 @@ public:
     static constexpr int Number(GameLayer layer) { return static_cast<int>(layer); }
     static constexpr uint32_t Mask(std::initializer_list<GameLayer> layers) {
         uint32_t mask = 0;
-        for (GameLayer layer : layers) mask |= 1u << Number(layer);
+        for (GameLayer layer : layers)
+            mask |= 1u << Number(layer);
         return mask;
     }
 
@@ -51,11 +52,21 @@ public:
         const char* name;
     };
     static constexpr std::array<Named, 16> kNamed = {{
-        {GameLayer::Default, "Default"},   {GameLayer::UI, "UI"},         {GameLayer::Ground, "Ground"},
-        {GameLayer::Enemy, "Enemy"},       {GameLayer::Cyborg, "Cyborg"}, {GameLayer::Player, "Player"},
-        {GameLayer::Boolet, "Boolet"},     {GameLayer::Platform, "Platform"}, {GameLayer::Scenery, "Scenery"},
-        {GameLayer::Roof1, "Roof1"},       {GameLayer::Roof2, "Roof2"},   {GameLayer::Items, "Items"},
-        {GameLayer::DeadUnit, "DeadUnit"}, {GameLayer::Portal, "Portal"}, {GameLayer::Console, "Console"},
+        {GameLayer::Default, "Default"},
+        {GameLayer::UI, "UI"},
+        {GameLayer::Ground, "Ground"},
+        {GameLayer::Enemy, "Enemy"},
+        {GameLayer::Cyborg, "Cyborg"},
+        {GameLayer::Player, "Player"},
+        {GameLayer::Boolet, "Boolet"},
+        {GameLayer::Platform, "Platform"},
+        {GameLayer::Scenery, "Scenery"},
+        {GameLayer::Roof1, "Roof1"},
+        {GameLayer::Roof2, "Roof2"},
+        {GameLayer::Items, "Items"},
+        {GameLayer::DeadUnit, "DeadUnit"},
+        {GameLayer::Portal, "Portal"},
+        {GameLayer::Console, "Console"},
         {GameLayer::Zone, "Zone"},
     }};
 

@@ -1,43 +1,43 @@
 #include "Scene/GameScene.h"
 
-#include "Code/Ui/MenuControler.h"
 #include "Code/Ads/BannerAdExample.h"
 #include "Code/Ads/RewardedAdsButton.h"
-#include "Code/Ui/SettigsControler.h"
-#include "Code/Ui/TutorialControler.h"
+#include "Code/Camera/CameraEffect.h"
+#include "Code/Camera/FlashScript.h"
+#include "Code/Flags/Laser.h"
 #include "Code/ScripteblObject/Dialog.h"
+#include "Code/Ui/MenuControler.h"
+#include "Code/Ui/SettigsControler.h"
 #include "Code/Ui/TextService.h"
+#include "Code/Ui/TutorialControler.h"
+#include "Code/Units/NecroSkeleton/NecroSkeletonWaypoints.h"
+#include "Code/Units/Player/PlayerControler.h"
+#include "Code/Units/Skeleton/SkeletonController.h"
 #include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
+#include "Code/World/Portal.h"
 #include "Code/World/SaveLoadSettings.h"
 #include "Code/World/test.h"
 #include "Scene/Ads/AdsRig.h"
-#include "Code/Units/NecroSkeleton/NecroSkeletonWaypoints.h"
-#include "Code/Units/Skeleton/SkeletonController.h"
 #include "Scene/Arena/ArenaGeometry.h"
 #include "Scene/Arena/ArenaRig.h"
 #include "Scene/Arena/ArenaWaypoints.h"
+#include "Scene/Arena/EndArea.h"
 #include "Scene/Arena/NecroSkeletonPrefab.h"
 #include "Scene/Arena/NecromantPrefab.h"
 #include "Scene/Arena/SkeletonPrefab.h"
-#include "Scene/Arena/EndArea.h"
-#include "Scene/Camera/CameraRig.h"
-#include "Scene/GameLayers.h"
-#include "Scene/Hud/HudCanvas.h"
-#include "Scene/Player/PlayerPrefab.h"
-#include "Scene/Screens/ControlPanel.h"
-#include "Scene/Screens/EffectsCanvas.h"
-#include "Scene/Screens/Screens.h"
-#include "Code/Camera/CameraEffect.h"
-#include "Code/Camera/FlashScript.h"
-#include "Code/Units/Player/PlayerControler.h"
-#include "Code/Flags/Laser.h"
-#include "Code/World/Portal.h"
-#include "Scene/QuickStart.h"
 #include "Scene/Auto/AttractDemo.h"
 #include "Scene/Auto/AutoPlaySession.h"
 #include "Scene/Auto/AutoPlayer.h"
 #include "Scene/Auto/DemoLabel.h"
+#include "Scene/Camera/CameraRig.h"
+#include "Scene/GameLayers.h"
+#include "Scene/Hud/HudCanvas.h"
+#include "Scene/Player/PlayerPrefab.h"
+#include "Scene/QuickStart.h"
+#include "Scene/Screens/ControlPanel.h"
+#include "Scene/Screens/EffectsCanvas.h"
+#include "Scene/Screens/Screens.h"
 #include "Scene/Sound/SoundZones.h"
 #include "Scene/Street/StartArea.h"
 #include "Scene/Street/StreetPools.h"
@@ -80,9 +80,11 @@ void GameScene::Build(engine::Scene& scene) {
     game.shopViewObj = shop.view;
     game.laser = &WorldDecor::BuildLaser(scene);
     HudCanvas::Build(scene, game, *player.player->GetComponent<PlayerControler>());
-    CanvasStaticJoystick& stick = ControlPanel::Build(scene, game, menus, *camera.camera->GetComponent<engine::Camera>());
+    CanvasStaticJoystick& stick =
+        ControlPanel::Build(scene, game, menus, *camera.camera->GetComponent<engine::Camera>());
     player.player->GetComponent<PlayerControler>()->joystick = &stick;
-    Screens::Build(scene, {services, menus, settings, tutorial, game, ads, *adverts.rewarded, *adverts.banner});
+    Screens::Build(scene,
+                   {services, menus, settings, tutorial, game, ads, *adverts.rewarded, *adverts.banner});
 
     PlayerControler& controler = *player.player->GetComponent<PlayerControler>();
     controler.flashScript = EffectsCanvas::Build(scene, *controler.cameraEffect, *camera.follow).flash;

@@ -25,7 +25,8 @@ constexpr int kUpperRoof = GameLayers::Number(GameLayer::Roof2);
 
 void RoofScripte::OpenRoof(engine::GameObject* roof, GameLayer layer, float playerY) {
     if (!roof) return;
-    _physics->IgnoreLayerCollision(GameLayers::Number(layer), kPlayer, roof->position().y > playerY - kSolidBelow);
+    _physics->IgnoreLayerCollision(GameLayers::Number(layer), kPlayer,
+                                   roof->position().y > playerY - kSolidBelow);
 }
 
 void RoofScripte::OnFrame() {

@@ -45,8 +45,9 @@ ArenaGeometry::Built ArenaGeometry::Build(engine::Scene& s) {
                                         T::kRightWallX + T::kWallThickness / 2};
     const std::array<const char*, 2> wallNames = {"ArenaWallLeft", "ArenaWallRight"};
     for (size_t i = 0; i < 2; ++i) {
-        engine::GameObject& wall = Piece(s, root, wallNames[i], {wallX[i], wallY}, wallSize, GameLayer::Ground,
-                                         "Sprites/World/Arena/Wall", SortingLayers::Street);
+        engine::GameObject& wall =
+            Piece(s, root, wallNames[i], {wallX[i], wallY}, wallSize, GameLayer::Ground,
+                  "Sprites/World/Arena/Wall", SortingLayers::Street);
         // The wall is lined on the second platforms' layer inside its own bulk: a walk towards a
         // wall in search of a second platform always finds one and jumps, and the player, who may
         // pass the second platforms' layer, is still held by the wall itself.
@@ -59,8 +60,8 @@ ArenaGeometry::Built ArenaGeometry::Build(engine::Scene& s) {
                                     GameLayer::Roof1, "Sprites/World/Arena/Roof1");
     b.firstPlatforms[1] = &Platform(s, root, "Roof1Right", T::kRoof1RightX, T::kRoof1Y, T::kRoof1Width,
                                     GameLayer::Roof1, "Sprites/World/Arena/Roof1");
-    b.secondPlatform = &Platform(s, root, "Roof2", T::kRoof2X, T::kRoof2Y, T::kRoof2Width,
-                                 GameLayer::Roof2, "Sprites/World/Arena/Roof2");
+    b.secondPlatform = &Platform(s, root, "Roof2", T::kRoof2X, T::kRoof2Y, T::kRoof2Width, GameLayer::Roof2,
+                                 "Sprites/World/Arena/Roof2");
     b.movingPlatforms[0] = &Platform(s, root, "MovingLeft", T::kMovingLeftX, T::kMovingY, T::kMovingWidth,
                                      GameLayer::Platform, "Sprites/World/Arena/Moving");
     b.movingPlatforms[1] = &Platform(s, root, "MovingRight", T::kMovingRightX, T::kMovingY, T::kMovingWidth,
@@ -71,8 +72,9 @@ ArenaGeometry::Built ArenaGeometry::Build(engine::Scene& s) {
                                                      "ConsoleWallRight"};
     for (size_t i = 0; i < consoleX.size(); ++i) {
         const glm::vec2 centre{consoleX[i], T::kConsoleBottomY + T::kConsoleSize.y / 2};
-        engine::GameObject& console = Piece(s, root, consoleNames[i], centre, T::kConsoleSize, GameLayer::Console,
-                                            "Sprites/World/Arena/Console", SortingLayers::Decor);
+        engine::GameObject& console =
+            Piece(s, root, consoleNames[i], centre, T::kConsoleSize, GameLayer::Console,
+                  "Sprites/World/Arena/Console", SortingLayers::Decor);
         b.consoles[i] = &console;
     }
     return b;

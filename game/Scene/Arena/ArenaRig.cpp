@@ -11,13 +11,13 @@
 #include "Code/Units/Platforms/Floor.h"
 #include "Code/Units/Platforms/Platform.h"
 #include "Code/Units/Skeleton/Behaviour/SkeletonIdleState.h"
-#include "Scene/Arena/SkeletonPrefab.h"
 #include "Code/Units/Skeleton/SkeletonController.h"
 #include "Code/World/BossArena.h"
 #include "Code/World/Game.h"
 #include "Code/World/Portal.h"
 #include "Scene/Arena/ArenaTuning.h"
 #include "Scene/Arena/DisplacerPrefab.h"
+#include "Scene/Arena/SkeletonPrefab.h"
 #include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
@@ -191,15 +191,16 @@ ArenaRig::Built ArenaRig::Build(engine::Scene& scene, const Parts& parts, Game& 
 ArenaRig::Parts ArenaRig::StandIn(engine::Scene& scene) {
     Parts parts;
     engine::GameObject& root = scene.CreateObject("Arena StandIn");
-    const auto solid = [&](const char* name, const char* sprite, GameLayer layer, glm::vec2 top, glm::vec2 size) {
+    const auto solid = [&](const char* name, const char* sprite, GameLayer layer, glm::vec2 top,
+                           glm::vec2 size) {
         engine::GameObject& o = Sprite(scene, &root, name, sprite, {top.x, top.y, 0}, SortingLayers::Street);
         o.SetLayer(GameLayers::Number(layer));
         SceneKit::Box(o, size, {0, -size.y * 0.5f});
         return engine::Handle<engine::GameObject>(&o);
     };
     const float width = T::kRightWallX - T::kLeftWallX;
-    parts.floor =
-        solid("ArenaFloor", "Sprites/Arena/Floor", GameLayer::Ground, {T::kCenterX, T::kFloorY}, {width, 1.0f});
+    parts.floor = solid("ArenaFloor", "Sprites/Arena/Floor", GameLayer::Ground, {T::kCenterX, T::kFloorY},
+                        {width, 1.0f});
     const float wallTop = T::kFloorY + T::kWallHeight;
     solid("ArenaWallLeft", "Sprites/Arena/Wall", GameLayer::Ground,
           {T::kLeftWallX - T::kWallThickness * 0.5f, wallTop}, {T::kWallThickness, T::kWallHeight});
@@ -209,8 +210,8 @@ ArenaRig::Parts ArenaRig::StandIn(engine::Scene& scene) {
                                     {T::kRoof1LeftX, T::kRoof1Y}, {T::kRoof1Width, T::kPlatformThickness}));
     parts.platforms.push_back(solid("Roof1Right", "Sprites/Arena/Platform4", GameLayer::Roof1,
                                     {T::kRoof1RightX, T::kRoof1Y}, {T::kRoof1Width, T::kPlatformThickness}));
-    parts.platforms.push_back(solid("Roof2", "Sprites/Arena/Platform5", GameLayer::Roof2, {T::kRoof2X, T::kRoof2Y},
-                                    {T::kRoof2Width, T::kPlatformThickness}));
+    parts.platforms.push_back(solid("Roof2", "Sprites/Arena/Platform5", GameLayer::Roof2,
+                                    {T::kRoof2X, T::kRoof2Y}, {T::kRoof2Width, T::kPlatformThickness}));
     engine::Handle<engine::GameObject> left =
         solid("MovingLeft", "Sprites/Arena/Platform2", GameLayer::Roof1, {T::kMovingLeftX, T::kMovingY},
               {T::kMovingWidth, T::kPlatformThickness});

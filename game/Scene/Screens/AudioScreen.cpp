@@ -50,8 +50,8 @@ void Screens::AudioMenu(engine::Scene& s, engine::GameObject& canvas, const Serv
     to.settings.soundToggle = Switch(s, window, "soundToggle", "Sounds on", "SoundOn", -270);
     to.settings.musicToggle = Switch(s, window, "musicToggle", "Music on", "MusicOn", 290);
 
-    ScreenKit::ConfirmAndBack(s, window, screen, to.services, "Apply", "SetAudioOptions", "Back", "AudioMenuClose", 290,
-                              "Images/Ui/Screens/IconBack");
+    ScreenKit::ConfirmAndBack(s, window, screen, to.services, "Apply", "SetAudioOptions", "Back",
+                              "AudioMenuClose", 290, "Images/Ui/Screens/IconBack");
     ScreenKit::SetFirst(screen, sound);
     screen.SetActive(false);
     to.menus.audioMenu = screen;

@@ -41,7 +41,8 @@ engine::ui::Image& Button(engine::Scene& s, engine::GameObject& parent, const ch
 
 } // namespace
 
-CanvasStaticJoystick& ControlPanel::Build(engine::Scene& s, Game& game, MenuControler& menus, engine::Camera& camera) {
+CanvasStaticJoystick& ControlPanel::Build(engine::Scene& s, Game& game, MenuControler& menus,
+                                          engine::Camera& camera) {
     engine::GameObject& canvas = s.CreateObject("Control Panel");
     canvas.AddComponent<engine::ui::Canvas>().sortOrder = 20;
     menus.controlPanel = canvas;

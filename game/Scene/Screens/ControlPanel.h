@@ -18,5 +18,6 @@ public:
     // runner runs on above it (the pause button sits in the upper right corner).
     static constexpr float kBandTop = 760;
     // The menus show the panel for a run and hide it otherwise; the stick is the player's.
-    static CanvasStaticJoystick& Build(engine::Scene& scene, Game& game, MenuControler& menus, engine::Camera& camera);
+    static CanvasStaticJoystick& Build(engine::Scene& scene, Game& game, MenuControler& menus,
+                                       engine::Camera& camera);
 };

@@ -34,8 +34,9 @@ void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, const Serve
     ScreenKit::Send(options, to.services, "Options");
 
     // The settings' service binds the leaderboard's button itself.
-    GuiPointerListener& leaderBoard = ScreenKit::Listener(s, screen, "Leaderboard", "Leaderboard", {kColumn - 280, 210},
-                                                          ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    GuiPointerListener& leaderBoard =
+        ScreenKit::Listener(s, screen, "Leaderboard", "Leaderboard", {kColumn - 280, 210},
+                            ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
     ScreenKit::WithIcon(s, leaderBoard, "Images/Ui/Screens/IconTrophy");
     to.settings.leaderBoard = leaderBoard;
 

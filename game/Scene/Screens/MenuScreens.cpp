@@ -48,8 +48,8 @@ void Screens::OptionsMenu(engine::Scene& s, engine::GameObject& canvas, const Se
     auto& reducedMotion = ScreenKit::Toggle(s, window, "reducedMotionToggle", "Reduce motion", {0, 45}, 620);
     ScreenKit::Send(reducedMotion, to.services, "SetReducedMotion");
     to.settings.reducedMotionToggle = reducedMotion;
-    auto& support = MenuRow(s, window, to.services, "Support", "Images/Ui/Screens/IconHeart", "SupportMenuOpen", 185,
-                            ScreenKit::Look::Primary);
+    auto& support = MenuRow(s, window, to.services, "Support", "Images/Ui/Screens/IconHeart",
+                            "SupportMenuOpen", 185, ScreenKit::Look::Primary);
     // Opening the support page readies its advertisement, so its Watch button can be pressed.
     ScreenKit::Send(support, to.rewarded.gameObject(), "LoadAd");
     auto& back = MenuRow(s, window, to.services, "Back", "Images/Ui/Screens/IconBack", "OptionsBack", 335);

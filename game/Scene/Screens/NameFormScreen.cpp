@@ -29,13 +29,14 @@ void Screens::NameForm(engine::Scene& s, engine::GameObject& canvas, const Serve
     field.focusWhenShown = true;
     form.whenEntering.emplace_back(&field.gameObject());
     to.settings.nameField = field;
-    auto& warning =
-        ScreenKit::Label(s, window, "nameWarning", SettigsControler::kBlankNameWarning, {0, 110}, {1200, 70}, 48);
+    auto& warning = ScreenKit::Label(s, window, "nameWarning", SettigsControler::kBlankNameWarning, {0, 110},
+                                     {1200, 70}, 48);
     warning.color = ScreenKit::kWarning;
     warning.gameObject().SetActive(false);
     to.settings.nameWarning = warning;
 
-    ScreenKit::ConfirmAndBack(s, window, screen, to.services, "Confirm", "ApplyScore", "Skip", "ExitForm", 285);
+    ScreenKit::ConfirmAndBack(s, window, screen, to.services, "Confirm", "ApplyScore", "Skip", "ExitForm",
+                              285);
     form.whenEntering.emplace_back(window.FindChild("Confirm"));
     form.whenEntering.emplace_back(window.FindChild("Skip"));
     // A score that does not enter asks for no name: the form says why and lets the player go on,

@@ -31,7 +31,8 @@ void Screens::AdvertisingWindow(engine::Scene& s, engine::GameObject& canvas, co
     auto& text = ScreenKit::Label(s, window, "Text", "Watch a short advertisement to get back on your feet.",
                                   {0, -40}, {980, 130}, 48);
     text.SetWrap(true);
-    auto& watch = ScreenKit::Button(s, window, "Watch an advertisement", "Watch an advertisement", {0, 105}, {800, 130});
+    auto& watch = ScreenKit::Button(s, window, "Watch an advertisement", "Watch an advertisement", {0, 105},
+                                    {800, 130});
     ScreenKit::Send(watch, to.ads, "LoadAd");
     auto& decline = ScreenKit::Button(s, window, "No thanks", "No thanks", {0, 255}, ScreenKit::kButtonSize,
                                       ScreenKit::Look::Secondary);

@@ -31,8 +31,8 @@ void Screens::SkinMenu(engine::Scene& s, engine::GameObject& canvas, const Serve
     to.settings.ManSkinToggle = man;
     to.settings.GirlSkinToggle = girl;
 
-    ScreenKit::ConfirmAndBack(s, window, screen, to.services, "Apply", "SetSkinOptions", "Back", "SkinMenuClose", 345,
-                              "Images/Ui/Screens/IconBack");
+    ScreenKit::ConfirmAndBack(s, window, screen, to.services, "Apply", "SetSkinOptions", "Back",
+                              "SkinMenuClose", 345, "Images/Ui/Screens/IconBack");
     ScreenKit::SetFirst(screen, man);
     screen.SetActive(false);
     to.menus.skinMenu = screen;

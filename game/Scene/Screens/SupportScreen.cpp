@@ -17,7 +17,8 @@ void Screens::SupportMenu(engine::Scene& s, engine::GameObject& canvas, const Se
     text.SetWrap(true);
 
     // The advertising components bind these themselves.
-    auto& watch = ScreenKit::Button(s, window, "Watch an advertisement", "Watch an advertisement", {0, -50}, {800, 130});
+    auto& watch = ScreenKit::Button(s, window, "Watch an advertisement", "Watch an advertisement", {0, -50},
+                                    {800, 130});
     to.rewarded._showAdButton = watch;
     ScreenKit::Label(s, window, "Banner", "A banner along the screen's edge:", {0, 80}, {1500, 70}, 48)
         .color = ScreenKit::kTextDim;

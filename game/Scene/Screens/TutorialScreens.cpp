@@ -73,8 +73,8 @@ void Screens::TutorialWindow(engine::Scene& s, engine::GameObject& canvas, const
     to.tutorial.showAgane = showAgane;
     // The tutorial's service binds these two itself.
     GuiPointerListener& apply = ScreenKit::Listener(s, window, "Show me how", "Show me how", {290, 250});
-    GuiPointerListener& close =
-        ScreenKit::Listener(s, window, "Skip", "Skip", {-290, 250}, ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    GuiPointerListener& close = ScreenKit::Listener(s, window, "Skip", "Skip", {-290, 250},
+                                                    ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
     to.tutorial.applyButton = apply;
     to.tutorial.closeWindow = close;
     // Return takes the tutorial and Backspace skips it, as the two buttons say.

@@ -1,10 +1,10 @@
 // Shared shape of the four ground pieces.
-#include "Scene/SceneKit.h"
+#include "Code/World/ObjectMove.h"
 #include "Scene/GameLayers.h"
+#include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "Scene/Street/StreetPieces.h"
 #include "Scene/Street/StreetTuning.h"
-#include "Code/World/ObjectMove.h"
 
 void StreetPieces::BuildGround(engine::GameObject& root, const char* tag, const char* picture, bool solid) {
     root.SetTag(tag);

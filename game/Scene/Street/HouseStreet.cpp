@@ -8,7 +8,8 @@
 
 namespace {
 
-engine::GameObject& Roof(engine::GameObject& root, const char* name, GameLayer layer, float from, float to, float top) {
+engine::GameObject& Roof(engine::GameObject& root, const char* name, GameLayer layer, float from, float to,
+                         float top) {
     engine::GameObject& roof = root.scene().CreateObject(name, &root);
     roof.SetLayer(GameLayers::Number(layer));
     roof.SetLocalPosition({(from + to) * 0.5f, top - StreetTuning::kRoofPivotBelowTop, 0});
@@ -25,7 +26,8 @@ void StreetPieces::BuildHouse(engine::GameObject& root, const char* tag, const c
     root.AddComponent<ObjectMove>();
     SceneKit::SkinnedSprite(root, picture, SortingLayers::Houses, {0, 0, 2});
     auto& roofs = root.AddComponent<RoofScripte>();
-    roofs.roofDown = &Roof(root, "RoofDown", GameLayer::Roof1, lowerFrom, lowerTo, StreetTuning::kLowerRoofTop);
+    roofs.roofDown =
+        &Roof(root, "RoofDown", GameLayer::Roof1, lowerFrom, lowerTo, StreetTuning::kLowerRoofTop);
     roofs.roofUp = &Roof(root, "RoofUp", GameLayer::Roof2, upperFrom, upperTo, StreetTuning::kUpperRoofTop);
 }
 

@@ -2,18 +2,18 @@
 // a cyborg drawn again after dying that behaves as a new one.
 #include "game/Enemies/EnemyFixture.h"
 
+#include "Code/Flags/Shield.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateAttack.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateDeath.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateIdle.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateJump.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateRun.h"
-#include "Code/Flags/Shield.h"
 #include "Code/Utilits/EventBus.h"
 #include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <set>
 

@@ -183,13 +183,15 @@ TEST_F(Combat, TheDragonFormPassesThroughTheGroundAndGivesItBackAtItsEnd) {
     EXPECT_TRUE(player->dragonUlty);
     EXPECT_EQ(player->hp, 50);
     for (GameLayer layer : UltyScripts::kPassedLayers)
-        EXPECT_TRUE(physics->GetIgnoreLayerCollision(kPlayer, GameLayers::Number(layer))) << GameLayers::Number(layer);
+        EXPECT_TRUE(physics->GetIgnoreLayerCollision(kPlayer, GameLayers::Number(layer)))
+            << GameLayers::Number(layer);
     Frames(60 * 16 + 70);
     EXPECT_FALSE(player->dragonUlty) << "15 s and 1 s of turning back";
     EXPECT_EQ(player->hp, 1);
     EXPECT_EQ(State(), "PlayerStateIdle");
     for (GameLayer layer : UltyScripts::kPassedLayers)
-        EXPECT_FALSE(physics->GetIgnoreLayerCollision(kPlayer, GameLayers::Number(layer))) << GameLayers::Number(layer);
+        EXPECT_FALSE(physics->GetIgnoreLayerCollision(kPlayer, GameLayers::Number(layer)))
+            << GameLayers::Number(layer);
 }
 
 TEST_F(Combat, APortalCarriesThePlayerThroughToItsFarSideOnTheTimeline) {

@@ -5,10 +5,10 @@
 #include "Code/Shop/CategoryScript.h"
 #include "Code/Shop/ShopItem.h"
 #include "Code/Ui/InputManager.h"
+#include "Code/Units/Minotaur/MinotaurControler.h"
 #include "Code/Units/Player/Dron.h"
 #include "Code/Utilits/GameTrace.h"
 #include "Code/World/Data.h"
-#include "Code/Units/Minotaur/MinotaurControler.h"
 #include "Scene/GameLayers.h"
 #include "engine/physics/BoxCollider.h"
 

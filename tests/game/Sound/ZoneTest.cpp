@@ -2,6 +2,7 @@
 #include "SoundFixture.h"
 
 #include "Code/Units/Player/PlayerControler.h"
+#include "Code/Utilits/EventBus.h"
 #include "Scene/GameLayers.h"
 #include "SoundScripts/Ambience_Necromant.h"
 #include "SoundScripts/Ambience_stop.h"
@@ -11,7 +12,6 @@
 #include "SoundScripts/SoundControler.h"
 #include "SoundScripts/VCA_CONTROL.h"
 #include "SoundScripts/VCA_TOGGLE.h"
-#include "Code/Utilits/EventBus.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"

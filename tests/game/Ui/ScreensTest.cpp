@@ -53,7 +53,8 @@ template <class T> const engine::GameObject* ObjectOf(const engine::Handle<T>& f
 
 // The screen an object stands on: its ancestor right under a canvas (a root canvas is its own).
 const engine::GameObject* ScreenOf(const engine::GameObject* o) {
-    while (o->parent() && o->parent()->parent()) o = o->parent();
+    while (o->parent() && o->parent()->parent())
+        o = o->parent();
     return o;
 }
 
@@ -223,7 +224,8 @@ TEST_F(ScreensInTheScene, EachScreenBindsWhatItBuildsIntoTheControllersItServes)
         {"settings.musicToggle", ObjectOf(settings.musicToggle), "AudioMenu", "musicToggle"},
         {"settings.ManSkinToggle", ObjectOf(settings.ManSkinToggle), "SkinMenu", "ManSkinToggle"},
         {"settings.GirlSkinToggle", ObjectOf(settings.GirlSkinToggle), "SkinMenu", "GirlSkinToggle"},
-        {"settings.reducedMotionToggle", ObjectOf(settings.reducedMotionToggle), "Options", "reducedMotionToggle"},
+        {"settings.reducedMotionToggle", ObjectOf(settings.reducedMotionToggle), "Options",
+         "reducedMotionToggle"},
         {"settings.nameField", ObjectOf(settings.nameField), "NameForm", "nameField"},
         {"settings.nameWarning", ObjectOf(settings.nameWarning), "NameForm", "nameWarning"},
         {"settings.leaderBoard", ObjectOf(settings.leaderBoard), "MainMenu", "Leaderboard"},
@@ -247,7 +249,8 @@ TEST_F(ScreensInTheScene, EachScreenBindsWhatItBuildsIntoTheControllersItServes)
         SCOPED_TRACE(c.field);
         ASSERT_NE(c.bound, nullptr);
         // A slider is its track's, under the slider's own object.
-        const std::string name = c.bound->name() == "Track" ? c.bound->parent()->name() + "/Track" : c.bound->name();
+        const std::string name =
+            c.bound->name() == "Track" ? c.bound->parent()->name() + "/Track" : c.bound->name();
         EXPECT_EQ(name, c.control);
         EXPECT_EQ(ScreenOf(c.bound)->name(), c.screen);
     }

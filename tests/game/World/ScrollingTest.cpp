@@ -173,7 +173,8 @@ protected:
         physics = engine.GetSystem<engine::PhysicsWorld>();
     }
     bool Open(GameLayer layer) const {
-        return physics->GetIgnoreLayerCollision(GameLayers::Number(GameLayer::Player), GameLayers::Number(layer));
+        return physics->GetIgnoreLayerCollision(GameLayers::Number(GameLayer::Player),
+                                                GameLayers::Number(layer));
     }
 
     CanvasStaticJoystick* stick = nullptr;

@@ -3,8 +3,8 @@
 
 #include "Code/Abstractions/AbstractProjectile.h"
 #include "Code/Abstractions/AbstractUnit.h"
-#include "Code/Utilits/EventBus.h"
 #include "Code/Units/Cyborg/CyborgControler.h"
+#include "Code/Utilits/EventBus.h"
 #include "Code/World/Game.h"
 #include "Scene/GameLayers.h"
 #include "Scene/GameScene.h"

@@ -1,5 +1,6 @@
 #include "Code/Units/Player/PlayerControler.h"
 
+#include "Code/Abstractions/AbstractProjectile.h"
 #include "Code/Abstractions/HurtTint.h"
 #include "Code/Camera/FlashScript.h"
 #include "Code/Flags/Shield.h"
@@ -7,7 +8,6 @@
 #include "Code/Flags/WavePoint.h"
 #include "Code/ScripteblObject/Dialog.h"
 #include "Code/Sound/PC.h"
-#include "Code/Abstractions/AbstractProjectile.h"
 #include "Code/Ui/InputManager.h"
 #include "Code/Ui/TextService.h"
 #include "Code/Units/Player/Behaviour/PlayerStateDeath.h"

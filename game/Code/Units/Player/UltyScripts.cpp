@@ -11,7 +11,8 @@ namespace {
 void PassThrough(engine::Engine& e, bool pass) {
     if (auto* physics = e.GetSystem<engine::PhysicsWorld>()) {
         for (GameLayer layer : UltyScripts::kPassedLayers)
-            physics->IgnoreLayerCollision(GameLayers::Number(GameLayer::Player), GameLayers::Number(layer), pass);
+            physics->IgnoreLayerCollision(GameLayers::Number(GameLayer::Player), GameLayers::Number(layer),
+                                          pass);
     }
 }
 
