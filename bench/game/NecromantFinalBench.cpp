@@ -1,7 +1,9 @@
 #include "../../tests/support/CountingAllocator.h"
 
 #include "Code/Units/Necromant/NecromantControler.h"
+#include "Code/Units/Player/PlayerControler.h"
 #include "Code/World/Game.h"
+#include "Scene/GameLayers.h"
 #include "Scene/GameScene.h"
 #include "Scene/QuickStart.h"
 #include "engine/anim/AnimationSystem.h"
@@ -10,7 +12,6 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "Code/Units/Player/PlayerControler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,11 +50,12 @@ struct FinalPhase {
         if (!necromant) return;
         if (PlayerControler* player = engine.scene().FindFirstOfType<PlayerControler>())
             player->hp = player->maxHp = 1e6f;
-        if (!drawn) necromant->SpawnUnit =
-            &engine.scene().CreateTemplate("StandingSkeleton", [](engine::GameObject& root) {
-                root.SetLayer(7);
-                root.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 1.6f}, glm::vec2{0, 0.8f});
-            });
+        if (!drawn)
+            necromant->SpawnUnit =
+                &engine.scene().CreateTemplate("StandingSkeleton", [](engine::GameObject& root) {
+                    root.SetLayer(GameLayers::Number(GameLayer::Enemy));
+                    root.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 1.6f}, glm::vec2{0, 0.8f});
+                });
         for (int i = 0; i < 60 * 60 && necromant->summoned() < 6; ++i)
             engine.Step(1.0 / 60.0);
     }

@@ -1,46 +1,43 @@
 #include "Scene/GameScene.h"
 
-#include "Code/Ui/MenuControler.h"
 #include "Code/Ads/BannerAdExample.h"
-#include "engine/ui/Button.h"
 #include "Code/Ads/RewardedAdsButton.h"
-#include "Code/Ui/MainMenu.h"
-#include "Code/Ui/SettigsControler.h"
-#include "Code/Ui/TutorialControler.h"
+#include "Code/Camera/CameraEffect.h"
+#include "Code/Camera/FlashScript.h"
+#include "Code/Flags/Laser.h"
 #include "Code/ScripteblObject/Dialog.h"
+#include "Code/Ui/MenuControler.h"
+#include "Code/Ui/SettigsControler.h"
 #include "Code/Ui/TextService.h"
+#include "Code/Ui/TutorialControler.h"
+#include "Code/Units/NecroSkeleton/NecroSkeletonWaypoints.h"
+#include "Code/Units/Player/PlayerControler.h"
+#include "Code/Units/Skeleton/SkeletonController.h"
 #include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
+#include "Code/World/Portal.h"
 #include "Code/World/SaveLoadSettings.h"
 #include "Code/World/test.h"
 #include "Scene/Ads/AdsRig.h"
-#include "Code/Units/NecroSkeleton/NecroSkeletonWaypoints.h"
-#include "Code/Units/Skeleton/SkeletonController.h"
 #include "Scene/Arena/ArenaGeometry.h"
 #include "Scene/Arena/ArenaRig.h"
 #include "Scene/Arena/ArenaWaypoints.h"
+#include "Scene/Arena/EndArea.h"
 #include "Scene/Arena/NecroSkeletonPrefab.h"
 #include "Scene/Arena/NecromantPrefab.h"
 #include "Scene/Arena/SkeletonPrefab.h"
-#include "Scene/Arena/EndArea.h"
-#include "Scene/Camera/CameraRig.h"
-#include "Scene/GameLayers.h"
-#include "Scene/Hud/HudCanvas.h"
-#include "Scene/Player/PlayerPrefab.h"
-#include "Scene/Screens/ControlPanel.h"
-#include "Scene/Screens/EffectsCanvas.h"
-#include "Scene/Screens/ScreenKit.h"
-#include "Scene/Screens/Screens.h"
-#include "Code/Camera/CameraEffect.h"
-#include "Code/Camera/FlashScript.h"
-#include "Code/Units/Player/PlayerControler.h"
-#include "Code/Flags/Laser.h"
-#include "Code/World/Portal.h"
-#include "Scene/QuickStart.h"
 #include "Scene/Auto/AttractDemo.h"
 #include "Scene/Auto/AutoPlaySession.h"
 #include "Scene/Auto/AutoPlayer.h"
 #include "Scene/Auto/DemoLabel.h"
+#include "Scene/Camera/CameraRig.h"
+#include "Scene/GameLayers.h"
+#include "Scene/Hud/HudCanvas.h"
+#include "Scene/Player/PlayerPrefab.h"
+#include "Scene/QuickStart.h"
+#include "Scene/Screens/ControlPanel.h"
+#include "Scene/Screens/EffectsCanvas.h"
+#include "Scene/Screens/Screens.h"
 #include "Scene/Sound/SoundZones.h"
 #include "Scene/Street/StartArea.h"
 #include "Scene/Street/StreetPools.h"
@@ -55,8 +52,8 @@ void GameScene::Build(engine::Scene& scene) {
     engine::GameObject& services = scene.CreateObject("Services");
     services.AddComponent<SaveLoadSettings>();
     auto& pools = services.AddComponent<PoolManager>();
-    services.AddComponent<SettigsControler>();
-    services.AddComponent<MenuControler>();
+    auto& settings = services.AddComponent<SettigsControler>();
+    auto& menus = services.AddComponent<MenuControler>();
     services.AddComponent<TextService>();
     auto& tutorial = services.AddComponent<TutorialControler>();
     engine::GameObject& gameObject = scene.CreateObject("Game");
@@ -84,58 +81,14 @@ void GameScene::Build(engine::Scene& scene) {
     game.laser = &WorldDecor::BuildLaser(scene);
     HudCanvas::Build(scene, game, *player.player->GetComponent<PlayerControler>());
     CanvasStaticJoystick& stick =
-        ControlPanel::Build(scene, game, *camera.camera->GetComponent<engine::Camera>());
+        ControlPanel::Build(scene, game, menus, *camera.camera->GetComponent<engine::Camera>());
     player.player->GetComponent<PlayerControler>()->joystick = &stick;
-    const Screens::Built screens = Screens::Build(scene, services, ads);
-    game.menu = screens.gameMenu;
-    game.deadMenu = screens.deadMenu;
-    game.advertising = screens.advertising;
-    screens.mainMenu->AddComponent<MainMenu>();
-    MenuControler& menus = *services.GetComponent<MenuControler>();
-    menus.menu = screens.mainMenu;
-    menus.gameMenu = screens.gameMenu;
-    menus.controlPanel = stick.gameObject().parent();
-    menus.options = screens.options;
-    menus.audioMenu = screens.audioMenu;
-    menus.skinMenu = screens.skinMenu;
-    menus.supportMenu = screens.supportMenu;
-    menus.shop = screens.shop;
-    menus.tutorialWindow = screens.tutorialWindow;
-    menus.nameForm = screens.nameForm;
-    menus.leaderBoard = screens.leaderBoard;
-
-    SettigsControler& settings = *services.GetComponent<SettigsControler>();
-    settings.soundSlider = screens.soundSlider;
-    settings.musicSlider = screens.musicSlider;
-    settings.soundToggle = screens.soundToggle;
-    settings.musicToggle = screens.musicToggle;
-    settings.ManSkinToggle = screens.manSkinToggle;
-    settings.GirlSkinToggle = screens.girlSkinToggle;
-    settings.reducedMotionToggle = screens.reducedMotionToggle;
-    settings.nameField = screens.nameField;
-    settings.nameWarning = screens.nameWarning;
-    settings.leaderBoard = screens.leaderBoardButton;
-    settings.board = screens.board;
-
-    tutorial.tutorialWindow = screens.tutorialWindow;
-    tutorial.applyButton = screens.applyButton;
-    tutorial.closeWindow = screens.closeWindow;
-    tutorial.showAgane = screens.showAgane;
-    tutorial.tutorial = screens.tutorial;
-    tutorial.firstPage = screens.firstPage;
-    tutorial.secondPage = screens.secondPage;
-
-    adverts.rewarded->_showAdButton = screens.showAdButton;
-    // Opening the support page readies its advertisement, so its Watch button can be pressed.
-    ScreenKit::Send(*screens.supportButton, adverts.rewarded->gameObject(), "LoadAd");
-    adverts.banner->_loadBannerButton = screens.loadBannerButton;
-    adverts.banner->_showBannerButton = screens.showBannerButton;
-    adverts.banner->_hideBannerButton = screens.hideBannerButton;
+    Screens::Build(scene,
+                   {services, menus, settings, tutorial, game, ads, *adverts.rewarded, *adverts.banner});
 
     PlayerControler& controler = *player.player->GetComponent<PlayerControler>();
     controler.flashScript = EffectsCanvas::Build(scene, *controler.cameraEffect, *camera.follow).flash;
     game.BossPortal = &WorldDecor::BuildBossPortal(scene);
-    // The arena's geometry, skeleton and waypoints stand in until their builders join.
     // The boss arena: its solid pieces, the Necromant with its summons' template, the skeleton,
     // the summons' two sets of waypoints, and the rig that makes the pieces harmful and turns the
     // fight's events into births.

@@ -4,35 +4,48 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
-TEST(GameLayers, TheNumbersTheCodeUsesCarryTheirNames) {
+TEST(GameLayers, EveryLayerCarriesItsOwnNameAndNumber) {
     engine::LayerTable table;
     GameLayers::Apply(table);
-    const std::pair<int, const char*> layers[] = {{6, "Ground"}, {7, "Enemy"},    {9, "Player"},   {11, "Platform"},
-                                                  {12, "Scenery"}, {13, "Roof1"}, {14, "Roof2"},   {16, "DeadUnit"}};
-    for (auto [number, name] : layers) EXPECT_EQ(table.NameToLayer(name), number) << name;
-    EXPECT_EQ(table.GetMask({"Enemy", "Cyborg"}), (1u << 7) | (1u << 8));
+    std::set<int> numbers;
+    std::set<std::string> names;
+    for (const GameLayers::Named& named : GameLayers::kNamed) {
+        EXPECT_EQ(table.NameToLayer(named.name), GameLayers::Number(named.layer)) << named.name;
+        numbers.insert(GameLayers::Number(named.layer));
+        names.insert(named.name);
+    }
+    EXPECT_EQ(numbers.size(), GameLayers::kNamed.size()) << "two names for one number";
+    EXPECT_EQ(names.size(), GameLayers::kNamed.size()) << "one name for two numbers";
+    // A new object stands on the engine's first layer, which is the game's Default.
+    EXPECT_EQ(GameLayers::Number(GameLayer::Default), 0);
+    EXPECT_EQ(GameLayers::Mask({GameLayer::Enemy, GameLayer::Cyborg}), table.GetMask({"Enemy", "Cyborg"}));
 }
 
 TEST(GameLayers, TheStartingMatrixLetsOnlyTheIntendedPairsTouch) {
-    engine::LayerTable table;
-    GameLayers::Apply(table);
     engine::LayerCollisionMatrix m;
     GameLayers::ApplyCollisions(m);
-    auto n = [&](const char* name) { return table.NameToLayer(name); };
+    using L = GameLayer;
     const struct {
-        const char* a;
-        const char* b;
+        L a;
+        L b;
         bool collides;
     } pairs[] = {
-        {"Player", "Ground", true},    {"Player", "Roof1", true},      {"Enemy", "Ground", true},
-        {"Player", "Zone", true},      {"DeadUnit", "Ground", true},   {"DeadUnit", "Roof2", true},
-        {"DeadUnit", "Player", false}, {"DeadUnit", "Enemy", false},   {"Enemy", "Player", false},
-        {"Cyborg", "Enemy", false},    {"Items", "Player", false},     {"Portal", "Player", false},
-        {"Zone", "Ground", false},     {"Boolet", "Player", false},    {"Console", "Player", false},
+        {L::Player, L::Ground, true},    {L::Player, L::Roof1, true},    {L::Enemy, L::Ground, true},
+        {L::Player, L::Zone, true},      {L::DeadUnit, L::Ground, true}, {L::DeadUnit, L::Roof2, true},
+        {L::DeadUnit, L::Player, false}, {L::DeadUnit, L::Enemy, false}, {L::Enemy, L::Player, false},
+        {L::Cyborg, L::Enemy, false},    {L::Items, L::Player, false},   {L::Portal, L::Player, false},
+        {L::Zone, L::Ground, false},     {L::Boolet, L::Player, false},  {L::Console, L::Player, false},
+        {L::Enemy, L::Platform, false},  {L::Player, L::Platform, true},
     };
-    for (const auto& p : pairs) EXPECT_EQ(m.Collides(n(p.a), n(p.b)), p.collides) << p.a << " / " << p.b;
+    for (const auto& p : pairs) {
+        EXPECT_EQ(m.Collides(GameLayers::Number(p.a), GameLayers::Number(p.b)), p.collides)
+            << GameLayers::Number(p.a) << " / " << GameLayers::Number(p.b);
+    }
 }
 
 } // namespace

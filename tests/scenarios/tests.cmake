@@ -27,9 +27,11 @@ function(ll_scenario name)
   set_tests_properties(scenario_${name} PROPERTIES TIMEOUT 120)
 endfunction()
 
-# The scripts say what they press: a control by its name, wherever the layout puts it.
+# The scripts say what they press: a control by its name, wherever the layout puts it. The
+# command line's own scripts (tests/cli) are held to it too.
 add_test(NAME scenarios_press_controls_by_name
-  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_CURRENT_SOURCE_DIR}/scenarios -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/ScenariosNameWhatTheyPress.cmake)
+  COMMAND ${CMAKE_COMMAND} "-DDIRS=${CMAKE_CURRENT_SOURCE_DIR}/scenarios;${CMAKE_CURRENT_SOURCE_DIR}/cli"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/ScenariosNameWhatTheyPress.cmake)
 
 # Start, run right with the stick, leave the first arch: the world gets going and the laser comes in.
 ll_scenario(first_arch FRAMES 900 INPUT run-to-the-arch.txt EXTRA --start --no-start-dialog

@@ -52,12 +52,24 @@ bool InputSystem::AimAtControl(const InputScript::Entry& entry, InputEvent& even
         event.position = centre + entry.offset;
         return true;
     }
+    // A press left held would hold its control for the rest of the run: the release still lets
+    // go, off the view as a lost focus does, so it clicks nothing.
+    const bool letGo = event.type == InputEvent::Type::PointerUp && HeldPointer(event.pointerId);
+    if (letGo) event.position = {-1, -1};
     if (!reported) {
-        Log::WarningF("Input script ", _scriptSource, " line ", entry.line, ": ", _problem, "; the line is skipped");
+        Log::WarningF("Input script ", _scriptSource, " line ", entry.line, ": ", _problem,
+                      letGo ? "; the pointer is let go off the screen" : "; the line is skipped");
         _missedLine = entry.line;
         _missedFrame = _frame;
     }
-    return false;
+    return letGo;
+}
+
+bool InputSystem::HeldPointer(int pointerId) const {
+    for (auto e = _queue.rbegin(); e != _queue.rend(); ++e) {
+        if (e->IsPointer() && e->pointerId == pointerId) return e->type != InputEvent::Type::PointerUp;
+    }
+    return IsPointerDown(pointerId);
 }
 
 const Gamepad* InputSystem::gamepad(int id) const {

@@ -3,6 +3,7 @@
 #include "Code/Abstractions/Strike.h"
 #include "Code/Utilits/GameTrace.h"
 #include "Code/World/Game.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -16,7 +17,7 @@ void AbstractProjectile::OnEnable() {
     _game = SceneService<Game>::Get(false);
     _poolManager = SceneService<PoolManager>::Get(false);
     _physics = engine().GetSystem<engine::PhysicsWorld>();
-    layerMaskContactGroupPlayer = engine().layers().GetMask({"Player"});
+    layerMaskContactGroupPlayer = GameLayers::Mask({GameLayer::Player});
     animator = GetComponentInChildren<engine::Animator>(true);
     isContact = false;
     dead = false;

@@ -10,6 +10,7 @@
 #include "Code/Utilits/GameTrace.h"
 #include "Code/World/Data.h"
 #include "Code/World/SaveLoadSettings.h"
+#include "Scene/GameLayers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/FollowCamera.h"
@@ -43,13 +44,13 @@ void Tint(engine::ui::Image* image, bool usable) {
 
 void Game::OnCreateService() {
     ProjectileData::ProjectileList::Initialize();
-    const engine::LayerTable& layers = engine().layers();
-    layerMaskGround = layers.GetMask({"Ground", "Roof1", "Roof2"});
-    layerMaskPlayerGround = layers.GetMask({"Ground", "Roof1", "Roof2", "Platform"});
-    layerMaskEnemy = layers.GetMask({"Enemy", "Cyborg"});
-    layerMaskBoolet = layers.GetMask({"Boolet"});
-    layerMaskPlayer = layers.GetMask({"Player"});
-    layerMaskItems = layers.GetMask({"Items"});
+    using L = GameLayer;
+    layerMaskGround = GameLayers::Mask({L::Ground, L::Roof1, L::Roof2});
+    layerMaskPlayerGround = GameLayers::Mask({L::Ground, L::Roof1, L::Roof2, L::Platform});
+    layerMaskEnemy = GameLayers::Mask({L::Enemy, L::Cyborg});
+    layerMaskBoolet = GameLayers::Mask({L::Boolet});
+    layerMaskPlayer = GameLayers::Mask({L::Player});
+    layerMaskItems = GameLayers::Mask({L::Items});
     EventBus::portal.Add(this, &Game::BossPortalActive);
     // Found at once (the settings register first), so the settings are saved as the scene
     // goes even when a service looked up later is missing and the run never starts.

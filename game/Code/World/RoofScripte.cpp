@@ -14,9 +14,19 @@ void RoofScripte::OnFirstFrame() {
     }
 }
 
-void RoofScripte::OpenRoof(engine::GameObject* roof, int layer, float playerY) {
+namespace {
+
+constexpr int kPlayer = GameLayers::Number(GameLayer::Player);
+constexpr int kPlatform = GameLayers::Number(GameLayer::Platform);
+constexpr int kLowerRoof = GameLayers::Number(GameLayer::Roof1);
+constexpr int kUpperRoof = GameLayers::Number(GameLayer::Roof2);
+
+} // namespace
+
+void RoofScripte::OpenRoof(engine::GameObject* roof, GameLayer layer, float playerY) {
     if (!roof) return;
-    _physics->IgnoreLayerCollision(layer, kPlayerLayer, roof->position().y > playerY - kSolidBelow);
+    _physics->IgnoreLayerCollision(GameLayers::Number(layer), kPlayer,
+                                   roof->position().y > playerY - kSolidBelow);
 }
 
 void RoofScripte::OnFrame() {
@@ -29,16 +39,16 @@ void RoofScripte::OnFrame() {
         onTimer = kDropTime;
     }
     if (isDonwJumping) {
-        _physics->IgnoreLayerCollision(kPlayerLayer, kUpperRoofLayer, true);
-        _physics->IgnoreLayerCollision(kPlayerLayer, kLowerRoofLayer, true);
-        _physics->IgnoreLayerCollision(kPlayerLayer, kPlatformLayer, true);
+        _physics->IgnoreLayerCollision(kPlayer, kUpperRoof, true);
+        _physics->IgnoreLayerCollision(kPlayer, kLowerRoof, true);
+        _physics->IgnoreLayerCollision(kPlayer, kPlatform, true);
     } else if (const engine::GameObject* p = player.Get()) {
         const float playerY = p->position().y;
-        OpenRoof(roofUp.Get(), kUpperRoofLayer, playerY);
-        OpenRoof(roofDown.Get(), kLowerRoofLayer, playerY);
+        OpenRoof(roofUp.Get(), GameLayer::Roof2, playerY);
+        OpenRoof(roofDown.Get(), GameLayer::Roof1, playerY);
     }
     if (onTimer <= 0) {
         isDonwJumping = false;
-        _physics->IgnoreLayerCollision(kPlatformLayer, kPlayerLayer, false);
+        _physics->IgnoreLayerCollision(kPlatform, kPlayer, false);
     }
 }

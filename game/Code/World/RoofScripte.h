@@ -1,4 +1,5 @@
 #pragma once
+#include "Scene/GameLayers.h"
 #include "engine/core/Core.h"
 
 class CanvasStaticJoystick;
@@ -12,10 +13,6 @@ class PhysicsWorld;
 // setting for the whole world, so every house writes the same pairs.
 class RoofScripte final : public engine::Component {
 public:
-    static constexpr int kPlayerLayer = 9;
-    static constexpr int kPlatformLayer = 11;
-    static constexpr int kLowerRoofLayer = 13;
-    static constexpr int kUpperRoofLayer = 14;
     // A roof is solid only this far below the player's position or more.
     static constexpr float kSolidBelow = 1.3f;
     static constexpr float kDropTime = 0.2f;
@@ -33,6 +30,6 @@ protected:
     void OnFrame() override;
 
 private:
-    void OpenRoof(engine::GameObject* roof, int layer, float playerY);
+    void OpenRoof(engine::GameObject* roof, GameLayer layer, float playerY);
     engine::PhysicsWorld* _physics = nullptr;
 };

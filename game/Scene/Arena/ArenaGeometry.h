@@ -22,10 +22,4 @@ public:
     };
 
     static Built Build(engine::Scene& scene);
-
-    static constexpr int kGroundLayer = 6;
-    static constexpr int kPlatformLayer = 11;
-    static constexpr int kFirstPlatformLayer = 13;
-    static constexpr int kSecondPlatformLayer = 14;
-    static constexpr int kConsoleLayer = 18;
 };

@@ -11,13 +11,14 @@
 #include "Code/Units/Platforms/Floor.h"
 #include "Code/Units/Platforms/Platform.h"
 #include "Code/Units/Skeleton/Behaviour/SkeletonIdleState.h"
-#include "Scene/Arena/SkeletonPrefab.h"
 #include "Code/Units/Skeleton/SkeletonController.h"
 #include "Code/World/BossArena.h"
 #include "Code/World/Game.h"
 #include "Code/World/Portal.h"
 #include "Scene/Arena/ArenaTuning.h"
 #include "Scene/Arena/DisplacerPrefab.h"
+#include "Scene/Arena/SkeletonPrefab.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "engine/anim/Animator.h"
@@ -31,12 +32,8 @@ namespace {
 
 using T = ArenaTuning;
 
-constexpr int kGroundLayer = 6;
-constexpr int kRoof1Layer = 13;
-constexpr int kRoof2Layer = 14;
-constexpr int kPortalLayer = 17;
 // The relays' layer meets every unit's body.
-constexpr int kRelayLayer = 0;
+constexpr GameLayer kRelayLayer = GameLayer::Default;
 // How far above a piece's top its relay reaches, so a unit standing on it is inside.
 constexpr float kRelayReach = 0.3f;
 
@@ -49,7 +46,7 @@ EnemyScripts::TriggerObserver& Relay(engine::Scene& scene, engine::GameObject& p
         offset = box->offset();
     }
     engine::GameObject& relay = scene.CreateObject("DamageRelay", &piece);
-    relay.SetLayer(kRelayLayer);
+    relay.SetLayer(GameLayers::Number(kRelayLayer));
     const float top = offset.y + size.y * 0.5f;
     SceneKit::Trigger(relay, {size.x, size.y + kRelayReach}, {offset.x, offset.y + kRelayReach * 0.5f});
     // The hazard glow, one unit wide a picture, laid along the piece's top (the last one
@@ -173,7 +170,7 @@ ArenaRig::Built ArenaRig::Build(engine::Scene& scene, const Parts& parts, Game& 
     engine::GameObject& out =
         Sprite(scene, nullptr, "BossPortalEndIn", "Sprites/World/Portal/Portal1",
                {T::kEndPortalAt.x, T::kEndPortalAt.y + 0.4f, -0.5f}, SortingLayers::Items);
-    out.SetLayer(kPortalLayer);
+    out.SetLayer(GameLayers::Number(GameLayer::Portal));
     SceneKit::Trigger(out, {1.6f, 3.0f}, {0, 1.5f});
     auto& outAnimator = out.AddComponent<engine::Animator>();
     outAnimator.LoadController("Animators/Portal");
@@ -194,34 +191,35 @@ ArenaRig::Built ArenaRig::Build(engine::Scene& scene, const Parts& parts, Game& 
 ArenaRig::Parts ArenaRig::StandIn(engine::Scene& scene) {
     Parts parts;
     engine::GameObject& root = scene.CreateObject("Arena StandIn");
-    const auto solid = [&](const char* name, const char* sprite, int layer, glm::vec2 top, glm::vec2 size) {
+    const auto solid = [&](const char* name, const char* sprite, GameLayer layer, glm::vec2 top,
+                           glm::vec2 size) {
         engine::GameObject& o = Sprite(scene, &root, name, sprite, {top.x, top.y, 0}, SortingLayers::Street);
-        o.SetLayer(layer);
+        o.SetLayer(GameLayers::Number(layer));
         SceneKit::Box(o, size, {0, -size.y * 0.5f});
         return engine::Handle<engine::GameObject>(&o);
     };
     const float width = T::kRightWallX - T::kLeftWallX;
-    parts.floor =
-        solid("ArenaFloor", "Sprites/Arena/Floor", kGroundLayer, {T::kCenterX, T::kFloorY}, {width, 1.0f});
+    parts.floor = solid("ArenaFloor", "Sprites/Arena/Floor", GameLayer::Ground, {T::kCenterX, T::kFloorY},
+                        {width, 1.0f});
     const float wallTop = T::kFloorY + T::kWallHeight;
-    solid("ArenaWallLeft", "Sprites/Arena/Wall", kGroundLayer,
+    solid("ArenaWallLeft", "Sprites/Arena/Wall", GameLayer::Ground,
           {T::kLeftWallX - T::kWallThickness * 0.5f, wallTop}, {T::kWallThickness, T::kWallHeight});
-    solid("ArenaWallRight", "Sprites/Arena/Wall", kGroundLayer,
+    solid("ArenaWallRight", "Sprites/Arena/Wall", GameLayer::Ground,
           {T::kRightWallX + T::kWallThickness * 0.5f, wallTop}, {T::kWallThickness, T::kWallHeight});
-    parts.platforms.push_back(solid("Roof1Left", "Sprites/Arena/Platform4", kRoof1Layer,
+    parts.platforms.push_back(solid("Roof1Left", "Sprites/Arena/Platform4", GameLayer::Roof1,
                                     {T::kRoof1LeftX, T::kRoof1Y}, {T::kRoof1Width, T::kPlatformThickness}));
-    parts.platforms.push_back(solid("Roof1Right", "Sprites/Arena/Platform4", kRoof1Layer,
+    parts.platforms.push_back(solid("Roof1Right", "Sprites/Arena/Platform4", GameLayer::Roof1,
                                     {T::kRoof1RightX, T::kRoof1Y}, {T::kRoof1Width, T::kPlatformThickness}));
-    parts.platforms.push_back(solid("Roof2", "Sprites/Arena/Platform5", kRoof2Layer, {T::kRoof2X, T::kRoof2Y},
-                                    {T::kRoof2Width, T::kPlatformThickness}));
+    parts.platforms.push_back(solid("Roof2", "Sprites/Arena/Platform5", GameLayer::Roof2,
+                                    {T::kRoof2X, T::kRoof2Y}, {T::kRoof2Width, T::kPlatformThickness}));
     engine::Handle<engine::GameObject> left =
-        solid("MovingLeft", "Sprites/Arena/Platform2", kRoof1Layer, {T::kMovingLeftX, T::kMovingY},
+        solid("MovingLeft", "Sprites/Arena/Platform2", GameLayer::Roof1, {T::kMovingLeftX, T::kMovingY},
               {T::kMovingWidth, T::kPlatformThickness});
     // The two shift apart: the left one faces left.
     left->SetEulerAngles({0, 180, 0});
     parts.movingPlatforms.push_back(left);
     parts.skeleton = &SkeletonPrefab::Build(scene);
-    parts.movingPlatforms.push_back(solid("MovingRight", "Sprites/Arena/Platform2", kRoof1Layer,
+    parts.movingPlatforms.push_back(solid("MovingRight", "Sprites/Arena/Platform2", GameLayer::Roof1,
                                           {T::kMovingRightX, T::kMovingY},
                                           {T::kMovingWidth, T::kPlatformThickness}));
     return parts;

@@ -14,6 +14,7 @@
 #include "Code/Units/Displacer/Behaviour/DisplacerJogging.h"
 #include "Code/Units/Displacer/DisplacerController.h"
 #include "Scene/Arena/DisplacerTuning.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "engine/anim/Animator.h"
@@ -35,7 +36,7 @@ DisplacerController& DisplacerPrefab::Build(engine::Scene& scene, glm::vec3 at) 
     using T = DisplacerTuning;
     engine::GameObject& root = scene.CreateObject("Displacer");
     root.SetTag("Mobs");
-    root.SetLayer(T::kLayer);
+    root.SetLayer(GameLayers::Number(GameLayer::Enemy));
     root.SetLocalPosition(at);
     // It stands and runs on the floor: turning would tip it over.
     auto& body = root.AddComponent<engine::Rigidbody>();

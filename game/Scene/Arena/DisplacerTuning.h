@@ -13,5 +13,4 @@ struct DisplacerTuning final {
     // The dash's blow lands just ahead of its chest.
     static constexpr float kStrikeX = 0.55f;
     static constexpr float kStrikeY = 0.8f;
-    static constexpr int kLayer = 7;
 };

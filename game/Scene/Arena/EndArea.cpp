@@ -4,6 +4,7 @@
 #include "Code/Units/Skull/Skull.h"
 #include "Code/World/PortalArea.h"
 #include "Scene/Arena/ArenaTuning.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "Scene/Street/StreetTuning.h"
@@ -16,10 +17,6 @@
 namespace {
 
 using T = ArenaTuning;
-
-constexpr int kGroundLayer = 6;
-// The zones' layer touches only the player: the area's ends hold it and nothing else.
-constexpr int kPlayerOnlyLayer = 19;
 
 engine::GameObject& Picture(engine::Scene& scene, engine::GameObject& parent, const char* name,
                             std::string_view sprite, glm::vec3 at, int sortingLayer) {
@@ -45,12 +42,13 @@ engine::GameObject& EndArea::Build(engine::Scene& scene) {
          x += StreetTuning::kTileWidth)
         Picture(scene, area, "EndFloorTile", floor, {x, T::kFloorY, 0}, SortingLayers::Street);
     engine::GameObject& ground = scene.CreateObject("EndFloor", &area);
-    ground.SetLayer(kGroundLayer);
+    ground.SetLayer(GameLayers::Number(GameLayer::Ground));
     ground.SetLocalPosition({T::kEndCenterX, T::kFloorY, 0});
     SceneKit::Box(ground, {T::kEndRightX - T::kEndLeftX, StreetTuning::kGroundDepth},
                   {0, -StreetTuning::kGroundDepth * 0.5f});
     engine::GameObject& bounds = scene.CreateObject("EndBounds", &area);
-    bounds.SetLayer(kPlayerOnlyLayer);
+    // The zones' layer touches only the player: the area's ends hold it and nothing else.
+    bounds.SetLayer(GameLayers::Number(GameLayer::Zone));
     bounds.AddComponent<engine::BoxCollider>(glm::vec2{1, 40}, glm::vec2{T::kEndLeftX - 0.5f, 5});
     bounds.AddComponent<engine::BoxCollider>(glm::vec2{1, 40}, glm::vec2{T::kEndRightX + 0.5f, 5});
 

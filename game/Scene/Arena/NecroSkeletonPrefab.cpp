@@ -16,6 +16,7 @@
 #include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
 #include "Scene/Arena/ArenaTuning.h"
 #include "Scene/Arena/SkeletonTuning.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "engine/anim/Animator.h"
@@ -24,8 +25,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
-
-constexpr int kEnemyLayer = 7;
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec3 at = {0, 0, 0}) {
     engine::GameObject& o = parent.scene().CreateObject(name, &parent);
@@ -36,7 +35,7 @@ engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec
 void Build(engine::GameObject& root) {
     using T = SkeletonTuning;
     root.SetTag("Mobs");
-    root.SetLayer(kEnemyLayer);
+    root.SetLayer(GameLayers::Number(GameLayer::Enemy));
     root.AddComponent<FireWalker>();
     root.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Enemies;
     root.AddComponent<engine::Animator>().LoadController("Animators/NecroSkeleton");

@@ -33,6 +33,7 @@
 #include "Code/Units/Necromant/Behaviour/TempIdleState.h"
 #include "Code/Units/Necromant/NecromantControler.h"
 #include "Scene/Arena/ArenaTuning.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "engine/anim/Animator.h"
@@ -43,9 +44,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
-
-constexpr int kEnemyLayer = 7;
-constexpr int kBooletLayer = 10;
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec3 at = {0, 0, 0}) {
     engine::GameObject& o = parent.scene().CreateObject(name, &parent);
@@ -63,7 +61,7 @@ NecromantPrefab::Built NecromantPrefab::Build(engine::Scene& scene,
                                               engine::Handle<engine::GameObject> summon) {
     engine::GameObject& root = scene.CreateObject("Necromant");
     root.SetTag("Mobs");
-    root.SetLayer(kEnemyLayer);
+    root.SetLayer(GameLayers::Number(GameLayer::Enemy));
     root.SetPosition({ArenaTuning::kNecromantStart.x, ArenaTuning::kNecromantStart.y, 0});
     // It waits facing the way the player comes in from.
     root.SetEulerAngles({0, 180, 0});
@@ -120,7 +118,7 @@ NecromantPrefab::Built NecromantPrefab::Build(engine::Scene& scene,
 
 engine::Factory NecromantPrefab::FlyingSkullTemplate() {
     return [](engine::GameObject& root) {
-        root.SetLayer(kBooletLayer);
+        root.SetLayer(GameLayers::Number(GameLayer::Boolet));
         root.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Shots;
         root.AddComponent<engine::Animator>().LoadController("Animators/FlyingSkull");
         SceneKit::Trigger(root, {0.5f, 0.5f}, {0, 0});

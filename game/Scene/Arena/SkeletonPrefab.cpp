@@ -14,6 +14,7 @@
 #include "Code/Units/Skeleton/SkeletonController.h"
 #include "Scene/Arena/ArenaTuning.h"
 #include "Scene/Arena/SkeletonTuning.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "engine/anim/Animator.h"
@@ -22,8 +23,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
-
-constexpr int kEnemyLayer = 7;
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec3 at = {0, 0, 0}) {
     engine::GameObject& o = parent.scene().CreateObject(name, &parent);
@@ -37,7 +36,7 @@ SkeletonController& SkeletonPrefab::Build(engine::Scene& scene) {
     using T = SkeletonTuning;
     engine::GameObject& root = scene.CreateObject("Skeleton");
     root.SetTag("Mobs");
-    root.SetLayer(kEnemyLayer);
+    root.SetLayer(GameLayers::Number(GameLayer::Enemy));
     root.SetLocalPosition({ArenaTuning::kCapsule2X, ArenaTuning::kFloorY, 0});
     // Its capsule stands by the right wall: it comes out facing the arena.
     root.SetEulerAngles({0, 180, 0});

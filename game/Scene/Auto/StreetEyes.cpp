@@ -1,21 +1,20 @@
 #include "Scene/Auto/StreetEyes.h"
 
 #include "Code/World/Fire.h"
+#include "Scene/GameLayers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <cmath>
 
 namespace {
-constexpr uint32_t Layer(int n) {
-    return 1u << n;
-}
+using L = GameLayer;
 // The ground, the roofs and the blocks the runner stands on or runs into.
-constexpr uint32_t kFooting = Layer(6) | Layer(13) | Layer(14);
-constexpr uint32_t kBlocks = Layer(6);
-constexpr uint32_t kEnemies = Layer(7) | Layer(8);
-constexpr uint32_t kShots = Layer(10);
-constexpr uint32_t kItems = Layer(15);
+constexpr uint32_t kFooting = GameLayers::Mask({L::Ground, L::Roof1, L::Roof2});
+constexpr uint32_t kBlocks = GameLayers::Mask({L::Ground});
+constexpr uint32_t kEnemies = GameLayers::Mask({L::Enemy, L::Cyborg});
+constexpr uint32_t kShots = GameLayers::Mask({L::Boolet});
+constexpr uint32_t kItems = GameLayers::Mask({L::Items});
 // How far ahead the runner looks for each, in units: a jump at the world's speed (against the
 // forward wall) clears a pit when it leaves this close to the edge, the middle of its window.
 constexpr float kPitAhead = 0.6f;

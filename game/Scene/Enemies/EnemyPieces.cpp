@@ -22,6 +22,7 @@
 #include "Code/World/ObjectMove.h"
 #include "Code/World/Skiner.h"
 #include "Scene/Enemies/EnemyTuning.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "engine/anim/Animator.h"
@@ -33,10 +34,6 @@
 
 namespace {
 
-constexpr int kEnemyLayer = 7;
-constexpr int kCyborgLayer = 8;
-constexpr int kBooletLayer = 10;
-constexpr int kDefaultLayer = 0;
 constexpr const char* kBus = "bus:/SFX/Enemies";
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec3 at = {0, 0, 0}) {
@@ -75,7 +72,7 @@ engine::Factory EnemyPieces::Cyborg() {
     return [](engine::GameObject& root) {
         using T = EnemyTuning;
         root.SetTag("Mobs");
-        root.SetLayer(kCyborgLayer);
+        root.SetLayer(GameLayers::Number(GameLayer::Cyborg));
         // Laid ahead of the player, it faces back down the street.
         root.SetLocalEulerAngles({0, 180, 0});
         auto& body = root.AddComponent<engine::Rigidbody>();
@@ -86,7 +83,7 @@ engine::Factory EnemyPieces::Cyborg() {
         // The kill triggers are met by a sense of its own, which stays while the body's box is
         // switched off to drop through a platform; on a layer the player's blows never search.
         engine::GameObject& sense = Child(root, "DeathSense");
-        sense.SetLayer(kDefaultLayer);
+        sense.SetLayer(GameLayers::Number(GameLayer::Default));
         SceneKit::Trigger(sense, {0.6f, 1.6f}, {0, 0.9f});
         root.AddComponent<NPC_cyborg>();
         root.AddComponent<CyborgStateIdle>();
@@ -110,7 +107,7 @@ engine::Factory EnemyPieces::Minotaur(float flor) {
     return [flor](engine::GameObject& root) {
         using T = EnemyTuning;
         root.SetTag("Mobs");
-        root.SetLayer(kEnemyLayer);
+        root.SetLayer(GameLayers::Number(GameLayer::Enemy));
         root.SetLocalEulerAngles({0, 180, 0});
         root.AddComponent<ObjectMove>();
         SceneKit::Box(root, {T::kMinotaurBodyWidth, T::kMinotaurBodyHeight}, {0, T::kMinotaurBodyHeight * 0.5f});
@@ -138,7 +135,7 @@ engine::Factory EnemyPieces::Minotaur(float flor) {
 
 engine::Factory EnemyPieces::MinotaurBoolet() {
     return [](engine::GameObject& root) {
-        root.SetLayer(kBooletLayer);
+        root.SetLayer(GameLayers::Number(GameLayer::Boolet));
         root.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Shots;
         root.AddComponent<engine::Animator>().LoadController("Animators/MinotaurBoolet");
         root.AddComponent<Skiner>();
@@ -152,7 +149,7 @@ engine::Factory EnemyPieces::MinotaurBoolet() {
 
 engine::Factory EnemyPieces::CyborgBoolet() {
     return [](engine::GameObject& root) {
-        root.SetLayer(kBooletLayer);
+        root.SetLayer(GameLayers::Number(GameLayer::Boolet));
         root.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Shots;
         root.AddComponent<engine::Animator>().LoadController("Animators/CyborgBoolet");
         SceneKit::Trigger(root, {0.4f, 0.2f}, {0, 0});

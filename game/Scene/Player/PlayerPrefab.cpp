@@ -23,12 +23,13 @@
 #include "Code/Units/Player/Behaviour/PlayerStateRun.h"
 #include "Code/Units/Player/Behaviour/PlayerStateSquat.h"
 #include "Code/Units/Player/Behaviour/PlayerStateWaveAttack.h"
-#include "Code/Units/Player/DronAnimatorHelper.h"
 #include "Code/Units/Player/Dron.h"
+#include "Code/Units/Player/DronAnimatorHelper.h"
 #include "Code/Units/Player/HurtWindow.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Units/Player/UltyScripts.h"
 #include "Code/World/Skiner.h"
+#include "Scene/GameLayers.h"
 #include "Scene/Player/PlayerTuning.h"
 #include "Scene/Player/SpeechCloud.h"
 #include "Scene/SortingLayers.h"
@@ -41,8 +42,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
-
-constexpr int kPlayerLayer = 9;
 
 engine::GameObject& Child(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec3 at = {0, 0, 0}) {
     engine::GameObject& o = s.CreateObject(name, &parent);
@@ -106,7 +105,7 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
 
     engine::GameObject& player = s.CreateObject("Player");
     player.SetTag("Player");
-    player.SetLayer(kPlayerLayer);
+    player.SetLayer(GameLayers::Number(GameLayer::Player));
     player.SetLocalPosition({StreetTuning::kPlayerStartX, StreetTuning::kGroundY + 0.05f, 0});
     auto& body = player.AddComponent<engine::Rigidbody>();
     body.SetMass(PlayerTuning::kMass);
@@ -129,7 +128,7 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
     // The shield covers the body; it starts hidden (the unit hides it when created).
     engine::GameObject& shield = Animated(s, player, "Shield", "Animators/Shield", SortingLayers::Foreground);
     shield.SetTag("Player");
-    shield.SetLayer(kPlayerLayer);
+    shield.SetLayer(GameLayers::Number(GameLayer::Player));
     auto& shieldBox = shield.AddComponent<engine::BoxCollider>(glm::vec2{1.1f, 2.1f}, glm::vec2{0, 1.0f});
     shieldBox.SetTrigger(true);
     shield.AddComponent<Shield>();

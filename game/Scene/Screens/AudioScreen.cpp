@@ -1,3 +1,5 @@
+#include "Code/Ui/MenuControler.h"
+#include "Code/Ui/SettigsControler.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "SoundScripts/VCA_CONTROL.h"
@@ -37,20 +39,20 @@ engine::ui::Toggle& Switch(engine::Scene& s, engine::GameObject& window, const c
 
 } // namespace
 
-void Screens::AudioMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
-                        Built& out) {
+void Screens::AudioMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "AudioMenu");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Audio", {1300, 820});
-    out.soundSlider = &Volume(s, window, "soundSlider", "Sounds", "Sound", -160);
-    out.musicSlider = &Volume(s, window, "musicSlider", "Music", "Music", -20);
+    auto& sound = Volume(s, window, "soundSlider", "Sounds", "Sound", -160);
+    to.settings.soundSlider = sound;
+    to.settings.musicSlider = Volume(s, window, "musicSlider", "Music", "Music", -20);
     ScreenKit::Picture(s, window, "SoundIcon", "Images/Ui/Screens/IconSpeaker", {-590, -160}, {72, 72});
     ScreenKit::Picture(s, window, "MusicIcon", "Images/Ui/Screens/IconNote", {-590, -20}, {72, 72});
-    out.soundToggle = &Switch(s, window, "soundToggle", "Sounds on", "SoundOn", -270);
-    out.musicToggle = &Switch(s, window, "musicToggle", "Music on", "MusicOn", 290);
+    to.settings.soundToggle = Switch(s, window, "soundToggle", "Sounds on", "SoundOn", -270);
+    to.settings.musicToggle = Switch(s, window, "musicToggle", "Music on", "MusicOn", 290);
 
-    ScreenKit::ConfirmAndBack(s, window, screen, services, "Apply", "SetAudioOptions", "Back", "AudioMenuClose", 290,
-                              "Images/Ui/Screens/IconBack");
-    ScreenKit::SetFirst(screen, *out.soundSlider);
+    ScreenKit::ConfirmAndBack(s, window, screen, to.services, "Apply", "SetAudioOptions", "Back",
+                              "AudioMenuClose", 290, "Images/Ui/Screens/IconBack");
+    ScreenKit::SetFirst(screen, sound);
     screen.SetActive(false);
-    out.audioMenu = &screen;
+    to.menus.audioMenu = screen;
 }

@@ -2,6 +2,7 @@
 
 #include "Code/Ui/CanvasStaticJoystick.h"
 #include "Code/Ui/GuiPointerListener.h"
+#include "Code/Ui/MenuControler.h"
 #include "Code/Ui/UiPanelControler.h"
 #include "Code/World/Game.h"
 #include "engine/render/Camera.h"
@@ -40,9 +41,11 @@ engine::ui::Image& Button(engine::Scene& s, engine::GameObject& parent, const ch
 
 } // namespace
 
-CanvasStaticJoystick& ControlPanel::Build(engine::Scene& s, Game& game, engine::Camera& camera) {
+CanvasStaticJoystick& ControlPanel::Build(engine::Scene& s, Game& game, MenuControler& menus,
+                                          engine::Camera& camera) {
     engine::GameObject& canvas = s.CreateObject("Control Panel");
     canvas.AddComponent<engine::ui::Canvas>().sortOrder = 20;
+    menus.controlPanel = canvas;
 
     // Everything but the pause sits in the band along the bottom edge, below kBandTop: the
     // floor line lies above it on the street and in the arena, so the runner running there is

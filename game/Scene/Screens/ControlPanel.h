@@ -3,6 +3,7 @@
 
 class CanvasStaticJoystick;
 class Game;
+class MenuControler;
 
 namespace engine {
 class Camera;
@@ -16,5 +17,7 @@ public:
     // Design pixels from the top: the stick and the buttons lie below this line, the floor the
     // runner runs on above it (the pause button sits in the upper right corner).
     static constexpr float kBandTop = 760;
-    static CanvasStaticJoystick& Build(engine::Scene& scene, Game& game, engine::Camera& camera);
+    // The menus show the panel for a run and hide it otherwise; the stick is the player's.
+    static CanvasStaticJoystick& Build(engine::Scene& scene, Game& game, MenuControler& menus,
+                                       engine::Camera& camera);
 };

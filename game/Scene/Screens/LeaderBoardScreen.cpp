@@ -1,4 +1,6 @@
 #include "Code/Ui/LeaderBoard.h"
+#include "Code/Ui/MenuControler.h"
+#include "Code/Ui/SettigsControler.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "engine/ui/Button.h"
@@ -6,8 +8,7 @@
 
 #include <cstdio>
 
-void Screens::LeaderBoardScreen(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
-                                Built& out) {
+void Screens::LeaderBoardScreen(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "LeaderBoard");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Leaderboard", {1300, 1040});
     ScreenKit::Picture(s, window, "Trophy", "Images/Ui/Screens/IconTrophy", {-500, -436}, {90, 90});
@@ -33,10 +34,10 @@ void Screens::LeaderBoardScreen(engine::Scene& s, engine::GameObject& canvas, en
     auto& close = ScreenKit::Button(s, window, "Close", "Close", {0, 405}, ScreenKit::kButtonSize,
                                     ScreenKit::Look::Secondary);
     ScreenKit::WithIcon(s, close, "Images/Ui/Screens/IconClose");
-    ScreenKit::Send(close, services, "LeaderBoardClose");
+    ScreenKit::Send(close, to.services, "LeaderBoardClose");
     ScreenKit::SetBack(screen, close);
     ScreenKit::SetFirst(screen, close);
     screen.SetActive(false);
-    out.leaderBoard = &screen;
-    out.board = &board;
+    to.menus.leaderBoard = screen;
+    to.settings.board = board;
 }

@@ -1,5 +1,8 @@
 #include "Code/Ui/GuiPointerListener.h"
+#include "Code/Ui/MainMenu.h"
+#include "Code/Ui/MenuControler.h"
 #include "Code/Ui/SavingNotice.h"
+#include "Code/Ui/SettigsControler.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "engine/ui/Button.h"
@@ -8,8 +11,7 @@
 
 // The title over a dusk street, the runner fleeing the laser on the left, and the menu's buttons on
 // the right: Start wide on top, the other four in two columns under it.
-void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
-                       Built& out) {
+void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "MainMenu", 1.0f);
     ScreenKit::Picture(s, screen, "Backdrop", "Images/Ui/Screens/Backdrop", {0, 0}, {1920, 1080});
     // The street's kerb in the backdrop is 280 units below the middle; the runner stands on it.
@@ -19,28 +21,29 @@ void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::Gam
     constexpr float kColumn = 300;
     auto& start = ScreenKit::Button(s, screen, "Start", "Start", {kColumn, -110}, {800, 130});
     ScreenKit::WithIcon(s, start, "Images/Ui/Screens/IconPlay");
-    ScreenKit::Send(start, services, "StartGame");
+    ScreenKit::Send(start, to.services, "StartGame");
 
     auto& shop = ScreenKit::Button(s, screen, "Shop", "Shop", {kColumn - 280, 50}, ScreenKit::kButtonSize,
                                    ScreenKit::Look::Secondary);
     ScreenKit::WithIcon(s, shop, "Images/Ui/Screens/IconCart");
-    ScreenKit::Send(shop, services, "StartShop");
+    ScreenKit::Send(shop, to.services, "StartShop");
 
     auto& options = ScreenKit::Button(s, screen, "Options", "Options", {kColumn + 280, 50},
                                       ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
     ScreenKit::WithIcon(s, options, "Images/Ui/Screens/IconGear");
-    ScreenKit::Send(options, services, "Options");
+    ScreenKit::Send(options, to.services, "Options");
 
-    // The code binds the leaderboard's button itself.
-    out.leaderBoardButton =
-        &ScreenKit::Listener(s, screen, "Leaderboard", "Leaderboard", {kColumn - 280, 210},
-                             ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
-    ScreenKit::WithIcon(s, *out.leaderBoardButton, "Images/Ui/Screens/IconTrophy");
+    // The settings' service binds the leaderboard's button itself.
+    GuiPointerListener& leaderBoard =
+        ScreenKit::Listener(s, screen, "Leaderboard", "Leaderboard", {kColumn - 280, 210},
+                            ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    ScreenKit::WithIcon(s, leaderBoard, "Images/Ui/Screens/IconTrophy");
+    to.settings.leaderBoard = leaderBoard;
 
     auto& exit = ScreenKit::Button(s, screen, "Exit", "Exit", {kColumn + 280, 210}, ScreenKit::kButtonSize,
                                    ScreenKit::Look::Danger);
     ScreenKit::WithIcon(s, exit, "Images/Ui/Screens/IconExit");
-    ScreenKit::Send(exit, services, "ExitGame");
+    ScreenKit::Send(exit, to.services, "ExitGame");
 
     // Along the bottom, under everything: shown only when the game cannot save.
     engine::GameObject& saving = s.CreateObject("SavingNotice", &screen);
@@ -58,5 +61,6 @@ void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::Gam
 
     ScreenKit::SetBack(screen, exit);
     ScreenKit::SetFirst(screen, start);
-    out.mainMenu = &screen;
+    screen.AddComponent<::MainMenu>();
+    to.menus.menu = screen;
 }

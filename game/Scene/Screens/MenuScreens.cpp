@@ -1,3 +1,7 @@
+#include "Code/Ads/RewardedAdsButton.h"
+#include "Code/Ui/MenuControler.h"
+#include "Code/Ui/SettigsControler.h"
+#include "Code/World/Game.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "engine/ui/Button.h"
@@ -17,39 +21,40 @@ engine::ui::Button& MenuRow(engine::Scene& s, engine::GameObject& window, engine
 
 } // namespace
 
-void Screens::PauseMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
-                        Built& out) {
+void Screens::PauseMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "GameMenu");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Paused", {900, 860});
-    auto& resume = MenuRow(s, window, services, "Continue", "Images/Ui/Screens/IconPlay", "ContinueGame",
+    auto& resume = MenuRow(s, window, to.services, "Continue", "Images/Ui/Screens/IconPlay", "ContinueGame",
                            -170, ScreenKit::Look::Primary);
-    MenuRow(s, window, services, "Options", "Images/Ui/Screens/IconGear", "Options", -15);
-    MenuRow(s, window, services, "Restart", "Images/Ui/Screens/IconRestart", "ResetGame", 140);
-    MenuRow(s, window, services, "Exit", "Images/Ui/Screens/IconExit", "ExitGame", 295,
+    MenuRow(s, window, to.services, "Options", "Images/Ui/Screens/IconGear", "Options", -15);
+    MenuRow(s, window, to.services, "Restart", "Images/Ui/Screens/IconRestart", "ResetGame", 140);
+    MenuRow(s, window, to.services, "Exit", "Images/Ui/Screens/IconExit", "ExitGame", 295,
             ScreenKit::Look::Danger);
     ScreenKit::SetBack(screen, resume);
     ScreenKit::SetFirst(screen, resume);
     screen.SetActive(false);
-    out.gameMenu = &screen;
+    to.menus.gameMenu = screen;
+    to.game.menu = screen;
 }
 
-void Screens::OptionsMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
-                          Built& out) {
+void Screens::OptionsMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "Options");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Options", {900, 1020});
-    auto& audio = MenuRow(s, window, services, "Audio", "Images/Ui/Screens/IconSpeaker", "AudioMenuOpen",
+    auto& audio = MenuRow(s, window, to.services, "Audio", "Images/Ui/Screens/IconSpeaker", "AudioMenuOpen",
                           -245, ScreenKit::Look::Primary);
-    MenuRow(s, window, services, "Skins", "Images/Ui/Screens/IconSkin", "SkinMenuOpen", -95,
+    MenuRow(s, window, to.services, "Skins", "Images/Ui/Screens/IconSkin", "SkinMenuOpen", -95,
             ScreenKit::Look::Primary);
     // No camera shake or jolt and no full-screen flash while ticked; saved as it changes.
     auto& reducedMotion = ScreenKit::Toggle(s, window, "reducedMotionToggle", "Reduce motion", {0, 45}, 620);
-    ScreenKit::Send(reducedMotion, services, "SetReducedMotion");
-    out.reducedMotionToggle = &reducedMotion;
-    out.supportButton = &MenuRow(s, window, services, "Support", "Images/Ui/Screens/IconHeart", "SupportMenuOpen",
-                                 185, ScreenKit::Look::Primary);
-    auto& back = MenuRow(s, window, services, "Back", "Images/Ui/Screens/IconBack", "OptionsBack", 335);
+    ScreenKit::Send(reducedMotion, to.services, "SetReducedMotion");
+    to.settings.reducedMotionToggle = reducedMotion;
+    auto& support = MenuRow(s, window, to.services, "Support", "Images/Ui/Screens/IconHeart",
+                            "SupportMenuOpen", 185, ScreenKit::Look::Primary);
+    // Opening the support page readies its advertisement, so its Watch button can be pressed.
+    ScreenKit::Send(support, to.rewarded.gameObject(), "LoadAd");
+    auto& back = MenuRow(s, window, to.services, "Back", "Images/Ui/Screens/IconBack", "OptionsBack", 335);
     ScreenKit::SetBack(screen, back);
     ScreenKit::SetFirst(screen, audio);
     screen.SetActive(false);
-    out.options = &screen;
+    to.menus.options = screen;
 }

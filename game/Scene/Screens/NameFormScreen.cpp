@@ -1,3 +1,4 @@
+#include "Code/Ui/MenuControler.h"
 #include "Code/Ui/NameForm.h"
 #include "Code/Ui/PlayerName.h"
 #include "Code/Ui/ScoreScript.h"
@@ -9,8 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
-void Screens::NameForm(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
-                       Built& out) {
+void Screens::NameForm(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "NameForm", 0.7f);
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", ::NameForm::kNewHighScore, {1300, 800});
     auto& form = screen.AddComponent<::NameForm>();
@@ -23,17 +23,20 @@ void Screens::NameForm(engine::Scene& s, engine::GameObject& canvas, engine::Gam
     score.color = ScreenKit::kGold;
     score.gameObject().AddComponent<ScoreScript>();
 
-    out.nameField = &ScreenKit::Field(s, window, "nameField", "Your name", {0, -10});
-    out.nameField->characterLimit = PlayerName::kMostCharacters;
+    auto& field = ScreenKit::Field(s, window, "nameField", "Your name", {0, -10});
+    field.characterLimit = PlayerName::kMostCharacters;
     // The form asks one thing: the keyboard is the field's from the moment the form shows.
-    out.nameField->focusWhenShown = true;
-    form.whenEntering.emplace_back(&out.nameField->gameObject());
-    out.nameWarning = &ScreenKit::Label(s, window, "nameWarning", SettigsControler::kBlankNameWarning,
-                                        {0, 110}, {1200, 70}, 48);
-    out.nameWarning->color = ScreenKit::kWarning;
-    out.nameWarning->gameObject().SetActive(false);
+    field.focusWhenShown = true;
+    form.whenEntering.emplace_back(&field.gameObject());
+    to.settings.nameField = field;
+    auto& warning = ScreenKit::Label(s, window, "nameWarning", SettigsControler::kBlankNameWarning, {0, 110},
+                                     {1200, 70}, 48);
+    warning.color = ScreenKit::kWarning;
+    warning.gameObject().SetActive(false);
+    to.settings.nameWarning = warning;
 
-    ScreenKit::ConfirmAndBack(s, window, screen, services, "Confirm", "ApplyScore", "Skip", "ExitForm", 285);
+    ScreenKit::ConfirmAndBack(s, window, screen, to.services, "Confirm", "ApplyScore", "Skip", "ExitForm",
+                              285);
     form.whenEntering.emplace_back(window.FindChild("Confirm"));
     form.whenEntering.emplace_back(window.FindChild("Skip"));
     // A score that does not enter asks for no name: the form says why and lets the player go on,
@@ -43,10 +46,10 @@ void Screens::NameForm(engine::Scene& s, engine::GameObject& canvas, engine::Gam
     form.reason = &reason;
     form.whenNotEntering.emplace_back(&reason.gameObject());
     auto& goOn = ScreenKit::Button(s, window, "Continue", "Continue", {0, 285});
-    ScreenKit::Send(goOn, services, "ExitForm");
+    ScreenKit::Send(goOn, to.services, "ExitForm");
     ScreenKit::SetBack(screen, goOn);
     form.whenNotEntering.emplace_back(&goOn.gameObject());
-    ScreenKit::SetFirst(screen, *out.nameField);
+    ScreenKit::SetFirst(screen, field);
     screen.SetActive(false);
-    out.nameForm = &screen;
+    to.menus.nameForm = screen;
 }

@@ -2,26 +2,23 @@
 
 #include "Scene/Screens/ScreenKit.h"
 
-Screens::Built Screens::Build(engine::Scene& s, engine::GameObject& services, engine::GameObject& ads) {
-    Built out;
+void Screens::Build(engine::Scene& s, const Served& served) {
     engine::GameObject& canvas = ScreenKit::Canvas(s, "Screens Canvas", kSortOrder);
-    out.canvas = &canvas;
     // Later screens draw over earlier ones: the run's windows and forms over the menus.
-    MainMenu(s, canvas, services, out);
-    PauseMenu(s, canvas, services, out);
-    OptionsMenu(s, canvas, services, out);
-    AudioMenu(s, canvas, services, out);
-    SkinMenu(s, canvas, services, out);
-    SupportMenu(s, canvas, services, out);
-    ShopScreen(s, canvas, services, out);
-    LeaderBoardScreen(s, canvas, services, out);
-    TutorialWindow(s, canvas, services, out);
-    Tutorial(s, canvas, out);
-    DeadMenu(s, canvas, services, out);
-    AdvertisingWindow(s, canvas, services, ads, out);
+    MainMenu(s, canvas, served);
+    PauseMenu(s, canvas, served);
+    OptionsMenu(s, canvas, served);
+    AudioMenu(s, canvas, served);
+    SkinMenu(s, canvas, served);
+    SupportMenu(s, canvas, served);
+    ShopScreen(s, canvas, served);
+    LeaderBoardScreen(s, canvas, served);
+    TutorialWindow(s, canvas, served);
+    Tutorial(s, canvas, served);
+    DeadMenu(s, canvas, served);
+    AdvertisingWindow(s, canvas, served);
     // The name form also follows the end of the game, whose fade stays black for good: it stands
     // on a canvas of its own over the effects.
     engine::GameObject& formCanvas = ScreenKit::Canvas(s, "Form Canvas", kFormSortOrder);
-    NameForm(s, formCanvas, services, out);
-    return out;
+    NameForm(s, formCanvas, served);
 }

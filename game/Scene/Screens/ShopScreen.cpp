@@ -4,6 +4,7 @@
 #include "Code/Ui/GuiPointerListener.h"
 #include "Code/Ui/HaveItemsControler.h"
 #include "Code/Ui/ListenerKey.h"
+#include "Code/Ui/MenuControler.h"
 #include "Code/Ui/ScreenTrace.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
@@ -74,11 +75,10 @@ HaveItemsControler& Holdings(engine::Scene& s, engine::GameObject& screen) {
 
 // The shop's screen over the shop's view of the street: what the player has along the top, a
 // main page of four categories and a category page that shows one item at a time.
-void Screens::ShopScreen(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services, Built& out) {
+void Screens::ShopScreen(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "Shop", 0.2f);
-    out.haveItems = &Holdings(s, screen);
+    Holdings(s, screen);
     auto& shop = screen.AddComponent<ShopCanvasScript>();
-    out.shopCanvas = &shop;
 
     // The main page: the four categories in two columns, Back under them.
     engine::GameObject& main = Page(s, screen, "ShopMain", "Shop");
@@ -97,7 +97,7 @@ void Screens::ShopScreen(engine::Scene& s, engine::GameObject& canvas, engine::G
     }
     auto& back = ScreenKit::Button(s, main, "Back", "Back", {0, kBackY}, ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
     ScreenKit::WithIcon(s, back, "Images/Ui/Screens/IconBack");
-    ScreenKit::Send(back, services, "StopShop");
+    ScreenKit::Send(back, to.services, "StopShop");
     ScreenKit::SetBack(main, back);
     ScreenKit::SetFirst(main, *shop.listeners.front()->GetComponent<ListenerKey>());
     shop.mainMenu = &main;
@@ -137,7 +137,6 @@ void Screens::ShopScreen(engine::Scene& s, engine::GameObject& canvas, engine::G
     ScreenKit::SetFirst(page, buy);
     shop.categoryMenu = &page;
     shop.categoryScript = category;
-    out.category = &category;
 
     category.skinUtems = Load(s, {"Shop/CityApocalypse"});
     category.chargeItems = Load(s, {"Shop/DronCharges", "Shop/UltyCargesX1", "Shop/UltyCargesX5", "Shop/UltyCargesX10"});
@@ -145,5 +144,5 @@ void Screens::ShopScreen(engine::Scene& s, engine::GameObject& canvas, engine::G
     category.coinItems = Load(s, {"Shop/CoinChest"});
 
     screen.SetActive(false);
-    out.shop = &screen;
+    to.menus.shop = screen;
 }

@@ -1,3 +1,5 @@
+#include "Code/Ui/MenuControler.h"
+#include "Code/Ui/SettigsControler.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "engine/ui/Button.h"
@@ -18,19 +20,20 @@ engine::ui::Toggle& Card(engine::Scene& s, engine::GameObject& window, const cha
 
 } // namespace
 
-void Screens::SkinMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
-                       Built& out) {
+void Screens::SkinMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "SkinMenu");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Choose your runner", {1300, 900});
-    out.manSkinToggle = &Card(s, window, "ManSkinToggle", "Man", "Sprites/Player/Man/Idle1", -300);
-    out.girlSkinToggle = &Card(s, window, "GirlSkinToggle", "Girl", "Sprites/Player/Girl/Idle1", 300);
+    auto& man = Card(s, window, "ManSkinToggle", "Man", "Sprites/Player/Man/Idle1", -300);
+    auto& girl = Card(s, window, "GirlSkinToggle", "Girl", "Sprites/Player/Girl/Idle1", 300);
     // The settings' service shows the chosen skin when the page opens; until then the man's.
-    out.manSkinToggle->SetIsOnWithoutNotify(true);
-    out.girlSkinToggle->SetIsOnWithoutNotify(false);
+    man.SetIsOnWithoutNotify(true);
+    girl.SetIsOnWithoutNotify(false);
+    to.settings.ManSkinToggle = man;
+    to.settings.GirlSkinToggle = girl;
 
-    ScreenKit::ConfirmAndBack(s, window, screen, services, "Apply", "SetSkinOptions", "Back", "SkinMenuClose", 345,
-                              "Images/Ui/Screens/IconBack");
-    ScreenKit::SetFirst(screen, *out.manSkinToggle);
+    ScreenKit::ConfirmAndBack(s, window, screen, to.services, "Apply", "SetSkinOptions", "Back",
+                              "SkinMenuClose", 345, "Images/Ui/Screens/IconBack");
+    ScreenKit::SetFirst(screen, man);
     screen.SetActive(false);
-    out.skinMenu = &screen;
+    to.menus.skinMenu = screen;
 }

@@ -1,10 +1,12 @@
+#include "Code/Ads/BannerAdExample.h"
+#include "Code/Ads/RewardedAdsButton.h"
+#include "Code/Ui/MenuControler.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-void Screens::SupportMenu(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
-                          Built& out) {
+void Screens::SupportMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "SupportMenu");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Support the game", {1760, 1000});
     auto& text =
@@ -15,23 +17,24 @@ void Screens::SupportMenu(engine::Scene& s, engine::GameObject& canvas, engine::
     text.SetWrap(true);
 
     // The advertising components bind these themselves.
-    out.showAdButton = &ScreenKit::Button(s, window, "Watch an advertisement", "Watch an advertisement",
-                                          {0, -50}, {800, 130});
+    auto& watch = ScreenKit::Button(s, window, "Watch an advertisement", "Watch an advertisement", {0, -50},
+                                    {800, 130});
+    to.rewarded._showAdButton = watch;
     ScreenKit::Label(s, window, "Banner", "A banner along the screen's edge:", {0, 80}, {1500, 70}, 48)
         .color = ScreenKit::kTextDim;
-    out.loadBannerButton = &ScreenKit::Button(s, window, "Load banner", "Load banner", {-560, 170},
-                                              ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
-    out.showBannerButton = &ScreenKit::Button(s, window, "Show banner", "Show banner", {0, 170},
-                                              ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
-    out.hideBannerButton = &ScreenKit::Button(s, window, "Hide banner", "Hide banner", {560, 170},
-                                              ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    to.banner._loadBannerButton = ScreenKit::Button(s, window, "Load banner", "Load banner", {-560, 170},
+                                                    ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    to.banner._showBannerButton = ScreenKit::Button(s, window, "Show banner", "Show banner", {0, 170},
+                                                    ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    to.banner._hideBannerButton = ScreenKit::Button(s, window, "Hide banner", "Hide banner", {560, 170},
+                                                    ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
 
     auto& back = ScreenKit::Button(s, window, "Back", "Back", {0, 300}, ScreenKit::kButtonSize,
                                    ScreenKit::Look::Secondary);
     ScreenKit::WithIcon(s, back, "Images/Ui/Screens/IconBack");
-    ScreenKit::Send(back, services, "SupportMenuClose");
+    ScreenKit::Send(back, to.services, "SupportMenuClose");
     ScreenKit::SetBack(screen, back);
-    ScreenKit::SetFirst(screen, *out.showAdButton);
+    ScreenKit::SetFirst(screen, watch);
     screen.SetActive(false);
-    out.supportMenu = &screen;
+    to.menus.supportMenu = screen;
 }

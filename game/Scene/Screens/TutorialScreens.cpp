@@ -2,7 +2,9 @@
 #include "Code/Ui/DeviceInUse.h"
 #include "Code/Ui/GuiPointerListener.h"
 #include "Code/Ui/ListenerKey.h"
+#include "Code/Ui/MenuControler.h"
 #include "Code/Ui/ScreenTrace.h"
+#include "Code/Ui/TutorialControler.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "engine/ui/Image.h"
@@ -59,28 +61,31 @@ void Sprite(engine::Scene& s, engine::GameObject& page, const char* name, const 
 
 } // namespace
 
-void Screens::TutorialWindow(engine::Scene& s, engine::GameObject& canvas, engine::GameObject& services,
-                             Built& out) {
+void Screens::TutorialWindow(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "TutorialWindow");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "First run?", {1300, 760});
     auto& text = ScreenKit::Label(s, window, "Text",
                                   "A short tour shows how to run, jump, duck and fight. It takes a minute.",
                                   {0, -110}, {1120, 150}, 48);
     text.SetWrap(true);
-    out.showAgane = &ScreenKit::Toggle(s, window, "showAgane", "Don't show this again", {0, 70}, 760);
-    ScreenKit::Send(*out.showAgane, services, "ShowChange");
+    auto& showAgane = ScreenKit::Toggle(s, window, "showAgane", "Don't show this again", {0, 70}, 760);
+    ScreenKit::Send(showAgane, to.services, "ShowChange");
+    to.tutorial.showAgane = showAgane;
     // The tutorial's service binds these two itself.
-    out.applyButton = &ScreenKit::Listener(s, window, "Show me how", "Show me how", {290, 250});
-    out.closeWindow = &ScreenKit::Listener(s, window, "Skip", "Skip", {-290, 250}, ScreenKit::kButtonSize,
-                                           ScreenKit::Look::Secondary);
+    GuiPointerListener& apply = ScreenKit::Listener(s, window, "Show me how", "Show me how", {290, 250});
+    GuiPointerListener& close = ScreenKit::Listener(s, window, "Skip", "Skip", {-290, 250},
+                                                    ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    to.tutorial.applyButton = apply;
+    to.tutorial.closeWindow = close;
     // Return takes the tutorial and Backspace skips it, as the two buttons say.
-    ScreenKit::SetFirst(screen, *out.applyButton->gameObject().GetComponent<ListenerKey>());
-    ScreenKit::SetBack(screen, *out.closeWindow->gameObject().GetComponent<ListenerKey>());
+    ScreenKit::SetFirst(screen, *apply.gameObject().GetComponent<ListenerKey>());
+    ScreenKit::SetBack(screen, *close.gameObject().GetComponent<ListenerKey>());
     screen.SetActive(false);
-    out.tutorialWindow = &screen;
+    to.tutorial.tutorialWindow = screen;
+    to.menus.tutorialWindow = screen;
 }
 
-void Screens::Tutorial(engine::Scene& s, engine::GameObject& canvas, Built& out) {
+void Screens::Tutorial(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     // On the canvas, which is always shown, so that the hand is known before the tutorial shows.
     auto& device = canvas.AddComponent<DeviceInUse>();
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "Tutorial");
@@ -107,8 +112,8 @@ void Screens::Tutorial(engine::Scene& s, engine::GameObject& canvas, Built& out)
     Cap(s, first, hints, "JumpKeys", At(560, 405), 180, 20, "Space", "A");
     // The street's drawing ends 60 units right of the squat button.
     Cap(s, first, hints, "SquatKeys", At(880, 405), 110, 110, "C", "B");
-    out.firstPage = &ScreenKit::Listener(s, first, "Next", "Next", {560, 390});
-    out.firstPageObject = &first;
+    GuiPointerListener& next = ScreenKit::Listener(s, first, "Next", "Next", {560, 390});
+    to.tutorial.firstPage = next;
 
     engine::GameObject& second = Page(
         s, screen, "Page2", "Fight", "Images/Ui/Tutorial/Fight", hints,
@@ -130,12 +135,11 @@ void Screens::Tutorial(engine::Scene& s, engine::GameObject& canvas, Built& out)
     Cap(s, second, hints, "SwordKeys", At(380, 405), 100, 70, "E", "X");
     Cap(s, second, hints, "DronKeys", At(560, 405), 100, 70, "Q", "Y");
     Cap(s, second, hints, "UltyKeys", At(740, 405), 100, 70, "R", "RB");
-    out.secondPage = &ScreenKit::Listener(s, second, "Let's go", "Let's go", {560, 390});
+    to.tutorial.secondPage = ScreenKit::Listener(s, second, "Let's go", "Let's go", {560, 390});
     second.SetActive(false);
-    out.secondPageObject = &second;
     // Each page's button takes the keyboard's focus while its page shows.
-    ScreenKit::SetFirst(screen, *out.firstPage->gameObject().GetComponent<ListenerKey>());
+    ScreenKit::SetFirst(screen, *next.gameObject().GetComponent<ListenerKey>());
 
     screen.SetActive(false);
-    out.tutorial = &screen;
+    to.tutorial.tutorial = screen;
 }

@@ -2,6 +2,7 @@
 
 #include "Code/World/Game.h"
 #include "Scene/Arena/ArenaTuning.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "SoundScripts/Ambience_Necromant.h"
 #include "SoundScripts/Ambience_stop.h"
@@ -14,11 +15,9 @@
 
 namespace {
 
-constexpr int kZoneLayer = 19;
-
 engine::GameObject& Zone(engine::Scene& scene, engine::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
     engine::GameObject& o = scene.CreateObject(name, &parent);
-    o.SetLayer(kZoneLayer);
+    o.SetLayer(GameLayers::Number(GameLayer::Zone));
     o.SetLocalPosition({at.x, at.y, 0});
     SceneKit::Trigger(o, size, {0, 0});
     return o;

@@ -1,5 +1,6 @@
 #include "Code/World/ObjectMove.h"
 #include "Code/World/RoofScripte.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "Scene/Street/StreetPieces.h"
@@ -7,9 +8,10 @@
 
 namespace {
 
-engine::GameObject& Roof(engine::GameObject& root, const char* name, int layer, float from, float to, float top) {
+engine::GameObject& Roof(engine::GameObject& root, const char* name, GameLayer layer, float from, float to,
+                         float top) {
     engine::GameObject& roof = root.scene().CreateObject(name, &root);
-    roof.SetLayer(layer);
+    roof.SetLayer(GameLayers::Number(layer));
     roof.SetLocalPosition({(from + to) * 0.5f, top - StreetTuning::kRoofPivotBelowTop, 0});
     SceneKit::Box(roof, {to - from, StreetTuning::kRoofThickness},
                   {0, StreetTuning::kRoofPivotBelowTop - StreetTuning::kRoofThickness * 0.5f});
@@ -24,8 +26,9 @@ void StreetPieces::BuildHouse(engine::GameObject& root, const char* tag, const c
     root.AddComponent<ObjectMove>();
     SceneKit::SkinnedSprite(root, picture, SortingLayers::Houses, {0, 0, 2});
     auto& roofs = root.AddComponent<RoofScripte>();
-    roofs.roofDown = &Roof(root, "RoofDown", RoofScripte::kLowerRoofLayer, lowerFrom, lowerTo, StreetTuning::kLowerRoofTop);
-    roofs.roofUp = &Roof(root, "RoofUp", RoofScripte::kUpperRoofLayer, upperFrom, upperTo, StreetTuning::kUpperRoofTop);
+    roofs.roofDown =
+        &Roof(root, "RoofDown", GameLayer::Roof1, lowerFrom, lowerTo, StreetTuning::kLowerRoofTop);
+    roofs.roofUp = &Roof(root, "RoofUp", GameLayer::Roof2, upperFrom, upperTo, StreetTuning::kUpperRoofTop);
 }
 
 // Walkable tops as drawn in the pictures (picture pixels / 100 from the left edge).

@@ -6,6 +6,7 @@
 #include "Code/Items/ShieldBox.h"
 #include "Code/Sound/Collectables_sounds.h"
 #include "Code/World/ObjectMove.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SortingLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -14,12 +15,10 @@
 
 namespace {
 
-constexpr int kItemsLayer = 15;
-
 template <class Item> engine::Factory ItemPiece(const char* controller) {
     return [controller](engine::GameObject& root) {
         root.SetTag("Items");
-        root.SetLayer(kItemsLayer);
+        root.SetLayer(GameLayers::Number(GameLayer::Items));
         // The player's pick-up probe is at its feet: the box reaches from the pick-up down to the
         // street, so walking under it or jumping through it collects it.
         root.AddComponent<engine::BoxCollider>(glm::vec2{0.7f, 1.8f}, glm::vec2{0, -0.5f});

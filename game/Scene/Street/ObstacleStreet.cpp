@@ -1,4 +1,5 @@
 #include "Code/World/ObjectMove.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "Scene/Street/StreetPieces.h"
@@ -8,7 +9,7 @@
 engine::Factory StreetPieces::ObstacleStreet() {
     return [](engine::GameObject& root) {
         root.SetTag("Obstacle");
-        root.SetLayer(6);
+        root.SetLayer(GameLayers::Number(GameLayer::Ground));
         root.AddComponent<ObjectMove>();
         SceneKit::Box(root, {StreetTuning::kObstacleWidth, StreetTuning::kObstacleHeight},
                       {0, StreetTuning::kObstacleHeight * 0.5f});

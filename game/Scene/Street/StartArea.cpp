@@ -3,6 +3,7 @@
 #include "Code/Sound/Skull_breath.h"
 #include "Code/Units/Skull/Skull.h"
 #include "Code/World/ObjectMove.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "Scene/Street/StreetPieces.h"
@@ -12,8 +13,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
-
-constexpr int kPlayerOnlyLayer = 19;
 
 engine::GameObject& Piece(engine::Scene& scene, engine::GameObject& parent, const char* name,
                           const engine::Factory& factory, glm::vec3 at) {
@@ -51,7 +50,7 @@ std::vector<engine::Handle<engine::GameObject>> StartArea::Build(engine::Scene& 
     // The street's ends for the player alone (the zones' layer touches only the player): the
     // view's edges, so running ahead or back never leaves the street that is laid.
     engine::GameObject& bounds = scene.CreateObject("Street Bounds");
-    bounds.SetLayer(kPlayerOnlyLayer);
+    bounds.SetLayer(GameLayers::Number(GameLayer::Zone));
     bounds.AddComponent<engine::BoxCollider>(glm::vec2{1, 40}, glm::vec2{StreetTuning::kStreetLeftWall - 0.5f, 5});
     bounds.AddComponent<engine::BoxCollider>(glm::vec2{1, 40}, glm::vec2{StreetTuning::kStreetRightWall + 0.5f, 5});
 

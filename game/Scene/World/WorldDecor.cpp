@@ -6,6 +6,7 @@
 #include "Code/World/ObjectMove.h"
 #include "Code/World/Portal.h"
 #include "Code/World/Skiner.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "Scene/Street/StreetPieces.h"
@@ -89,7 +90,7 @@ engine::GameObject& WorldDecor::BuildBossPortal(engine::Scene& scene) {
     // in the step that shows it; it then drifts in with the street (untagged: never pooled).
     engine::GameObject& portal = scene.CreateObject("BossPortal");
     portal.SetLocalPosition({43.9f + StreetTuning::kTileWidth, 0.4f, -0.5f});
-    portal.SetLayer(17);
+    portal.SetLayer(GameLayers::Number(GameLayer::Portal));
     portal.AddComponent<ObjectMove>();
     SceneKit::Trigger(portal, {1.6f, 3.0f}, {0, 1.5f});
     auto& renderer = portal.AddComponent<engine::SpriteRenderer>();

@@ -104,6 +104,46 @@ TEST(ScriptedControls, AControlThatCannotBePressedIsReportedWithItsLineAndTheScr
     }
 }
 
+// A release aimed at a control that cannot be pressed lets go of the pointer it releases, off the
+// screen as a lost focus does (so it clicks nothing): a press left held would hold its control for
+// the rest of the run. With nothing held, the line is skipped. The warning names the script's own
+// line, comments and blank lines counted.
+TEST(ScriptedControls, AReleaseThatMissesItsControlStillLetsGoOfThePointer) {
+    struct Case {
+        const char* script;
+        int pointer;
+        Log expect;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"1 pointer down -1 @Go\n2 pointer up -1 @Hidden\n", -1, {"Go down -1", "Go up -1"},
+         "Input script taps.txt line 2: the control \"Hidden\" is hidden; the pointer is let go off the screen"},
+        {"1 pointer down 0 @Go\n2 pointer drag 0 @Go 40 0\n2 pointer up 0 @Missing\n", 0,
+         {"Go down 0", "Go drag 0", "Go up 0"},
+         "Input script taps.txt line 3: no control \"Missing\" in the interface; the pointer is let go off the screen"},
+        // Pressed and released in the same frame, from two lines.
+        {"1 pointer down 2 @Go\n1 pointer up 2 @Twin\n", 2, {"Go down 2", "Go up 2"},
+         "Input script taps.txt line 2: 3 shown controls are named \"Twin\"; the pointer is let go off the screen"},
+        {"1 pointer up 3 @Away\n", 3, {},
+         "Input script taps.txt line 1: the control \"Away\" is off the screen; the line is skipped"},
+        {"# a tap at the start\n\n1 pointer tap 4 @Missing\n", 4, {},
+         "Input script taps.txt line 3: no control \"Missing\" in the interface; the line is skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        engine::LogCapture capture;
+        Panel t;
+        // The script goes on: a tap after the line presses as it should.
+        t.Play((std::string(c.script) + "3 pointer tap 5 @Other\n").c_str());
+        Log expect = c.expect;
+        for (const char* e : {"Other down 5", "Other up 5", "Other click 5"}) expect.push_back(e);
+        EXPECT_EQ(t.log, expect);
+        EXPECT_TRUE(capture.Contains(c.warning));
+        EXPECT_EQ(capture.WarningCount(), 1);
+        EXPECT_FALSE(t.world.input.IsPointerDown(c.pointer));
+    }
+}
+
 TEST(ScriptedControls, AnUnreadableNameIsABadLine) {
     engine::LogCapture capture;
     auto script = engine::InputScript::Parse(

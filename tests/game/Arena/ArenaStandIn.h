@@ -2,6 +2,7 @@
 // A stand-in of the boss arena for the skeletons' tests: the floor, the walls and the platforms
 // laid from ArenaTuning (the real geometry is the Necromant's builder's), the run's services,
 // and a target on the player's layer that counts the blows it takes.
+#include "Scene/GameLayers.h"
 #include "game/World/StreetFixture.h"
 
 #include "Code/Utilits/PatternState.h"
@@ -30,8 +31,6 @@ public:
 
 class ArenaFixture : public streettest::StreetFixture {
 protected:
-    static constexpr int kGround = 6, kPlayer = 9, kRoof1 = 13, kRoof2 = 14;
-
     ArenaFixture() {
         engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
         engine.AddSystem<engine::AnimationSystem>();
@@ -42,29 +41,29 @@ protected:
         BuildStreet(1, {}, [more = std::move(more)](engine::Scene& s, Game&) {
             using A = ArenaTuning;
             const float width = A::kRightWallX - A::kLeftWallX;
-            Solid(s, "Floor", kGround, {A::kCenterX, A::kFloorY - 0.5f},
+            Solid(s, "Floor", GameLayer::Ground, {A::kCenterX, A::kFloorY - 0.5f},
                   {width + 2 * A::kWallThickness, 1.0f});
             for (float face : {A::kLeftWallX, A::kRightWallX}) {
                 const float side = face < A::kCenterX ? -1.0f : 1.0f;
-                Solid(s, "Wall", kGround,
+                Solid(s, "Wall", GameLayer::Ground,
                       {face + side * A::kWallThickness * 0.5f, A::kFloorY + A::kWallHeight * 0.5f},
                       {A::kWallThickness, A::kWallHeight});
             }
             const float t = A::kPlatformThickness;
             for (float x : {A::kRoof1LeftX, A::kRoof1RightX})
-                Solid(s, "Roof1", kRoof1, {x, A::kRoof1Y - t * 0.5f}, {A::kRoof1Width, t});
-            Solid(s, "Roof2", kRoof2, {A::kRoof2X, A::kRoof2Y - t * 0.5f}, {A::kRoof2Width, t});
+                Solid(s, "Roof1", GameLayer::Roof1, {x, A::kRoof1Y - t * 0.5f}, {A::kRoof1Width, t});
+            Solid(s, "Roof2", GameLayer::Roof2, {A::kRoof2X, A::kRoof2Y - t * 0.5f}, {A::kRoof2Width, t});
             for (float x : {A::kMovingLeftX, A::kMovingRightX})
-                Solid(s, "Moving", kRoof1, {x, A::kMovingY - t * 0.5f}, {A::kMovingWidth, t});
+                Solid(s, "Moving", GameLayer::Roof1, {x, A::kMovingY - t * 0.5f}, {A::kMovingWidth, t});
             if (more) more(s);
         });
         game->isPause = false;
     }
 
-    static engine::GameObject& Solid(engine::Scene& s, const char* name, int layer, glm::vec2 at,
+    static engine::GameObject& Solid(engine::Scene& s, const char* name, GameLayer layer, glm::vec2 at,
                                      glm::vec2 size) {
         engine::GameObject& o = s.CreateObject(name);
-        o.SetLayer(layer);
+        o.SetLayer(GameLayers::Number(layer));
         o.SetPosition({at.x, at.y, 0});
         SceneKit::Box(o, size, {0, 0});
         return o;
@@ -74,7 +73,7 @@ protected:
     static Target& PlaceTarget(engine::Scene& s, float x) {
         engine::GameObject& o = s.CreateObject("Player");
         o.SetTag("Player");
-        o.SetLayer(kPlayer);
+        o.SetLayer(GameLayers::Number(GameLayer::Player));
         o.SetPosition({x, ArenaTuning::kFloorY, 0});
         SceneKit::Trigger(o, {0.6f, 1.8f}, {0, 0.9f});
         return o.AddComponent<Target>();

@@ -4,6 +4,7 @@
 #include "Code/Units/Platforms/DamageRelay.h"
 #include "Code/Units/Platforms/FireWalker.h"
 #include "Code/Utilits/EventBus.h"
+#include "Scene/GameLayers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -27,7 +28,7 @@ protected:
     // A falling body on the enemies' layer; `unit` puts a counting unit on its own object.
     engine::GameObject& Body(glm::vec2 at, bool unit) {
         engine::GameObject& o = engine.scene().CreateObject(unit ? "Walker" : "Stone");
-        o.SetLayer(7);
+        o.SetLayer(GameLayers::Number(GameLayer::Enemy));
         o.SetPosition({at.x, at.y, 0});
         o.AddComponent<engine::Rigidbody>().SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
         o.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 1.0f}, glm::vec2{0, 0.5f});
@@ -146,7 +147,7 @@ TEST_F(DamageRelayTest, AColliderWithoutAUnitOnItsObjectIsIgnored) {
     engine::GameObject& walker = Body({ArenaTuning::kCenterX - 6, ArenaTuning::kFloorY + 3}, true);
     walker.GetComponent<engine::Rigidbody>()->SetGravityScale(0);
     engine::GameObject& guard = engine.scene().CreateObject("Guard", &walker);
-    guard.SetLayer(7);
+    guard.SetLayer(GameLayers::Number(GameLayer::Enemy));
     guard.SetLocalPosition({0, -2.8f, 0});
     guard.AddComponent<engine::BoxCollider>(glm::vec2{0.4f, 0.4f}, glm::vec2{0, 0});
     Frames(20);

@@ -2,6 +2,7 @@
 // The arena's solid furniture, the real player and the real Necromant, with the services they
 // need; the Necromant summons a small stand-in of the summoned skeleton, or the real one with
 // the arena's waypoints.
+#include "Scene/GameLayers.h"
 #include "game/World/StreetFixture.h"
 
 #include "Code/Units/Necromant/NecromantControler.h"
@@ -90,7 +91,7 @@ public:
                 ArenaWaypoints::Build(s);
             } else if (options.summonTemplate) {
                 summon = &s.CreateTemplate("StandInSkeleton", [](engine::GameObject& root) {
-                    root.SetLayer(7);
+                    root.SetLayer(GameLayers::Number(GameLayer::Enemy));
                     root.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 1.6f}, glm::vec2{0, 0.8f});
                     root.AddComponent<StandInSkeleton>();
                 });

@@ -2,17 +2,18 @@
 // a cyborg drawn again after dying that behaves as a new one.
 #include "game/Enemies/EnemyFixture.h"
 
+#include "Code/Flags/Shield.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateAttack.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateDeath.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateIdle.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateJump.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateRun.h"
-#include "Code/Flags/Shield.h"
 #include "Code/Utilits/EventBus.h"
+#include "Scene/GameLayers.h"
 #include "Scene/SceneKit.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <set>
 
@@ -119,7 +120,7 @@ TEST_F(Cyborgs, ADeathScoresTenAndAnUltimateChargeUnlessTheUltimateKilled) {
         Frames(5);
         EXPECT_EQ(game->score - score, 10) << static_cast<int>(k.kind);
         EXPECT_EQ(game->ultyChargeCount - charges, k.charges) << static_cast<int>(k.kind);
-        EXPECT_EQ(c->gameObject().layer(), CyborgStateDeath::kDeadLayer);
+        EXPECT_EQ(c->gameObject().layer(), GameLayers::Number(GameLayer::DeadUnit));
     }
 }
 
@@ -222,7 +223,7 @@ TEST_F(Cyborgs, ADrawnAgainCyborgBehavesExactlyAsAFreshOne) {
         EXPECT_TRUE(c);
         EXPECT_FLOAT_EQ(c->hp, c->maxHp);
         EXPECT_EQ(StateOf(*c), "CyborgStateIdle");
-        EXPECT_EQ(c->gameObject().layer(), 8);
+        EXPECT_EQ(c->gameObject().layer(), GameLayers::Number(GameLayer::Cyborg));
         EXPECT_FLOAT_EQ(c->gameObject().position().y, EnemyTuning::kCyborgFlor);
         EXPECT_FLOAT_EQ(c->gameObject().localEulerAngles().y, 180.0f);
         EXPECT_FALSE(c->isActive);

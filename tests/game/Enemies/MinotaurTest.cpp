@@ -5,6 +5,7 @@
 
 #include "Code/Units/Minotaur/Behaviour/MinotaurStateDeath.h"
 #include "Code/Units/Minotaur/Behaviour/MinotaurStateIdle.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -129,7 +130,7 @@ TEST_F(Minotaurs, ADeathScoresAndSoundsByTheKillingBlow) {
         EXPECT_EQ(game->score - score, 10);
         EXPECT_EQ(game->ultyChargeCount - charges, k.charges);
         EXPECT_EQ(m->actionAudio->clip.path(), k.blast ? m->audioDeath.path() : m->audioSwordDeath.path());
-        EXPECT_EQ(m->gameObject().layer(), MinotaurStateDeath::kDeadLayer);
+        EXPECT_EQ(m->gameObject().layer(), GameLayers::Number(GameLayer::DeadUnit));
     }
 }
 
@@ -162,7 +163,7 @@ TEST_F(Minotaurs, ADrawnAgainMinotaurBehavesExactlyAsAFreshOne) {
             EXPECT_TRUE(m);
             EXPECT_FLOAT_EQ(m->hp, m->maxHp);
             EXPECT_EQ(StateOf(*m), "MinotaurStateIdle");
-            EXPECT_EQ(m->gameObject().layer(), 7);
+            EXPECT_EQ(m->gameObject().layer(), GameLayers::Number(GameLayer::Enemy));
             EXPECT_FLOAT_EQ(m->gameObject().position().y, floor.flor);
             EXPECT_FLOAT_EQ(m->gameObject().localEulerAngles().y, 180.0f);
             EXPECT_FALSE(m->dead);

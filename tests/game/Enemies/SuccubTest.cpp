@@ -10,6 +10,7 @@
 #include "Code/Units/Succub/SuccubControler.h"
 #include "Code/Utilits/EventBus.h"
 #include "Scene/Enemies/SuccubPrefab.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -137,7 +138,7 @@ TEST_F(SuccubTest, EachSituationLeadsToItsNextState) {
         {"a sword's blow", [this](SuccubControler& s) { s.Hit(1, DeathType::sword); }, "SuccubStateDie",
          [this](SuccubControler& s) {
              EXPECT_EQ(game->ultyChargeCount, 1);
-             EXPECT_EQ(s.gameObject().layer(), 16);
+             EXPECT_EQ(s.gameObject().layer(), GameLayers::Number(GameLayer::DeadUnit));
          }},
         {"a drone's shot", [this](SuccubControler& s) { s.Hit(1, DeathType::dron); }, "SuccubStateDie",
          [this](SuccubControler&) { EXPECT_EQ(game->ultyChargeCount, 1); }},
@@ -219,10 +220,10 @@ TEST_F(SuccubTest, ADeadSuccubGoesBackToItsPoolASecondLater) {
     EXPECT_EQ(StateOf(*s), "SuccubStateDie");
     Frames(55);
     EXPECT_TRUE(s->gameObject().activeSelf());
-    EXPECT_EQ(s->gameObject().layer(), 16);
+    EXPECT_EQ(s->gameObject().layer(), GameLayers::Number(GameLayer::DeadUnit));
     Frames(10);
     EXPECT_FALSE(s->gameObject().activeSelf());
-    EXPECT_EQ(s->gameObject().layer(), 7);
+    EXPECT_EQ(s->gameObject().layer(), GameLayers::Number(GameLayer::Enemy));
     EXPECT_EQ(Idle("Succubs"), 1);
 }
 
@@ -277,7 +278,7 @@ TEST_F(SuccubTest, ADrawnAgainSuccubBehavesLikeAFreshOne) {
         ASSERT_EQ(again, s);
         EXPECT_EQ(again->hp, hp);
         EXPECT_FALSE(again->dead);
-        EXPECT_EQ(again->gameObject().layer(), 7);
+        EXPECT_EQ(again->gameObject().layer(), GameLayers::Number(GameLayer::Enemy));
         EXPECT_EQ(again->gameObject().eulerAngles().y, 180.0f);
         EXPECT_EQ(again->GetComponent<SuccubStateDie>()->deathTimer, SuccubStateDie::kToPool);
         EXPECT_EQ(follow(*again), fresh);

@@ -16,6 +16,7 @@
 #include "Code/Utilits/EventBus.h"
 #include "Code/World/Data.h"
 #include "Code/World/Portal.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -32,7 +33,7 @@ protected:
     engine::GameObject& Enemy(engine::Scene& s, const char* name, glm::vec2 at, const char* tag = "Mobs") {
         engine::GameObject& o = s.CreateObject(name);
         o.SetTag(tag);
-        o.SetLayer(7);
+        o.SetLayer(GameLayers::Number(GameLayer::Enemy));
         o.SetLocalPosition({at.x, at.y, 0});
         o.AddComponent<engine::BoxCollider>(glm::vec2{1.0f, 2.0f}, glm::vec2{0, 1.0f}).SetTrigger(true);
         o.AddComponent<MinotaurControler>().hp = 3;
@@ -178,14 +179,19 @@ TEST_F(Combat, TheDragonFormPassesThroughTheGroundAndGivesItBackAtItsEnd) {
     InputManager::Release(InputManager::ulty);
     InputManager::ClearFrameFlags();
     ulty->DragonUlty();
+    constexpr int kPlayer = GameLayers::Number(GameLayer::Player);
     EXPECT_TRUE(player->dragonUlty);
     EXPECT_EQ(player->hp, 50);
-    for (int layer : UltyScripts::kPassedLayers) EXPECT_TRUE(physics->GetIgnoreLayerCollision(9, layer)) << layer;
+    for (GameLayer layer : UltyScripts::kPassedLayers)
+        EXPECT_TRUE(physics->GetIgnoreLayerCollision(kPlayer, GameLayers::Number(layer)))
+            << GameLayers::Number(layer);
     Frames(60 * 16 + 70);
     EXPECT_FALSE(player->dragonUlty) << "15 s and 1 s of turning back";
     EXPECT_EQ(player->hp, 1);
     EXPECT_EQ(State(), "PlayerStateIdle");
-    for (int layer : UltyScripts::kPassedLayers) EXPECT_FALSE(physics->GetIgnoreLayerCollision(9, layer)) << layer;
+    for (GameLayer layer : UltyScripts::kPassedLayers)
+        EXPECT_FALSE(physics->GetIgnoreLayerCollision(kPlayer, GameLayers::Number(layer)))
+            << GameLayers::Number(layer);
 }
 
 TEST_F(Combat, APortalCarriesThePlayerThroughToItsFarSideOnTheTimeline) {
@@ -194,7 +200,7 @@ TEST_F(Combat, APortalCarriesThePlayerThroughToItsFarSideOnTheTimeline) {
     std::vector<CameraEffect::Borders> raised;
     BuildPlayerStreet({}, [&](engine::Scene& s) {
         engine::GameObject& in = s.CreateObject("BossPortal");
-        in.SetLayer(17);
+        in.SetLayer(GameLayers::Number(GameLayer::Portal));
         in.SetLocalPosition({14, 0, 0});
         in.AddComponent<engine::BoxCollider>(glm::vec2{1.0f, 2.0f}, glm::vec2{0, 1.0f}).SetTrigger(true);
         entrance = &in.AddComponent<Portal>();

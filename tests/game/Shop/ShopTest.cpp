@@ -5,10 +5,11 @@
 #include "Code/Shop/CategoryScript.h"
 #include "Code/Shop/ShopItem.h"
 #include "Code/Ui/InputManager.h"
+#include "Code/Units/Minotaur/MinotaurControler.h"
 #include "Code/Units/Player/Dron.h"
 #include "Code/Utilits/GameTrace.h"
 #include "Code/World/Data.h"
-#include "Code/Units/Minotaur/MinotaurControler.h"
+#include "Scene/GameLayers.h"
 #include "engine/physics/BoxCollider.h"
 
 #include <climits>
@@ -194,7 +195,7 @@ TEST_F(Shop, WithAutomaticTargetingTheDroneFiresOnItsOwnAtTheTargetItsSearchPick
         for (auto [name, x] : {std::pair{"MinotaurFar", 24.0f}, std::pair{"MinotaurNear", 14.0f}}) {
             engine::GameObject& o = s.CreateObject(name);
             o.SetTag("Mobs");
-            o.SetLayer(7);
+            o.SetLayer(GameLayers::Number(GameLayer::Enemy));
             o.SetLocalPosition({x, 2.5f, 0});
             o.AddComponent<engine::BoxCollider>(glm::vec2{1.0f, 2.0f}, glm::vec2{0, 1.0f}).SetTrigger(true);
             o.AddComponent<MinotaurControler>().hp = 3;

@@ -2,6 +2,8 @@
 #include "SoundFixture.h"
 
 #include "Code/Units/Player/PlayerControler.h"
+#include "Code/Utilits/EventBus.h"
+#include "Scene/GameLayers.h"
 #include "SoundScripts/Ambience_Necromant.h"
 #include "SoundScripts/Ambience_stop.h"
 #include "SoundScripts/Apocalypse_ambience.h"
@@ -10,7 +12,6 @@
 #include "SoundScripts/SoundControler.h"
 #include "SoundScripts/VCA_CONTROL.h"
 #include "SoundScripts/VCA_TOGGLE.h"
-#include "Code/Utilits/EventBus.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -30,7 +31,7 @@ protected:
         BuildStreet(0, {}, [&](engine::Scene& s, Game&) {
             const auto zone = [&](const char* name, float x) -> engine::GameObject& {
                 engine::GameObject& o = s.CreateObject(name);
-                o.SetLayer(19);
+                o.SetLayer(GameLayers::Number(GameLayer::Zone));
                 o.SetLocalPosition({x, 0, 0});
                 o.AddComponent<engine::BoxCollider>(glm::vec2{4, 4}, glm::vec2{0, 0}).SetTrigger(true);
                 return o;
@@ -50,7 +51,7 @@ protected:
     engine::GameObject& MakeBody(engine::Scene& s, const char* name, const char* tag, glm::vec2 at) {
         engine::GameObject& o = s.CreateObject(name);
         o.SetTag(tag);
-        o.SetLayer(9);
+        o.SetLayer(GameLayers::Number(GameLayer::Player));
         o.SetLocalPosition({at.x, at.y, 0});
         o.AddComponent<engine::Rigidbody>().SetGravityScale(0);
         o.AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 1.7f}, glm::vec2{0, 0});

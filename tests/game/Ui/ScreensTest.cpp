@@ -3,9 +3,15 @@
 #include "game/GameFixture.h"
 #include "support/SilentAudio.h"
 
+#include "Code/Ads/BannerAdExample.h"
+#include "Code/Ads/RewardedAdsButton.h"
 #include "Code/Ui/GuiPointerListener.h"
 #include "Code/Ui/LeaderBoard.h"
+#include "Code/Ui/MenuControler.h"
+#include "Code/Ui/SettigsControler.h"
+#include "Code/Ui/TutorialControler.h"
 #include "Code/World/Data.h"
+#include "Code/World/Game.h"
 #include "Scene/GameScene.h"
 #include "Scene/Screens/BoundMessage.h"
 #include "Scene/Screens/ScreenKit.h"
@@ -34,6 +40,22 @@ bool Takes(const engine::GameObject& target, const std::string& message) {
         if (table.Find(message)) return true;
     }
     return false;
+}
+
+// The object a controller's field holds: the object itself, or a component's.
+const engine::GameObject* ObjectOf(const engine::Handle<engine::GameObject>& field) {
+    return field.Get();
+}
+template <class T> const engine::GameObject* ObjectOf(const engine::Handle<T>& field) {
+    const T* component = field.Get();
+    return component ? &component->gameObject() : nullptr;
+}
+
+// The screen an object stands on: its ancestor right under a canvas (a root canvas is its own).
+const engine::GameObject* ScreenOf(const engine::GameObject* o) {
+    while (o->parent() && o->parent()->parent())
+        o = o->parent();
+    return o;
 }
 
 class ScreensInTheScene : public GameFixture {
@@ -167,6 +189,78 @@ TEST_F(ScreensInTheScene, EachButtonSendsItsMessageToItsTarget) {
         EXPECT_EQ(bound->target->name(), c.target);
         EXPECT_EQ(bound->message, c.message);
     }
+}
+
+TEST_F(ScreensInTheScene, EachScreenBindsWhatItBuildsIntoTheControllersItServes) {
+    const engine::GameObject* services = Named("Services");
+    ASSERT_NE(services, nullptr);
+    const auto& menus = *services->GetComponent<MenuControler>();
+    const auto& settings = *services->GetComponent<SettigsControler>();
+    const auto& tutorial = *services->GetComponent<TutorialControler>();
+    const auto& game = *Named("Game")->GetComponent<Game>();
+    const auto& rewarded = *Named("Rewarded Ads")->GetComponent<RewardedAdsButton>();
+    const auto& banner = *Named("Banner Ads")->GetComponent<BannerAdExample>();
+    struct Case {
+        const char* field;
+        const engine::GameObject* bound;
+        const char* screen;
+        const char* control;
+    };
+    const Case cases[] = {
+        {"menus.menu", ObjectOf(menus.menu), "MainMenu", "MainMenu"},
+        {"menus.gameMenu", ObjectOf(menus.gameMenu), "GameMenu", "GameMenu"},
+        {"menus.controlPanel", ObjectOf(menus.controlPanel), "Control Panel", "Control Panel"},
+        {"menus.shop", ObjectOf(menus.shop), "Shop", "Shop"},
+        {"menus.options", ObjectOf(menus.options), "Options", "Options"},
+        {"menus.audioMenu", ObjectOf(menus.audioMenu), "AudioMenu", "AudioMenu"},
+        {"menus.skinMenu", ObjectOf(menus.skinMenu), "SkinMenu", "SkinMenu"},
+        {"menus.supportMenu", ObjectOf(menus.supportMenu), "SupportMenu", "SupportMenu"},
+        {"menus.tutorialWindow", ObjectOf(menus.tutorialWindow), "TutorialWindow", "TutorialWindow"},
+        {"menus.leaderBoard", ObjectOf(menus.leaderBoard), "LeaderBoard", "LeaderBoard"},
+        {"menus.nameForm", ObjectOf(menus.nameForm), "NameForm", "NameForm"},
+        {"settings.soundSlider", ObjectOf(settings.soundSlider), "AudioMenu", "soundSlider/Track"},
+        {"settings.musicSlider", ObjectOf(settings.musicSlider), "AudioMenu", "musicSlider/Track"},
+        {"settings.soundToggle", ObjectOf(settings.soundToggle), "AudioMenu", "soundToggle"},
+        {"settings.musicToggle", ObjectOf(settings.musicToggle), "AudioMenu", "musicToggle"},
+        {"settings.ManSkinToggle", ObjectOf(settings.ManSkinToggle), "SkinMenu", "ManSkinToggle"},
+        {"settings.GirlSkinToggle", ObjectOf(settings.GirlSkinToggle), "SkinMenu", "GirlSkinToggle"},
+        {"settings.reducedMotionToggle", ObjectOf(settings.reducedMotionToggle), "Options",
+         "reducedMotionToggle"},
+        {"settings.nameField", ObjectOf(settings.nameField), "NameForm", "nameField"},
+        {"settings.nameWarning", ObjectOf(settings.nameWarning), "NameForm", "nameWarning"},
+        {"settings.leaderBoard", ObjectOf(settings.leaderBoard), "MainMenu", "Leaderboard"},
+        {"settings.board", ObjectOf(settings.board), "LeaderBoard", "LeaderBoard"},
+        {"tutorial.tutorialWindow", ObjectOf(tutorial.tutorialWindow), "TutorialWindow", "TutorialWindow"},
+        {"tutorial.applyButton", ObjectOf(tutorial.applyButton), "TutorialWindow", "Show me how"},
+        {"tutorial.closeWindow", ObjectOf(tutorial.closeWindow), "TutorialWindow", "Skip"},
+        {"tutorial.showAgane", ObjectOf(tutorial.showAgane), "TutorialWindow", "showAgane"},
+        {"tutorial.tutorial", ObjectOf(tutorial.tutorial), "Tutorial", "Tutorial"},
+        {"tutorial.firstPage", ObjectOf(tutorial.firstPage), "Tutorial", "Next"},
+        {"tutorial.secondPage", ObjectOf(tutorial.secondPage), "Tutorial", "Let's go"},
+        {"game.menu", ObjectOf(game.menu), "GameMenu", "GameMenu"},
+        {"game.deadMenu", ObjectOf(game.deadMenu), "DeadMenu", "DeadMenu"},
+        {"game.advertising", ObjectOf(game.advertising), "AdvertisingWindow", "AdvertisingWindow"},
+        {"rewarded._showAdButton", ObjectOf(rewarded._showAdButton), "SupportMenu", "Watch an advertisement"},
+        {"banner._loadBannerButton", ObjectOf(banner._loadBannerButton), "SupportMenu", "Load banner"},
+        {"banner._showBannerButton", ObjectOf(banner._showBannerButton), "SupportMenu", "Show banner"},
+        {"banner._hideBannerButton", ObjectOf(banner._hideBannerButton), "SupportMenu", "Hide banner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        ASSERT_NE(c.bound, nullptr);
+        // A slider is its track's, under the slider's own object.
+        const std::string name =
+            c.bound->name() == "Track" ? c.bound->parent()->name() + "/Track" : c.bound->name();
+        EXPECT_EQ(name, c.control);
+        EXPECT_EQ(ScreenOf(c.bound)->name(), c.screen);
+    }
+    // Opening the support page readies the advertisement its Watch button shows.
+    std::vector<BoundMessage*> sent;
+    Named("Support", Screen("Options"))->GetComponents<BoundMessage>(sent);
+    const bool readies = std::any_of(sent.begin(), sent.end(), [&](const BoundMessage* b) {
+        return b->target.Get() == &rewarded.gameObject() && b->message == "LoadAd";
+    });
+    EXPECT_TRUE(readies);
 }
 
 TEST_F(ScreensInTheScene, EveryBindingNamesAMessageItsTargetTakes) {

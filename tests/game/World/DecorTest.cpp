@@ -6,6 +6,7 @@
 #include "Code/World/Fire.h"
 #include "Interfaces/ShieldEnter.h"
 #include "Interfaces/TakenDamage.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
@@ -36,7 +37,7 @@ protected:
     void BuildFire() {
         BuildStreet(0, {}, [this](engine::Scene& s, Game&) {
             player = &s.CreateObject("Player");
-            player->SetLayer(9);
+            player->SetLayer(GameLayers::Number(GameLayer::Player));
             player->SetLocalPosition({20, 0, 0});
             player->AddComponent<engine::Rigidbody>().SetGravityScale(0);
             player->AddComponent<engine::BoxCollider>(glm::vec2{0.6f, 1.7f}, glm::vec2{0, 0.85f});

@@ -212,14 +212,15 @@ TEST_F(RunController, TheShopViewSwapsTheDecorAndTheCamerasTarget) {
     EXPECT_FLOAT_EQ(follow->lensOrthoSize, 4.85f);
 }
 
-TEST_F(RunController, RegistrationBuildsTheMasksFromTheLayerNames) {
+TEST_F(RunController, RegistrationBuildsTheMasksOfTheLayersTheyName) {
     BuildStreet(0);
-    const auto bit = [](int layer) { return 1u << layer; };
-    EXPECT_EQ(game->layerMaskGround, bit(6) | bit(13) | bit(14));
-    EXPECT_EQ(game->layerMaskEnemy, bit(7) | bit(8));
-    EXPECT_EQ(game->layerMaskBoolet, bit(10));
-    EXPECT_EQ(game->layerMaskPlayer, bit(9));
-    EXPECT_EQ(game->layerMaskItems, bit(15));
+    const engine::LayerTable& layers = engine.layers();
+    EXPECT_EQ(game->layerMaskGround, layers.GetMask({"Ground", "Roof1", "Roof2"}));
+    EXPECT_EQ(game->layerMaskPlayerGround, layers.GetMask({"Ground", "Roof1", "Roof2", "Platform"}));
+    EXPECT_EQ(game->layerMaskEnemy, layers.GetMask({"Enemy", "Cyborg"}));
+    EXPECT_EQ(game->layerMaskBoolet, layers.GetMask({"Boolet"}));
+    EXPECT_EQ(game->layerMaskPlayer, layers.GetMask({"Player"}));
+    EXPECT_EQ(game->layerMaskItems, layers.GetMask({"Items"}));
     EXPECT_EQ(game->ultyChargeCount, 0);
     EXPECT_EQ(game->resurectionCount, 1);
 }

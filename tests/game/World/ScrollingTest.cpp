@@ -5,6 +5,7 @@
 #include "Code/World/CloudMove.h"
 #include "Code/World/ObjectMove.h"
 #include "Code/World/RoofScripte.h"
+#include "Scene/GameLayers.h"
 #include "engine/physics/BoxCollider.h"
 
 using namespace streettest;
@@ -171,7 +172,10 @@ protected:
         });
         physics = engine.GetSystem<engine::PhysicsWorld>();
     }
-    bool Open(int layer) const { return physics->GetIgnoreLayerCollision(RoofScripte::kPlayerLayer, layer); }
+    bool Open(GameLayer layer) const {
+        return physics->GetIgnoreLayerCollision(GameLayers::Number(GameLayer::Player),
+                                                GameLayers::Number(layer));
+    }
 
     CanvasStaticJoystick* stick = nullptr;
     RoofScripte* roofs = nullptr;
@@ -180,9 +184,9 @@ protected:
 
 TEST_F(Roofs, ARoofIsSolidOnlyWellBelowThePlayer) {
     Frames(1);
-    EXPECT_FALSE(Open(RoofScripte::kLowerRoofLayer)) << "1.5 below the player: solid";
-    EXPECT_TRUE(Open(RoofScripte::kUpperRoofLayer)) << "level with the player: passed through";
-    EXPECT_FALSE(Open(RoofScripte::kPlatformLayer));
+    EXPECT_FALSE(Open(GameLayer::Roof1)) << "1.5 below the player: solid";
+    EXPECT_TRUE(Open(GameLayer::Roof2)) << "level with the player: passed through";
+    EXPECT_FALSE(Open(GameLayer::Platform));
 }
 
 TEST_F(Roofs, PullingTheStickDownDropsThroughForAMoment) {
@@ -190,26 +194,26 @@ TEST_F(Roofs, PullingTheStickDownDropsThroughForAMoment) {
     stick->direction = {0, -1};
     Frames(1);
     stick->direction = {0, 0};
-    for (int layer : {RoofScripte::kLowerRoofLayer, RoofScripte::kUpperRoofLayer, RoofScripte::kPlatformLayer}) {
-        EXPECT_TRUE(Open(layer)) << layer;
+    for (GameLayer layer : {GameLayer::Roof1, GameLayer::Roof2, GameLayer::Platform}) {
+        EXPECT_TRUE(Open(layer)) << GameLayers::Number(layer);
     }
     // 0.2 s: ten more frames at 60 a second still hold the drop; by the thirteenth it is over.
     Frames(10);
-    EXPECT_TRUE(Open(RoofScripte::kPlatformLayer));
+    EXPECT_TRUE(Open(GameLayer::Platform));
     EXPECT_TRUE(roofs->isDonwJumping);
     Frames(3);
     EXPECT_FALSE(roofs->isDonwJumping);
-    EXPECT_FALSE(Open(RoofScripte::kPlatformLayer)) << "the platform layer collides again at once";
+    EXPECT_FALSE(Open(GameLayer::Platform)) << "the platform layer collides again at once";
     Frames(1);
-    EXPECT_FALSE(Open(RoofScripte::kLowerRoofLayer)) << "the low roof is solid again by its height";
-    EXPECT_TRUE(Open(RoofScripte::kUpperRoofLayer));
+    EXPECT_FALSE(Open(GameLayer::Roof1)) << "the low roof is solid again by its height";
+    EXPECT_TRUE(Open(GameLayer::Roof2));
 }
 
 TEST_F(Roofs, RoofsKeepReactingWhilePaused) {
     ASSERT_TRUE(game->isPause);
     stick->direction = {0, -1};
     Frames(1);
-    EXPECT_TRUE(Open(RoofScripte::kLowerRoofLayer));
+    EXPECT_TRUE(Open(GameLayer::Roof1));
 }
 
 } // namespace

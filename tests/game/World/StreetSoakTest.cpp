@@ -3,9 +3,10 @@
 
 #include "Code/Abstractions/AbstractProjectile.h"
 #include "Code/Abstractions/AbstractUnit.h"
-#include "Code/Utilits/EventBus.h"
 #include "Code/Units/Cyborg/CyborgControler.h"
+#include "Code/Utilits/EventBus.h"
 #include "Code/World/Game.h"
+#include "Scene/GameLayers.h"
 #include "Scene/GameScene.h"
 #include "Scene/SceneKit.h"
 #include "engine/anim/AnimationSystem.h"
@@ -52,7 +53,7 @@ protected:
         // the minotaurs see someone to throw at and their shots have someone to hit.
         engine::GameObject& target = engine.scene().CreateObject("Target");
         target.SetTag("Player");
-        target.SetLayer(9);
+        target.SetLayer(GameLayers::Number(GameLayer::Player));
         target.SetPosition({10, 0.05f, 0});
         SceneKit::Trigger(target, {0.6f, 1.7f}, {0, 0.85f});
     }

@@ -73,7 +73,10 @@ public:
 private:
     void Deliver(const InputEvent& event);
     // Places a script event aimed at a control; false (reported once per line) when it cannot be.
+    // A release that cannot be placed still lets go of a held pointer, off the screen.
     bool AimAtControl(const InputScript::Entry& entry, InputEvent& event);
+    // Whether the pointer is down, counting the events queued for this frame.
+    bool HeldPointer(int pointerId) const;
     void Apply(const InputEvent& event);
     // Lets go of everything the pad holds, reported as events, before it goes.
     void ReleasePad(const Gamepad& pad);

@@ -2,6 +2,7 @@
 #include "Code/Abstractions/AbstractUnit.h"
 #include "Code/Utilits/PoolManager.h"
 #include "Interfaces/PoolTaken.h"
+#include "Scene/GameLayers.h"
 
 namespace engine {
 class BoxCollider;
@@ -34,7 +35,7 @@ public:
     bool isActive = false;
     bool dead = false;
     // The layer it lives on (the pooled copy goes back to it when drawn again).
-    int liveLayer = 8;
+    int liveLayer = GameLayers::Number(GameLayer::Cyborg);
 
     // Bound to its run's animation: one shot from "CyborgBoolets" at the boolet point.
     void CreateBoolet();

@@ -2,6 +2,7 @@
 #include "Code/Abstractions/AbstractUnit.h"
 #include "Code/Utilits/PoolManager.h"
 #include "Interfaces/PoolTaken.h"
+#include "Scene/GameLayers.h"
 
 class NPC_minotaur;
 class PoolManager;
@@ -23,7 +24,7 @@ public:
     // The street height of its floor.
     float flor = 0;
     bool dead = false;
-    int liveLayer = 7;
+    int liveLayer = GameLayers::Number(GameLayer::Enemy);
 
     // Bound to its range attack's animation: one shot from "MinotaurBoolets".
     void CreateBoolet();

@@ -1,5 +1,6 @@
 #include "Code/Units/Player/PlayerControler.h"
 
+#include "Code/Abstractions/AbstractProjectile.h"
 #include "Code/Abstractions/HurtTint.h"
 #include "Code/Camera/FlashScript.h"
 #include "Code/Flags/Shield.h"
@@ -7,7 +8,6 @@
 #include "Code/Flags/WavePoint.h"
 #include "Code/ScripteblObject/Dialog.h"
 #include "Code/Sound/PC.h"
-#include "Code/Abstractions/AbstractProjectile.h"
 #include "Code/Ui/InputManager.h"
 #include "Code/Ui/TextService.h"
 #include "Code/Units/Player/Behaviour/PlayerStateDeath.h"
@@ -18,6 +18,7 @@
 #include "Code/World/Game.h"
 #include "Code/World/Portal.h"
 #include "Interfaces/TakenItems.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -50,7 +51,7 @@ void PlayerControler::OnFirstFrame() {
     // swing into a bigger crowd than the last does not allocate mid-fight.
     _hits.reserve(kMostStruckAtOnce);
     if (engine::GameObject* cloud = messegeCloud.Get()) cloud->SetActive(false);
-    portal = engine().layers().GetMask({"Portal"});
+    portal = GameLayers::Mask({GameLayer::Portal});
     _speed = speed;
     if (Shield* active = scene().FindFirstOfType<Shield>()) shield = active;
     dron = scene().FindFirstOfType<Dron>();

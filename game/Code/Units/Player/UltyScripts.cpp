@@ -10,7 +10,9 @@ namespace {
 
 void PassThrough(engine::Engine& e, bool pass) {
     if (auto* physics = e.GetSystem<engine::PhysicsWorld>()) {
-        for (int layer : UltyScripts::kPassedLayers) physics->IgnoreLayerCollision(UltyScripts::kPlayerLayer, layer, pass);
+        for (GameLayer layer : UltyScripts::kPassedLayers)
+            physics->IgnoreLayerCollision(GameLayers::Number(GameLayer::Player), GameLayers::Number(layer),
+                                          pass);
     }
 }
 

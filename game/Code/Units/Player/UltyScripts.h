@@ -1,4 +1,5 @@
 #pragma once
+#include "Scene/GameLayers.h"
 #include "engine/core/Core.h"
 
 class PlayerControler;
@@ -7,9 +8,9 @@ class PlayerControler;
 // and the two cues of the player's sound component the animations call from here.
 class UltyScripts final : public engine::Component {
 public:
-    static constexpr int kPlayerLayer = 9;
     // What the dragon flies through: the ground, the platforms, the scenery and both roofs.
-    static constexpr int kPassedLayers[5] = {6, 11, 12, 13, 14};
+    static constexpr GameLayer kPassedLayers[5] = {GameLayer::Ground, GameLayer::Platform, GameLayer::Scenery,
+                                                   GameLayer::Roof1, GameLayer::Roof2};
 
     engine::Handle<PlayerControler> controler;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "Code/Abstractions/AbstractUnit.h"
 #include "Interfaces/PoolTaken.h"
+#include "Scene/GameLayers.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ public:
     static constexpr float kHoverHigh = 4.6f;
     static constexpr float kClimbSpeed = 2.0f;
     static constexpr float kSinkSpeed = 5.0f;
-    static constexpr int kLiveLayer = 7;
+    static constexpr int kLiveLayer = GameLayers::Number(GameLayer::Enemy);
 
     // The player character's object.
     engine::Handle<engine::GameObject> _playerControler;

@@ -3,6 +3,7 @@
 #include "Code/Abstractions/EnemyDeath.h"
 #include "Code/Units/Cyborg/CyborgControler.h"
 #include "Code/World/Game.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
 
 void CyborgStateDeath::OnEnterState() {
@@ -11,7 +12,7 @@ void CyborgStateDeath::OnEnterState() {
     c.PlaySound(c.actionAudio.Get(), c.audioDeath);
     if (Game* game = _game.Get()) EnemyDeath::Reward(*game, c.deathType);
     GameTrace::Line("cyborg dies (", EnemyDeath::Word(c.deathType, c.isAbsoluteDead), ")");
-    c.gameObject().SetLayer(kDeadLayer);
+    c.gameObject().SetLayer(GameLayers::Number(GameLayer::DeadUnit));
     c.deathType = DeathType::Null;
 }
 

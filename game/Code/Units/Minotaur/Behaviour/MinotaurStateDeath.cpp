@@ -3,6 +3,7 @@
 #include "Code/Abstractions/EnemyDeath.h"
 #include "Code/Units/Minotaur/MinotaurControler.h"
 #include "Code/World/Game.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
 
 void MinotaurStateDeath::OnEnterState() {
@@ -12,7 +13,7 @@ void MinotaurStateDeath::OnEnterState() {
     c.PlaySound(c.actionAudio.Get(), blast ? c.audioDeath : c.audioSwordDeath);
     if (Game* game = _game.Get()) EnemyDeath::Reward(*game, c.deathType);
     GameTrace::Line("minotaur dies (", EnemyDeath::Word(c.deathType, false), ")");
-    c.gameObject().SetLayer(kDeadLayer);
+    c.gameObject().SetLayer(GameLayers::Number(GameLayer::DeadUnit));
     c.deathType = DeathType::Null;
 }
 

@@ -11,5 +11,4 @@ public:
     void ResetState() override { deathTimer = kLieTime; }
 
     static constexpr float kLieTime = 1.0f;
-    static constexpr int kDeadLayer = 16;
 };

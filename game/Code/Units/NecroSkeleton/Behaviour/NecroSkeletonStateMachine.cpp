@@ -2,11 +2,12 @@
 
 #include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
 #include "Code/World/Game.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/PhysicsWorld.h"
 
 void NecroSkeletonStateMachine::OnCreate() {
-    ground = engine().layers().GetMask({"Ground"});
+    ground = GameLayers::Mask({GameLayer::Ground});
     OnGetClass(necroSkeletonController);
     _game = SceneService<Game>::Get(false);
 }

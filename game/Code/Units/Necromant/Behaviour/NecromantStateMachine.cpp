@@ -4,6 +4,7 @@
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,10 +14,9 @@
 void NecromantStateMachine::OnCreate() {
     OnGetClass(_controler);
     _game = SceneService<Game>::Get(false);
-    const engine::LayerTable& layers = engine().layers();
-    firstPlatform = layers.GetMask({"Roof1"});
-    secondPlatform = layers.GetMask({"Roof2"});
-    layerMaskConsole = layers.GetMask({"Console"});
+    firstPlatform = GameLayers::Mask({GameLayer::Roof1});
+    secondPlatform = GameLayers::Mask({GameLayer::Roof2});
+    layerMaskConsole = GameLayers::Mask({GameLayer::Console});
 }
 
 void NecromantStateMachine::OnFirstFrame() {

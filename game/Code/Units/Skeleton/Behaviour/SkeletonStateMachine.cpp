@@ -2,10 +2,11 @@
 
 #include "Code/Units/Skeleton/SkeletonController.h"
 #include "Code/World/Game.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
 
 void SkeletonStateMachine::OnCreate() {
-    ground = engine().layers().GetMask({"Ground"});
+    ground = GameLayers::Mask({GameLayer::Ground});
     OnGetClass(skeletonController);
     _game = SceneService<Game>::Get(false);
 }

@@ -4,6 +4,7 @@
 #include "Code/Units/Succub/SuccubControler.h"
 #include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
+#include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
 
 namespace {
@@ -41,7 +42,7 @@ void SuccubStateDie::OnEnterState() {
         if (c.deathType != DeathType::ulty) game->ultyChargeCount += 1;
         game->score += kScore;
     }
-    gameObject().SetLayer(kDeadLayer);
+    gameObject().SetLayer(GameLayers::Number(GameLayer::DeadUnit));
     GameTrace::Line("succub dies (", KindOf(c.deathType), ")");
     c.deathType = DeathType::Null;
 }

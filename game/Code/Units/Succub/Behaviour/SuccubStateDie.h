@@ -10,7 +10,6 @@ class SuccubStateDie final : public SuccubStateMachine {
 public:
     static constexpr float kToPool = 1.0f;
     static constexpr int kScore = 10;
-    static constexpr int kDeadLayer = 16;
     float deathTimer = kToPool;
     engine::Handle<NPC_succub> npc_succub;
 
