@@ -47,15 +47,17 @@ TEST(TintedBlend, GivesWhatSdlGivesForEveryAlphaColourAndPixelBehind) {
                 SDL_SetSurfaceColorMod(picture.s, t.r, t.g, t.b);
                 SDL_SetSurfaceAlphaMod(picture.s, t.a);
                 ASSERT_EQ(SDL_BlitSurface(picture.s, nullptr, sdl.s, nullptr), 0);
-                // Odd widths leave pixels past the last group of four; a row pitch that is not the width.
+                // Odd widths leave pixels past the last group of eight and four; a row pitch that is not the width.
                 TintedBlend::Blend(picture.Row(0), picture.s->pitch, ours.data(), 256 * 4, 253, 256, t,
                                    layout == SDL_PIXELFORMAT_ARGB8888);
                 TintedBlend::Blend(picture.Row(0) + 253, picture.s->pitch, ours.data() + 253, 256 * 4, 3, 256, t,
                                    layout == SDL_PIXELFORMAT_ARGB8888);
+                // XRGB8888's unused byte is no colour: SDL clears it, the engine leaves it under see-through pixels.
+                const uint32_t shown = layout == SDL_PIXELFORMAT_ARGB8888 ? 0xffffffffu : 0x00ffffffu;
                 for (int y = 0; y < 256; ++y)
                     for (int x = 0; x < 256; ++x) {
                         ++tried;
-                        differ += sdl.Row(y)[x] != ours[size_t(y) * 256 + size_t(x)];
+                        differ += (sdl.Row(y)[x] & shown) != (ours[size_t(y) * 256 + size_t(x)] & shown);
                     }
             }
         }
