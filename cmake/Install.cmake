@@ -3,6 +3,8 @@
 # centre metadata where the desktop looks for them. The installed executable finds its data from
 # its own place (LL_ASSETS_FROM_EXECUTABLE), so the prefix is chosen at install time.
 set(LL_APP_ID org.laserline.Laserline)
+# The day this version was given out: the metainfo's release and the manual page's date.
+set(LL_RELEASE_DATE 2026-12-25)
 configure_file(${PROJECT_SOURCE_DIR}/dist/${LL_APP_ID}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/dist/${LL_APP_ID}.metainfo.xml @ONLY)
 
@@ -12,3 +14,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/dist/${LL_APP_ID}.desktop DESTINATION ${CMAK
 install(FILES ${PROJECT_SOURCE_DIR}/dist/${LL_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_BINARY_DIR}/dist/${LL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page, written at build time from the table the command line is read with (the one
+# --help prints), and installed compressed, as Debian keeps its pages.
+set(LL_MANUAL ${PROJECT_BINARY_DIR}/dist/laserline.6)
+add_custom_command(OUTPUT ${LL_MANUAL} ${LL_MANUAL}.gz
+  COMMAND laserline_manual ${PROJECT_SOURCE_DIR}/dist/laserline.6.in ${LL_MANUAL} ${PROJECT_VERSION} ${LL_RELEASE_DATE}
+  COMMAND gzip -9 -n -f -k ${LL_MANUAL}
+  DEPENDS laserline_manual ${PROJECT_SOURCE_DIR}/dist/laserline.6.in
+  COMMENT "Writing the manual page laserline.6" VERBATIM)
+add_custom_target(laserline_manual_page ALL DEPENDS ${LL_MANUAL} ${LL_MANUAL}.gz)
+install(FILES ${LL_MANUAL}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -17,9 +17,11 @@ target_sources(engine PRIVATE
   src/platform/InputSystem.cpp
   src/platform/Keyboard.cpp
   src/platform/LoadedLibraries.cpp
+  src/platform/ManualFormatter.cpp
   src/platform/PointerIds.cpp
   src/platform/Scancode.cpp
   src/platform/SdlInputSource.cpp
   src/platform/StopSignal.cpp
+  src/platform/UsageFormatter.cpp
   src/platform/WindowLoop.cpp
 )
