@@ -10,6 +10,7 @@ target_sources(engine PRIVATE
   src/platform/PreferenceFile.cpp
   src/platform/PreferenceLock.cpp
   src/platform/PreferenceStore.cpp
+  src/platform/RunLog.cpp
   src/platform/Gamepad.cpp
   src/platform/GamepadControls.cpp
   src/platform/InputEvent.cpp
