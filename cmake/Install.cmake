@@ -1,7 +1,8 @@
 # What `cmake --install` lays out under its prefix, as a desktop game on Debian is laid out: the
 # executable in bin/, its data in share/laserline/, and the desktop's entry, icon and software
-# centre metadata where the desktop looks for them. The installed executable finds its data from
-# its own place (LL_ASSETS_FROM_EXECUTABLE), so the prefix is chosen at install time.
+# centre metadata where the desktop looks for them, the manual page, and the licences in
+# share/doc/laserline/. The installed executable finds its data from its own place
+# (LL_ASSETS_FROM_EXECUTABLE), so the prefix is chosen at install time.
 set(LL_APP_ID org.laserline.Laserline)
 # The day this version was given out: the metainfo's release and the manual page's date.
 set(LL_RELEASE_DATE 2026-12-25)
@@ -14,6 +15,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/dist/${LL_APP_ID}.desktop DESTINATION ${CMAK
 install(FILES ${PROJECT_SOURCE_DIR}/dist/${LL_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_BINARY_DIR}/dist/${LL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The code's licence and the art's, and the summary of which is which that Debian reads.
+set(LL_INSTALL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/laserline)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/CC-BY-SA-4.0.txt
+              ${PROJECT_SOURCE_DIR}/dist/copyright
+        DESTINATION ${LL_INSTALL_DOC_DIR})
 
 # The manual page, written at build time from the table the command line is read with (the one
 # --help prints), and installed compressed, as Debian keeps its pages.
