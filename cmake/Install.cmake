@@ -31,3 +31,14 @@ add_custom_command(OUTPUT ${LL_MANUAL} ${LL_MANUAL}.gz
   COMMENT "Writing the manual page laserline.6" VERBATIM)
 add_custom_target(laserline_manual_page ALL DEPENDS ${LL_MANUAL} ${LL_MANUAL}.gz)
 install(FILES ${LL_MANUAL}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# `cmake --build build --target uninstall` removes what the last `cmake --install` of this build
+# laid out, as its install_manifest.txt lists it, and then the game's own folders once empty
+# (cmake/Uninstall.cmake). `make uninstall` runs the same script on a copy of the list that
+# `make install` keeps, since the tests install this build too.
+file(WRITE ${PROJECT_BINARY_DIR}/uninstall.cmake
+  "if(NOT MANIFEST)\n  set(MANIFEST \"${PROJECT_BINARY_DIR}/install_manifest.txt\")\nendif()\n"
+  "set(OWN \"${LL_INSTALL_ASSET_DIR};${LL_INSTALL_DOC_DIR}\")\n"
+  "include(\"${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake\")\n")
+add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -P ${PROJECT_BINARY_DIR}/uninstall.cmake
+  COMMENT "Removing the installed files" VERBATIM)

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth xdotool python3 libxtst6
   desktop-file-utils appstream groff-base
+  dpkg-dev file
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   time
 )
