@@ -42,7 +42,8 @@ unwritable)
   play blocked
   [ "$(cat "$work/blocked.code")" -eq 0 ] || fail "the run exited with $(cat "$work/blocked.code")"
   cat "$work/blocked.err"
-  [ "$(wc -l <"$work/blocked.err")" -eq 1 ] || fail "standard error holds more than one line"
+  lines=$(wc -l <"$work/blocked.err")
+  [ "$lines" -eq 1 ] || fail "standard error holds $lines lines, not one"
   grep -q '^\[warning\] The log of this run, .*state/Laserline/laserline.log, cannot be kept (Not a directory); the game plays on without it$' \
     "$work/blocked.err" || fail "the warning does not say what and why"
   grep -q 'Laserline stopped after 5 frames' "$work/blocked.out" || fail "the run did not play to its end"
