@@ -15,10 +15,18 @@ install(FILES ${PROJECT_SOURCE_DIR}/dist/${LL_APP_ID}.desktop DESTINATION ${CMAK
 install(FILES ${PROJECT_SOURCE_DIR}/dist/${LL_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_BINARY_DIR}/dist/${LL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The code's licence and the art's, and the summary of which is which that Debian reads.
+# The code's licence and the art's, the summary of which is which that Debian reads, and the
+# changelog Debian asks of a package, its entry dated as the release.
 set(LL_INSTALL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/laserline)
+execute_process(COMMAND date -u -R -d ${LL_RELEASE_DATE} OUTPUT_VARIABLE LL_RELEASE_DATE_RFC
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${PROJECT_SOURCE_DIR}/dist/changelog.in ${PROJECT_BINARY_DIR}/dist/changelog @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/dist/changelog.gz
+  COMMAND gzip -9 -n -f -k ${PROJECT_BINARY_DIR}/dist/changelog
+  DEPENDS ${PROJECT_BINARY_DIR}/dist/changelog VERBATIM)
+add_custom_target(laserline_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/dist/changelog.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/CC-BY-SA-4.0.txt
-              ${PROJECT_SOURCE_DIR}/dist/copyright
+              ${PROJECT_SOURCE_DIR}/dist/copyright ${PROJECT_BINARY_DIR}/dist/changelog.gz
         DESTINATION ${LL_INSTALL_DOC_DIR})
 
 # The manual page, written at build time from the table the command line is read with (the one

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build BUILD under PREFIX (emptied first) and finds the manual page and the licences
-# there; then uninstalls it from its list, as `make uninstall` does, and finds nothing of the
+# Installs the build BUILD under PREFIX (emptied first) and finds the manual page, the licences and
+# the changelog there; then uninstalls it from its list, as `make uninstall` does, and finds nothing of the
 # game left: no file, and none of its own folders. A file of someone else's in a shared folder
 # (share/applications) stays. The manifest is the build's own: run alone (RESOURCE_LOCK).
 file(REMOVE_RECURSE ${PREFIX})
@@ -9,7 +9,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR ${CMAKE_COMMAND}
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "cmake --install failed with ${code}:\n${out}${err}")
 endif()
-foreach(path IN ITEMS ${MANDIR}/man6/laserline.6.gz ${DOCDIR}/LICENSE ${DOCDIR}/CC-BY-SA-4.0.txt ${DOCDIR}/copyright)
+foreach(path IN ITEMS ${MANDIR}/man6/laserline.6.gz ${DOCDIR}/LICENSE ${DOCDIR}/CC-BY-SA-4.0.txt ${DOCDIR}/copyright
+                      ${DOCDIR}/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "The installation lacks ${path}")
   endif()
