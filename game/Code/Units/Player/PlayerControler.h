@@ -77,8 +77,6 @@ public:
     // that follows. The tint is a one-off on the blow's frame and sets only the sprite's colour;
     // the window's blinking sets only its alpha.
     void Hit(int value, DeathType type) override;
-    // Seconds of the hurt tint still to show.
-    float hurtTintLeft() const { return _hurtTint; }
     // The sword's (and the dragon's) strike test over the strike area.
     void CheckHit(DeathType kind);
     void Resurrection();
@@ -112,6 +110,5 @@ private:
     engine::Routine PortalPassage(engine::Handle<Portal> entered);
     bool _subscribed = false;
     std::vector<engine::Collider*> _hits;
-    float _hurtTint = 0;
     engine::Handle<PC> _cues;
 };
