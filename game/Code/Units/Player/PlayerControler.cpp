@@ -200,6 +200,11 @@ void PlayerControler::Hit(int value, DeathType type) {
     if (PC* cues = _cues.Get()) cues->PC_PureDamage();
 }
 
+Interfaces::ShieldEnter* PlayerControler::RaisedShield() {
+    Shield* s = shield.Get();
+    return s && s->gameObject().activeInHierarchy() ? s : nullptr;
+}
+
 void PlayerControler::Resurrection() {
     // With no resurrection left there is nothing to come back from but the game-over window.
     if (!inDeathState || isAbsoluteDead) return;
