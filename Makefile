@@ -1,6 +1,7 @@
 # The two commands a new user needs: `make play` and `make test`.
 BUILD      ?= build
 RELEASE_BUILD ?= build-release
+DEB_BUILD  ?= build-deb
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
@@ -10,7 +11,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DLL_WERROR=ON
 endif
 
-.PHONY: setup configure build play test release sanitize bench format format-check tidy install clean
+.PHONY: setup configure build play test release sanitize bench format format-check tidy install uninstall deb clean
 
 setup:
 	@bash scripts/setup.sh
@@ -68,8 +69,24 @@ format-check:
 tidy: configure
 	@BUILD=$(BUILD) bash scripts/tidy.sh $(TIDY_SINCE)
 
+# The list of what was laid out is kept beside the build's own manifest, which the tests' installs
+# of the same build write over.
 install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+	@cp $(BUILD)/install_manifest.txt $(BUILD)/installed-by-make.txt
+
+# Removes exactly what the last `make install` laid out, and the game's own folders once empty
+# (cmake/Uninstall.cmake); the player's saves, cache and logs are the player's (README).
+uninstall:
+	@cmake -DMANIFEST=$(BUILD)/installed-by-make.txt -P $(BUILD)/uninstall.cmake
+	@rm -f $(BUILD)/installed-by-make.txt
+
+# A Debian package of the Release build, installed under /usr (cmake/Package.cmake), in $(DEB_BUILD)/.
+deb: setup
+	@cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLL_BUILD_TESTS=OFF -DLL_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	@cmake --build $(DEB_BUILD) -j $(JOBS)
+	@cd $(DEB_BUILD) && cpack -G DEB
+	@ls $(DEB_BUILD)/laserline_*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(DEB_BUILD)

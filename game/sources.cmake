@@ -10,6 +10,7 @@ target_sources(game PRIVATE
   Code/Abstractions/AbstractUnit.cpp
   Code/Abstractions/EnemyDeath.cpp
   Code/Abstractions/HurtTint.cpp
+  Code/Abstractions/StreetUnit.cpp
   Code/Abstractions/Strike.cpp
   Code/Boolets/FlyingSkull.cpp
   Code/Camera/CameraEffect.cpp

@@ -10,7 +10,9 @@
 # /proc/PID/stat) over the frames it presented meanwhile, counted for both alike by
 # tests/support/FrameProbe.cpp put in front of them (LD_PRELOAD; build it with the tests). Both
 # are paced: the game to 60 frames a second, SuperTux to its logic rate (64). The game is
-# measured on its main menu and on the street (the built-in player's run). Prints the CPU a frame
+# measured on its main menu and on the street (the built-in player's run); the menu is left 5 s
+# and measured for SECONDS, but at most 24 s, as the attract demo (the street) takes over a menu
+# left alone for 30 s. Prints the CPU a frame
 # of each and the game's as a share of SuperTux's title screen; the target is at most 0.25.
 # A build folder other than build/ is given as BUILD=folder, another binary as LASERLINE=path.
 set -euo pipefail
@@ -37,14 +39,15 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" LASERLINE_CACHE_DIR="$work/ca
 # SDL's software renderer drawing into the window's own pixels, for both.
 export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 
-# NAME ARGS...: runs the program on its own virtual display; prints "cpu_seconds frames".
+# NAME SETTLE SECONDS ARGS...: runs the program on its own virtual display, left SETTLE seconds,
+# then measured for SECONDS; prints "cpu_seconds frames".
 measure() {
-  local name=$1
-  shift
+  local name=$1 settle=$2 span=$3
+  shift 3
   LL_PROBE_FILE="$work/$name.probe" xvfb-run -a -s "-screen 0 1280x720x24" \
-    python3 - "$seconds" "$work/$name.probe" "$probe" "$@" <<'PY'
+    python3 - "$settle" "$span" "$work/$name.probe" "$probe" "$@" <<'PY'
 import os, struct, subprocess, sys, time
-seconds, counts, probe, args = float(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4:]
+settle, seconds, counts, probe, args = float(sys.argv[1]), float(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5:]
 env = dict(os.environ, LD_PRELOAD=probe)
 p = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 tick = os.sysconf("SC_CLK_TCK")
@@ -53,7 +56,7 @@ def sample():
     with open(counts, "rb") as f:
         presents = struct.unpack("<Q", f.read(8))[0]
     return (int(fields[11]) + int(fields[12])) / tick, presents
-time.sleep(seconds)
+time.sleep(settle)
 cpu0, frames0 = sample()
 time.sleep(seconds)
 cpu1, frames1 = sample()
@@ -64,9 +67,10 @@ PY
 }
 
 game=(--renderer software --seed 1 --fixed-dt 0.0166666667 --prefs "$work/prefs.json")
-tux=$(measure supertux "$supertux" --userdir "$work/supertux" --renderer sdl -w -g 1280x720)
-menu=$(measure menu "$exe" "${game[@]}")
-street=$(measure street "$exe" "${game[@]}" --autoplay)
+menu_span=$(( seconds < 24 ? seconds : 24 ))
+tux=$(measure supertux "$seconds" "$seconds" "$supertux" --userdir "$work/supertux" --renderer sdl -w -g 1280x720)
+menu=$(measure menu 5 "$menu_span" "$exe" "${game[@]}")
+street=$(measure street "$seconds" "$seconds" "$exe" "${game[@]}" --autoplay)
 
 per() { awk -v c="$1" -v f="$2" 'BEGIN { printf "%.2f", (f > 0 ? c * 1000 / f : 0) }'; }
 read -r tc tf <<<"$tux"
@@ -75,7 +79,7 @@ read -r sc sf <<<"$street"
 t=$(per "$tc" "$tf")
 m=$(per "$mc" "$mf")
 s=$(per "$sc" "$sf")
-echo "compare-frame-cpu: ${seconds} s measured after ${seconds} s, 1280 x 720, SDL's software renderer"
+echo "compare-frame-cpu: ${seconds} s measured after ${seconds} s (the menu ${menu_span} s after 5 s), 1280 x 720, SDL's software renderer"
 printf "  %-28s %6s ms of CPU a frame (%s frames)\n" "SuperTux 0.6.3, title screen" "$t" "$tf"
 printf "  %-28s %6s ms of CPU a frame (%s frames), %s of SuperTux's\n" "laserline, main menu" "$m" "$mf" \
   "$(awk -v a="$m" -v b="$t" 'BEGIN { printf "%.2fx", a / b }')"

@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config make
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libbox2d-dev libglm-dev nlohmann-json3-dev libzstd-dev
+  libbox2d-dev libglm-dev nlohmann-json3-dev libzstd-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth xdotool python3 libxtst6
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
+  dpkg-dev file
   clang-format clang-tidy
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   time

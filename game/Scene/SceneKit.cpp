@@ -4,10 +4,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 
-engine::SpriteRenderer& SceneKit::Sprite(engine::GameObject& parent, std::string name, std::string_view sprite,
-                                         int sortingLayer, glm::vec3 localPosition) {
+engine::GameObject& SceneKit::Child(engine::GameObject& parent, std::string name, glm::vec3 localPosition) {
     engine::GameObject& o = parent.scene().CreateObject(std::move(name), &parent);
     o.SetLocalPosition(localPosition);
+    return o;
+}
+
+engine::SpriteRenderer& SceneKit::Sprite(engine::GameObject& parent, std::string name,
+                                         std::string_view sprite, int sortingLayer, glm::vec3 localPosition) {
+    engine::GameObject& o = Child(parent, std::move(name), localPosition);
     auto& renderer = o.AddComponent<engine::SpriteRenderer>();
     renderer.LoadSprite(sprite);
     renderer.sortingLayer = sortingLayer;

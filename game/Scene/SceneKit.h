@@ -16,6 +16,9 @@ class SceneKit final {
 public:
     SceneKit() = delete;
 
+    // A child object under `parent`, at a local position.
+    static engine::GameObject& Child(engine::GameObject& parent, std::string name,
+                                     glm::vec3 localPosition = {0, 0, 0});
     // A child object drawing the sprite at a resource path.
     static engine::SpriteRenderer& Sprite(engine::GameObject& parent, std::string name, std::string_view sprite,
                                           int sortingLayer, glm::vec3 localPosition = {0, 0, 0});

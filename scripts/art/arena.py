@@ -9,13 +9,12 @@ capsule and how much of it is left; the dash trails magenta afterimages. Run fro
 repository root: python3 scripts/art/arena.py
 """
 
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg, write, pts, poly, INK  # noqa: E402
+from svgkit import f, svg, write, pts, poly, dump, posed, state, clip, sprite_track, INK  # noqa: E402
 
 FOLDER = "Sprites/Arena/Displacer/"
 RED = "#e0304a"
@@ -156,43 +155,30 @@ CLIPS = {
 }
 
 
-def frames(name):
-    return ["%s%s%d" % (FOLDER, name, i + 1) for i in range(len(CLIPS[name]))]
-
-
-def sprite_track(paths, length):
-    step = length / len(paths)
-    return {"property": "sprite", "interpolation": "step",
-            "keys": [[round(i * step, 4), p] for i, p in enumerate(paths)]}
-
-
-def clip(name, length, events=()):
-    c = {"name": "Displacer" + name, "length": length, "tracks": [sprite_track(frames(name), length)]}
-    if events:
-        c["events"] = [{"time": t, "function": fn} for t, fn in events]
-    return c
-
-
 def displacer_controller():
-    def state(name, loop=False):
-        s = {"name": name, "clip": "Displacer" + name}
-        if not loop:
-            s["loop"] = False
-        return s
+    def frames(name):
+        return posed(FOLDER, CLIPS, name)
+
+    def displacer_state(name, loop=False):
+        return state(name, "Displacer" + name, loop)
+
+    def displacer_clip(name, length, events=()):
+        return clip("Displacer" + name, [sprite_track(frames(name), length)], length, events)
 
     # "Born" and "Hit" end by starting the attack: the code itself starts no cycle.
     return {
         "defaultState": "Born",
-        "states": [state("Born"), state("Attack"), state("AttackIdle", True), state("AttackEnd"),
-                   state("Hurt", True), state("Hit"), state("Death")],
+        "states": [displacer_state("Born"), displacer_state("Attack"), displacer_state("AttackIdle", True),
+                   displacer_state("AttackEnd"), displacer_state("Hurt", True), displacer_state("Hit"),
+                   displacer_state("Death")],
         "clips": [
-            clip("Born", 1.2, [(0.0, "NPC_Displacer_born"), (1.2, "SetAttackStartState")]),
-            clip("Attack", 0.6, [(0.3, "NPC_DisplacerAttack")]),
+            displacer_clip("Born", 1.2, [(0.0, "NPC_Displacer_born"), (1.2, "SetAttackStartState")]),
+            displacer_clip("Attack", 0.6, [(0.3, "NPC_DisplacerAttack")]),
             {"name": "DisplacerAttackIdle", "tracks": [{"property": "sprite", "fps": 12, "frames": frames("AttackIdle")}]},
-            clip("AttackEnd", 0.5, [(0.0, "NPC_DisplacerAttackStop")]),
+            displacer_clip("AttackEnd", 0.5, [(0.0, "NPC_DisplacerAttackStop")]),
             {"name": "DisplacerHurt", "length": 1.0, "tracks": [sprite_track(frames("Hurt"), 1.0)]},
-            clip("Hit", 0.6, [(0.0, "NPC_DisplacerDMG"), (0.6, "SetAttackStartState")]),
-            clip("Death", 1.2, [(0.0, "NPC_DisplacerDeath")]),
+            displacer_clip("Hit", 0.6, [(0.0, "NPC_DisplacerDMG"), (0.6, "SetAttackStartState")]),
+            displacer_clip("Death", 1.2, [(0.0, "NPC_DisplacerDeath")]),
         ],
     }
 
@@ -306,12 +292,12 @@ def main():
         for i, pose in enumerate(poses):
             body, defs = frame(pose)
             write("%s%s%d.svg" % (FOLDER, name, i + 1), svg(W, H, "0.5 0", body, defs))
-    write("Animators/Displacer.json", json.dumps(displacer_controller(), indent=2) + "\n")
+    dump("Animators/Displacer.json", displacer_controller())
     write("Sprites/Arena/Capsule/Capsule1.svg", svg(CW, CH, "0.5 0", capsule(0.0)))
     write("Sprites/Arena/Capsule/Capsule2.svg", svg(CW, CH, "0.5 0", capsule(1.0)))
     write("Sprites/Arena/Capsule/CapsuleEmpty.svg", svg(CW, CH, "0.5 0", capsule(0.3, empty=True)))
     write("Sprites/Arena/Capsule/CapsuleDead.svg", svg(CW, CH, "0.5 0", capsule(0.0, broken=True)))
-    write("Animators/Capsule.json", json.dumps(capsule_controller(), indent=2) + "\n")
+    dump("Animators/Capsule.json", capsule_controller())
     # Its bottom stripe sits on the piece's top.
     write("Sprites/Arena/Harmful.svg", svg(100, 36, "0.5 0.25", harmful()))
     write("Sprites/Arena/Floor.svg", svg(2800, 100, "0.5 1", slab(2800, 100)))

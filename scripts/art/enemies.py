@@ -8,13 +8,12 @@ charred, with glowing seams. The shots are short and hot, with a glow halo that 
 Run from the repository root: python3 scripts/art/enemies.py
 """
 
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg, write, INK  # noqa: E402
+from svgkit import f, svg, write, poly, turned, dump, numbered, state, clip, frames_track, keys_track, INK  # noqa: E402
 
 RED = "#e0304a"
 MAGENTA = "#b0306a"
@@ -37,12 +36,6 @@ CHARRED = {"main": "#5a2a26", "second": "#4a2230", "dark": "#22141a", "darker": 
 
 
 
-def poly(points, fill, width=6, opacity=1.0):
-    p = " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
-    return '<polygon points="%s" fill="%s" stroke="%s" stroke-width="%d" stroke-linejoin="round" opacity="%s"/>\n' % (
-        p, fill, INK, width, f(opacity) if opacity < 1 else "1")
-
-
 def limb(points, colour, width):
     d = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in points)
     return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>\n'
@@ -54,12 +47,6 @@ def glow(gid, colour):
     return ('<radialGradient id="%s" cx="50%%" cy="50%%" r="50%%"><stop offset="0" stop-color="%s" stop-opacity="0.9"/>'
             '<stop offset="0.5" stop-color="%s" stop-opacity="0.35"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
             '</radialGradient>\n') % (gid, WHITE, colour, colour)
-
-
-def rot(cx, cy, pts, deg):
-    a = math.radians(deg)
-    c, s = math.cos(a), math.sin(a)
-    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in pts]
 
 
 # ---------------------------------------------------------------- the cyborg (240 x 240)
@@ -80,16 +67,16 @@ def cyborg(pose, pal=DEFAULT, flash=0.0, fall=0.0):
         out += poly([(foot[0] - 14, g), (foot[0] + 24, g), (foot[0] + 18, g - 16), (foot[0] - 10, g - 16)], pal["metal"], 5)
     # The torso: a wedge leaning forward, shoulder plates, a reactor core.
     torso = [(86, 140 + crouch), (140, 140 + crouch), (156, 70 + crouch), (70, 62 + crouch)]
-    torso = rot(hip[0], hip[1], torso, lean)
+    torso = turned(torso, lean, (hip[0], hip[1]))
     out += poly(torso, pal["main"])
     cx = sum(p[0] for p in torso) / 4
     cy = sum(p[1] for p in torso) / 4
     out += '<circle cx="%s" cy="%s" r="11" fill="%s" stroke="%s" stroke-width="4"/>\n' % (f(cx + 6), f(cy - 4), pal["eye"], INK)
-    shoulder = rot(hip[0], hip[1], [(138, 74 + crouch)], lean)[0]
+    shoulder = turned([(138, 74 + crouch)], lean, (hip[0], hip[1]))[0]
     out += poly([(shoulder[0] - 34, shoulder[1] - 14), (shoulder[0] + 8, shoulder[1] - 22), (shoulder[0] + 18, shoulder[1] + 6),
                  (shoulder[0] - 24, shoulder[1] + 12)], pal["second"], 5)
     # The head: a visor wedge with one slit eye and an antenna spike.
-    hx, hy = rot(hip[0], hip[1], [(118, 40 + crouch)], lean)[0]
+    hx, hy = turned([(118, 40 + crouch)], lean, (hip[0], hip[1]))[0]
     out += poly([(hx - 26, hy + 18), (hx + 30, hy + 14), (hx + 26, hy - 22), (hx - 12, hy - 30), (hx - 30, hy - 10)], pal["dark"])
     out += poly([(hx - 4, hy - 6), (hx + 28, hy - 8), (hx + 26, hy + 2), (hx - 2, hy + 2)], pal["eye"], 3)
     out += poly([(hx - 16, hy - 26), (hx - 10, hy - 52), (hx - 4, hy - 28)], pal["metal"], 4)
@@ -98,8 +85,8 @@ def cyborg(pose, pal=DEFAULT, flash=0.0, fall=0.0):
     elbow = (shoulder[0] + 20 * math.cos(math.radians(arm)) + 6, shoulder[1] + 26 * math.sin(math.radians(arm)) + 14)
     hand = (elbow[0] + reach * math.cos(math.radians(arm)), elbow[1] + reach * math.sin(math.radians(arm)))
     out += limb([shoulder, elbow], pal["dark"], 18)
-    cannon = rot(elbow[0], elbow[1], [(elbow[0], elbow[1] - 12), (elbow[0] + reach + 10, elbow[1] - 10),
-                                      (elbow[0] + reach + 10, elbow[1] + 10), (elbow[0], elbow[1] + 12)], arm)
+    cannon = turned([(elbow[0], elbow[1] - 12), (elbow[0] + reach + 10, elbow[1] - 10),
+                                      (elbow[0] + reach + 10, elbow[1] + 10), (elbow[0], elbow[1] + 12)], arm, (elbow[0], elbow[1]))
     out += poly(cannon, pal["metal"], 5)
     out += '<circle cx="%s" cy="%s" r="6" fill="%s"/>\n' % (f(hand[0] + 8), f(hand[1]), HOT)
     if "seams" in pal:
@@ -149,19 +136,19 @@ def minotaur(pose, pal=DEFAULT, flash=0.0, fall=0.0):
         out += limb([hip, knee, hoof], pal["dark"] if side < 0 else pal["second"], 28)
         out += poly([(hoof[0] - 18, g), (hoof[0] + 18, g), (hoof[0] + 12, g - 18), (hoof[0] - 12, g - 18)], pal["darker"], 5)
     # A huge hunched torso.
-    torso = rot(hip[0], hip[1], [(96, 186 + crouch), (186, 186 + crouch), (214, 96 + crouch), (150, 66 + crouch), (80, 90 + crouch)], lean)
+    torso = turned([(96, 186 + crouch), (186, 186 + crouch), (214, 96 + crouch), (150, 66 + crouch), (80, 90 + crouch)], lean, (hip[0], hip[1]))
     out += poly(torso, pal["main"])
-    belly = rot(hip[0], hip[1], [(112, 176 + crouch), (172, 176 + crouch), (186, 120 + crouch), (120, 118 + crouch)], lean)
+    belly = turned([(112, 176 + crouch), (172, 176 + crouch), (186, 120 + crouch), (120, 118 + crouch)], lean, (hip[0], hip[1]))
     out += poly(belly, pal["second"], 4)
     # The bull's head, low and forward, with horns.
-    hx, hy = rot(hip[0], hip[1], [(196, 78 + crouch)], lean)[0]
+    hx, hy = turned([(196, 78 + crouch)], lean, (hip[0], hip[1]))[0]
     out += poly([(hx - 30, hy - 20), (hx + 26, hy - 24), (hx + 42, hy + 8), (hx + 28, hy + 34), (hx - 10, hy + 30), (hx - 34, hy + 6)], pal["dark"])
     out += poly([(hx + 28, hy + 10), (hx + 46, hy + 12), (hx + 40, hy + 30), (hx + 24, hy + 30)], pal["second"], 4)
     for dx, tip in ((-22, (-56, -58)), (14, (30, -66))):
         out += poly([(hx + dx - 8, hy - 18), (hx + dx + 8, hy - 22), (hx + tip[0], hy + tip[1])], pal["horn"], 5)
     out += poly([(hx + 4, hy - 6), (hx + 22, hy - 10), (hx + 18, hy)], pal["eye"], 3)
-    shoulder = rot(hip[0], hip[1], [(176, 102 + crouch)], lean)[0]
-    back = rot(hip[0], hip[1], [(104, 104 + crouch)], lean)[0]
+    shoulder = turned([(176, 102 + crouch)], lean, (hip[0], hip[1]))[0]
+    back = turned([(104, 104 + crouch)], lean, (hip[0], hip[1]))[0]
     # The off arm: forward to throw.
     ta = math.radians(-10 - 60 * throw)
     hand2 = (back[0] + 30 + 80 * throw * math.cos(ta), back[1] + 50 + 60 * math.sin(ta) * throw)
@@ -175,8 +162,8 @@ def minotaur(pose, pal=DEFAULT, flash=0.0, fall=0.0):
     out += limb([shoulder, elbow, hand], pal["main"], 26)
     haft_end = (hand[0] + 46 * math.cos(a - 0.9), hand[1] + 46 * math.sin(a - 0.9))
     out += limb([hand, haft_end], pal["metal"], 8)
-    blade = rot(haft_end[0], haft_end[1], [(haft_end[0] - 10, haft_end[1] - 30), (haft_end[0] + 26, haft_end[1] - 40),
-                                           (haft_end[0] + 34, haft_end[1] + 30), (haft_end[0] - 10, haft_end[1] + 22)], math.degrees(a - 0.9))
+    blade = turned([(haft_end[0] - 10, haft_end[1] - 30), (haft_end[0] + 26, haft_end[1] - 40),
+                                           (haft_end[0] + 34, haft_end[1] + 30), (haft_end[0] - 10, haft_end[1] + 22)], math.degrees(a - 0.9), (haft_end[0], haft_end[1]))
     out += poly(blade, "#c8c0d8" if "seams" not in pal else "#6a5a50")
     if "seams" in pal:
         cx = sum(p[0] for p in torso) / 5
@@ -237,41 +224,6 @@ def burst(rim, k):
 
 
 # ---------------------------------------------------------------- controllers
-
-def frames_track(folder, names, fps):
-    return {"property": "sprite", "fps": fps, "frames": [folder + n for n in names]}
-
-
-def keys_track(folder, keyed):
-    return {"property": "sprite", "interpolation": "step", "keys": [[t, folder + n if n else ""] for t, n in keyed]}
-
-
-def numbered(name, n):
-    return ["%s%d" % (name, i) for i in range(1, n + 1)]
-
-
-def state(name, clip=None, loop=True, nxt=None):
-    s = {"name": name, "clip": clip or name}
-    if not loop:
-        s["loop"] = False
-    if nxt:
-        s["next"] = nxt
-    return s
-
-
-def clip(name, tracks, length=None, events=None):
-    c = {"name": name}
-    if length is not None:
-        c["length"] = length
-    c["tracks"] = tracks
-    if events:
-        c["events"] = [{"time": t, "function": fn} for t, fn in events]
-    return c
-
-
-def dump(rel, controller):
-    write(rel, json.dumps(controller, indent=2) + "\n")
-
 
 def cyborg_controller():
     d = "Sprites/Enemies/Cyborg/"

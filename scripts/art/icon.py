@@ -10,8 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, INK  # noqa: E402
-from ui import LETTERS, CYAN, CYAN_LIGHT, GOLD, RED, WHITE, rgrad, rrect, vgrad  # noqa: E402
+from svgkit import f, rgrad, vgrad, INK  # noqa: E402
+from ui import LETTERS, CYAN, CYAN_LIGHT, GOLD, RED, WHITE, rrect  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "dist", "org.laserline.Laserline.svg")
 SIZE = 512

@@ -9,13 +9,12 @@ staff burns and how the figure is tinted (white for a blow, grey as it crumbles)
 the repository root: python3 scripts/art/necromant.py
 """
 
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg, write, pts, poly, INK  # noqa: E402
+from svgkit import f, svg, write, pts, poly, dump, numbered, posed, state, clip, frames_track, INK  # noqa: E402
 
 FOLDER = "Sprites/Enemies/Necromant/"
 ARENA = "Sprites/World/Arena/"
@@ -167,28 +166,16 @@ def console():
     return svg(w, h, "0.5 0.5", out)
 
 
-def state(name, clip, loop=True, nxt=None):
-    d = {"name": name, "clip": clip}
-    if not loop:
-        d["loop"] = False
-    if nxt:
-        d["next"] = nxt
-    return d
-
-
-def clip(name, frames, length, events=()):
-    fps = len(frames) / length
-    d = {"name": name, "length": length, "tracks": [{"property": "sprite", "fps": round(fps, 4), "frames": frames}]}
-    if events:
-        d["events"] = [{"time": t, "function": fn} for t, fn in events]
-    return d
+def steady(name, frames, length, events=()):
+    """The frames at the steady rate that plays them once over `length` seconds."""
+    return clip(name, [frames_track("", frames, round(len(frames) / length, 4))], length, events)
 
 
 def main():
     for pose, frames in POSES.items():
         for i, kw in enumerate(frames):
             write("%s%s%d.svg" % (FOLDER, pose, i + 1), necromant(**kw))
-    names = lambda pose: ["%s%s%d" % (FOLDER, pose, i + 1) for i in range(len(POSES[pose]))]
+    names = lambda pose: posed(FOLDER, POSES, pose)
     # Lengths: a swing every 1.5 s and a skull every 2 s are whole loops, each releasing once;
     # the recoil is 1.5 s, the dying 2.5 s; half a "Summon" (0.6 s) works a console.
     controller = {
@@ -198,17 +185,17 @@ def main():
                    state("JumpStart", "NecromantJumpStart", False), state("Lending", "NecromantLending", False),
                    state("Summon", "NecromantSummon", False), state("Hit", "NecromantHit", False),
                    state("Hit 2", "NecromantHit2", False), state("Death", "NecromantDeath", False)],
-        "clips": [clip("NecromantIdle", names("Idle"), 1.0), clip("NecromantRun", names("Run"), 0.4),
-                  clip("NecromantAttackMeele", names("AttackMeele"), 1.5, [(0.5, "NPC_Necromantmeleeattack")]),
-                  clip("NecromantAttackRange", names("AttackRange"), 2.0,
+        "clips": [steady("NecromantIdle", names("Idle"), 1.0), steady("NecromantRun", names("Run"), 0.4),
+                  steady("NecromantAttackMeele", names("AttackMeele"), 1.5, [(0.5, "NPC_Necromantmeleeattack")]),
+                  steady("NecromantAttackRange", names("AttackRange"), 2.0,
                        [(1.0, "CreateBoolet"), (1.0, "NPC_Necromantrangeattack")]),
-                  clip("NecromantJumpStart", names("JumpStart"), 0.4), clip("NecromantLending", names("Lending"), 0.5),
-                  clip("NecromantSummon", names("Summon"), 1.2, [(0.6, "NPC_Necromant_Summon")]),
-                  clip("NecromantHit", names("Hit"), 1.5, [(0.05, "NPC_Necromantdmg")]),
-                  clip("NecromantHit2", names("Hit2"), 1.5, [(0.05, "NPC_Necromantdmg")]),
-                  clip("NecromantDeath", names("Death"), 2.5, [(0.05, "NPC_Necromantdeath")])],
+                  steady("NecromantJumpStart", names("JumpStart"), 0.4), steady("NecromantLending", names("Lending"), 0.5),
+                  steady("NecromantSummon", names("Summon"), 1.2, [(0.6, "NPC_Necromant_Summon")]),
+                  steady("NecromantHit", names("Hit"), 1.5, [(0.05, "NPC_Necromantdmg")]),
+                  steady("NecromantHit2", names("Hit2"), 1.5, [(0.05, "NPC_Necromantdmg")]),
+                  steady("NecromantDeath", names("Death"), 2.5, [(0.05, "NPC_Necromantdeath")])],
     }
-    write("Animators/Necromant.json", json.dumps(controller, indent=2) + "\n")
+    dump("Animators/Necromant.json", controller)
 
     for i, t in enumerate((0.3, 0.6, 0.85, 1.0)):
         write("%sBonesStart%d.svg" % (FOLDER, i + 1), bones(t, 0.5 + 0.5 * t))
@@ -216,24 +203,24 @@ def main():
         write("%sBonesIdle%d.svg" % (FOLDER, i + 1), bones(1.0 + 0.03 * (i % 2), 1.0, i * 0.05))
     for i, b in enumerate((0.2, 0.5, 0.8, 1.0)):
         write("%sBonesDeath%d.svg" % (FOLDER, i + 1), bones(1.0, 1.0 - 0.8 * b, b))
-    bone_names = lambda what: ["%sBones%s%d" % (FOLDER, what, i + 1) for i in range(4)]
-    write("Animators/BoneProtection.json", json.dumps({
+    bone_names = lambda what: numbered(FOLDER + "Bones" + what, 4)
+    dump("Animators/BoneProtection.json", {
         "defaultState": "Start",
         "states": [state("Start", "BonesStart", False), state("Idle", "BonesIdle"), state("Death", "BonesDeath", False)],
-        "clips": [clip("BonesStart", bone_names("Start"), 1.0), clip("BonesIdle", bone_names("Idle"), 2.0),
-                  clip("BonesDeath", bone_names("Death"), 1.0)],
-    }, indent=2) + "\n")
+        "clips": [steady("BonesStart", bone_names("Start"), 1.0), steady("BonesIdle", bone_names("Idle"), 2.0),
+                  steady("BonesDeath", bone_names("Death"), 1.0)],
+    })
 
     for i in range(2):
         write("%sSkull%d.svg" % (FOLDER, i + 1), skull(i))
     for i, t in enumerate((0.3, 0.6, 1.0)):
         write("%sSkullBurst%d.svg" % (FOLDER, i + 1), skull_burst(t))
-    write("Animators/FlyingSkull.json", json.dumps({
+    dump("Animators/FlyingSkull.json", {
         "defaultState": "Idle",
         "states": [state("Idle", "SkullFly"), state("Enter", "SkullBurst", False)],
-        "clips": [clip("SkullFly", ["%sSkull1" % FOLDER, "%sSkull2" % FOLDER], 0.25),
-                  clip("SkullBurst", ["%sSkullBurst%d" % (FOLDER, i + 1) for i in range(3)], 0.3)],
-    }, indent=2) + "\n")
+        "clips": [steady("SkullFly", ["%sSkull1" % FOLDER, "%sSkull2" % FOLDER], 0.25),
+                  steady("SkullBurst", numbered(FOLDER + "SkullBurst", 3), 0.3)],
+    })
 
     # The arena's pieces at their sizes in ArenaTuning (100 px a unit).
     stone, kerb, joint = "#4a3a52", "#8a7a9a", "#2e2438"

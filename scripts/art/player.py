@@ -10,14 +10,14 @@ shots and the pick-ups are drawn here as well.
 Run from the repository root: python3 scripts/art/player.py
 """
 
-import json
 import math
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg, write, pts, INK  # noqa: E402
+from svgkit import (f, f2, svg, write, pts, rot, vgrad, hgrad, rgrad, dump, numbered, state, clip,  # noqa: E402
+                    frames_track, keys_track, INK)
 
 CYAN = "#2ec4ff"
 CYAN_DARK = "#1f8fc4"
@@ -30,23 +30,6 @@ GOLD = "#ffd23f"
 GOLD_DARK = "#d99a1e"
 GOLD_LIGHT = "#fff1a8"
 GROUND = 196  # where the soles meet the bottom of the frame
-
-
-def rgrad(gid, stops, cx="50%", cy="50%", r="50%"):
-    s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, a) for o, c, a in stops)
-    return '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>\n' % (gid, cx, cy, r, s)
-
-
-def vgrad(gid, stops):
-    s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, a) for o, c, a in stops)
-    return '<linearGradient id="%s" x1="0%%" y1="0%%" x2="0%%" y2="100%%">%s</linearGradient>\n' % (gid, s)
-
-
-def hgrad(gid, stops):
-    s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, a) for o, c, a in stops)
-    return '<linearGradient id="%s" x1="0%%" y1="0%%" x2="100%%" y2="0%%">%s</linearGradient>\n' % (gid, s)
-
-
 
 
 def stroke_line(points, colour, width, ink_extra=8, cap="round"):
@@ -70,18 +53,7 @@ def sparkle(x, y, r, colour=WHITE, opacity=1.0):
     return '<path d="%s" fill="%s" opacity="%s"/>\n' % (d, colour, f2(opacity))
 
 
-def f2(v):
-    s = ("%.2f" % v).rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
 # ---------------------------------------------------------------- the jointed figure
-
-
-def rot(p, deg):
-    a = math.radians(deg)
-    c, s = math.cos(a), math.sin(a)
-    return (p[0] * c - p[1] * s, p[0] * s + p[1] * c)
 
 
 def add(a, b):
@@ -1001,43 +973,6 @@ def item_frames(name, shape, size, burst):
 
 
 # ---------------------------------------------------------------- controllers
-
-
-def frames_track(folder, names, fps):
-    return {"property": "sprite", "fps": fps, "frames": [folder + n for n in names]}
-
-
-def keys_track(folder, keyed):
-    """Frames held for their own times: [(time, name)], "" for none."""
-    return {"property": "sprite", "interpolation": "step",
-            "keys": [[t, folder + n if n else ""] for t, n in keyed]}
-
-
-def numbered(name, n):
-    return ["%s%d" % (name, i) for i in range(1, n + 1)]
-
-
-def state(name, clip=None, loop=True, nxt=None):
-    s = {"name": name, "clip": clip or name}
-    if not loop:
-        s["loop"] = False
-    if nxt:
-        s["next"] = nxt
-    return s
-
-
-def clip(name, tracks, length=None, events=None):
-    c = {"name": name}
-    if length is not None:
-        c["length"] = length
-    c["tracks"] = tracks
-    if events:
-        c["events"] = [{"time": t, "function": fn} for t, fn in events]
-    return c
-
-
-def dump(rel, controller):
-    write(rel, json.dumps(controller, indent=2) + "\n")
 
 
 def runner_controller(name):

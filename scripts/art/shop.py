@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg, write, INK  # noqa: E402
+from svgkit import f, svg, write, poly, INK  # noqa: E402
 
 CYAN = "#2ec4ff"
 CYAN_LIGHT = "#9fe6ff"
@@ -34,14 +34,9 @@ def disc(cx, cy, r, fill, stroke=INK, w=6):
         f(cx), f(cy), f(r), fill, stroke, w)
 
 
-def poly(points, fill, w=6):
-    return '<polygon points="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>\n' % (
-        " ".join("%s,%s" % (f(x), f(y)) for x, y in points), fill, INK, w)
-
-
 def bolt(cx, cy, s, fill=GOLD):
     pts = [(0, -1), (-0.5, 0.1), (-0.05, 0.1), (-0.25, 1), (0.5, -0.15), (0.05, -0.15), (0.25, -1)]
-    return poly([(cx + x * s, cy + y * s) for x, y in pts], fill, 5)
+    return poly([(cx + x * s, cy + y * s) for x, y in pts], fill, 5, opacity=None)
 
 
 def drone(cx, cy, s):
@@ -68,8 +63,8 @@ def shield():
 
 
 def jump_booster():
-    boot = poly([(60, 110), (110, 110), (112, 150), (150, 158), (150, 178), (60, 178)], NAVY)
-    arrows = "".join(poly([(100, y), (136, y + 30), (116, y + 30), (116, y + 46), (84, y + 46), (84, y + 30), (64, y + 30)], CYAN, 5)
+    boot = poly([(60, 110), (110, 110), (112, 150), (150, 158), (150, 178), (60, 178)], NAVY, opacity=None)
+    arrows = "".join(poly([(100, y), (136, y + 30), (116, y + 30), (116, y + 46), (84, y + 46), (84, y + 30), (64, y + 30)], CYAN, 5, opacity=None)
                      for y in (14, 56))
     return icon(arrows + boot)
 
@@ -94,7 +89,7 @@ def coin_chest():
 
 def city_apocalypse():
     sky = '<rect x="20" y="20" width="160" height="160" rx="20" fill="#561810" stroke="%s" stroke-width="6"/>\n' % INK
-    ruins = poly([(20, 180), (20, 110), (50, 110), (56, 90), (80, 96), (80, 130), (110, 130), (116, 70), (150, 74), (150, 120), (180, 120), (180, 180)], "#22171a", 0)
+    ruins = poly([(20, 180), (20, 110), (50, 110), (56, 90), (80, 96), (80, 130), (110, 130), (116, 70), (150, 74), (150, 120), (180, 120), (180, 180)], "#22171a", 0, opacity=None)
     glow = disc(130, 60, 22, ORANGE, INK, 0)
     hood = disc(100, 118, 34, VIOLET, INK, 6)
     return icon(sky + glow + ruins + hood + disc(100, 122, 16, WHITE, INK, 4))
@@ -114,7 +109,7 @@ def arrow(up):
     pts = [(100, 30), (170, 120), (124, 120), (124, 170), (76, 170), (76, 120), (30, 120)]
     if not up:
         pts = [(x, 200 - y) for x, y in pts]
-    return icon(poly(pts, WHITE, 8))
+    return icon(poly(pts, WHITE, 8, opacity=None))
 
 
 def shop_front(apocalypse):
@@ -125,7 +120,7 @@ def shop_front(apocalypse):
     body = '<rect x="20" y="70" width="340" height="310" fill="%s" stroke="%s" stroke-width="5"/>\n' % (wall, INK)
     body += '<rect x="20" y="70" width="340" height="40" fill="%s"/>\n' % shade
     body += '<rect x="50" y="10" width="280" height="62" rx="10" fill="%s" stroke="%s" stroke-width="5"/>\n' % (NAVY, INK)
-    body += coin(100, 41, 20) + poly([(150, 26), (290, 26), (290, 56), (150, 56)], GOLD_DARK, 0)
+    body += coin(100, 41, 20) + poly([(150, 26), (290, 26), (290, 56), (150, 56)], GOLD_DARK, 0, opacity=None)
     for i in range(7):
         body += '<rect x="%d" y="110" width="48" height="44" fill="%s" stroke="%s" stroke-width="4"/>\n' % (
             22 + i * 48, awning[i % 2], INK)

@@ -9,13 +9,12 @@ lean, the crouch, and whether the shield is raised; a death flashes, then the bo
 apart. Run from the repository root: python3 scripts/art/skeleton.py
 """
 
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg, write, INK  # noqa: E402
+from svgkit import f, svg, write, dump, posed, state, clip, sprite_track, INK  # noqa: E402
 
 RED = "#e0304a"
 MAGENTA = "#b0306a"
@@ -201,28 +200,9 @@ def file_name(clip):
     return clip.replace(" ", "")
 
 
-def frames(folder, clips, name):
-    return ["%s%s%d" % (folder, file_name(name), i + 1) for i in range(len(clips[name]))]
-
-
-def sprite_track(paths, length):
-    step = length / len(paths)
-    return {"property": "sprite", "interpolation": "step",
-            "keys": [[round(i * step, 4), p] for i, p in enumerate(paths)]}
-
-
-def clip(prefix, folder, clips, name, length, events=()):
-    c = {"name": prefix + file_name(name), "length": length, "tracks": [sprite_track(frames(folder, clips, name), length)]}
-    if events:
-        c["events"] = [{"time": t, "function": fn} for t, fn in events]
-    return c
-
-
-def state(name, clip_name, loop=True):
-    s = {"name": name, "clip": clip_name}
-    if not loop:
-        s["loop"] = False
-    return s
+def table_clip(prefix, folder, clips, name, length, events):
+    """A clip of a table of poses, its frames spread over its length."""
+    return clip(prefix + file_name(name), [sprite_track(posed(folder, clips, name, file_name), length)], length, events)
 
 
 def skeleton_controller(folder):
@@ -241,7 +221,7 @@ def skeleton_controller(folder):
     ]
     return {"defaultState": "Idle",
             "states": [state(n, "Skeleton" + file_name(n), loop) for n, _, loop, _ in table],
-            "clips": [clip("Skeleton", folder, c, n, length, ev) for n, length, _, ev in table]}
+            "clips": [table_clip("Skeleton", folder, c, n, length, ev) for n, length, _, ev in table]}
 
 
 def necro_controller(folder):
@@ -257,7 +237,7 @@ def necro_controller(folder):
     ]
     return {"defaultState": "Run",
             "states": [state(n, "NecroSkeleton" + file_name(n), loop) for n, _, loop, _ in table],
-            "clips": [clip("NecroSkeleton", folder, c, n, length, ev) for n, length, _, ev in table]}
+            "clips": [table_clip("NecroSkeleton", folder, c, n, length, ev) for n, length, _, ev in table]}
 
 
 def main():
@@ -267,9 +247,8 @@ def main():
             for i, pose in enumerate(poses):
                 write("%s%s%d.svg" % (folder, file_name(name), i + 1),
                       svg(look.size, look.size, "0.5 0", figure(look, pose, necro)))
-    write("Animators/Skeleton.json", json.dumps(skeleton_controller("Sprites/Enemies/Skeleton/"), indent=2) + "\n")
-    write("Animators/NecroSkeleton.json",
-          json.dumps(necro_controller("Sprites/Enemies/NecroSkeleton/"), indent=2) + "\n")
+    dump("Animators/Skeleton.json", skeleton_controller("Sprites/Enemies/Skeleton/"))
+    dump("Animators/NecroSkeleton.json", necro_controller("Sprites/Enemies/NecroSkeleton/"))
 
 
 if __name__ == "__main__":

@@ -7,14 +7,13 @@ adding wear (cracks, soot, rust, fire light from below) over the same shapes.
 Run from the repository root: python3 scripts/art/street.py
 """
 
-import json
 import math
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg, write, INK  # noqa: E402
+from svgkit import f, svg, write, dump, vgrad, hgrad, rgrad, INK  # noqa: E402
 
 
 DUSK = {
@@ -76,24 +75,6 @@ RUIN = {
 }
 
 SKINS = (DUSK, RUIN)
-
-
-def vgrad(gid, stops):
-    s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (o, c, '' if a is None else ' stop-opacity="%s"' % a)
-                for o, c, a in stops)
-    return '<linearGradient id="%s" x1="0%%" y1="0%%" x2="0%%" y2="100%%">%s</linearGradient>\n' % (gid, s)
-
-
-def hgrad(gid, stops):
-    s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (o, c, '' if a is None else ' stop-opacity="%s"' % a)
-                for o, c, a in stops)
-    return '<linearGradient id="%s" x1="0%%" y1="0%%" x2="100%%" y2="0%%">%s</linearGradient>\n' % (gid, s)
-
-
-def rgrad(gid, stops):
-    s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (o, c, '' if a is None else ' stop-opacity="%s"' % a)
-                for o, c, a in stops)
-    return '<radialGradient id="%s" cx="50%%" cy="50%%" r="50%%">%s</radialGradient>\n' % (gid, s)
 
 
 def rect(x, y, w, h, fill, extra=""):
@@ -553,7 +534,7 @@ def portal_frame(k, scale=1.0):
     body = ""
     if scale <= 0.02:
         return svg(w, h, "0.5 0", body, defs)
-    t = "translate(%s,%s) scale(%s) translate(%s,%s)" % (cx, cy, f2(scale), -cx, -cy)
+    t = "translate(%s,%s) scale(%s) translate(%s,%s)" % (cx, cy, f(scale, 3), -cx, -cy)
     g = ""
     g += '<ellipse cx="130" cy="%s" rx="%s" ry="16" fill="url(#floor)"/>\n' % (f(cy + ry - 2), f(rx * 1.1))
     g += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#aura)"/>\n' % (cx, cy, f(rx * 1.28), f(ry * 1.12))
@@ -578,10 +559,6 @@ def portal_frame(k, scale=1.0):
         g += '<path d="M%s,%s l4,-9 l4,9 l-4,9 Z" fill="#fff2ff" stroke="#b0306a" stroke-width="1.5"/>\n' % (f(x - 4), f(y))
     body = '<g transform="%s">\n%s</g>\n' % (t, g)
     return svg(w, h, "0.5 0", body, defs)
-
-
-def f2(v):
-    return ("%.3f" % v).rstrip("0").rstrip(".")
 
 
 # ---------------------------------------------------------------- skull
@@ -628,7 +605,7 @@ def skull_frame(jaw=0.0, bob=0.0, eyes=None, breath=0.0, ember=0.4):
     g += '<path d="M112,40 l6,10 l-4,8" fill="none" stroke="#2a1030" stroke-width="3" stroke-linecap="round"/>\n'
     if eyes is None:
         for ex in (80, 120):
-            g += '<circle cx="%s" cy="74" r="4" fill="#e0304a" opacity="%s"/>\n' % (ex, f2(ember))
+            g += '<circle cx="%s" cy="74" r="4" fill="#e0304a" opacity="%s"/>\n' % (ex, f(ember, 3))
     else:
         for ex in (80, 120):
             g += '<circle cx="%s" cy="74" r="20" fill="url(#eyeGlow)"/>\n' % ex
@@ -739,7 +716,7 @@ def ulty_icon():
 
 def controllers():
     fire = ["Sprites/World/Fire/Fire%d" % i for i in range(1, 5)]
-    write("Animators/FloorFire.json", json.dumps({
+    dump("Animators/FloorFire.json", {
         "defaultState": "Off",
         "states": [
             {"name": "Off", "clip": "FireOff"},
@@ -752,9 +729,9 @@ def controllers():
                 {"path": "Fire", "property": "active", "keys": [[0, True], [4.0, False]]},
             ]},
         ],
-    }, indent=2) + "\n")
+    })
     # On the fire object: it plays from the start each time the tile is lit.
-    write("Animators/FireFlames.json", json.dumps({
+    dump("Animators/FireFlames.json", {
         "defaultState": "Burn",
         "states": [{"name": "Burn", "clip": "FireFlames", "loop": False}],
         "clips": [
@@ -764,14 +741,14 @@ def controllers():
              "events": [{"time": 0.0, "function": "firestorm_Create"},
                         {"time": 3.9, "function": "firestorm_Close"}]},
         ],
-    }, indent=2) + "\n")
-    write("Animators/Laser.json", json.dumps({
+    })
+    dump("Animators/Laser.json", {
         "defaultState": "Idle",
         "states": [{"name": "Idle", "clip": "LaserIdle"}],
         "clips": [{"name": "LaserIdle", "tracks": [
             {"property": "sprite", "fps": 12, "frames": ["Sprites/World/Laser/Laser1", "Sprites/World/Laser/Laser2"]}]}],
-    }, indent=2) + "\n")
-    write("Animators/Portal.json", json.dumps({
+    })
+    dump("Animators/Portal.json", {
         "defaultState": "Idle",
         "states": [
             {"name": "Idle", "clip": "PortalIdle"},
@@ -788,9 +765,9 @@ def controllers():
                 {"property": "sprite", "fps": 8, "frames": ["Sprites/World/Portal/Close%d" % i for i in range(1, 5)]}]},
             {"name": "PortalClosed", "tracks": [{"property": "enabled", "keys": [[0, False]]}]},
         ],
-    }, indent=2) + "\n")
+    })
     skull = "Sprites/World/Skull/"
-    write("Animators/Skull.json", json.dumps({
+    dump("Animators/Skull.json", {
         "defaultState": "SkullIdle",
         "states": [
             {"name": "SkullIdle", "clip": "SkullIdle", "loop": False},
@@ -807,7 +784,7 @@ def controllers():
             {"name": "SkullLook", "length": 1.5, "tracks": [
                 {"property": "sprite", "fps": 2, "frames": [skull + "SkullLook%d" % i for i in range(1, 4)]}]},
         ],
-    }, indent=2) + "\n")
+    })
 
 
 def main():

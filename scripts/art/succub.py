@@ -9,13 +9,12 @@ the figure across, the death flashes white, then crumples and fades. Run
 from the repository root: python3 scripts/art/succub.py
 """
 
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg, write, pts, poly, INK  # noqa: E402
+from svgkit import f, svg, write, pts, poly, rot, dump, posed, state, sprite_track, INK  # noqa: E402
 
 FOLDER = "Sprites/Enemies/Succub/"
 RED = "#e0304a"
@@ -39,19 +38,13 @@ MIDDLE = 13
 
 
 
-def rot(p, about, deg):
-    a = math.radians(deg)
-    x, y = p[0] - about[0], p[1] - about[1]
-    return (about[0] + x * math.cos(a) - y * math.sin(a), about[1] + x * math.sin(a) + y * math.cos(a))
-
-
 def wing(shoulder, lift, back, colour, shade):
     """A bat wing of three spars from the shoulder; lift turns it up (degrees)."""
     sx, sy = shoulder
     # Spar tips for a wing held level behind the body, turned up by the lift.
     tips = [(sx - 118 * back, sy - 20), (sx - 96 * back, sy + 34), (sx - 52 * back, sy + 62)]
-    tips = [rot(t, shoulder, lift * back) for t in tips]
-    elbow = rot((sx - 60 * back, sy - 34), shoulder, lift * back)
+    tips = [rot(t, lift * back, shoulder) for t in tips]
+    elbow = rot((sx - 60 * back, sy - 34), lift * back, shoulder)
     outline = [shoulder, elbow, tips[0], (0, 0), tips[1], (0, 0), tips[2]]
     # The membrane's scallops sit between the spar tips, pulled towards the body.
     between = []
@@ -98,7 +91,7 @@ def figure(pose):
     # Legs trail behind in flight: two long angular shins with pointed feet.
     for k, (dx, ang) in enumerate(((-4, 28), (10, 14))):
         knee = (hip[0] + dx + 8, hip[1] + 34)
-        foot = rot((knee[0], knee[1] + 44), knee, ang)
+        foot = rot((knee[0], knee[1] + 44), ang, knee)
         out += '<polyline points="%s" fill="none" stroke="%s" stroke-width="22" stroke-linejoin="round" stroke-linecap="round"/>\n' % (
             pts([(hip[0] + dx, hip[1] - 4), knee, foot]), INK)
         out += '<polyline points="%s" fill="none" stroke="%s" stroke-width="10" stroke-linejoin="round" stroke-linecap="round"/>\n' % (
@@ -175,24 +168,9 @@ CLIPS = {
 }
 
 
-def frames(name):
-    return ["%s%s%d" % (FOLDER, name, i + 1) for i in range(len(CLIPS[name]))]
-
-
-def sprite_track(paths, length):
-    step = length / len(paths)
-    return {"property": "sprite", "interpolation": "step",
-            "keys": [[round(i * step, 4), p] for i, p in enumerate(paths)]}
-
-
 def controller():
-    def state(name, clip, loop=True, nxt=None):
-        s = {"name": name, "clip": clip}
-        if not loop:
-            s["loop"] = False
-        if nxt:
-            s["next"] = nxt
-        return s
+    def frames(name):
+        return posed(FOLDER, CLIPS, name)
 
     return {
         "defaultState": "Idle",
@@ -219,7 +197,7 @@ def main():
         for i, pose in enumerate(poses):
             body, defs = figure(pose)
             write("%s%s%d.svg" % (FOLDER, name, i + 1), svg(SIZE, SIZE, "0.5 0.5", body, defs))
-    write("Animators/Succub.json", json.dumps(controller(), indent=2) + "\n")
+    dump("Animators/Succub.json", controller())
 
 
 if __name__ == "__main__":

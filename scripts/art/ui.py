@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, svg, write, INK  # noqa: E402
+from svgkit import f, svg, write, vgrad, rgrad, INK  # noqa: E402
 
 CYAN = "#2ec4ff"
 CYAN_LIGHT = "#9fe6ff"
@@ -41,18 +41,6 @@ BUTTON_SIZES = ((520, 130), (800, 130))
 # The window sizes the screens use.
 WINDOW_SIZES = ((900, 860), (1300, 820), (1300, 900), (1300, 760), (1760, 1000),
                 (1300, 1040), (1300, 800), (1000, 640), (1100, 700), (900, 1020))
-
-
-def vgrad(gid, stops):
-    s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (o, c, '' if a is None else ' stop-opacity="%s"' % a)
-                for o, c, a in stops)
-    return '<linearGradient id="%s" x1="0%%" y1="0%%" x2="0%%" y2="100%%">%s</linearGradient>\n' % (gid, s)
-
-
-def rgrad(gid, stops, cx="50%", cy="50%", r="50%"):
-    s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (o, c, '' if a is None else ' stop-opacity="%s"' % a)
-                for o, c, a in stops)
-    return '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>\n' % (gid, cx, cy, r, s)
 
 
 def rrect(x, y, w, h, r, fill, extra=""):

@@ -1,5 +1,6 @@
 # Tests of the game.
 target_sources(game_tests PRIVATE
+  game/Abstractions/UnitBodyTest.cpp
   game/Ads/AdButtonsTest.cpp
   game/Ads/HouseAdvertisingTest.cpp
   game/Ads/InterstitialAdTest.cpp

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "AudioCore.h"
-#include "WavWriter.h"
+#include "WavStream.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileLimit.h"
@@ -195,7 +195,12 @@ std::string AudioSystem::RenderToWav(std::string_view request, const std::string
     size_t frames = all.size() / 2;
     while (frames > 0 && all[2 * frames - 1] == 0.0f && all[2 * frames - 2] == 0.0f) --frames;
     all.resize(frames * 2);
-    return WavWriter::Write(file, all, rate);
+    // The recording's writer: one WAV writer in the engine.
+    WavStream out;
+    if (!out.Open(file, rate).empty()) return "cannot write \"" + file + "\" (" + out.error() + ")";
+    out.Append(all);
+    if (const std::string error = out.Close(); !error.empty()) return "cannot write \"" + file + "\" (" + error + ")";
+    return {};
 }
 
 int AudioSystem::RenderSoundCommand(const std::string& bankFolder, const std::string& path, const std::string& file) {

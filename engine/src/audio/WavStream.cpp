@@ -55,7 +55,8 @@ void WavStream::Append(std::span<const float> samples) {
     while (done < samples.size()) {
         const size_t n = std::min(samples.size() - done, std::size(_buffer));
         for (size_t i = 0; i < n; ++i) {
-            const float s = samples[done + i];
+            // A sample that is not a number is silence, not whatever rounding it gives.
+            const float s = std::isfinite(samples[done + i]) ? samples[done + i] : 0.0f;
             const float a = std::fabs(s);
             _peak = std::max(_peak, a);
             _sumSquares += static_cast<double>(s) * s;

@@ -8,7 +8,8 @@
 namespace engine {
 
 // A 16-bit stereo PCM WAV file written as the sound is mixed, so a long run is not held in
-// memory; the sizes in its header are filled in when it is closed.
+// memory; the sizes in its header are filled in when it is closed. The engine's one WAV writer:
+// --record-audio and --render-sound both write through it.
 class WavStream {
 public:
     WavStream() = default;

@@ -18,5 +18,4 @@ target_sources(engine PRIVATE
   src/audio/Synthesizer.cpp
   src/audio/Vca.cpp
   src/audio/WavStream.cpp
-  src/audio/WavWriter.cpp
 )

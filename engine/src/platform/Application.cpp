@@ -15,6 +15,7 @@
 #include "platform/DisplayLossWatch.h"
 #include "platform/FramePacer.h"
 #include "platform/LoadedLibraries.h"
+#include "platform/RunLog.h"
 #include "platform/SdlInputSource.h"
 #include "platform/StopSignal.h"
 #include "platform/WindowLoop.h"
@@ -63,6 +64,14 @@ int Application::Run() {
     const StopSignal stopSignal;
     // A log file that cannot be opened is told on standard error, and the run goes on without it.
     if (!_options.logPath.empty()) Log::OpenFile(_options.logPath);
+    // A game played in a window keeps its log for the player's bug report; headless runs (tests,
+    // tools, the soak) would only push the player's own runs out of the folder.
+    RunLog runLog;
+    if (!_options.headless && _options.renderSoundEvent.empty()) {
+        std::string file = _game.name;
+        for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        runLog.Open(RunLog::DefaultFolder(_game.name), file);
+    }
     int code = Play();
     // The log asked for is cut or missing: the run may have played to its end, but it did not do
     // all it was asked to.

@@ -10,6 +10,7 @@ target_sources(engine PRIVATE
   src/platform/PreferenceFile.cpp
   src/platform/PreferenceLock.cpp
   src/platform/PreferenceStore.cpp
+  src/platform/RunLog.cpp
   src/platform/Gamepad.cpp
   src/platform/GamepadControls.cpp
   src/platform/InputEvent.cpp
@@ -17,9 +18,11 @@ target_sources(engine PRIVATE
   src/platform/InputSystem.cpp
   src/platform/Keyboard.cpp
   src/platform/LoadedLibraries.cpp
+  src/platform/ManualFormatter.cpp
   src/platform/PointerIds.cpp
   src/platform/Scancode.cpp
   src/platform/SdlInputSource.cpp
   src/platform/StopSignal.cpp
+  src/platform/UsageFormatter.cpp
   src/platform/WindowLoop.cpp
 )

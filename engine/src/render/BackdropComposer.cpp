@@ -2,27 +2,9 @@
 
 #include "engine/core/Log.h"
 
-#include <cmath>
 #include <utility>
 
 namespace engine {
-namespace {
-
-// Closer than this, two corners land on the same pixels: a camera-fixed sprite under a
-// shaking camera moves by rounding error only.
-constexpr float kSameCorner = 0.01f;
-
-bool SameDraw(const BackendDraw& a, const BackendDraw& b) {
-    if (a.texture != b.texture || a.version != b.version || a.uv != b.uv || a.color != b.color) return false;
-    for (int i = 0; i < 4; ++i) {
-        if (std::fabs(a.corners[i].x - b.corners[i].x) > kSameCorner ||
-            std::fabs(a.corners[i].y - b.corners[i].y) > kSameCorner)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 void BackdropComposer::Begin(glm::ivec2 outputSize, const glm::vec4& viewport, const glm::vec4& background) {
     _frame.size = outputSize;
@@ -36,7 +18,7 @@ bool BackdropComposer::Same(const Frame& a, const Frame& b) {
         a.draws.size() != b.draws.size())
         return false;
     for (size_t i = 0; i < a.draws.size(); ++i) {
-        if (!SameDraw(a.draws[i], b.draws[i])) return false;
+        if (!a.draws[i].SameOnScreen(b.draws[i])) return false;
     }
     return true;
 }
@@ -73,20 +55,30 @@ bool BackdropComposer::Compose(RenderBackend& out, const glm::vec4& barColor) {
     return true;
 }
 
-void BackdropComposer::Draw(RenderBackend& out, const glm::vec4& barColor) {
+bool BackdropComposer::Prepare(RenderBackend& out, const glm::vec4& barColor) {
     bool composed = _texture && Same(_frame, _composed);
     if (!composed && _targetsWork && _hasPrevious && Same(_frame, _previous))
         composed = Compose(out, barColor);
     _lastDrawnComposed = composed;
-    if (composed) {
-        out.SetClip({0, 0, 0, 0});
-        const glm::vec2 w(_frame.size);
-        const glm::vec2 corners[4] = {{0, 0}, {w.x, 0}, {w.x, w.y}, {0, w.y}};
-        out.DrawQuad(_texture, corners, {0, 0, 1, 1}, {1, 1, 1, 1});
-        out.SetClip(_frame.viewport);
-    } else {
+    return composed;
+}
+
+void BackdropComposer::CopyComposed(RenderBackend& out) const {
+    out.SetClip({0, 0, 0, 0});
+    const glm::vec2 w(_frame.size);
+    const glm::vec2 corners[4] = {{0, 0}, {w.x, 0}, {w.x, w.y}, {0, w.y}};
+    out.DrawQuad(_texture, corners, {0, 0, 1, 1}, {1, 1, 1, 1});
+    out.SetClip(_frame.viewport);
+}
+
+void BackdropComposer::Draw(RenderBackend& out) const {
+    if (_lastDrawnComposed)
+        CopyComposed(out);
+    else
         DrawDirect(out, _frame);
-    }
+}
+
+void BackdropComposer::Finish() {
     // The lists trade places, so neither allocates once both have grown to size.
     std::swap(_previous, _frame);
     _hasPrevious = true;
@@ -98,6 +90,7 @@ void BackdropComposer::Release(RenderBackend& out) {
     _textureSize = {0, 0};
     _composed.draws.clear();
     _hasPrevious = false;
+    _lastDrawnComposed = false;
     _targetsWork = true;
 }
 

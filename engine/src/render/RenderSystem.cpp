@@ -69,6 +69,7 @@ struct RenderSystem::ViewMapping {
 
 void RenderSystem::BackendState::Release() {
     if (!backend) return;
+    staticLayer.Release(*backend);
     backdrop.Release(*backend);
     for (auto& [key, t] : images) {
         if (t.texture) backend->DestroyTexture(t.texture);
@@ -326,7 +327,6 @@ void RenderSystem::Draw(BackendState& target) {
 
     Camera* cam = mainCamera();
     const glm::vec4 background = cam ? cam->backgroundColor : glm::vec4(0.08f, 0.08f, 0.12f, 1.0f);
-    out.BeginFrame(kBarColor);
 
     // The screen quads of this frame, in key order (stable within a key).
     _screenList.Clear();
@@ -395,20 +395,42 @@ void RenderSystem::Draw(BackendState& target) {
             if (ResolveSprite(target, r, view, draw)) backdrop.Add(draw);
             _lastOrder.push_back(&r);
         }
-        backdrop.Draw(out, kBarColor);
+        // What lies over it up to the suspended overlay, worked out first too: it may be copied
+        // from the static layer.
+        _overBackdrop.clear();
+        for (size_t i = firstWorld; i < _drawItems.size(); ++i) {
+            SpriteRenderer& r = *_drawItems[i].renderer;
+            BackendDraw draw;
+            if (ResolveSprite(target, r, view, draw)) _overBackdrop.push_back(draw);
+            _lastOrder.push_back(&r);
+        }
+        for (; next < _screenOrder.size() && quads[_screenOrder[next]].sortKey < kSuspendedOverlayKey; ++next) {
+            BackendDraw draw;
+            if (ResolveScreenQuad(target, quads[_screenOrder[next]], box, draw)) _overBackdrop.push_back(draw);
+        }
+        const bool copied = backdrop.Prepare(out, kBarColor);
+        target.staticLayer.Prepare(out, backdrop, _overBackdrop);
+        // A copied backdrop covers the whole output, bars included.
+        if (copied)
+            out.BeginCoveredFrame();
+        else
+            out.BeginFrame(kBarColor);
+        target.staticLayer.Draw(out, backdrop, _overBackdrop);
+        backdrop.Finish();
     } else {
+        target.staticLayer.Release(out);
         target.backdrop.Release(out);
+        out.BeginFrame(kBarColor);
         out.FillRect(viewport, background);
         out.SetClip(viewport);
         drawQuadsBelow(0);
+        for (size_t i = firstWorld; i < _drawItems.size(); ++i) {
+            SpriteRenderer& r = *_drawItems[i].renderer;
+            BackendDraw draw;
+            if (ResolveSprite(target, r, view, draw)) draw.DrawOn(out);
+            _lastOrder.push_back(&r);
+        }
     }
-    for (size_t i = firstWorld; i < _drawItems.size(); ++i) {
-        SpriteRenderer& r = *_drawItems[i].renderer;
-        BackendDraw draw;
-        if (ResolveSprite(target, r, view, draw)) draw.DrawOn(out);
-        _lastOrder.push_back(&r);
-    }
-
     drawQuadsBelow(kSuspendedOverlayKey);
     if (_suspended) DrawSuspendedOverlay(target, box);
     drawQuadsBelow(std::numeric_limits<long long>::max());

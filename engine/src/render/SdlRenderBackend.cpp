@@ -6,6 +6,7 @@
 #include "render/PictureHeader.h"
 #include "render/RendererChoice.h"
 #include "render/ScaledCopyClip.h"
+#include "render/TintedBlend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -63,6 +64,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
     : _renderer(renderer), _surface(surface), _vsync(vsync), _software(software) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _textureFormat = ChooseTextureFormat();
+    _tintedBlend = _software && _textureFormat == SDL_PIXELFORMAT_ARGB8888 && TintedBlend::Fast() &&
+                   TintedBlend::MatchesSdl();
 }
 
 std::vector<std::string> SdlRenderBackend::DriverNames() {
@@ -501,6 +504,11 @@ void SdlRenderBackend::BeginFrame(const glm::vec4& clearColor) {
     SDL_RenderClear(_renderer);
 }
 
+void SdlRenderBackend::BeginCoveredFrame() {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clip = {0, 0, 0, 0};
+}
+
 void SdlRenderBackend::SetClip(const glm::vec4& rect) {
     if (rect.z <= 0 || rect.w <= 0) {
         SDL_RenderSetClipRect(_renderer, nullptr);
@@ -596,6 +604,10 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
                     flipH = false;
                 }
             }
+            const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+            if (!flipH && !flipV && tinted && !(tex->opaque && c.a == 255) &&
+                BlendTinted(picture, src, dst, c))
+                return;
             SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(picture, c.a);
             ChooseBlend(picture, tex->opaque, c.a);
@@ -639,6 +651,44 @@ void SdlRenderBackend::DrawQuad(BackendTexture texture, const glm::vec2 (&q)[4],
     }
     if (!tex) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, tex ? tex->texture : nullptr, v, 4, kIndices, 6);
+}
+
+SDL_Surface* SdlRenderBackend::OutputSurface() const {
+    if (_surface) return _surface;
+    // The software renderer of a window draws into the window's own surface.
+    SDL_Window* window = SDL_RenderGetWindow(_renderer);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+bool SdlRenderBackend::BlendTinted(SDL_Texture* picture, const SDL_Rect& src, const SDL_FRect& to, SDL_Color c) {
+    // Only the case SDL would serve with its slow loop: an unscaled blended copy into the output.
+    if (!_tintedBlend || _targetSize.x > 0 || to.w != static_cast<float>(src.w) || to.h != static_cast<float>(src.h))
+        return false;
+    SDL_Surface* out = OutputSurface();
+    if (!out || SDL_MUSTLOCK(out) || glm::ivec2(out->w, out->h) != outputSize()) return false;
+    const Uint32 layout = out->format->format;
+    if (layout != SDL_PIXELFORMAT_ARGB8888 && layout != SDL_PIXELFORMAT_RGB888) return false;
+    // Cut to the clip and the output, as SDL cuts a copy.
+    const glm::vec4 bounds = DrawBounds();
+    const int x0 = std::max(static_cast<int>(to.x), static_cast<int>(bounds.x));
+    const int y0 = std::max(static_cast<int>(to.y), static_cast<int>(bounds.y));
+    const int x1 = std::min(static_cast<int>(to.x) + src.w, static_cast<int>(bounds.x + bounds.z));
+    const int y1 = std::min(static_cast<int>(to.y) + src.h, static_cast<int>(bounds.y + bounds.w));
+    if (x1 <= x0 || y1 <= y0) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0) return false;
+    // Whatever SDL still holds of earlier draws lands first.
+    SDL_RenderFlush(_renderer);
+    const auto* from = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(src.y + y0 - static_cast<int>(to.y)) * pitch) +
+        (src.x + x0 - static_cast<int>(to.x));
+    auto* into = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
+                                             static_cast<ptrdiff_t>(y0) * out->pitch) + x0;
+    TintedBlend::Blend(from, pitch, into, out->pitch, x1 - x0, y1 - y0, {c.r, c.g, c.b, c.a},
+                       layout == SDL_PIXELFORMAT_ARGB8888);
+    SDL_UnlockTexture(picture);
+    return true;
 }
 
 void SdlRenderBackend::EndFrame() {

@@ -6,6 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Color;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -50,6 +53,7 @@ public:
     BackendTexture CreateRenderTarget(int width, int height) override;
     bool SetRenderTarget(BackendTexture target) override;
     void BeginFrame(const glm::vec4& clearColor) override;
+    void BeginCoveredFrame() override;
     void SetClip(const glm::vec4& rect) override;
     void FillRect(const glm::vec4& rect, const glm::vec4& color) override;
     void DrawQuad(BackendTexture texture, const glm::vec2 (&corners)[4], const glm::vec4& uv,
@@ -84,12 +88,18 @@ private:
     uint32_t OutputFormat() const;
     // Where drawing lands now: the render target or the output, within the clip.
     glm::vec4 DrawBounds() const;
+    // The pixels of the output: the offscreen surface, or the window's that the software renderer draws into.
+    SDL_Surface* OutputSurface() const;
+    // An unscaled, tinted or faded copy into the output, blended by TintedBlend; false where SDL must draw it.
+    bool BlendTinted(SDL_Texture* picture, const SDL_Rect& src, const SDL_FRect& to, SDL_Color color);
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr; // owned; only for the offscreen renderer
     bool _vsync = false;
     bool _software = false;
     uint32_t _textureFormat = 0;
+    // Tinted and faded copies are blended by TintedBlend (software renderer, where it matches SDL).
+    bool _tintedBlend = false;
     std::unordered_map<BackendTexture, Texture> _textures;
     BackendTexture _next = 1;
     // The render target's size (zero: drawing goes to the output) and the clip in whole pixels

@@ -18,5 +18,7 @@ target_sources(engine PRIVATE
   src/render/SpriteLibrary.cpp
   src/render/SpriteRasterizer.cpp
   src/render/SpriteRenderer.cpp
+  src/render/StaticLayerComposer.cpp
   src/render/TextureStore.cpp
+  src/render/TintedBlend.cpp
 )

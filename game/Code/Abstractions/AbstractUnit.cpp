@@ -53,6 +53,71 @@ void AbstractUnit::Hit(int value, DeathType type) {
 
 void AbstractUnit::Death() { scene().Destroy(gameObject()); }
 
+bool AbstractUnit::Halted() const {
+    const Game* game = _game.Get();
+    return !game || game->isPause;
+}
+
+void AbstractUnit::OnFrame() {
+    const float dt = time().deltaTime();
+    FadeHurt(dt);
+    if (Halted()) return;
+    if (StateMachine* current = state.Get()) current->OnUpdateState();
+    // A state that put the unit away (back in its pool, or switched off) ends its frame.
+    if (!gameObject().activeSelf()) return;
+    Steer(dt);
+    damageDelay -= dt;
+    LiveOrDie();
+}
+
+void AbstractUnit::LiveOrDie() {
+    if (hp <= 0 && !dead) {
+        // Entered once: a death state entered again every frame would start its clip over, and
+        // its reward would be given again.
+        dead = true;
+        EnterDeath();
+    } else if (!dead) {
+        WhileAlive();
+    }
+}
+
+bool AbstractUnit::TakeBlow(int value, DeathType type) {
+    const bool alive = !dead;
+    AbstractUnit::Hit(value, type);
+    if (alive) ShowHurt();
+    return alive;
+}
+
+void AbstractUnit::ShowHurt(glm::vec3 tint, float time) {
+    _hurtTint = HurtTint::Show(spriteRenderer.Get(), tint, time);
+}
+
+void AbstractUnit::FadeHurt(float dt) {
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, dt);
+}
+
+void AbstractUnit::ClearHurt() {
+    _hurtTint = 0;
+    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, 0);
+}
+
+void AbstractUnit::StartAfresh() {
+    hp = maxHp;
+    dead = false;
+    damageDelay = 0;
+    deathType = DeathType::Null;
+    ClearHurt();
+}
+
+void AbstractUnit::Move(float unitsPerSecond) {
+    engine::GameObject& o = gameObject();
+    o.Translate(o.right() * (unitsPerSecond * time().deltaTime()));
+}
+
+void AbstractUnit::Jump(float power) {
+    if (engine::Rigidbody* b = body.Get()) b->AddForce({0, power}, engine::ForceMode::Impulse);
+}
+
 void AbstractUnit::ActivedShield(int power) {
     Shield* s = shield.Get();
     if (!s) return;

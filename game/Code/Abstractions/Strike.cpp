@@ -1,21 +1,20 @@
 #include "Code/Abstractions/Strike.h"
 
 #include "Code/Abstractions/AbstractUnit.h"
-#include "Code/Flags/Shield.h"
 #include "Code/Flags/StrikePoint.h"
-#include "Code/Units/Player/PlayerControler.h"
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
+#include "Interfaces/ShieldBearer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 bool Strike::Deliver(engine::Collider& found, int value, DeathType kind, bool shieldable) {
     engine::GameObject& object = found.gameObject();
     if (shieldable && Data::shield) {
-        // The player's shield covers the player, whichever of its colliders was found.
-        if (auto* player = object.GetComponentInParent<PlayerControler>()) {
-            if (Shield* s = player->shield.Get(); s && s->gameObject().activeInHierarchy()) {
-                s->Contact(value);
+        // A raised shield covers its bearer, whichever of the bearer's colliders was found.
+        if (auto* bearer = object.GetComponentInParent<Interfaces::ShieldBearer>()) {
+            if (Interfaces::ShieldEnter* raised = bearer->RaisedShield()) {
+                raised->Contact(value);
                 return true;
             }
         }

@@ -8,9 +8,10 @@ class GameObject;
 
 class AbstractUnit;
 
-// How a blow found by a query reaches its target. A blow found on the player's layer while
-// the shield is up goes to the player's shield, whichever of the player's colliders the query
-// found (its body or the shield itself); otherwise it is a hit of the given kind.
+// How a blow found by a query reaches its target. A blow that may be shielded, while the shield
+// is up, goes to the shield its bearer (`Interfaces::ShieldBearer`: the player) holds up,
+// whichever of the bearer's colliders the query found (its body or the shield itself);
+// otherwise it is a hit of the given kind.
 class Strike final {
 public:
     Strike() = delete;

@@ -54,8 +54,7 @@ EnemyScripts::TriggerObserver& Relay(engine::Scene& scene, engine::GameObject& p
     const float left = offset.x - size.x * 0.5f;
     for (float from = 0; from < size.x - 0.01f; from += 1.0f) {
         const float width = std::min(1.0f, size.x - from);
-        engine::GameObject& glow = scene.CreateObject("Glow", &relay);
-        glow.SetLocalPosition({left + from + width * 0.5f, top, -0.2f});
+        engine::GameObject& glow = SceneKit::Child(relay, "Glow", {left + from + width * 0.5f, top, -0.2f});
         glow.SetLocalScale({width, 1, 1});
         auto& renderer = glow.AddComponent<engine::SpriteRenderer>();
         renderer.sortingLayer = SortingLayers::Foreground;
@@ -115,8 +114,7 @@ Portal& Arrival(engine::Scene& scene, const char* name, glm::vec2 at) {
     animator.LoadController("Animators/Portal");
     auto& gate = exit.AddComponent<Portal>();
     gate.animator = &animator;
-    engine::GameObject& in = scene.CreateObject("InPoint", &exit);
-    in.SetLocalPosition({0, 0.1f, 0});
+    SceneKit::Child(exit, "InPoint", {0, 0.1f, 0});
     exit.SetActive(false);
     return gate;
 }

@@ -24,11 +24,6 @@
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec3 at = {0, 0, 0}) {
-    engine::GameObject& o = parent.scene().CreateObject(name, &parent);
-    o.SetLocalPosition(at);
-    return o;
-}
 
 } // namespace
 
@@ -45,11 +40,11 @@ DisplacerController& DisplacerPrefab::Build(engine::Scene& scene, glm::vec3 at) 
     SceneKit::Box(root, {T::kBodyWidth, T::kBodyHeight}, {0, T::kBodyHeight * 0.5f});
     root.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Enemies;
     root.AddComponent<engine::Animator>().LoadController("Animators/Displacer");
-    Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
-    Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
-    Child(root, "Eya", {T::kEyaX, T::kEyaY, 0}).AddComponent<Eya>();
-    Child(root, "Foot", {0, 0.05f, 0}).AddComponent<Foot>();
-    Child(root, "StrikePoint", {T::kStrikeX, T::kStrikeY, 0}).AddComponent<StrikePoint>();
+    SceneKit::Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
+    SceneKit::Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
+    SceneKit::Child(root, "Eya", {T::kEyaX, T::kEyaY, 0}).AddComponent<Eya>();
+    SceneKit::Child(root, "Foot", {0, 0.05f, 0}).AddComponent<Foot>();
+    SceneKit::Child(root, "StrikePoint", {T::kStrikeX, T::kStrikeY, 0}).AddComponent<StrikePoint>();
     auto& controller = root.AddComponent<DisplacerController>();
     controller.hp = controller.maxHp = T::kHp;
     root.AddComponent<DisplacerIdleState>();

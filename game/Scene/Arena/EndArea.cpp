@@ -18,16 +18,6 @@ namespace {
 
 using T = ArenaTuning;
 
-engine::GameObject& Picture(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                            std::string_view sprite, glm::vec3 at, int sortingLayer) {
-    engine::GameObject& o = scene.CreateObject(name, &parent);
-    o.SetLocalPosition(at);
-    auto& renderer = o.AddComponent<engine::SpriteRenderer>();
-    renderer.sortingLayer = sortingLayer;
-    renderer.LoadSprite(sprite);
-    return o;
-}
-
 std::string Ruined(const char* piece) {
     return std::string(SceneKit::kApocalypseSkin) + piece;
 }
@@ -40,10 +30,9 @@ engine::GameObject& EndArea::Build(engine::Scene& scene) {
     const std::string floor = Ruined("Flor");
     for (float x = T::kEndLeftX + StreetTuning::kTileWidth * 0.5f; x < T::kEndRightX;
          x += StreetTuning::kTileWidth)
-        Picture(scene, area, "EndFloorTile", floor, {x, T::kFloorY, 0}, SortingLayers::Street);
-    engine::GameObject& ground = scene.CreateObject("EndFloor", &area);
+        SceneKit::Sprite(area, "EndFloorTile", floor, SortingLayers::Street, {x, T::kFloorY, 0});
+    engine::GameObject& ground = SceneKit::Child(area, "EndFloor", {T::kEndCenterX, T::kFloorY, 0});
     ground.SetLayer(GameLayers::Number(GameLayer::Ground));
-    ground.SetLocalPosition({T::kEndCenterX, T::kFloorY, 0});
     SceneKit::Box(ground, {T::kEndRightX - T::kEndLeftX, StreetTuning::kGroundDepth},
                   {0, -StreetTuning::kGroundDepth * 0.5f});
     engine::GameObject& bounds = scene.CreateObject("EndBounds", &area);
@@ -68,14 +57,13 @@ engine::GameObject& EndArea::Build(engine::Scene& scene) {
         {"EndBushes", "Bushes2", 7.0f, SortingLayers::Decor},
     };
     for (const Placed& p : kRuins)
-        Picture(scene, area, p.name, Ruined(p.piece), {T::kEndCenterX + p.dx, T::kFloorY, 1.0f}, p.layer);
+        SceneKit::Sprite(area, p.name, Ruined(p.piece), p.layer, {T::kEndCenterX + p.dx, T::kFloorY, 1.0f});
 
     // Skulls on stakes, breathing from the moment the end portal is entered.
     engine::GameObject& skulls = scene.CreateObject("EndSkulls", &area);
     constexpr float kSkulls[] = {-12.0f, -6.0f, 1.0f, 5.5f, 12.5f};
     for (const float dx : kSkulls) {
-        engine::GameObject& skull = scene.CreateObject("Skull", &skulls);
-        skull.SetLocalPosition({T::kEndCenterX + dx, T::kFloorY, 0.8f});
+        engine::GameObject& skull = SceneKit::Child(skulls, "Skull", {T::kEndCenterX + dx, T::kFloorY, 0.8f});
         skull.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Decor;
         auto& animator = skull.AddComponent<engine::Animator>();
         animator.LoadController("Animators/Skull");

@@ -26,12 +26,6 @@
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec3 at = {0, 0, 0}) {
-    engine::GameObject& o = parent.scene().CreateObject(name, &parent);
-    o.SetLocalPosition(at);
-    return o;
-}
-
 void Build(engine::GameObject& root) {
     using T = SkeletonTuning;
     root.SetTag("Mobs");
@@ -44,11 +38,12 @@ void Build(engine::GameObject& root) {
     body.SetGravityScale(T::kNecroGravityScale);
     body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
     SceneKit::Box(root, {T::kNecroWidth, T::kNecroHeight}, {0, T::kNecroHeight * 0.5f});
-    Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
-    Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
-    Child(root, "Eya", {T::kNecroEyeAhead, T::kNecroEyeHeight, 0}).AddComponent<Eya>();
-    Child(root, "Foot", {0, 0.05f, 0}).AddComponent<Foot>();
-    Child(root, "StrikePoint", {T::kNecroStrikeAhead, T::kNecroHeight * 0.5f, 0}).AddComponent<StrikePoint>();
+    SceneKit::Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
+    SceneKit::Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
+    SceneKit::Child(root, "Eya", {T::kNecroEyeAhead, T::kNecroEyeHeight, 0}).AddComponent<Eya>();
+    SceneKit::Child(root, "Foot", {0, 0.05f, 0}).AddComponent<Foot>();
+    SceneKit::Child(root, "StrikePoint", {T::kNecroStrikeAhead, T::kNecroHeight * 0.5f, 0})
+        .AddComponent<StrikePoint>();
     auto& controller = root.AddComponent<NecroSkeletonController>();
     controller.hp = controller.maxHp = T::kNecroHp;
     controller.speed = NecroSkeletonController::kRunSpeed;

@@ -45,12 +45,6 @@
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec3 at = {0, 0, 0}) {
-    engine::GameObject& o = parent.scene().CreateObject(name, &parent);
-    o.SetLocalPosition(at);
-    return o;
-}
-
 template <class... States> void AddStates(engine::GameObject& root) {
     (root.AddComponent<States>(), ...);
 }
@@ -80,17 +74,17 @@ NecromantPrefab::Built NecromantPrefab::Build(engine::Scene& scene,
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetMass(kMass);
     body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
-    Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
-    Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
-    Child(root, "Eya", kEye).AddComponent<Eya>();
-    Child(root, "Foot", {0, 0, 0}).AddComponent<Foot>();
-    Child(root, "StrikePoint", kStrike).AddComponent<StrikePoint>();
-    Child(root, "BooletPoint", kRelease).AddComponent<BooletPoint>();
-    engine::GameObject& summonAt = Child(root, "SpawnSkeletonPoint", kSummonAt);
-    engine::GameObject& obstacle = Child(root, "ObstacleCheckPoint", {0.6f, 0.3f, 0});
-    engine::GameObject& pit = Child(root, "PitCheckPoint", {0.6f, -0.2f, 0});
+    SceneKit::Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
+    SceneKit::Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
+    SceneKit::Child(root, "Eya", kEye).AddComponent<Eya>();
+    SceneKit::Child(root, "Foot", {0, 0, 0}).AddComponent<Foot>();
+    SceneKit::Child(root, "StrikePoint", kStrike).AddComponent<StrikePoint>();
+    SceneKit::Child(root, "BooletPoint", kRelease).AddComponent<BooletPoint>();
+    engine::GameObject& summonAt = SceneKit::Child(root, "SpawnSkeletonPoint", kSummonAt);
+    engine::GameObject& obstacle = SceneKit::Child(root, "ObstacleCheckPoint", {0.6f, 0.3f, 0});
+    engine::GameObject& pit = SceneKit::Child(root, "PitCheckPoint", {0.6f, -0.2f, 0});
 
-    engine::GameObject& bones = Child(root, "BoneProtection", {0, 0.9f, 0});
+    engine::GameObject& bones = SceneKit::Child(root, "BoneProtection", {0, 0.9f, 0});
     auto& bonesArt = bones.AddComponent<engine::SpriteRenderer>();
     bonesArt.sortingLayer = SortingLayers::Enemies;
     bonesArt.sortingOrder = 1;
@@ -124,7 +118,7 @@ engine::Factory NecromantPrefab::FlyingSkullTemplate() {
         SceneKit::Trigger(root, {0.5f, 0.5f}, {0, 0});
         auto& skull = root.AddComponent<FlyingSkull>();
         skull.speed = kSkullSpeed;
-        skull.leftBottom = &Child(root, "LeftBottom", {-0.25f, -0.25f, 0});
-        skull.rightTop = &Child(root, "RightTop", {0.25f, 0.25f, 0});
+        skull.leftBottom = &SceneKit::Child(root, "LeftBottom", {-0.25f, -0.25f, 0});
+        skull.rightTop = &SceneKit::Child(root, "RightTop", {0.25f, 0.25f, 0});
     };
 }

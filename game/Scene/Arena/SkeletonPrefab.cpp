@@ -24,11 +24,6 @@
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec3 at = {0, 0, 0}) {
-    engine::GameObject& o = parent.scene().CreateObject(name, &parent);
-    o.SetLocalPosition(at);
-    return o;
-}
 
 } // namespace
 
@@ -45,11 +40,11 @@ SkeletonController& SkeletonPrefab::Build(engine::Scene& scene) {
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
     SceneKit::Box(root, {T::kSkeletonWidth, T::kSkeletonHeight}, {0, T::kSkeletonHeight * 0.5f});
-    Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
-    Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
-    Child(root, "Eya", {T::kSkeletonEyeAhead, T::kSkeletonEyeHeight, 0}).AddComponent<Eya>();
-    Child(root, "Foot", {0, 0.05f, 0}).AddComponent<Foot>();
-    Child(root, "StrikePoint", {T::kSkeletonStrikeAhead, T::kSkeletonHeight * 0.5f, 0})
+    SceneKit::Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
+    SceneKit::Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
+    SceneKit::Child(root, "Eya", {T::kSkeletonEyeAhead, T::kSkeletonEyeHeight, 0}).AddComponent<Eya>();
+    SceneKit::Child(root, "Foot", {0, 0.05f, 0}).AddComponent<Foot>();
+    SceneKit::Child(root, "StrikePoint", {T::kSkeletonStrikeAhead, T::kSkeletonHeight * 0.5f, 0})
         .AddComponent<StrikePoint>();
     auto& controller = root.AddComponent<SkeletonController>();
     controller.hp = controller.maxHp = T::kSkeletonHp;

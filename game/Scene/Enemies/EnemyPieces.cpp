@@ -36,12 +36,6 @@ namespace {
 
 constexpr const char* kBus = "bus:/SFX/Enemies";
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec3 at = {0, 0, 0}) {
-    engine::GameObject& o = parent.scene().CreateObject(name, &parent);
-    o.SetLocalPosition(at);
-    return o;
-}
-
 engine::AudioClip Clip(engine::GameObject& root, const char* path) {
     engine::AudioSystem* audio = root.scene().engine().GetSystem<engine::AudioSystem>();
     return audio ? audio->GetClip(path) : engine::AudioClip{};
@@ -52,18 +46,18 @@ engine::AudioClip Clip(engine::GameObject& root, const char* path) {
 void UnitKit(engine::GameObject& root, const char* controller, glm::vec3 eye, glm::vec3 strike, glm::vec3 shot) {
     root.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Enemies;
     root.AddComponent<engine::Animator>().LoadController(controller);
-    Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = kBus;
-    Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = kBus;
-    Child(root, "Eya", eye).AddComponent<Eya>();
-    Child(root, "Foot", {0, 0.05f, 0}).AddComponent<Foot>();
-    Child(root, "StrikePoint", strike).AddComponent<StrikePoint>();
-    Child(root, "BooletPoint", shot).AddComponent<BooletPoint>();
+    SceneKit::Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = kBus;
+    SceneKit::Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = kBus;
+    SceneKit::Child(root, "Eya", eye).AddComponent<Eya>();
+    SceneKit::Child(root, "Foot", {0, 0.05f, 0}).AddComponent<Foot>();
+    SceneKit::Child(root, "StrikePoint", strike).AddComponent<StrikePoint>();
+    SceneKit::Child(root, "BooletPoint", shot).AddComponent<BooletPoint>();
 }
 
 void ShotArea(AbstractProjectile& shot, glm::vec2 half) {
     engine::GameObject& root = shot.gameObject();
-    shot.leftBottom = &Child(root, "LeftBottom", {-half.x, -half.y, 0});
-    shot.rightTop = &Child(root, "RightTop", {half.x, half.y, 0});
+    shot.leftBottom = &SceneKit::Child(root, "LeftBottom", {-half.x, -half.y, 0});
+    shot.rightTop = &SceneKit::Child(root, "RightTop", {half.x, half.y, 0});
 }
 
 } // namespace
@@ -82,7 +76,7 @@ engine::Factory EnemyPieces::Cyborg() {
         UnitKit(root, "Animators/Cyborg", {0.2f, 1.2f, 0}, {0.5f, 1.0f, 0}, {0.6f, T::kCyborgShotHeight, 0});
         // The kill triggers are met by a sense of its own, which stays while the body's box is
         // switched off to drop through a platform; on a layer the player's blows never search.
-        engine::GameObject& sense = Child(root, "DeathSense");
+        engine::GameObject& sense = SceneKit::Child(root, "DeathSense");
         sense.SetLayer(GameLayers::Number(GameLayer::Default));
         SceneKit::Trigger(sense, {0.6f, 1.6f}, {0, 0.9f});
         root.AddComponent<NPC_cyborg>();
@@ -95,8 +89,8 @@ engine::Factory EnemyPieces::Cyborg() {
         c.hp = c.maxHp = T::kCyborgHp;
         c.jumpPower = T::kCyborgJumpPower;
         c.flor = T::kCyborgFlor;
-        c.obstacleCheckPoint = &Child(root, "ObstacleCheckPoint", {0.9f, 0.5f, 0});
-        c.pitCheckPoint = &Child(root, "PitCheckPoint", {0.9f, -0.3f, 0});
+        c.obstacleCheckPoint = &SceneKit::Child(root, "ObstacleCheckPoint", {0.9f, 0.5f, 0});
+        c.pitCheckPoint = &SceneKit::Child(root, "PitCheckPoint", {0.9f, -0.3f, 0});
         c.jump = Clip(root, "clip:/Cyborg/jump");
         c.audioAttackFirst = Clip(root, "clip:/Cyborg/attack");
         c.audioDeath = Clip(root, "clip:/Cyborg/death");
@@ -126,8 +120,8 @@ engine::Factory EnemyPieces::Minotaur(float flor) {
         auto& c = root.AddComponent<MinotaurControler>();
         c.hp = c.maxHp = T::kMinotaurHp;
         c.flor = flor;
-        c.leftCheckPoint = &Child(root, "LeftCheckPoint", {-T::kReach, 0.1f, 0});
-        c.rightCheckPoint = &Child(root, "RightCheckPoint", {T::kReach, T::kReachTop, 0});
+        c.leftCheckPoint = &SceneKit::Child(root, "LeftCheckPoint", {-T::kReach, 0.1f, 0});
+        c.rightCheckPoint = &SceneKit::Child(root, "RightCheckPoint", {T::kReach, T::kReachTop, 0});
         c.audioDeath = Clip(root, "clip:/Minotaur/death");
         c.audioSwordDeath = Clip(root, "clip:/Minotaur/swordDeath");
     };

@@ -18,11 +18,6 @@
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec3 at = {0, 0, 0}) {
-    engine::GameObject& o = parent.scene().CreateObject(name, &parent);
-    o.SetLocalPosition(at);
-    return o;
-}
 
 } // namespace
 
@@ -35,10 +30,10 @@ engine::Factory SuccubPrefab::Template() {
         root.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Enemies;
         root.AddComponent<engine::Animator>().LoadController("Animators/Succub");
         SceneKit::Box(root, {SuccubTuning::kBodyWidth, SuccubTuning::kBodyHeight}, {0, 0});
-        Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
-        Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
-        Child(root, "Eya", {0.3f, 0.55f, 0}).AddComponent<Eya>();
-        Child(root, "Foot", {0, -0.9f, 0}).AddComponent<Foot>();
+        SceneKit::Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
+        SceneKit::Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Enemies";
+        SceneKit::Child(root, "Eya", {0.3f, 0.55f, 0}).AddComponent<Eya>();
+        SceneKit::Child(root, "Foot", {0, -0.9f, 0}).AddComponent<Foot>();
         auto& controler = root.AddComponent<SuccubControler>();
         controler.hp = controler.maxHp = SuccubTuning::kHp;
         controler.speed = SuccubTuning::kSpeed;

@@ -32,6 +32,7 @@
 #include "Scene/GameLayers.h"
 #include "Scene/Player/PlayerTuning.h"
 #include "Scene/Player/SpeechCloud.h"
+#include "Scene/SceneKit.h"
 #include "Scene/SortingLayers.h"
 #include "Scene/Street/StreetTuning.h"
 #include "engine/anim/Animator.h"
@@ -43,59 +44,57 @@
 
 namespace {
 
-engine::GameObject& Child(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec3 at = {0, 0, 0}) {
-    engine::GameObject& o = s.CreateObject(name, &parent);
-    o.SetLocalPosition(at);
-    return o;
-}
-
-engine::GameObject& Animated(engine::Scene& s, engine::GameObject& parent, const char* name, const char* controller,
+engine::GameObject& Animated(engine::GameObject& parent, const char* name, const char* controller,
                              int sortingLayer, glm::vec3 at = {0, 0, 0}) {
-    engine::GameObject& o = Child(s, parent, name, at);
+    engine::GameObject& o = SceneKit::Child(parent, name, at);
     o.AddComponent<engine::SpriteRenderer>().sortingLayer = sortingLayer;
     o.AddComponent<engine::Animator>().LoadController(controller);
     return o;
 }
 
 // The sound sources every unit has, and its eye and foot.
-void UnitKit(engine::Scene& s, engine::GameObject& root, glm::vec3 eye, glm::vec3 foot) {
-    Child(s, root, "Move").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Player";
-    Child(s, root, "Action").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Player";
-    Child(s, root, "Eya", eye).AddComponent<Eya>();
-    Child(s, root, "Foot", foot).AddComponent<Foot>();
+void UnitKit(engine::GameObject& root, glm::vec3 eye, glm::vec3 foot) {
+    SceneKit::Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Player";
+    SceneKit::Child(root, "Action").AddComponent<engine::AudioSource>().outputBus = "bus:/SFX/Player";
+    SceneKit::Child(root, "Eya", eye).AddComponent<Eya>();
+    SceneKit::Child(root, "Foot", foot).AddComponent<Foot>();
 }
 
-void ShotArea(engine::Scene& s, AbstractProjectile& shot, glm::vec2 from, glm::vec2 to) {
+void ShotArea(AbstractProjectile& shot, glm::vec2 from, glm::vec2 to) {
     engine::GameObject& root = shot.gameObject();
-    shot.leftBottom = &Child(s, root, "LeftBottom", {from.x, from.y, 0});
-    shot.rightTop = &Child(s, root, "RightTop", {to.x, to.y, 0});
+    shot.leftBottom = &SceneKit::Child(root, "LeftBottom", {from.x, from.y, 0});
+    shot.rightTop = &SceneKit::Child(root, "RightTop", {to.x, to.y, 0});
 }
 
 } // namespace
 
 engine::GameObject& PlayerPrefab::WaveTemplate(engine::Scene& scene, engine::GameObject* parent) {
-    return scene.CreateTemplate("Wave", [](engine::GameObject& root) {
-        engine::Scene& s = root.scene();
-        root.SetTag("Wave");
-        auto& renderer = root.AddComponent<engine::SpriteRenderer>();
-        renderer.sortingLayer = SortingLayers::Shots;
-        root.AddComponent<engine::Animator>().LoadController("Animators/Wave");
-        auto& wave = root.AddComponent<Wave>();
-        wave.speed = PlayerTuning::kWaveSpeed;
-        ShotArea(s, wave, {-0.6f, -1.0f}, {0.6f, 1.2f});
-    }, parent);
+    return scene.CreateTemplate(
+        "Wave",
+        [](engine::GameObject& root) {
+            root.SetTag("Wave");
+            auto& renderer = root.AddComponent<engine::SpriteRenderer>();
+            renderer.sortingLayer = SortingLayers::Shots;
+            root.AddComponent<engine::Animator>().LoadController("Animators/Wave");
+            auto& wave = root.AddComponent<Wave>();
+            wave.speed = PlayerTuning::kWaveSpeed;
+            ShotArea(wave, {-0.6f, -1.0f}, {0.6f, 1.2f});
+        },
+        parent);
 }
 
 engine::GameObject& PlayerPrefab::DronLaserTemplate(engine::Scene& scene, engine::GameObject* parent) {
-    return scene.CreateTemplate("DronLaser", [](engine::GameObject& root) {
-        engine::Scene& s = root.scene();
-        auto& renderer = root.AddComponent<engine::SpriteRenderer>();
-        renderer.sortingLayer = SortingLayers::Shots;
-        root.AddComponent<engine::Animator>().LoadController("Animators/DronLaser");
-        auto& shot = root.AddComponent<Boolet>();
-        shot.speed = PlayerTuning::kDronShotSpeed;
-        ShotArea(s, shot, {-0.35f, -0.15f}, {0.35f, 0.15f});
-    }, parent);
+    return scene.CreateTemplate(
+        "DronLaser",
+        [](engine::GameObject& root) {
+            auto& renderer = root.AddComponent<engine::SpriteRenderer>();
+            renderer.sortingLayer = SortingLayers::Shots;
+            root.AddComponent<engine::Animator>().LoadController("Animators/DronLaser");
+            auto& shot = root.AddComponent<Boolet>();
+            shot.speed = PlayerTuning::kDronShotSpeed;
+            ShotArea(shot, {-0.35f, -0.15f}, {0.35f, 0.15f});
+        },
+        parent);
 }
 
 PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
@@ -114,27 +113,27 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
     player.AddComponent<engine::BoxCollider>(glm::vec2{PlayerTuning::kBodyWidth, PlayerTuning::kBodyHeight},
                                              glm::vec2{0, PlayerTuning::kBodyHeight * 0.5f});
     // First among the children: the unit's animator and sprite are the first found there.
-    engine::GameObject& visual = Animated(s, player, "Visual", "Animators/Man", SortingLayers::Player);
+    engine::GameObject& visual = Animated(player, "Visual", "Animators/Man", SortingLayers::Player);
     visual.AddComponent<Skiner>();
     auto& ulty = visual.AddComponent<UltyScripts>();
 
-    UnitKit(s, player, {0.25f, 1.45f, 0}, {0, 0.05f, 0});
+    UnitKit(player, {0.25f, 1.45f, 0}, {0, 0.05f, 0});
 
-    engine::GameObject& strike = Child(s, player, "StrikePoint");
+    engine::GameObject& strike = SceneKit::Child(player, "StrikePoint");
     auto& area = strike.AddComponent<StrikePoint>();
-    area.pointA = &Child(s, strike, "PointA", {PlayerTuning::kSwordFrom, 0.2f, 0});
-    area.pointB = &Child(s, strike, "PointB", {PlayerTuning::kSwordTo, 1.9f, 0});
+    area.pointA = &SceneKit::Child(strike, "PointA", {PlayerTuning::kSwordFrom, 0.2f, 0});
+    area.pointB = &SceneKit::Child(strike, "PointB", {PlayerTuning::kSwordTo, 1.9f, 0});
 
     // The shield covers the body; it starts hidden (the unit hides it when created).
-    engine::GameObject& shield = Animated(s, player, "Shield", "Animators/Shield", SortingLayers::Foreground);
+    engine::GameObject& shield = Animated(player, "Shield", "Animators/Shield", SortingLayers::Foreground);
     shield.SetTag("Player");
     shield.SetLayer(GameLayers::Number(GameLayer::Player));
     auto& shieldBox = shield.AddComponent<engine::BoxCollider>(glm::vec2{1.1f, 2.1f}, glm::vec2{0, 1.0f});
     shieldBox.SetTrigger(true);
     shield.AddComponent<Shield>();
 
-    Child(s, player, "WavePoint", {1.0f, 0.9f, 0}).AddComponent<WavePoint>();
-    Child(s, player, "DronFlyPoint", {-0.9f, 2.3f, 0}).AddComponent<DronFlyPoint>();
+    SceneKit::Child(player, "WavePoint", {1.0f, 0.9f, 0}).AddComponent<WavePoint>();
+    SceneKit::Child(player, "DronFlyPoint", {-0.9f, 2.3f, 0}).AddComponent<DronFlyPoint>();
 
     player.AddComponent<PC>();
     player.AddComponent<PlayerStateIdle>();
@@ -163,8 +162,9 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
     // The drone: a unit of its own that follows the player's fly point.
     engine::GameObject& dron = s.CreateObject("Dron");
     dron.SetLocalPosition(player.localPosition() + glm::vec3(-0.9f, 2.3f, 0));
-    UnitKit(s, dron, {0.2f, 0, 0}, {0, -0.3f, 0});
-    engine::GameObject& look = Animated(s, dron, "DronVisual", "Animators/Dron", SortingLayers::Player, {0, 0, -0.1f});
+    UnitKit(dron, {0.2f, 0, 0}, {0, -0.3f, 0});
+    engine::GameObject& look =
+        Animated(dron, "DronVisual", "Animators/Dron", SortingLayers::Player, {0, 0, -0.1f});
     look.AddComponent<DronAnimatorHelper>();
     dron.AddComponent<PC>();
     dron.AddComponent<DroneStateIdle>();
@@ -174,9 +174,9 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
     auto& drone = dron.AddComponent<Dron>();
     drone.dronFlySpeed = PlayerTuning::kDronFlySpeed;
     drone.laser = &laser;
-    drone.laserPoint = &Child(s, dron, "LaserPoint", {0.6f, 0, 0});
-    drone.dronWavePointRight = &Child(s, dron, "WavePointRight", {0.8f, 0, 0});
-    engine::GameObject& left = Child(s, dron, "WavePointLeft", {-0.8f, 0, 0});
+    drone.laserPoint = &SceneKit::Child(dron, "LaserPoint", {0.6f, 0, 0});
+    drone.dronWavePointRight = &SceneKit::Child(dron, "WavePointRight", {0.8f, 0, 0});
+    engine::GameObject& left = SceneKit::Child(dron, "WavePointLeft", {-0.8f, 0, 0});
     left.SetLocalEulerAngles({0, 180, 0});
     drone.dronWavePointLeft = &left;
     SpeechCloud::Build(s, dron, {0.1f, 0.45f, 0});

@@ -1,4 +1,5 @@
 #include "Scene/Player/SpeechCloud.h"
+#include "Scene/SceneKit.h"
 
 #include "Code/Abstractions/AbstractUnit.h"
 #include "Code/Flags/MessegeWindow.h"
@@ -20,8 +21,7 @@ constexpr glm::vec4 kInk{0x1a / 255.0f, 0x16 / 255.0f, 0x26 / 255.0f, 1};
 } // namespace
 
 engine::GameObject& SpeechCloud::Build(engine::Scene& scene, engine::GameObject& speaker, glm::vec3 at) {
-    engine::GameObject& cloud = scene.CreateObject("MessegeCloud", &speaker);
-    cloud.SetLocalPosition(at);
+    engine::GameObject& cloud = SceneKit::Child(speaker, "MessegeCloud", at);
     cloud.AddComponent<MessegeWindow>();
     auto& canvas = cloud.AddComponent<engine::ui::Canvas>();
     canvas.renderMode = engine::ui::CanvasRenderMode::WorldSpace;

@@ -15,10 +15,9 @@
 
 namespace {
 
-engine::GameObject& Zone(engine::Scene& scene, engine::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
-    engine::GameObject& o = scene.CreateObject(name, &parent);
+engine::GameObject& Zone(engine::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
+    engine::GameObject& o = SceneKit::Child(parent, name, {at.x, at.y, 0});
     o.SetLayer(GameLayers::Number(GameLayer::Zone));
-    o.SetLocalPosition({at.x, at.y, 0});
     SceneKit::Trigger(o, size, {0, 0});
     return o;
 }
@@ -28,13 +27,13 @@ engine::GameObject& Zone(engine::Scene& scene, engine::GameObject& parent, const
 void SoundZones::Build(engine::Scene& scene, Game& game) {
     engine::GameObject& sound = scene.CreateObject("Sound");
     // Around the player's start: the run's first frames are inside both.
-    Zone(scene, sound, "Music", {8, 2}, {16, 12}).AddComponent<MUSIC>();
-    Zone(scene, sound, "Start_zone_ambience", {8, 2}, {16, 12}).AddComponent<Ambience_stop>();
+    Zone(sound, "Music", {8, 2}, {16, 12}).AddComponent<MUSIC>();
+    Zone(sound, "Start_zone_ambience", {8, 2}, {16, 12}).AddComponent<Ambience_stop>();
     // Each area's ambience starts where the player steps out of the portal into it.
-    Zone(scene, sound, "Necromant_zone_ambience", {ArenaTuning::kPlayerArrives.x, 2}, {4, 12})
+    Zone(sound, "Necromant_zone_ambience", {ArenaTuning::kPlayerArrives.x, 2}, {4, 12})
         .AddComponent<Ambience_Necromant>();
-    Zone(scene, sound, "Necromant_zone_state", {kArenaX, 2}, {30, 14}).AddComponent<Necromant_zone_State>();
-    Zone(scene, sound, "Apocalypse_zone_ambience", {ArenaTuning::kPlayerArrivesAtEnd.x, 2}, {4, 12})
+    Zone(sound, "Necromant_zone_state", {kArenaX, 2}, {30, 14}).AddComponent<Necromant_zone_State>();
+    Zone(sound, "Apocalypse_zone_ambience", {ArenaTuning::kPlayerArrivesAtEnd.x, 2}, {4, 12})
         .AddComponent<Apocalypse_ambience>();
 
     // The run's music source: an engine audio source playing the run's clip.

@@ -6,9 +6,8 @@
 engine::Factory StreetPieces::EmptyTile() {
     return [](engine::GameObject& root) {
         BuildGround(root, "Empty", nullptr, false);
-        engine::GameObject& death = root.scene().CreateObject("Death", &root);
+        engine::GameObject& death = SceneKit::Child(root, "Death", {0, StreetTuning::kDeathTriggerY, 0});
         death.SetTag("Death");
-        death.SetLocalPosition({0, StreetTuning::kDeathTriggerY, 0});
         SceneKit::Trigger(death, {StreetTuning::kTileWidth, 2.0f}, {0, 0});
     };
 }

@@ -10,9 +10,9 @@ namespace {
 
 engine::GameObject& Roof(engine::GameObject& root, const char* name, GameLayer layer, float from, float to,
                          float top) {
-    engine::GameObject& roof = root.scene().CreateObject(name, &root);
+    engine::GameObject& roof =
+        SceneKit::Child(root, name, {(from + to) * 0.5f, top - StreetTuning::kRoofPivotBelowTop, 0});
     roof.SetLayer(GameLayers::Number(layer));
-    roof.SetLocalPosition({(from + to) * 0.5f, top - StreetTuning::kRoofPivotBelowTop, 0});
     SceneKit::Box(roof, {to - from, StreetTuning::kRoofThickness},
                   {0, StreetTuning::kRoofPivotBelowTop - StreetTuning::kRoofThickness * 0.5f});
     return roof;

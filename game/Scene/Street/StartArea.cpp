@@ -14,18 +14,16 @@
 
 namespace {
 
-engine::GameObject& Piece(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                          const engine::Factory& factory, glm::vec3 at) {
-    engine::GameObject& o = scene.CreateObject(name, &parent);
-    o.SetLocalPosition(at);
+engine::GameObject& Piece(engine::GameObject& parent, const char* name, const engine::Factory& factory,
+                          glm::vec3 at) {
+    engine::GameObject& o = SceneKit::Child(parent, name, at);
     factory(o);
     return o;
 }
 
 // A skull on a stake; it drifts with the street (it has no pool, so it never comes back).
-engine::GameObject& SkullDecor(engine::Scene& scene, engine::GameObject& parent, float x) {
-    engine::GameObject& o = scene.CreateObject("Skull", &parent);
-    o.SetLocalPosition({x, StreetTuning::kGroundY, 0.8f});
+engine::GameObject& SkullDecor(engine::GameObject& parent, float x) {
+    engine::GameObject& o = SceneKit::Child(parent, "Skull", {x, StreetTuning::kGroundY, 0.8f});
     auto& renderer = o.AddComponent<engine::SpriteRenderer>();
     renderer.sortingLayer = SortingLayers::Decor;
     auto& animator = o.AddComponent<engine::Animator>();
@@ -42,10 +40,11 @@ std::vector<engine::Handle<engine::GameObject>> StartArea::Build(engine::Scene& 
     engine::GameObject& street = scene.CreateObject("Start Street");
     // Tiles from just right of the recycle line to the last one before the placing point.
     for (int i = 0; i < StreetTuning::kTilesOnStreet; ++i) {
-        Piece(scene, street, "FloorTile", StreetPieces::FloorTile(),
+        Piece(street, "FloorTile", StreetPieces::FloorTile(),
               {StreetTuning::kTileWidth * static_cast<float>(i), StreetTuning::kGroundY, 0});
     }
-    Piece(scene, street, "ArchStreet", StreetPieces::ArchStreet(), {StreetTuning::kStartArchX, StreetTuning::kGroundY, 0});
+    Piece(street, "ArchStreet", StreetPieces::ArchStreet(),
+          {StreetTuning::kStartArchX, StreetTuning::kGroundY, 0});
 
     // The street's ends for the player alone (the zones' layer touches only the player): the
     // view's edges, so running ahead or back never leaves the street that is laid.
@@ -56,12 +55,12 @@ std::vector<engine::Handle<engine::GameObject>> StartArea::Build(engine::Scene& 
 
     engine::GameObject& decor = scene.CreateObject("Start Decor");
     std::vector<engine::Handle<engine::GameObject>> startDecor;
-    startDecor.emplace_back(Piece(scene, decor, "FenceStreet", StreetPieces::FenceStreet(), {4.5f, 0, 0}));
-    startDecor.emplace_back(Piece(scene, decor, "BushesStreet", StreetPieces::BushesStreet(false), {11.0f, 0, 0}));
-    startDecor.emplace_back(Piece(scene, decor, "HouseStreet", StreetPieces::HouseStreet(), {21.0f, 0, 0}));
-    startDecor.emplace_back(Piece(scene, decor, "BushesStreet2", StreetPieces::BushesStreet(true), {32.0f, 0, 0}));
-    startDecor.emplace_back(SkullDecor(scene, decor, 1.8f));
-    startDecor.emplace_back(SkullDecor(scene, decor, 14.2f));
+    startDecor.emplace_back(Piece(decor, "FenceStreet", StreetPieces::FenceStreet(), {4.5f, 0, 0}));
+    startDecor.emplace_back(Piece(decor, "BushesStreet", StreetPieces::BushesStreet(false), {11.0f, 0, 0}));
+    startDecor.emplace_back(Piece(decor, "HouseStreet", StreetPieces::HouseStreet(), {21.0f, 0, 0}));
+    startDecor.emplace_back(Piece(decor, "BushesStreet2", StreetPieces::BushesStreet(true), {32.0f, 0, 0}));
+    startDecor.emplace_back(SkullDecor(decor, 1.8f));
+    startDecor.emplace_back(SkullDecor(decor, 14.2f));
     return startDecor;
 }
 

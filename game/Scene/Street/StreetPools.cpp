@@ -3,10 +3,11 @@
 #include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
 #include "Scene/Arena/NecromantPrefab.h"
-#include "Scene/Enemies/SuccubPrefab.h"
-#include "Scene/Enemies/SuccubTuning.h"
 #include "Scene/Enemies/EnemyPieces.h"
 #include "Scene/Enemies/EnemyTuning.h"
+#include "Scene/Enemies/SuccubPrefab.h"
+#include "Scene/Enemies/SuccubTuning.h"
+#include "Scene/SceneKit.h"
 #include "Scene/Street/ItemPieces.h"
 #include "Scene/Street/StreetPieces.h"
 #include "Scene/Street/StreetTuning.h"
@@ -70,8 +71,8 @@ void StreetPools::Build(engine::Scene& scene, Game& game, PoolManager& pools) {
         item.name = plan.name;
         // Every pool parent stands at x 0, unturned and unscaled, so the placing point and the
         // street's spacing do not drift; its height is the height of its kind.
-        engine::GameObject& parent = scene.CreateObject(std::string(plan.name) + " Pool", &parents);
-        parent.SetLocalPosition({0, plan.y, plan.z});
+        engine::GameObject& parent =
+            SceneKit::Child(parents, std::string(plan.name) + " Pool", {0, plan.y, plan.z});
         item.matherObject = &parent;
         game.poolCount[plan.index] = plan.size;
     }

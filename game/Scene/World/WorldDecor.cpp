@@ -60,8 +60,7 @@ void WorldDecor::BuildClouds(engine::Scene& scene) {
                                   {"CloudBig", {27, 6.8f, 6}},  {"CloudSmall", {34, 5.4f, 6}}, {"Cloud", {41, 6.2f, 6}}};
     const engine::Factory cloud = StreetPieces::CloudPiece();
     for (const Placed& p : kClouds) {
-        engine::GameObject& o = scene.CreateObject(p.name, &sky);
-        o.SetLocalPosition(p.at);
+        engine::GameObject& o = SceneKit::Child(sky, p.name, p.at);
         cloud(o);
     }
 }
@@ -76,10 +75,8 @@ engine::GameObject& WorldDecor::BuildLaser(engine::Scene& scene) {
     laser.AddComponent<Laser_reset>();
     // The corners of the kill area: everything left of the beam's core.
     auto& wall = laser.AddComponent<Laser>();
-    engine::GameObject& from = scene.CreateObject("LeftDownPoint", &laser);
-    from.SetLocalPosition({-12.0f, -9.0f, 0});
-    engine::GameObject& to = scene.CreateObject("RightUpPoint", &laser);
-    to.SetLocalPosition({0.3f, 12.0f, 0});
+    engine::GameObject& from = SceneKit::Child(laser, "LeftDownPoint", {-12.0f, -9.0f, 0});
+    engine::GameObject& to = SceneKit::Child(laser, "RightUpPoint", {0.3f, 12.0f, 0});
     wall.leftDownPoint = &from;
     wall.rightUpPoint = &to;
     return laser;

@@ -1,10 +1,11 @@
 // Rendering an event to a WAV file, as `--render-sound` does.
 #include "AudioTestBank.h"
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -12,20 +13,27 @@ struct Wav {
     uint32_t rate = 0;
     uint16_t channels = 0;
     std::vector<int16_t> samples;
+    // Why SDL refused the file; empty when it read it.
+    std::string error;
 };
 
+// Read by SDL's own reader, which checks the chunks our writer lays out.
 Wav ReadWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
     Wav w;
-    if (bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file || !SDL_LoadWAV_RW(file, 1, &spec, &data, &bytes)) {
+        w.error = SDL_GetError();
         return w;
-    std::memcpy(&w.channels, bytes.data() + 22, 2);
-    std::memcpy(&w.rate, bytes.data() + 24, 4);
-    uint32_t size = 0;
-    std::memcpy(&size, bytes.data() + 40, 4);
-    w.samples.resize(std::min<size_t>(size, bytes.size() - 44) / 2);
-    std::memcpy(w.samples.data(), bytes.data() + 44, w.samples.size() * 2);
+    }
+    if (spec.format != AUDIO_S16LSB) w.error = "not 16-bit PCM";
+    w.channels = spec.channels;
+    w.rate = static_cast<uint32_t>(spec.freq);
+    w.samples.resize(bytes / 2);
+    std::memcpy(w.samples.data(), data, w.samples.size() * 2);
+    SDL_FreeWAV(data);
     return w;
 }
 
@@ -37,6 +45,7 @@ protected:
 TEST_F(WavRender, AOneShotPlaysToItsEnd) {
     ASSERT_EQ(audio->RenderToWav("event:/A/Shot", file), "");
     Wav w = ReadWav(file);
+    ASSERT_EQ(w.error, "");
     EXPECT_EQ(w.channels, 2);
     EXPECT_EQ(w.rate, 48000u);
     EXPECT_EQ(w.samples.size(), 2u * 24000u);
@@ -81,6 +90,44 @@ TEST_F(WavRender, WhatCannotBeRenderedIsExplained) {
 TEST_F(WavRender, AClipRendersToo) {
     ASSERT_EQ(audio->RenderToWav("clip:/Level", file), "");
     EXPECT_EQ(ReadWav(file).samples.size(), 2u * 12000u);
+}
+
+TEST_F(WavRender, AFileThatCannotBeWrittenIsNamedWithTheReason) {
+    EXPECT_EQ(audio->RenderToWav("clip:/Level", "/dev/full"), "cannot write \"/dev/full\" (No space left on device)");
+    EXPECT_EQ(audio->RenderToWav("clip:/Level", file + ".missing/x.wav"),
+              "cannot write \"" + file + ".missing/x.wav\" (No such file or directory)");
+}
+
+// What is no WAV file, or one cut short, is refused with SDL's reason, never read as sound.
+TEST_F(WavRender, AFileThatIsNoWavIsRefusedWithAReason) {
+    ASSERT_EQ(audio->RenderToWav("clip:/Level", file), "");
+    std::ifstream in(file, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), {});
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    std::string otherForm = whole;
+    otherForm.replace(8, 4, "AVI ");
+    std::string otherEncoding = whole;
+    otherEncoding[20] = 0x34;
+    otherEncoding[21] = 0x12;
+    const Case cases[] = {
+        {"text", "these are notes, not a sound", "not a Waveform file"},
+        {"nothing", "", "Could not read RIFF header"},
+        {"the header alone, cut", whole.substr(0, 30), "Missing data chunk"},
+        {"another RIFF form", otherForm, "RIFF form type is not WAVE"},
+        {"an encoding that is not PCM", otherEncoding, "Unknown WAVE format tag: 0x1234"},
+    };
+    for (const Case& c : cases) {
+        const std::string bad = file + ".bad";
+        std::ofstream(bad, std::ios::binary) << c.bytes;
+        const Wav w = ReadWav(bad);
+        EXPECT_FALSE(w.error.empty()) << c.what;
+        EXPECT_NE(w.error.find(c.reason), std::string::npos) << c.what << ": " << w.error;
+        EXPECT_TRUE(w.samples.empty()) << c.what;
+    }
 }
 
 } // namespace

@@ -118,3 +118,68 @@ TEST(CommandLineFlags, UsageListsEveryFlag) {
 }
 
 } // namespace
+
+namespace {
+
+// A game's flags join the engine's in the one table: read alike, told in --help and in the
+// manual page's list alike.
+TEST(CommandLineFlags, AGamesOwnFlagsJoinTheEnginesTable) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* reason;
+        const char* counts;
+    };
+    const Case cases[] = {
+        {{"laserline", "--count", "3", "--loud", "--count=-4", "--headless"}, "", "3 -4 loud"},
+        {{"laserline", "--count"}, "--count needs a count", ""},
+        {{"laserline", "--count", "--loud"}, "--count needs a count", ""},
+        {{"laserline", "--count="}, "--count needs a count", ""},
+        {{"laserline", "--count", "x"}, "--count counts in digits, not \"x\"", ""},
+        {{"laserline", "--loud=yes"}, "--loud takes no value", ""},
+        {{"laserline", "--quiet"}, "--quiet goes with --loud", ""},
+        {{"laserline", "--lo"}, "unknown flag \"--lo\"", ""},
+    };
+    for (const Case& c : cases) {
+        engine::AppOptions o;
+        CommandLine line("laserline");
+        line.AddEngineFlags(o);
+        std::string counts;
+        bool loud = false, quiet = false;
+        line.AddValue(
+            "--count", "N", "count to N\nand stop",
+            [&counts](const std::string& value, std::string& error) {
+                if (value.find_first_not_of("-0123456789") != std::string::npos) {
+                    error = "--count counts in digits, not \"" + value + "\"";
+                    return false;
+                }
+                counts += value + " ";
+                return true;
+            },
+            "--count needs a count");
+        line.AddSwitch("--loud", "count aloud", [&loud] { loud = true; });
+        line.AddSwitch("--quiet", "count under the breath", [&quiet] { quiet = true; });
+        line.AddCheck([&](std::string& error) {
+            if (quiet && !loud) error = "--quiet goes with --loud";
+            return !quiet || loud;
+        });
+        std::string error;
+        const bool read = line.Read(static_cast<int>(c.args.size()), c.args.data(), error);
+        EXPECT_EQ(read, std::string(c.reason).empty()) << c.args[1] << ": " << error;
+        EXPECT_EQ(error, c.reason) << c.args[1];
+        if (read) {
+            EXPECT_EQ(counts + (loud ? "loud" : ""), c.counts);
+            EXPECT_TRUE(o.headless);
+        }
+        const std::string usage = line.Usage();
+        EXPECT_NE(usage.find("\n  --count N              count to N\n                         and stop\n"),
+                  std::string::npos)
+            << usage;
+        EXPECT_NE(usage.find("\n  --loud                 count aloud\n"), std::string::npos) << usage;
+        const std::string manual = line.ManualOptions();
+        EXPECT_NE(manual.find(".TP\n.BI \\-\\-count \" N\"\ncount to N and stop\n"), std::string::npos) << manual;
+        EXPECT_NE(manual.find(".TP\n.B \\-\\-loud\ncount aloud\n"), std::string::npos) << manual;
+        EXPECT_NE(manual.find(".TP\n.B \\-\\-help\nshow this text\n"), std::string::npos) << manual;
+    }
+}
+
+} // namespace

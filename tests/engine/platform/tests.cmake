@@ -9,6 +9,7 @@ target_sources(engine_tests PRIVATE
   engine/platform/LoadedLibrariesTest.cpp
   engine/platform/PreferenceSavingCheckTest.cpp
   engine/platform/PreferenceStoreTest.cpp
+  engine/platform/RunLogTest.cpp
   engine/platform/SdlInputSourceTest.cpp
   engine/platform/StopSignalTest.cpp
   engine/platform/WindowLoopTest.cpp

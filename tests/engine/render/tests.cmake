@@ -13,8 +13,10 @@ target_sources(engine_tests PRIVATE
   engine/render/SpritePictureTest.cpp
   engine/render/SpriteRasterizerTest.cpp
   engine/render/SpriteRendererTest.cpp
+  engine/render/StaticLayerTest.cpp
   engine/render/TextureMemoryTest.cpp
   engine/render/TextureStoreTest.cpp
+  engine/render/TintedBlendTest.cpp
 )
 
 # The executable renders its first assets to a picture without a display.

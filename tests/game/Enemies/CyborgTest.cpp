@@ -15,90 +15,59 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 
-#include <set>
-
 namespace {
 
 using enemytest::EnemyFixture;
 
-// What happens to a cyborg placed at `cyborgX` with the player at `playerX`: `awake` wakes it
-// (and waits the second it takes) first; then `act` runs, and over `frames` frames the cyborg
-// must enter `state` (or, with `stays`, never be in any other).
-struct Situation {
-    const char* what;
-    float cyborgX;
-    float playerX;
-    bool awake;
-    std::function<void(EnemyFixture&, CyborgControler&)> act;
-    int frames;
-    const char* state;
-    bool stays = false;
-    std::vector<float> gaps = {};
-    float obstacleAt = EnemyFixture::kNone;
-};
+// What happens to a cyborg placed at a distance from the player: asleep it lies the two frames it
+// takes to settle first, awake it is also woken and has run for the second waking takes.
+using CyborgSituation = enemytest::Situation<CyborgControler>;
+void Asleep(EnemyFixture& f, CyborgControler&) {
+    f.Frames(2);
+}
+void Awake(EnemyFixture& f, CyborgControler& c) {
+    f.Frames(2);
+    EventBus::ActivateCyborgs();
+    f.Frames(62);
+    ASSERT_EQ(EnemyFixture::StateOf(c), "CyborgStateRun");
+}
 
-const Situation kSituations[] = {
-    {"asleep, the player ahead within reach", 10, 8.6f, false, {}, 120, "CyborgStateAttack"},
-    {"asleep, the player behind within reach", 14, 16, false, {}, 120, "CyborgStateAttack"},
-    {"asleep, the player out of reach", 14, 8, false, {}, 120, "CyborgStateIdle", true},
-    {"asleep, the arch's wake-up under a second ago", 20, 8, false,
+const CyborgSituation kSituations[] = {
+    {"asleep, the player ahead within reach", "Cyborg", 10, 8.6f, Asleep, nullptr, 120, "CyborgStateAttack"},
+    {"asleep, the player behind within reach", "Cyborg", 14, 16, Asleep, nullptr, 120, "CyborgStateAttack"},
+    {"asleep, the player out of reach", "Cyborg", 14, 8, Asleep, nullptr, 120, "CyborgStateIdle", true},
+    {"asleep, the arch's wake-up under a second ago", "Cyborg", 20, 8, Asleep,
      [](EnemyFixture&, CyborgControler&) { EventBus::ActivateCyborgs(); }, 55, "CyborgStateIdle", true},
-    {"asleep, the arch's wake-up a second ago", 20, 8, false,
+    {"asleep, the arch's wake-up a second ago", "Cyborg", 20, 8, Asleep,
      [](EnemyFixture&, CyborgControler&) { EventBus::ActivateCyborgs(); }, 65, "CyborgStateRun"},
-    {"awake, the player far ahead on a flat street", 30, 8, true, {}, 60, "CyborgStateRun", true},
-    {"awake, the player ahead within reach", 11, 8, true, {}, 60, "CyborgStateAttack"},
-    {"awake, the player behind within reach", 8, 10.6f, true, {}, 60, "CyborgStateAttack"},
-    {"awake, an obstacle ahead", 21, 8, true, {}, 120, "CyborgStateJump", false, {}, 19},
-    {"awake, a pit ahead", 21, 8, true, {}, 120, "CyborgStateJump", false, {18, 16}},
-    {"awake, the run paused", 30, 8, true,
-     [](EnemyFixture& f, CyborgControler&) { f.Pause(); }, 60, "CyborgStateRun", true},
-    {"hit by the sword", 30, 8, true, [](EnemyFixture&, CyborgControler& c) { c.Hit(1, DeathType::sword); }, 5,
-     "CyborgStateDeath"},
-    {"hit by a wave", 30, 8, true, [](EnemyFixture&, CyborgControler& c) { c.Hit(1, DeathType::ulty); }, 5,
-     "CyborgStateDeath"},
-    {"hit by a drone shot", 30, 8, true, [](EnemyFixture&, CyborgControler& c) { c.Hit(1, DeathType::dron); }, 5,
-     "CyborgStateDeath"},
-    {"into a kill trigger", 30, 8, true, [](EnemyFixture& f, CyborgControler& c) { f.KillTriggerAt(c); }, 5,
-     "CyborgStateDeath"},
-    {"asleep, into a kill trigger", 30, 8, false, [](EnemyFixture& f, CyborgControler& c) { f.KillTriggerAt(c); }, 5,
-     "CyborgStateDeath"},
+    {"awake, the player far ahead on a flat street", "Cyborg", 30, 8, Awake, nullptr, 60, "CyborgStateRun",
+     true},
+    {"awake, the player ahead within reach", "Cyborg", 11, 8, Awake, nullptr, 60, "CyborgStateAttack"},
+    {"awake, the player behind within reach", "Cyborg", 8, 10.6f, Awake, nullptr, 60, "CyborgStateAttack"},
+    {"awake, an obstacle ahead", "Cyborg", 21, 8, Awake, nullptr, 120, "CyborgStateJump", false, {}, 19},
+    {"awake, a pit ahead", "Cyborg", 21, 8, Awake, nullptr, 120, "CyborgStateJump", false, {18, 16}},
+    {"awake, the run paused", "Cyborg", 30, 8, Awake, [](EnemyFixture& f, CyborgControler&) { f.Pause(); },
+     60, "CyborgStateRun", true},
+    {"hit by the sword", "Cyborg", 30, 8, Awake,
+     [](EnemyFixture&, CyborgControler& c) { c.Hit(1, DeathType::sword); }, 5, "CyborgStateDeath"},
+    {"hit by a wave", "Cyborg", 30, 8, Awake,
+     [](EnemyFixture&, CyborgControler& c) { c.Hit(1, DeathType::ulty); }, 5, "CyborgStateDeath"},
+    {"hit by a drone shot", "Cyborg", 30, 8, Awake,
+     [](EnemyFixture&, CyborgControler& c) { c.Hit(1, DeathType::dron); }, 5, "CyborgStateDeath"},
+    {"into a kill trigger", "Cyborg", 30, 8, Awake,
+     [](EnemyFixture& f, CyborgControler& c) { f.KillTriggerAt(c); }, 5, "CyborgStateDeath"},
+    {"asleep, into a kill trigger", "Cyborg", 30, 8, Asleep,
+     [](EnemyFixture& f, CyborgControler& c) { f.KillTriggerAt(c); }, 5, "CyborgStateDeath"},
 };
 
-class CyborgStates : public EnemyFixture, public testing::WithParamInterface<Situation> {};
+class CyborgStates : public enemytest::Situations<CyborgControler> {};
 
 TEST_P(CyborgStates, GoesWhereTheSituationLeads) {
-    const Situation& s = GetParam();
-    BuildEnemyStreet(s.gaps, s.obstacleAt);
-    PlayerAt(s.playerX);
-    CyborgControler* c = Place<CyborgControler>("Cyborg", s.cyborgX);
-    ASSERT_TRUE(c);
-    Frames(2);
-    if (s.awake) {
-        EventBus::ActivateCyborgs();
-        Frames(62);
-        ASSERT_EQ(StateOf(*c), "CyborgStateRun");
-    }
-    PlayerAt(s.playerX);
-    if (s.act) s.act(*this, *c);
-    std::set<std::string> seen;
-    for (int i = 0; i < s.frames; ++i) {
-        Frames(1);
-        seen.insert(StateOf(*c));
-    }
-    if (s.stays) {
-        EXPECT_EQ(seen, std::set<std::string>{s.state}) << s.what;
-    } else {
-        EXPECT_TRUE(seen.count(s.state)) << s.what << ": never in " << s.state;
-    }
+    Play(GetParam());
 }
 
-void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.what; }
-
-std::string NameOf(const testing::TestParamInfo<Situation>& situation) {
-    return enemytest::TestName(situation.param.what);
-}
-
-INSTANTIATE_TEST_SUITE_P(Situations, CyborgStates, testing::ValuesIn(kSituations), NameOf);
+INSTANTIATE_TEST_SUITE_P(Situations, CyborgStates, testing::ValuesIn(kSituations),
+                         enemytest::SituationName());
 
 class Cyborgs : public EnemyFixture {};
 

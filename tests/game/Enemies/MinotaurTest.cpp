@@ -9,80 +9,53 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 
-#include <set>
-
 namespace {
 
 using enemytest::EnemyFixture;
 
-// A minotaur of floor `name` at `minotaurX`, the player at `playerX` (on the street): after
-// `act`, over `frames` frames it must enter `state` (or, with `stays`, be in no other).
-struct Situation {
-    const char* what;
-    const char* name;
-    float minotaurX;
-    float playerX;
-    std::function<void(EnemyFixture&, MinotaurControler&)> act;
-    int frames;
-    const char* state;
-    bool stays = false;
-};
+// A minotaur of one floor or another, laid at a distance from the player: nothing is done to it
+// first.
+using MinotaurSituation = enemytest::Situation<MinotaurControler>;
 
-const Situation kSituations[] = {
-    {"the player in line within 12, under a second after it was laid", "MinotaurFirstFlor", 18, 8, {}, 55,
-     "MinotaurStateIdle", true},
-    {"the player in line within 12, a second after it was laid", "MinotaurFirstFlor", 18, 8, {}, 70,
-     "MinotaurStateRangeAttack"},
-    {"the player in line within 12, under three seconds after a throw", "MinotaurFirstFlor", 18, 8,
+const MinotaurSituation kSituations[] = {
+    {"the player in line within 12, under a second after it was laid", "MinotaurFirstFlor", 18, 8, nullptr,
+     nullptr, 55, "MinotaurStateIdle", true},
+    {"the player in line within 12, a second after it was laid", "MinotaurFirstFlor", 18, 8, nullptr, nullptr,
+     70, "MinotaurStateRangeAttack"},
+    {"the player in line within 12, under three seconds after a throw", "MinotaurFirstFlor", 18, 8, nullptr,
      [](EnemyFixture& f, MinotaurControler&) { f.Frames(100); }, 160, "MinotaurStateIdle", true},
-    {"the player in line within 12, three seconds after a throw", "MinotaurFirstFlor", 18, 8,
+    {"the player in line within 12, three seconds after a throw", "MinotaurFirstFlor", 18, 8, nullptr,
      [](EnemyFixture& f, MinotaurControler&) { f.Frames(100); }, 200, "MinotaurStateRangeAttack"},
-    {"the player in line beyond 12", "MinotaurFirstFlor", 21, 8, {}, 240, "MinotaurStateIdle", true},
-    {"the player behind, out of reach", "MinotaurFirstFlor", 4, 8, {}, 240, "MinotaurStateIdle", true},
-    {"the player ahead within reach", "MinotaurFirstFlor", 9.2f, 8, {}, 10, "MinotaurStateAttack"},
-    {"the player behind within reach", "MinotaurFirstFlor", 6.8f, 8, {}, 10, "MinotaurStateAttack"},
-    {"on a roof floor, the player below in reach across", "MinotaurSecondFlor", 9.2f, 8, {}, 240, "MinotaurStateIdle",
+    {"the player in line beyond 12", "MinotaurFirstFlor", 21, 8, nullptr, nullptr, 240, "MinotaurStateIdle",
      true},
-    {"the run paused, the player in line", "MinotaurFirstFlor", 18, 8, [](EnemyFixture& f, MinotaurControler&) { f.Pause(); },
+    {"the player behind, out of reach", "MinotaurFirstFlor", 4, 8, nullptr, nullptr, 240, "MinotaurStateIdle",
+     true},
+    {"the player ahead within reach", "MinotaurFirstFlor", 9.2f, 8, nullptr, nullptr, 10,
+     "MinotaurStateAttack"},
+    {"the player behind within reach", "MinotaurFirstFlor", 6.8f, 8, nullptr, nullptr, 10,
+     "MinotaurStateAttack"},
+    {"on a roof floor, the player below in reach across", "MinotaurSecondFlor", 9.2f, 8, nullptr, nullptr,
      240, "MinotaurStateIdle", true},
-    {"hit by the sword", "MinotaurFirstFlor", 18, 8,
+    {"the run paused, the player in line", "MinotaurFirstFlor", 18, 8, nullptr,
+     [](EnemyFixture& f, MinotaurControler&) { f.Pause(); }, 240, "MinotaurStateIdle", true},
+    {"hit by the sword", "MinotaurFirstFlor", 18, 8, nullptr,
      [](EnemyFixture&, MinotaurControler& m) { m.Hit(2, DeathType::sword); }, 5, "MinotaurStateDeath"},
-    {"hit by a wave", "MinotaurFirstFlor", 18, 8, [](EnemyFixture&, MinotaurControler& m) { m.Hit(2, DeathType::ulty); },
-     5, "MinotaurStateDeath"},
-    {"hit by a drone shot", "MinotaurFirstFlor", 18, 8,
+    {"hit by a wave", "MinotaurFirstFlor", 18, 8, nullptr,
+     [](EnemyFixture&, MinotaurControler& m) { m.Hit(2, DeathType::ulty); }, 5, "MinotaurStateDeath"},
+    {"hit by a drone shot", "MinotaurFirstFlor", 18, 8, nullptr,
      [](EnemyFixture&, MinotaurControler& m) { m.Hit(2, DeathType::dron); }, 5, "MinotaurStateDeath"},
-    {"hit once, with a blow to spare", "MinotaurFirstFlor", 18, 8,
+    {"hit once, with a blow to spare", "MinotaurFirstFlor", 18, 8, nullptr,
      [](EnemyFixture&, MinotaurControler& m) { m.Hit(1, DeathType::sword); }, 60, "MinotaurStateIdle", true},
 };
 
-class MinotaurStates : public EnemyFixture, public testing::WithParamInterface<Situation> {};
+class MinotaurStates : public enemytest::Situations<MinotaurControler> {};
 
 TEST_P(MinotaurStates, GoesWhereTheSituationLeads) {
-    const Situation& s = GetParam();
-    BuildEnemyStreet();
-    PlayerAt(s.playerX);
-    MinotaurControler* m = Place<MinotaurControler>(s.name, s.minotaurX);
-    ASSERT_TRUE(m);
-    if (s.act) s.act(*this, *m);
-    std::set<std::string> seen;
-    for (int i = 0; i < s.frames; ++i) {
-        Frames(1);
-        seen.insert(StateOf(*m));
-    }
-    if (s.stays) {
-        EXPECT_EQ(seen, std::set<std::string>{s.state}) << s.what;
-    } else {
-        EXPECT_TRUE(seen.count(s.state)) << s.what << ": never in " << s.state;
-    }
+    Play(GetParam());
 }
 
-void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.what; }
-
-std::string NameOf(const testing::TestParamInfo<Situation>& situation) {
-    return enemytest::TestName(situation.param.what);
-}
-
-INSTANTIATE_TEST_SUITE_P(Situations, MinotaurStates, testing::ValuesIn(kSituations), NameOf);
+INSTANTIATE_TEST_SUITE_P(Situations, MinotaurStates, testing::ValuesIn(kSituations),
+                         enemytest::SituationName());
 
 class Minotaurs : public EnemyFixture {};
 

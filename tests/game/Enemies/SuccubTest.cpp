@@ -1,6 +1,6 @@
 // The succub: its states as a table of situations and the state each leads to, its death by
 // every kind of blow, a succub used again from its pool, and what it does with bad conten
-#include "game/Player/PlayerFixture.h"
+#include "game/Enemies/EnemyFixture.h"
 
 #include "Code/Units/Succub/Behaviour/SuccubStateAttack.h"
 #include "Code/Units/Succub/Behaviour/SuccubStateDie.h"
@@ -21,51 +21,16 @@
 
 namespace {
 
-using playertest::PlayerFixture;
+using enemytest::EnemyFixture;
 
 // The street has a gap here, ahead of the player, for the fire to miss. Every aim below keeps
 // the player left of x 12, where walking fast would set the street moving.
 constexpr float kGapX = 14;
 
-class SuccubTest : public PlayerFixture {
+class SuccubTest : public EnemyFixture {
 protected:
-    // The succub waits for its clips to hand over, so its animator must run.
-    SuccubTest() { engine.AddSystem<engine::AnimationSystem>(); }
-
     // The real succub template in "Succubs"; the street has floor everywhere but at the gap.
-    void BuildSuccubStreet(int poolSize) {
-        BuildPlayerStreet(
-            {kGapX},
-            [this, poolSize](engine::Scene& s) {
-                PoolManager::PoolItem& item = SuccubPool();
-                item.items.clear();
-                item.items.emplace_back(s.CreateTemplate("Succub", SuccubPrefab::Template()));
-                game->poolCount[static_cast<size_t>(item.index)] = poolSize;
-            },
-            40);
-    }
-    PoolManager::PoolItem& SuccubPool() {
-        for (PoolManager::PoolItem& item : pools->poolItems) {
-            if (item.name == "Succubs") return item;
-        }
-        throw std::runtime_error("no Succubs pool");
-    }
-    // Drawn as the generator draws it: from the pool, at the placing point `x`.
-    SuccubControler* Draw(float x) {
-        game->xpos = x - game->worldLong;
-        engine::GameObject* o = game->InjectPool(game->succubs);
-        return o ? o->GetComponent<SuccubControler>() : nullptr;
-    }
-    static std::string StateOf(const SuccubControler& s) { return s.state ? s.state->TypeName() : ""; }
-    // Steps until the succub's state changes; the new state, or "" if it held for `most` frames.
-    std::string NextState(SuccubControler& s, int most = 400) {
-        const StateMachine* before = s.state.Get();
-        for (int i = 0; i < most; ++i) {
-            Frames(1);
-            if (s.state.Get() != before) return StateOf(s);
-        }
-        return "";
-    }
+    void BuildSuccubStreet(int poolSize) { EnemyFixture::BuildSuccubStreet(poolSize, {kGapX}); }
     engine::Animator& FloorAt(float x) {
         std::vector<engine::Animator*> all;
         engine.scene().FindAllOfType(all);
@@ -183,7 +148,7 @@ TEST_F(SuccubTest, EachSituationLeadsToItsNextState) {
         game->score = 0;
         game->isPause = false;
         playerObject->SetPosition(playerStart);
-        SuccubControler* s = Draw(30);
+        SuccubControler* s = DrawSuccub(30);
         ASSERT_NE(s, nullptr);
         row.set(*s);
         EXPECT_EQ(NextState(*s), row.next);
@@ -198,7 +163,7 @@ TEST_F(SuccubTest, EachSituationLeadsToItsNextState) {
 // and neither turns, nor hovers after the player, nor aims at where the player has gone.
 TEST_F(SuccubTest, BehindTheBossPortalItHoldsForGood) {
     BuildSuccubStreet(1);
-    SuccubControler* s = Draw(30);
+    SuccubControler* s = DrawSuccub(30);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(NextState(*s), "SuccubStateRun");
     Frames(10);
@@ -212,7 +177,7 @@ TEST_F(SuccubTest, BehindTheBossPortalItHoldsForGood) {
 
 TEST_F(SuccubTest, ADeadSuccubGoesBackToItsPoolASecondLater) {
     BuildSuccubStreet(1);
-    SuccubControler* s = Draw(30);
+    SuccubControler* s = DrawSuccub(30);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Idle("Succubs"), 0);
     s->Hit(1, DeathType::dron);
@@ -250,7 +215,7 @@ TEST_F(SuccubTest, ADrawnAgainSuccubBehavesLikeAFreshOne) {
         }
         return samples;
     };
-    SuccubControler* first = Draw(30);
+    SuccubControler* first = DrawSuccub(30);
     ASSERT_NE(first, nullptr);
     const float hp = first->hp;
     const std::vector<Sample> fresh = follow(*first);
@@ -260,21 +225,21 @@ TEST_F(SuccubTest, ADrawnAgainSuccubBehavesLikeAFreshOne) {
               fresh.end())
         << "the fresh round reaches an attack";
 
-    const DeathType kinds[] = {DeathType::sword, DeathType::dron, DeathType::ulty, DeathType::Laser};
+    const DeathType blows[] = {DeathType::sword, DeathType::dron, DeathType::ulty, DeathType::Laser};
     for (int cycle = 0; cycle < 12; ++cycle) {
         SCOPED_TRACE(cycle);
         // Killed at a different point of its round each time: idle, flight, turn, attack.
         first->gameObject().SetActive(false);
         PoolManager::PutBack(SuccubPool(), first->gameObject());
-        SuccubControler* s = Draw(30);
+        SuccubControler* s = DrawSuccub(30);
         ASSERT_EQ(s, first) << "the pool holds the one succub";
         Frames(37 * cycle % 520);
-        s->Hit(1, kinds[cycle % 4]);
+        s->Hit(1, blows[cycle % 4]);
         for (int i = 0; i < 120 && s->gameObject().activeSelf(); ++i)
             Frames(1);
         ASSERT_FALSE(s->gameObject().activeSelf());
 
-        SuccubControler* again = Draw(30);
+        SuccubControler* again = DrawSuccub(30);
         ASSERT_EQ(again, s);
         EXPECT_EQ(again->hp, hp);
         EXPECT_FALSE(again->dead);
@@ -289,13 +254,13 @@ TEST_F(SuccubTest, ADrawnAgainSuccubBehavesLikeAFreshOne) {
 // goes on without the succub.
 TEST_F(SuccubTest, AnEmptyPoolWarnsOnceAndTheStepGoesOn) {
     BuildSuccubStreet(1);
-    ASSERT_NE(Draw(30), nullptr);
+    ASSERT_NE(DrawSuccub(30), nullptr);
     const auto warnings = [&] {
         return std::count_if(log.lines().begin(), log.lines().end(), [](const engine::LogCapture::Line& l) {
             return l.level == engine::LogLevel::Warning && l.text.find("\"Succubs\"") != std::string::npos;
         });
     };
-    EXPECT_EQ(Draw(30), nullptr);
+    EXPECT_EQ(DrawSuccub(30), nullptr);
     ClearTimers();
     game->arcTimer = 3;
     Step();
@@ -309,7 +274,7 @@ TEST_F(SuccubTest, AnEmptyPoolWarnsOnceAndTheStepGoesOn) {
 // round all the same: nothing waits for a clip that never plays.
 TEST_F(SuccubTest, MissingAnimatorStatesWarnOnceAndNothingHangs) {
     BuildSuccubStreet(1);
-    SuccubControler* s = Draw(30);
+    SuccubControler* s = DrawSuccub(30);
     ASSERT_NE(s, nullptr);
     std::vector<engine::AnimationClip> clips = {engine::AnimationClip("Hover", 0.5f, {}, {})};
     engine::AnimatorState idle;

@@ -22,12 +22,21 @@ public:
     void Begin(glm::ivec2 outputSize, const glm::vec4& viewport, const glm::vec4& background);
     // The backdrop's draws, back to front.
     void Add(const BackendDraw& draw) { _frame.draws.push_back(draw); }
-    // Fills the output with the backdrop: the bars (`barColor`) outside the design area,
-    // the background colour and the draws inside it, then clips to the design area.
-    void Draw(RenderBackend& out, const glm::vec4& barColor);
+    // Decides whether this frame's backdrop is copied from the composed texture, composing it
+    // first when it has held still a frame; true when it is (it then covers the whole output).
+    // Once a frame, before Draw.
+    bool Prepare(RenderBackend& out, const glm::vec4& barColor);
+    // Fills the output (or the render target being drawn into) with the backdrop as Prepare
+    // decided: the bars outside the design area, the background colour and the draws inside
+    // it, then clips to the design area. May be called more than once a frame.
+    void Draw(RenderBackend& out) const;
+    // Ends the frame's backdrop.
+    void Finish();
     // Lets the composed texture go (the back-end is going, or the backdrop is no longer wanted).
     void Release(RenderBackend& out);
 
+    // The design area of this frame's backdrop, which the frame's drawing is clipped to.
+    const glm::vec4& viewport() const { return _frame.viewport; }
     // Times the backdrop was composed, and whether the last frame was copied from it.
     uint64_t composes() const { return _composes; }
     bool lastDrawnComposed() const { return _lastDrawnComposed; }
@@ -42,6 +51,7 @@ private:
     static bool Same(const Frame& a, const Frame& b);
     static void DrawDirect(RenderBackend& out, const Frame& frame);
     bool Compose(RenderBackend& out, const glm::vec4& barColor);
+    void CopyComposed(RenderBackend& out) const;
 
     Frame _frame;
     Frame _previous;

@@ -18,6 +18,17 @@ struct BackendDraw {
     glm::vec4 color{1, 1, 1, 1};
 
     void DrawOn(RenderBackend& out) const { out.DrawQuad(texture, corners, uv, color); }
+
+    // The same picture, colour and part of it, landing on the same pixels: corners within a
+    // hundredth of a pixel (a sprite on a shaking camera's object moves by rounding error only).
+    bool SameOnScreen(const BackendDraw& o) const {
+        if (texture != o.texture || version != o.version || uv != o.uv || color != o.color) return false;
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec2 d = glm::abs(corners[i] - o.corners[i]);
+            if (d.x > 0.01f || d.y > 0.01f) return false;
+        }
+        return true;
+    }
 };
 
 } // namespace engine

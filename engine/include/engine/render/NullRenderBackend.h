@@ -24,7 +24,11 @@ public:
     // Off: behaves as a back-end that cannot draw into textures.
     void SetRenderTargetsSupported(bool supported) { _targetsSupported = supported; }
 
-    void BeginFrame(const glm::vec4&) override { _quadsThisFrame = 0; }
+    void BeginFrame(const glm::vec4&) override {
+        _quadsThisFrame = 0;
+        ++_filledFrames;
+    }
+    void BeginCoveredFrame() override { _quadsThisFrame = 0; }
     void SetClip(const glm::vec4&) override {}
     void FillRect(const glm::vec4&, const glm::vec4&) override {}
     void DrawQuad(BackendTexture, const glm::vec2 (&)[4], const glm::vec4&, const glm::vec4&) override {
@@ -34,6 +38,8 @@ public:
 
     int liveTextures() const { return _live; }
     int framesShown() const { return _frames; }
+    // Frames begun by filling the whole surface.
+    int filledFrames() const { return _filledFrames; }
     int quadsLastFrame() const { return _quadsThisFrame; }
     int imageLoads() const { return _imageLoads; }
     int uploads() const { return _uploads; }
@@ -46,6 +52,7 @@ private:
     BackendTexture _next = 1;
     int _live = 0;
     int _frames = 0;
+    int _filledFrames = 0;
     int _quadsThisFrame = 0;
     int _imageLoads = 0;
     int _uploads = 0;

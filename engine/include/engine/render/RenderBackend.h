@@ -41,6 +41,9 @@ public:
 
     // Starts a frame by filling the whole surface.
     virtual void BeginFrame(const glm::vec4& clearColor) = 0;
+    // Starts a frame whose first draw covers the whole surface (a composed backdrop), so
+    // filling it first would be work thrown away.
+    virtual void BeginCoveredFrame() { BeginFrame({0, 0, 0, 1}); }
     // Limits drawing to a rectangle (x, y, width, height); a zero size lifts the limit.
     virtual void SetClip(const glm::vec4& rect) = 0;
     virtual void FillRect(const glm::vec4& rect, const glm::vec4& color) = 0;

@@ -5,6 +5,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenDrawList.h"
+#include "engine/render/StaticLayerComposer.h"
 #include "engine/render/SpriteRasterizer.h"
 #include "engine/render/TextureStore.h"
 
@@ -37,7 +38,8 @@ class SpriteRenderer;
 //   4. screen quads with keys of 0 and up (interface canvases);
 //   5. the suspended overlay, when the window has lost its focus.
 // Everything is clipped to the design area, so the bars stay clear. Steps 1 and 2,
-// and the sprites of the backdrop layers, may be copied from a composed backdrop.
+// and the sprites of the backdrop layers, may be copied from a composed backdrop, and
+// what stays put over it up to step 5 from a composed static layer.
 class RenderSystem final : public EngineSystem {
 public:
     // Screen quads at this key and above sit over the suspended overlay.
@@ -109,6 +111,9 @@ public:
     std::optional<int> backdropLayers() const { return _backdropLayers; }
     // The composer of the current back-end: how often it composed, whether the last frame was copied.
     const BackdropComposer& backdrop() const { return _backend.backdrop; }
+    // Over a composed backdrop, the draws that stay put (the sprites above it and the interface
+    // below the suspended overlay) are composed with it and copied too (see StaticLayerComposer).
+    const StaticLayerComposer& staticLayer() const { return _backend.staticLayer; }
 
     // The sprite renderers of the last drawn frame, in the order they were drawn.
     const std::vector<const SpriteRenderer*>& lastDrawOrder() const { return _lastOrder; }
@@ -167,6 +172,7 @@ private:
         std::unordered_map<TextureId, StoreTexture> store;
         uint64_t storeDestroyCount = 0;
         BackdropComposer backdrop;
+        StaticLayerComposer staticLayer;
         void Release();
     };
     struct ViewMapping;
@@ -217,6 +223,8 @@ private:
     std::vector<FollowCamera*> _followCameras;
     std::vector<DrawItem> _drawItems;
     std::vector<const SpriteRenderer*> _lastOrder;
+    // The frame's draws over the backdrop, up to the suspended overlay.
+    std::vector<BackendDraw> _overBackdrop;
     std::vector<uint32_t> _screenOrder;
     uint64_t _nextRegistration = 1;
     uint64_t _framesDrawn = 0;

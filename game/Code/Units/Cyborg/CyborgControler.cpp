@@ -1,6 +1,5 @@
 #include "Code/Units/Cyborg/CyborgControler.h"
 
-#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Sound/NPC_cyborg.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateAttack.h"
@@ -18,9 +17,7 @@
 #include <cmath>
 
 void CyborgControler::OnCreate() {
-    AbstractUnit::OnCreate();
-    _templateEuler = gameObject().localEulerAngles();
-    liveLayer = gameObject().layer();
+    StreetUnit::OnCreate();
     // Listening for its whole life, not from enabling to disabling: a pooled cyborg is
     // enabled and disabled at every draw, and changing the bus's list each time would allocate
     // in steady play. A cyborg out of the street ignores the wake-up.
@@ -45,11 +42,7 @@ void CyborgControler::FindParts() {
         if (PlayerControler* p = scene().FindFirstOfType<PlayerControler>()) player = &p->gameObject();
     }
     if (!boxCollider) boxCollider = GetComponent<engine::BoxCollider>();
-    if (!_poolManager) _poolManager = SceneService<PoolManager>::Get(false);
-    if (!_boolet) {
-        if (PoolManager* pools = _poolManager.Get()) _boolet = pools->Find("CyborgBoolets");
-    }
-    if (!booletPoint) booletPoint = gameObject().FindChild("BooletPoint");
+    FindGun("CyborgBoolets");
 }
 
 void CyborgControler::OnFirstFrame() {
@@ -60,24 +53,15 @@ void CyborgControler::OnFirstFrame() {
     }
 }
 
-void CyborgControler::OnTakenFromPool(std::string_view pool) {
+void CyborgControler::Restart() {
     FindParts();
-    if (PoolManager* pools = _poolManager.Get()) _sourcePool = pools->Find(pool);
+    StreetUnit::Restart();
     engine::GameObject& o = gameObject();
-    hp = maxHp;
-    dead = false;
     isAbsoluteDead = false;
     isActive = false;
     _waking = false;
-    damageDelay = 0;
-    deathType = DeathType::Null;
     speed = 0;
-    o.SetLayer(liveLayer);
-    o.SetLocalEulerAngles(_templateEuler);
-    const glm::vec3 at = o.position();
-    o.SetPosition({at.x, flor, at.z});
-    _hurtTint = 0;
-    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, 0);
+    StandAsLaid();
     if (engine::Rigidbody* b = body.Get()) b->SetVelocity({0, 0});
     if (engine::BoxCollider* c = boxCollider.Get()) c->SetEnabled(true);
     for (const auto& component : o.components()) {
@@ -106,27 +90,15 @@ void CyborgControler::Waking(float dt) {
 }
 
 bool CyborgControler::InDeathState() const {
-    const StateMachine* current = state.Get();
-    return current && current == GetComponent<CyborgStateDeath>();
+    return InState<CyborgStateDeath>();
 }
 
 void CyborgControler::CreateBoolet() {
-    const engine::GameObject* at = booletPoint.Get();
-    Game* game = _game.Get();
-    // Its run's clip goes on looping on a street held behind the boss portal; it fires nothing.
-    if (!at || !game || game->isStreetClosed || InDeathState()) return;
     // Close by it holds its fire: a shot from there would land before it could be seen.
     if (const engine::GameObject* p = player.Get();
         p && std::fabs(p->position().x - gameObject().position().x) < kHoldFireWithin)
         return;
-    if (game->InjectPoolBoolet(_boolet, *at)) GameTrace::Line("cyborg shoots");
-}
-
-void CyborgControler::ReturnToPool() {
-    engine::GameObject& o = gameObject();
-    o.SetLayer(liveLayer);
-    if (PoolManager* pools = _poolManager.Get()) pools->PutBackOr(_sourcePool, "Cyborgs", o);
-    else o.SetActive(false);
+    if (StreetShot()) GameTrace::Line("cyborg shoots");
 }
 
 float CyborgControler::Drift() const {
@@ -137,10 +109,7 @@ float CyborgControler::Drift() const {
 }
 
 void CyborgControler::Hit(int value, DeathType type) {
-    const bool alive = !dead;
-    AbstractUnit::Hit(value, type);
-    if (!alive) return;
-    _hurtTint = HurtTint::Show(spriteRenderer.Get());
+    if (!TakeBlow(value, type)) return;
     if (!_cues) _cues = GetComponent<NPC_cyborg>();
     if (NPC_cyborg* cues = _cues.Get()) cues->Cyborg_dmg();
 }
@@ -154,15 +123,14 @@ void CyborgControler::OnPhysicsStep() {
 }
 
 void CyborgControler::OnFrame() {
-    Game* game = _game.Get();
+    const Game* game = _game.Get();
     // Behind the boss portal the street holds for good: not even a waking second runs on.
     if (game && game->isStreetClosed) return;
-    const float dt = time().deltaTime();
-    Waking(dt);
-    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, dt);
-    if (!game || game->isPause) return;
-    if (StateMachine* s = state.Get()) s->OnUpdateState();
-    if (!gameObject().activeSelf()) return;
+    Waking(time().deltaTime());
+    StreetUnit::OnFrame();
+}
+
+void CyborgControler::Steer(float dt) {
     engine::GameObject& o = gameObject();
     if (const engine::GameObject* p = player.Get(); p && p->activeInHierarchy()) {
         glm::vec3 e = o.localEulerAngles();
@@ -170,21 +138,21 @@ void CyborgControler::OnFrame() {
         o.SetLocalEulerAngles(e);
     }
     if (isActive && !dead) {
-        speed = game->objectSpeed + kRunOverWorld;
+        speed = _game->objectSpeed + kRunOverWorld;
         o.Translate(o.right() * (speed * dt));
     }
-    damageDelay -= dt;
-    if (hp <= 0 && !dead) {
-        ChangeState<CyborgStateDeath>();
-        dead = true;
-    } else if (hp > 0 && !dead) {
-        // Only a punch past its wind-up hurts: running into the player, or lying in its way,
-        // does not.
-        if (const auto* punch = dynamic_cast<const CyborgStateAttack*>(state.Get()); punch && punch->Striking())
-            Strike::Melee(*this, kContactRadius);
-    }
-    // Gone off the left of the view (or fallen where no trigger caught it): back to the pool.
-    if (!dead && (o.position().x <= kRecycleLine || o.position().y < kLostBelow)) ReturnToPool();
+}
+
+void CyborgControler::EnterDeath() {
+    ChangeState<CyborgStateDeath>();
+}
+
+void CyborgControler::WhileAlive() {
+    // Running into the player, or lying in its way, is no blow.
+    if (const auto* punch = dynamic_cast<const CyborgStateAttack*>(state.Get()); punch && punch->Striking())
+        Strike::Melee(*this, kContactRadius);
+    const glm::vec3 at = gameObject().position();
+    if (at.x <= kRecycleLine || at.y < kLostBelow) ReturnToPool();
 }
 
 void CyborgControler::OnTriggerEnter(engine::Collider& other) {
@@ -197,6 +165,6 @@ void CyborgControler::OnTriggerEnter(engine::Collider& other) {
 }
 
 void CyborgControler::DescribeMessages(engine::MessageTable& table) {
-    AbstractUnit::DescribeMessages(table);
+    StreetUnit::DescribeMessages(table);
     table.Add("CreateBoolet", &CyborgControler::CreateBoolet);
 }

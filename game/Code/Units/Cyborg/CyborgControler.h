@@ -1,7 +1,5 @@
 #pragma once
-#include "Code/Abstractions/AbstractUnit.h"
-#include "Code/Utilits/PoolManager.h"
-#include "Interfaces/PoolTaken.h"
+#include "Code/Abstractions/StreetUnit.h"
 #include "Scene/GameLayers.h"
 
 namespace engine {
@@ -9,14 +7,15 @@ class BoxCollider;
 }
 
 class NPC_cyborg;
-class PoolManager;
 
 // The run's ground enemy. It sleeps where it is laid, drifting with the street, until the
 // player leaves an arch; a second later it wakes and chases the player along the street,
 // jumping obstacles and pits, striking on contact and firing when its run calls for it.
 // Drawn again from its pool it starts as new: asleep, whole, facing the way its template does.
-class CyborgControler : public AbstractUnit, public Interfaces::PoolTaken {
+class CyborgControler : public StreetUnit {
 public:
+    CyborgControler() : StreetUnit("Cyborgs", GameLayers::Number(GameLayer::Cyborg)) {}
+
     // Ahead of the body: where an obstacle, and the ground ahead, are probed.
     engine::Handle<engine::GameObject> obstacleCheckPoint;
     engine::Handle<engine::GameObject> pitCheckPoint;
@@ -25,31 +24,23 @@ public:
     engine::AudioClip audioAttackFirst;
     engine::AudioClip audioDeath;
     bool isAbsoluteDead = false;
-    engine::Handle<engine::GameObject> booletPoint;
-    engine::Handle<PoolManager> _poolManager;
-    PoolManager::PoolItem* _boolet = nullptr;
     engine::Handle<engine::BoxCollider> boxCollider;
     engine::Handle<engine::GameObject> player;
-    // The street height it stands at when laid.
-    float flor = 0;
     bool isActive = false;
-    bool dead = false;
-    // The layer it lives on (the pooled copy goes back to it when drawn again).
-    int liveLayer = GameLayers::Number(GameLayer::Cyborg);
 
     // Bound to its run's animation: one shot from "CyborgBoolets" at the boolet point.
     void CreateBoolet();
     // Wakes it (the arch's event): it runs a second later, once in each life.
     void Activate();
-    // Back to the pool it was drawn from (and out of the street).
-    void ReturnToPool();
-    bool InDeathState() const;
+    bool InDeathState() const override;
     // How fast it moves along the world's x axis now: with the street while asleep or dead,
     // along its facing while it runs (the drone leads it by this).
     float Drift() const;
     // A blow on it while alive shows as a moment of hot tint and sounds.
     void Hit(int value, DeathType type) override;
-    void OnTakenFromPool(std::string_view pool) override;
+    // Asleep, whole, facing the way its template does, at the street's height, its states as
+    // created and idle.
+    void Restart() override;
     void DescribeMessages(engine::MessageTable& table) override;
     ~CyborgControler() override;
 
@@ -70,6 +61,12 @@ protected:
     void OnDestroy() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    // It turns to the player, and runs once awake.
+    void Steer(float dt) override;
+    // Only a punch past its wind-up hurts; gone off the left of the view (or fallen where no
+    // trigger caught it) it goes back to its pool.
+    void WhileAlive() override;
+    void EnterDeath() override;
     void OnPhysicsStep() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
@@ -77,11 +74,8 @@ private:
     void Waking(float dt);
     void FindParts();
     void Unsubscribe();
-    PoolManager::PoolItem* _sourcePool = nullptr;
-    glm::vec3 _templateEuler{0, 0, 0};
     bool _subscribed = false;
     bool _waking = false;
     float _wakeTimer = 0;
-    float _hurtTint = 0;
     engine::Handle<NPC_cyborg> _cues;
 };

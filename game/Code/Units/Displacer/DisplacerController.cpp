@@ -1,6 +1,5 @@
 #include "Code/Units/Displacer/DisplacerController.h"
 
-#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Units/Displacer/Behaviour/DisplacerAttackStartState.h"
 #include "Code/Units/Displacer/Behaviour/DisplacerDeadState.h"
@@ -15,22 +14,14 @@ void DisplacerController::OnFirstFrame() {
     if (PlayerControler* p = scene().FindFirstOfType<PlayerControler>()) player = &p->gameObject();
 }
 
-void DisplacerController::OnFrame() {
-    const Game* game = _game.Get();
-    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
-    if (!game || game->isPause) return;
-    if (StateMachine* current = state.Get()) current->OnUpdateState();
-    damageDelay -= time().deltaTime();
-    if (hp <= 0 && !dead) {
-        dead = true;
-        ChangeState<DisplacerDeadState>();
-    }
+void DisplacerController::EnterDeath() {
+    ChangeState<DisplacerDeadState>();
 }
 
 void DisplacerController::Hit(int value, DeathType type) {
     if (!dynamic_cast<DisplacerHurtState*>(state.Get())) return;
     AbstractUnit::Hit(value, type);
-    _hurtTint = HurtTint::Show(spriteRenderer.Get());
+    ShowHurt();
     if (const engine::GameObject* p = player.Get()) {
         const float y = p->position().x > gameObject().position().x ? 0.0f : 180.0f;
         gameObject().SetEulerAngles({0, y, 0});
@@ -40,11 +31,6 @@ void DisplacerController::Hit(int value, DeathType type) {
 
 void DisplacerController::SetAttackStartState() {
     ChangeState<DisplacerAttackStartState>();
-}
-
-void DisplacerController::Move(float moveSpeed) {
-    engine::GameObject& o = gameObject();
-    o.Translate(o.right() * (moveSpeed * time().deltaTime()));
 }
 
 void DisplacerController::Rotation() {

@@ -13,15 +13,11 @@ public:
 
     // The player character's object, found before the first frame.
     engine::Handle<engine::GameObject> player;
-    // Its hit points are gone (its death state has been entered).
-    bool dead = false;
 
     // Blows count only while it stands exposed; an accepted one tints it hot a moment, turns it
     // to the player and makes it recoil (its sound is its recoil clip's).
     void Hit(int value, DeathType type) override;
     void SetAttackStartState();
-    // Along its own right axis, `moveSpeed` units a second, for this frame.
-    void Move(float moveSpeed);
     // Turns about: from facing right to facing left and back.
     void Rotation();
     // A ray from its eye along `direction` (x and y), `dist` long, against `mask`.
@@ -35,8 +31,5 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    void OnFrame() override;
-
-private:
-    float _hurtTint = 0;
+    void EnterDeath() override;
 };

@@ -1,6 +1,5 @@
 #include "Code/Units/Minotaur/MinotaurControler.h"
 
-#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Sound/NPC_minotaur.h"
 #include "Code/Units/Minotaur/Behaviour/MinotaurStateAttack.h"
@@ -9,39 +8,16 @@
 #include "Code/Units/Minotaur/Behaviour/MinotaurStateRangeAttack.h"
 #include "Code/World/Game.h"
 
-void MinotaurControler::OnCreate() {
-    AbstractUnit::OnCreate();
-    _templateEuler = gameObject().localEulerAngles();
-    liveLayer = gameObject().layer();
-}
-
-void MinotaurControler::FindParts() {
-    if (!_poolManager) _poolManager = SceneService<PoolManager>::Get(false);
-    if (!_boolet) {
-        if (PoolManager* pools = _poolManager.Get()) _boolet = pools->Find("MinotaurBoolets");
-    }
-    if (!booletPoint) booletPoint = gameObject().FindChild("BooletPoint");
-}
-
 void MinotaurControler::OnFirstFrame() {
-    FindParts();
+    FindGun("MinotaurBoolets");
     if (!state) ChangeState<MinotaurStateIdle>();
 }
 
-void MinotaurControler::OnTakenFromPool(std::string_view pool) {
-    FindParts();
-    if (PoolManager* pools = _poolManager.Get()) _sourcePool = pools->Find(pool);
+void MinotaurControler::Restart() {
+    FindGun("MinotaurBoolets");
+    StreetUnit::Restart();
     engine::GameObject& o = gameObject();
-    hp = maxHp;
-    dead = false;
-    damageDelay = 0;
-    deathType = DeathType::Null;
-    o.SetLayer(liveLayer);
-    o.SetLocalEulerAngles(_templateEuler);
-    const glm::vec3 at = o.position();
-    o.SetPosition({at.x, flor, at.z});
-    _hurtTint = 0;
-    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, 0);
+    StandAsLaid();
     for (const auto& component : o.components()) {
         if (auto* s = dynamic_cast<MinotaurStateMachine*>(component.get())) s->ResetState();
     }
@@ -50,55 +26,43 @@ void MinotaurControler::OnTakenFromPool(std::string_view pool) {
 }
 
 void MinotaurControler::Hit(int value, DeathType type) {
-    const bool alive = !dead;
-    AbstractUnit::Hit(value, type);
-    if (!alive) return;
-    _hurtTint = HurtTint::Show(spriteRenderer.Get());
+    if (!TakeBlow(value, type)) return;
     if (!_cues) _cues = GetComponent<NPC_minotaur>();
     if (NPC_minotaur* cues = _cues.Get()) cues->Minotaur_dmg();
 }
 
 bool MinotaurControler::InDeathState() const {
-    const StateMachine* current = state.Get();
-    return current && current == GetComponent<MinotaurStateDeath>();
+    return InState<MinotaurStateDeath>();
 }
 
 void MinotaurControler::CreateBoolet() {
-    const engine::GameObject* at = booletPoint.Get();
-    Game* game = _game.Get();
-    if (!at || !game || game->isStreetClosed || InDeathState()) return;
-    if (game->InjectPoolBoolet(_boolet, *at)) GameTrace::Line("minotaur shoots");
-}
-
-void MinotaurControler::ReturnToPool() {
-    engine::GameObject& o = gameObject();
-    o.SetLayer(liveLayer);
-    if (PoolManager* pools = _poolManager.Get()) pools->PutBackOr(_sourcePool, "Mobs", o);
-    else o.SetActive(false);
+    if (StreetShot()) GameTrace::Line("minotaur shoots");
 }
 
 void MinotaurControler::OnFrame() {
-    Game* game = _game.Get();
-    // Behind the boss portal the street holds for good, its touch too (the pause leaves that).
+    const Game* game = _game.Get();
+    // Behind the boss portal the street holds for good, its touch too.
     if (!game || game->isStreetClosed) return;
-    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
     if (!game->isPause) {
-        if (StateMachine* s = state.Get()) s->OnUpdateState();
-        if (!gameObject().activeSelf()) return;
-        damageDelay -= time().deltaTime();
+        StreetUnit::OnFrame();
+        return;
     }
-    if (hp <= 0 && !dead) {
-        ChangeState<MinotaurStateDeath>();
-        dead = true;
-    } else if (hp > 0 && !dead) {
-        // Only a swing past its wind-up hurts: a player walking into it, or onto it, is not hit
-        // before it has seen the axe raised.
-        if (const auto* swing = dynamic_cast<const MinotaurStateAttack*>(state.Get()); swing && swing->Striking())
-            Strike::Melee(*this, kContactRadius);
-    }
+    // The pause leaves its touch: a blow that lands in it still kills, and its swing still hurts.
+    FadeHurt(time().deltaTime());
+    LiveOrDie();
+}
+
+void MinotaurControler::EnterDeath() {
+    ChangeState<MinotaurStateDeath>();
+}
+
+void MinotaurControler::WhileAlive() {
+    // A player walking into it, or onto it, is not hit before it has seen the axe raised.
+    if (const auto* swing = dynamic_cast<const MinotaurStateAttack*>(state.Get()); swing && swing->Striking())
+        Strike::Melee(*this, kContactRadius);
 }
 
 void MinotaurControler::DescribeMessages(engine::MessageTable& table) {
-    AbstractUnit::DescribeMessages(table);
+    StreetUnit::DescribeMessages(table);
     table.Add("CreateBoolet", &MinotaurControler::CreateBoolet);
 }

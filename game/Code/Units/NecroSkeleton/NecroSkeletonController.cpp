@@ -1,6 +1,5 @@
 #include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
 
-#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Sound/NPC_SkeletNecromant.h"
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonDeathState.h"
@@ -17,40 +16,19 @@ void NecroSkeletonController::OnFirstFrame() {
 }
 
 void NecroSkeletonController::Hit(int value, DeathType type) {
-    const bool alive = !dead;
-    AbstractUnit::Hit(value, type);
-    if (!alive) return;
-    _hurtTint = HurtTint::Show(spriteRenderer.Get());
+    if (!TakeBlow(value, type)) return;
     if (!_cues) _cues = GetComponent<NPC_SkeletNecromant>();
     if (NPC_SkeletNecromant* cues = _cues.Get()) cues->NPC_SkeletonNecroDmg();
 }
 
-void NecroSkeletonController::OnFrame() {
-    const Game* game = _game.Get();
-    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
-    if (!game || game->isPause) return;
-    if (StateMachine* current = state.Get()) current->OnUpdateState();
-    damageDelay -= time().deltaTime();
-    // Entered once: a death state entered again every frame would start its clip over and
-    // write its exit and entry each frame.
-    if (hp <= 0 && !dead) {
-        dead = true;
-        GameTrace::Line("summoned skeleton falls");
-        ChangeState<NecroSkeletonDeathState>();
-    }
-}
-
-void NecroSkeletonController::Move(float pace) {
-    gameObject().Translate(gameObject().right() * (pace * time().deltaTime()));
+void NecroSkeletonController::EnterDeath() {
+    GameTrace::Line("summoned skeleton falls");
+    ChangeState<NecroSkeletonDeathState>();
 }
 
 void NecroSkeletonController::Rotation() {
     engine::GameObject& o = gameObject();
     o.SetEulerAngles({0, o.eulerAngles().y != 180.0f ? 180.0f : 0.0f, 0});
-}
-
-void NecroSkeletonController::Jump(float power) {
-    if (engine::Rigidbody* b = body.Get()) b->AddForce({0, power}, engine::ForceMode::Impulse);
 }
 
 bool NecroSkeletonController::RayCheck(uint32_t mask, glm::vec2 direction, float dist) const {

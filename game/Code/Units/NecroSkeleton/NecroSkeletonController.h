@@ -31,17 +31,13 @@ public:
 
     // The player character's object, found before the first frame.
     engine::Handle<engine::GameObject> player;
-    // Its hit points are gone (the death state was entered, once).
-    bool dead = false;
     // Which set of waypoints steers it: true for one created facing left.
     bool Clockwise = false;
     // Running below this height it is lost for good and destroyed (the arena's template sets it).
     float lostBelowY = std::numeric_limits<float>::lowest();
 
-    void Move(float pace);
     // Turns about: 180 degrees about the vertical axis, or back to 0 from exactly 180.
     void Rotation();
-    void Jump(float power);
     bool RayCheck(uint32_t mask, glm::vec2 direction, float dist) const;
     void CheckHit();
     // A blow lowers its hit points; on a live one it shows as a moment of hot tint and sounds.
@@ -49,9 +45,8 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    void OnFrame() override;
+    void EnterDeath() override;
 
 private:
-    float _hurtTint = 0;
     engine::Handle<NPC_SkeletNecromant> _cues;
 };

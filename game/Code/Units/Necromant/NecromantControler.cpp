@@ -1,6 +1,5 @@
 #include "Code/Units/Necromant/NecromantControler.h"
 
-#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Flags/StrikePoint.h"
 #include "Code/Units/Necromant/Behaviour/AttackState.h"
@@ -65,19 +64,10 @@ void NecromantControler::ReportMissing() {
     if (!SpawnSkeletonPoint) missing("summoning point");
 }
 
-void NecromantControler::OnFrame() {
-    const Game* game = _game.Get();
-    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
-    if (!game || game->isPause) return;
-    if (StateMachine* current = state.Get()) current->OnUpdateState();
-    damageDelay -= time().deltaTime();
-    if (hp <= 0 && !dead) {
-        dead = true;
-        GameTrace::Line("the Necromant dies");
-        ChangeState<DeathState>();
-        TakeSummonsAlong();
-    }
-    if (!dead) StrikeCheck();
+void NecromantControler::EnterDeath() {
+    GameTrace::Line("the Necromant dies");
+    ChangeState<DeathState>();
+    TakeSummonsAlong();
 }
 
 void NecromantControler::TakeSummonsAlong() {
@@ -109,15 +99,11 @@ void NecromantControler::StrikeCheck() {
 void NecromantControler::Hit(int value, DeathType type) {
     if (dead || dynamic_cast<IdleState*>(state.Get())) return;
     AbstractBoss::Hit(value, type);
-    _hurtTint = HurtTint::Show(spriteRenderer.Get());
+    ShowHurt();
     const engine::GameObject* p = player.Get();
     const bool playerRight = p && p->position().x > gameObject().position().x;
     gameObject().SetEulerAngles({0, playerRight ? 0.0f : 180.0f, 0});
     ChangeState<HitState>();
-}
-
-void NecromantControler::Move(float unitsPerSecond) {
-    gameObject().Translate(gameObject().right() * (unitsPerSecond * time().deltaTime()));
 }
 
 void NecromantControler::Rotation() {
@@ -126,10 +112,6 @@ void NecromantControler::Rotation() {
     // Angles read back from a turn are near 180, not exactly: half a degree tells them apart.
     const bool turnedAbout = std::fabs(yaw - 180.0f) < 0.5f;
     gameObject().SetEulerAngles({0, turnedAbout ? 0.0f : 180.0f, 0});
-}
-
-void NecromantControler::Jump(float power) {
-    if (engine::Rigidbody* b = body.Get()) b->AddForce({0, power}, engine::ForceMode::Impulse);
 }
 
 void NecromantControler::CreateBoolet() {

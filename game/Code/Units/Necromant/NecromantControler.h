@@ -47,9 +47,7 @@ public:
     // A blow outside its wait and its death tints it hot a moment, turns it to the player and
     // makes it recoil (its sound is its recoil clip's).
     void Hit(int value, DeathType type) override;
-    void Move(float unitsPerSecond);
     void Rotation();
-    void Jump(float power);
     // Releases one flying skull at the BooletPoint; "AttackRange" calls it at the release.
     void CreateBoolet();
     void DecreasePhaseIteration();
@@ -76,7 +74,10 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
+    // Its summons fall with it.
+    void EnterDeath() override;
+    // Its body strikes only in its swing.
+    void WhileAlive() override { StrikeCheck(); }
 
 private:
     engine::Routine Starter();
@@ -93,9 +94,7 @@ private:
     PoolManager::PoolItem* _boolet = nullptr;
     engine::Handle<engine::GameObject> wavePoint;
     bool isActive = false;
-    bool dead = false;
     bool isHideCollid = false;
     bool _subscribed = false;
     int _summoned = 0;
-    float _hurtTint = 0;
 };

@@ -78,7 +78,7 @@ void PlayerControler::NoticePresses() {
 }
 
 void PlayerControler::OnFrame() {
-    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
+    FadeHurt(time().deltaTime());
     NoticePresses();
     if (StateMachine* current = state.Get()) current->OnUpdateState();
     Game* game = _game.Get();
@@ -192,12 +192,17 @@ void PlayerControler::Hit(int value, DeathType type) {
     if (window && hp > 0) window->Open();
     // A body lying dead takes nothing more to show.
     if (inDeathState) return;
-    _hurtTint = HurtTint::Show(spriteRenderer.Get(), HurtTint::kPlayerTint, HurtTint::kPlayerTime);
+    ShowHurt(HurtTint::kPlayerTint, HurtTint::kPlayerTime);
     GameTrace::Line("hurt flash on ", gameObject().name());
     if (CameraEffect* effect = cameraEffect.Get()) effect->Jolt();
     if (hp <= 0) return;
     if (!_cues) _cues = GetComponent<PC>();
     if (PC* cues = _cues.Get()) cues->PC_PureDamage();
+}
+
+Interfaces::ShieldEnter* PlayerControler::RaisedShield() {
+    Shield* s = shield.Get();
+    return s && s->gameObject().activeInHierarchy() ? s : nullptr;
 }
 
 void PlayerControler::Resurrection() {

@@ -3,6 +3,7 @@
 #include "Code/Camera/CameraEffect.h"
 #include "Code/Ui/CanvasStaticJoystick.h"
 #include "Code/Units/Player/PlayerPresses.h"
+#include "Interfaces/ShieldBearer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Core.h"
 
@@ -21,7 +22,7 @@ class Portal;
 // The player's controller: the stick moves and turns it (and its drone), pushing forward
 // speeds the world up, it picks up what it touches, dies to blows, pits and the laser, comes
 // back through a resurrection, and is carried through portals. Its states decide the rest.
-class PlayerControler : public AbstractUnit {
+class PlayerControler : public AbstractUnit, public Interfaces::ShieldBearer {
 public:
     // Where fast walking starts and stops, and beyond which the street's rules no longer apply.
     static constexpr float kFastWalkOn = 13.5f;
@@ -77,8 +78,8 @@ public:
     // that follows. The tint is a one-off on the blow's frame and sets only the sprite's colour;
     // the window's blinking sets only its alpha.
     void Hit(int value, DeathType type) override;
-    // Seconds of the hurt tint still to show.
-    float hurtTintLeft() const { return _hurtTint; }
+    // Its shield, while it shows.
+    Interfaces::ShieldEnter* RaisedShield() override;
     // The sword's (and the dragon's) strike test over the strike area.
     void CheckHit(DeathType kind);
     void Resurrection();
@@ -112,6 +113,5 @@ private:
     engine::Routine PortalPassage(engine::Handle<Portal> entered);
     bool _subscribed = false;
     std::vector<engine::Collider*> _hits;
-    float _hurtTint = 0;
     engine::Handle<PC> _cues;
 };

@@ -1,6 +1,5 @@
 #include "Code/Units/Skeleton/SkeletonController.h"
 
-#include "Code/Abstractions/HurtTint.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Units/Skeleton/Behaviour/SkeletonDamageState.h"
@@ -26,17 +25,9 @@ void SkeletonController::OnFirstFrame() {
     }
 }
 
-void SkeletonController::OnFrame() {
-    const Game* game = _game.Get();
-    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
-    if (!game || game->isPause) return;
-    if (StateMachine* current = state.Get()) current->OnUpdateState();
-    damageDelay -= time().deltaTime();
-    if (hp <= 0 && !dead) {
-        dead = true;
-        GameTrace::Line("skeleton falls");
-        ChangeState<SkeletonDeathState>();
-    }
+void SkeletonController::EnterDeath() {
+    GameTrace::Line("skeleton falls");
+    ChangeState<SkeletonDeathState>();
 }
 
 void SkeletonController::Hit(int value, DeathType type) {
@@ -53,7 +44,7 @@ void SkeletonController::Hit(int value, DeathType type) {
         return;
     }
     AbstractUnit::Hit(value, type);
-    _hurtTint = HurtTint::Show(spriteRenderer.Get());
+    ShowHurt();
     gameObject().SetEulerAngles({0, px > sx ? 0.0f : 180.0f, 0});
     ChangeState<SkeletonDamageState>();
     engine::Log::Info("Hit backward");
@@ -66,10 +57,6 @@ void SkeletonController::EnableRunStateFromAnimator() {
 
 void SkeletonController::EnterIdle() {
     ChangeState<SkeletonIdleState>();
-}
-
-void SkeletonController::Move(float pace) {
-    gameObject().Translate(gameObject().right() * (pace * time().deltaTime()));
 }
 
 void SkeletonController::Rotation() {

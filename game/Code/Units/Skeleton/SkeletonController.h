@@ -16,8 +16,6 @@ public:
 
     // The player character's object, found before the first frame.
     engine::Handle<engine::GameObject> player;
-    // The death state was entered.
-    bool dead = false;
 
     // Blows count only in the defence stance and from behind; one that counts shows as a moment
     // of hot tint (its sound is its hurt clip's).
@@ -26,7 +24,6 @@ public:
     void EnableRunStateFromAnimator();
     // What the arena calls once "Born" has played through.
     void EnterIdle();
-    void Move(float pace);
     // Turns about: 180 degrees about the vertical axis, or back to 0 from exactly 180.
     void Rotation();
     bool RayCheck(uint32_t mask, glm::vec2 direction, float dist) const;
@@ -36,8 +33,5 @@ public:
 protected:
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
-
-private:
-    float _hurtTint = 0;
+    void EnterDeath() override;
 };

@@ -1,6 +1,5 @@
 #include "Code/Units/Succub/SuccubControler.h"
 
-#include "Code/Abstractions/HurtTint.h"
 #include "Code/Sound/NPC_succub.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Units/Succub/Behaviour/SuccubStateDie.h"
@@ -10,7 +9,8 @@
 #include "engine/physics/Collider.h"
 
 void SuccubControler::OnCreate() {
-    AbstractUnit::OnCreate();
+    StreetUnit::OnCreate();
+    liveLayer = kLiveLayer;
     // The template's turn is its authored facing; every turn about after it is the states' own.
     _facing = gameObject().rotation();
     if (maxHp < hp) maxHp = hp;
@@ -23,20 +23,9 @@ void SuccubControler::OnFirstFrame() {
     if (!state) Restart();
 }
 
-void SuccubControler::OnTakenFromPool(std::string_view pool) {
-    _pool = pool;
-    Restart();
-}
-
 void SuccubControler::Restart() {
-    hp = maxHp;
-    dead = false;
-    deathType = DeathType::Null;
-    damageDelay = 0;
-    _hurtTint = 0;
-    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, 0);
+    StreetUnit::Restart();
     engine::GameObject& o = gameObject();
-    o.SetLayer(kLiveLayer);
     o.SetRotation(_facing);
     const glm::vec3 at = o.position();
     o.SetPosition({at.x, kStartHeight, 0});
@@ -49,29 +38,25 @@ void SuccubControler::Restart() {
     ChangeState<SuccubStateIdle>();
 }
 
+bool SuccubControler::InDeathState() const {
+    return InState<SuccubStateDie>();
+}
+
 void SuccubControler::Hit(int value, DeathType type) {
-    const bool alive = !dead;
-    AbstractUnit::Hit(value, type);
-    if (!alive) return;
-    _hurtTint = HurtTint::Show(spriteRenderer.Get());
+    if (!TakeBlow(value, type)) return;
     if (!_cues) _cues = GetComponent<NPC_succub>();
     if (NPC_succub* cues = _cues.Get()) cues->succub_dmg();
 }
 
-void SuccubControler::OnFrame() {
-    const Game* game = _game.Get();
-    HurtTint::Fade(spriteRenderer.Get(), _hurtTint, time().deltaTime());
-    // Behind the boss portal the street holds for good: no flight, no aim at the arena.
-    if (!game || game->isPause || game->isStreetClosed) return;
-    if (StateMachine* current = state.Get()) current->OnUpdateState();
-    Hover(time().deltaTime());
-    if (hp <= 0 && !dead) {
-        ChangeState<SuccubStateDie>();
-        dead = true;
-    }
+bool SuccubControler::Halted() const {
+    return StreetUnit::Halted() || _game->isStreetClosed;
 }
 
-void SuccubControler::Hover(float dt) {
+void SuccubControler::EnterDeath() {
+    ChangeState<SuccubStateDie>();
+}
+
+void SuccubControler::Steer(float dt) {
     const engine::GameObject* player = _playerControler.Get();
     if (!player) return;
     engine::GameObject& o = gameObject();

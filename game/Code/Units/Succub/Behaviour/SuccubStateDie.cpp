@@ -1,8 +1,8 @@
 #include "Code/Units/Succub/Behaviour/SuccubStateDie.h"
 
+#include "Code/Abstractions/EnemyDeath.h"
 #include "Code/Sound/NPC_succub.h"
 #include "Code/Units/Succub/SuccubControler.h"
-#include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
 #include "Scene/GameLayers.h"
 #include "engine/anim/Animator.h"
@@ -38,10 +38,7 @@ void SuccubStateDie::OnEnterState() {
     if (engine::Animator* a = c.animator.Get()) a->Play("Die");
     npc_succub = GetComponent<NPC_succub>();
     if (NPC_succub* cue = npc_succub.Get()) cue->succub_death();
-    if (Game* game = _game.Get()) {
-        if (c.deathType != DeathType::ulty) game->ultyChargeCount += 1;
-        game->score += kScore;
-    }
+    if (Game* game = _game.Get()) EnemyDeath::Reward(*game, c.deathType);
     gameObject().SetLayer(GameLayers::Number(GameLayer::DeadUnit));
     GameTrace::Line("succub dies (", KindOf(c.deathType), ")");
     c.deathType = DeathType::Null;
@@ -49,11 +46,7 @@ void SuccubStateDie::OnEnterState() {
 
 void SuccubStateDie::OnUpdateState() {
     deathTimer -= time().deltaTime();
-    if (deathTimer >= 0) return;
-    engine::GameObject& o = gameObject();
-    o.SetLayer(SuccubControler::kLiveLayer);
-    if (PoolManager* pools = _poolManager.Get()) pools->PutBackOr(nullptr, _controler->returnPool(), o);
-    else o.SetActive(false);
+    if (deathTimer < 0) _controler->ReturnToPool();
 }
 
 void SuccubStateDie::Restore() {

@@ -9,7 +9,6 @@ class NPC_succub;
 class SuccubStateDie final : public SuccubStateMachine {
 public:
     static constexpr float kToPool = 1.0f;
-    static constexpr int kScore = 10;
     float deathTimer = kToPool;
     engine::Handle<NPC_succub> npc_succub;
 

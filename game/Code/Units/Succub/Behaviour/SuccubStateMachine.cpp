@@ -2,7 +2,6 @@
 
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Units/Succub/SuccubControler.h"
-#include "Code/Utilits/PoolManager.h"
 #include "Code/World/Game.h"
 
 #include <cstdio>
@@ -13,7 +12,6 @@ void SuccubStateMachine::OnCreate() {
 }
 
 void SuccubStateMachine::OnFirstFrame() {
-    _poolManager = SceneService<PoolManager>::Get(false);
     _player = scene().FindFirstOfType<PlayerControler>();
 }
 

@@ -3,17 +3,15 @@
 
 class Game;
 class PlayerControler;
-class PoolManager;
 class SuccubControler;
 
-// What the succub's states share: the succub, the run, the pools and the player. Each state
+// What the succub's states share: the succub, the run and the player. Each state
 // keeps its own copy, and its own timers and flags, which `Restore` puts back to their values
 // at creation when a succub starts as new.
 class SuccubStateMachine : public StateMachine {
 public:
     engine::Handle<SuccubControler> _controler;
     engine::Handle<Game> _game;
-    engine::Handle<PoolManager> _poolManager;
     engine::Handle<PlayerControler> _player;
     bool isCanAttack = false;
 
