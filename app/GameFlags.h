@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Scene/QuickStart.h"
+#include "Autoplay/QuickStart.h"
 
 namespace engine {
 class CommandLine;

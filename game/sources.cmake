@@ -204,14 +204,6 @@ target_sources(game PRIVATE
   Scene/Hud/HudCanvas.cpp
   Scene/Player/PlayerPrefab.cpp
   Scene/Player/SpeechCloud.cpp
-  Scene/QuickStart.cpp
-  Scene/AutoFighter.cpp
-  Scene/Auto/AttractDemo.cpp
-  Scene/Auto/DemoLabel.cpp
-  Scene/Auto/AutoPlaySession.cpp
-  Scene/Auto/AutoPlayer.cpp
-  Scene/Auto/StreetEyes.cpp
-  Scene/Auto/VirtualHands.cpp
   Scene/SceneKit.cpp
   Scene/Screens/ControlPanel.cpp
   Scene/Screens/EffectsCanvas.cpp
@@ -250,4 +242,13 @@ target_sources(game PRIVATE
   SoundScripts/SoundControler.cpp
   SoundScripts/VCA_CONTROL.cpp
   SoundScripts/VCA_TOGGLE.cpp
+  # The built-in player, the boss fighter, the attract demo and the scenario hooks.
+  Autoplay/QuickStart.cpp
+  Autoplay/AutoFighter.cpp
+  Autoplay/AttractDemo.cpp
+  Autoplay/DemoLabel.cpp
+  Autoplay/AutoPlaySession.cpp
+  Autoplay/AutoPlayer.cpp
+  Autoplay/StreetEyes.cpp
+  Autoplay/VirtualHands.cpp
 )

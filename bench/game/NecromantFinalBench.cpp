@@ -5,7 +5,7 @@
 #include "Code/World/Game.h"
 #include "Scene/GameLayers.h"
 #include "Scene/GameScene.h"
-#include "Scene/QuickStart.h"
+#include "Autoplay/QuickStart.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider.h"

@@ -13,14 +13,14 @@ target_sources(game_tests PRIVATE
   game/Arena/ArenaTest.cpp
   game/Arena/DamageRelayTest.cpp
   game/Arena/DisplacerTest.cpp
-  game/Auto/AttractDemoTest.cpp
+  game/Autoplay/AttractDemoTest.cpp
   game/AuthoredFileLimitTest.cpp
   game/Enemies/SuccubTest.cpp
   game/EventBusTest.cpp
   game/GameLayersTest.cpp
   game/ProjectileDataTest.cpp
   game/SavedSettingsTest.cpp
-  game/Scene/QuickStartTest.cpp
+  game/Autoplay/QuickStartTest.cpp
   game/Scene/WindUpTest.cpp
   game/SceneServiceTest.cpp
   game/Shop/ShopTest.cpp

@@ -5,7 +5,7 @@
 
 #include "Code/Sound/UI_sounds.h"
 #include "Code/Ui/GuiPointerListener.h"
-#include "Scene/Screens/BoundMessage.h"
+#include "Code/Ui/BoundMessage.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -9,7 +9,7 @@
 #include "Code/Units/Player/PlayerControler.h"
 #include "Scene/Arena/ArenaTuning.h"
 #include "Scene/GameScene.h"
-#include "Scene/QuickStart.h"
+#include "Autoplay/QuickStart.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/ui/UiSystem.h"

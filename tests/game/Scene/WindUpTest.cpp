@@ -30,7 +30,7 @@
 #include "Code/Utilits/PoolManager.h"
 #include "Scene/Arena/ArenaTuning.h"
 #include "Scene/GameScene.h"
-#include "Scene/QuickStart.h"
+#include "Autoplay/QuickStart.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/InputEvent.h"

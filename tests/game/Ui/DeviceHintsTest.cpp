@@ -5,7 +5,7 @@
 #include "Code/Ui/DeviceHints.h"
 #include "Code/Ui/DeviceInUse.h"
 #include "Code/Ui/TutorialControler.h"
-#include "Scene/Auto/AutoPlaySession.h"
+#include "Autoplay/AutoPlaySession.h"
 #include "Scene/GameScene.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputSystem.h"

@@ -13,7 +13,7 @@
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
 #include "Scene/GameScene.h"
-#include "Scene/Screens/BoundMessage.h"
+#include "Code/Ui/BoundMessage.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "SoundScripts/VCA_CONTROL.h"

@@ -1,4 +1,4 @@
-#include "Scene/Auto/StreetEyes.h"
+#include "Autoplay/StreetEyes.h"
 
 #include "Code/World/Fire.h"
 #include "Scene/GameLayers.h"

@@ -1,4 +1,4 @@
-#include "Scene/QuickStart.h"
+#include "Autoplay/QuickStart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Scene/Auto/AttractDemo.h"
+#include "Autoplay/AttractDemo.h"
 
 #include "Code/Ui/MenuControler.h"
-#include "Scene/Auto/AutoPlaySession.h"
-#include "Scene/Auto/AutoPlayer.h"
+#include "Autoplay/AutoPlaySession.h"
+#include "Autoplay/AutoPlayer.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputSystem.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "Code/Utilits/PatternState.h"
-#include "Scene/Auto/StreetEyes.h"
-#include "Scene/Auto/VirtualHands.h"
+#include "Autoplay/StreetEyes.h"
+#include "Autoplay/VirtualHands.h"
 #include "engine/core/Core.h"
 
 class Game;

@@ -1,4 +1,4 @@
-#include "Scene/AutoFighter.h"
+#include "Autoplay/AutoFighter.h"
 
 #include "Code/Boolets/FlyingSkull.h"
 #include "Code/Units/Displacer/Behaviour/DisplacerAttackActionState.h"

@@ -1,4 +1,4 @@
-#include "Scene/Auto/AutoPlayer.h"
+#include "Autoplay/AutoPlayer.h"
 
 #include "Code/Ui/MenuControler.h"
 #include "Code/Ui/TutorialControler.h"
@@ -9,7 +9,7 @@
 #include "Code/Utilits/GameTrace.h"
 #include "Code/World/Game.h"
 #include "Scene/Arena/ArenaTuning.h"
-#include "Scene/AutoFighter.h"
+#include "Autoplay/AutoFighter.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/InputSystem.h"

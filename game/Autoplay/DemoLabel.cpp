@@ -1,4 +1,4 @@
-#include "Scene/Auto/DemoLabel.h"
+#include "Autoplay/DemoLabel.h"
 
 #include "Code/Ui/ScreenTrace.h"
 #include "Scene/Screens/ScreenKit.h"

@@ -1,4 +1,4 @@
-#include "Scene/QuickStart.h"
+#include "Autoplay/QuickStart.h"
 
 #include "Code/Units/Necromant/Behaviour/HitState.h"
 #include "Code/Units/Necromant/Behaviour/IdleState.h"
@@ -7,7 +7,7 @@
 #include "Scene/Arena/ArenaGeometry.h"
 #include "Scene/Arena/ArenaTuning.h"
 #include "Scene/Arena/NecromantPrefab.h"
-#include "Scene/AutoFighter.h"
+#include "Autoplay/AutoFighter.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
 

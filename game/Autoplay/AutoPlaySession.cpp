@@ -1,4 +1,4 @@
-#include "Scene/Auto/AutoPlaySession.h"
+#include "Autoplay/AutoPlaySession.h"
 
 #include "engine/core/Core.h"
 #include "engine/platform/PreferenceStore.h"

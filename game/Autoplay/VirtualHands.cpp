@@ -1,4 +1,4 @@
-#include "Scene/Auto/VirtualHands.h"
+#include "Autoplay/VirtualHands.h"
 
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputSystem.h"
