@@ -16,6 +16,7 @@ target_sources(engine PRIVATE
   src/platform/InputScript.cpp
   src/platform/InputSystem.cpp
   src/platform/Keyboard.cpp
+  src/platform/Locale.cpp
   src/platform/LoadedLibraries.cpp
   src/platform/PointerIds.cpp
   src/platform/Scancode.cpp
