@@ -191,13 +191,14 @@ TEST(Text, RightToLeftWordsAreShapedAndDrawnFromTheRight) {
     engine::LogCapture log;
     l.world.Step();
     ASSERT_TRUE(l.world.ui.fonts().shaping()) << "SDL_ttf was built without HarfBuzz";
-    // Arabic letters join: the word drawn shaped is narrower than its letters standing alone.
-    l.text->SetText("سارة");
+    // Arabic letters join: the word drawn shaped is narrower than its letters drawn one by one,
+    // each in the form it takes alone.
+    l.text->SetText("سسس");
     l.world.Step();
     const int joined = l.text->pixels().width();
-    l.text->SetText("س ا ر ة");
+    l.text->SetText("س");
     l.world.Step();
-    EXPECT_LT(joined, l.text->pixels().width() - 3 * 10);
+    EXPECT_LT(joined, 3 * l.text->pixels().width() - 10);
     // "Tal" then a Hebrew word and a number: the number stands left of the Hebrew word, which
     // reads from its right end. Drawn in runs, each word's ink is where the layout puts it.
     l.text->SetText("דני");
@@ -220,16 +221,22 @@ TEST(Text, RightToLeftWordsAreShapedAndDrawnFromTheRight) {
 TEST(Text, ASymbolTheFontLacksIsDrawnFromTheFallback) {
     Label l;
     engine::LogCapture log;
-    // DejaVu Sans has no rocket: its box is the missing glyph's, narrow and hollow.
+    const auto ink = [](const engine::ui::UiBitmap& px) {
+        int solid = 0;
+        for (int i = 0; i < px.width() * px.height(); ++i) solid += px.pixels()[i * 4 + 3] > 200;
+        return solid;
+    };
+    // A character no font has is drawn as the main font's box: the frame of a narrow rectangle.
+    l.text->SetText("\U0010FFFD");
     l.world.Step();
+    ASSERT_GT(ink(l.text->pixels()), 0);
+    const int boxWidth = l.text->pixels().width();
+    // DejaVu Sans has no rocket, and would draw the same box; Symbola draws a rocket, about as
+    // wide as the letters are tall.
     l.text->SetText("🚀");
     l.world.Step();
-    const engine::ui::UiBitmap& px = l.text->pixels();
-    ASSERT_FALSE(px.empty());
-    int solid = 0;
-    for (int i = 0; i < px.width() * px.height(); ++i) solid += px.pixels()[i * 4 + 3] > 200;
-    // A rocket drawn in outline fills a good part of its square; a missing glyph's box would be its frame only.
-    EXPECT_GT(solid, 150);
-    EXPECT_EQ(l.world.ui.MeasureText(Text::kDefaultFont, 40, "🚀").y, px.height());
+    EXPECT_GT(ink(l.text->pixels()), 50);
+    EXPECT_GT(l.text->pixels().width(), boxWidth + 8);
+    EXPECT_EQ(l.world.ui.MeasureText(Text::kDefaultFont, 40, "🚀").y, l.text->pixels().height());
     EXPECT_EQ(log.WarningCount(), 0);
 }
