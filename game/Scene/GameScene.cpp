@@ -86,8 +86,8 @@ void GameScene::Build(engine::Scene& scene) {
     CanvasStaticJoystick& stick =
         ControlPanel::Build(scene, game, menus, *camera.camera->GetComponent<engine::Camera>());
     player.player->GetComponent<PlayerControler>()->joystick = &stick;
-    Screens::Build(scene,
-                   {services, menus, settings, tutorial, game, ads, *adverts.rewarded, *adverts.banner, language});
+    Screens::Build(scene, {services, menus, settings, tutorial, game, ads, *adverts.rewarded, *adverts.banner,
+                           language});
 
     PlayerControler& controler = *player.player->GetComponent<PlayerControler>();
     controler.flashScript = EffectsCanvas::Build(scene, *controler.cameraEffect, *camera.follow).flash;

@@ -8,7 +8,8 @@ namespace testsupport {
 
 // The bytes of a GNU message catalogue as msgfmt lays one out (no hash table), of either byte
 // order, from (English, translation) pairs; an entry with an empty English text is the header.
-inline std::string MoFile(const std::vector<std::pair<std::string, std::string>>& entries, bool bigEndian = false) {
+inline std::string MoFile(const std::vector<std::pair<std::string, std::string>>& entries,
+                          bool bigEndian = false) {
     std::string out;
     const auto word = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) {
@@ -32,7 +33,8 @@ inline std::string MoFile(const std::vector<std::pair<std::string, std::string>>
     for (int side = 0; side < 2; ++side) {
         for (const auto& entry : entries) {
             const std::string& s = side == 0 ? entry.first : entry.second;
-            spans[side].emplace_back(static_cast<uint32_t>(s.size()), strings + static_cast<uint32_t>(data.size()));
+            spans[side].emplace_back(static_cast<uint32_t>(s.size()),
+                                     strings + static_cast<uint32_t>(data.size()));
             data += s;
             data += '\0';
         }

@@ -34,14 +34,18 @@ void Blit(const SDL_Surface* from, UiBitmap& to, int x, int y) {
     for (int row = 0; row < from->h; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= to.height()) continue;
-        const auto* line = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(from->pixels) +
-                                                           static_cast<size_t>(row) * static_cast<size_t>(from->pitch));
+        const auto* line =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(from->pixels) +
+                                            static_cast<size_t>(row) * static_cast<size_t>(from->pitch));
         for (int column = 0; column < from->w; ++column) {
             const int tx = x + column;
             if (tx < 0 || tx >= to.width()) continue;
-            const auto a = layout->Amask ? static_cast<uint8_t>((line[column] & layout->Amask) >> layout->Ashift)
-                                         : uint8_t{255};
-            uint8_t* p = to.pixels() + (static_cast<size_t>(ty) * static_cast<size_t>(to.width()) + static_cast<size_t>(tx)) * 4;
+            const auto a = layout->Amask
+                               ? static_cast<uint8_t>((line[column] & layout->Amask) >> layout->Ashift)
+                               : uint8_t{255};
+            uint8_t* p =
+                to.pixels() +
+                (static_cast<size_t>(ty) * static_cast<size_t>(to.width()) + static_cast<size_t>(tx)) * 4;
             p[3] = std::max(p[3], a);
         }
     }
@@ -146,10 +150,12 @@ TTF_Font* FontLibrary::Get(std::string_view font, int pixelSize) {
     if (opened && !_shapingKnown) {
         // SDL_ttf takes a direction and a script only when it was built with HarfBuzz.
         _shapingKnown = true;
-        _shaping = TTF_SetFontDirection(opened, TTF_DIRECTION_LTR) == 0 && TTF_SetFontScriptName(opened, "Zzzz") == 0;
+        _shaping = TTF_SetFontDirection(opened, TTF_DIRECTION_LTR) == 0 &&
+                   TTF_SetFontScriptName(opened, "Zzzz") == 0;
         if (!_shaping)
-            Log::Info("Text is not shaped (SDL_ttf was built without HarfBuzz): right-to-left words are drawn "
-                      "reversed, their letters unjoined");
+            Log::Info(
+                "Text is not shaped (SDL_ttf was built without HarfBuzz): right-to-left words are drawn "
+                "reversed, their letters unjoined");
     }
     return opened;
 }
@@ -171,7 +177,8 @@ TTF_Font* FontLibrary::Fallback(int pixelSize) {
     TTF_Font* opened = path.empty() ? nullptr : Open(path, pixelSize);
     if (!opened && !_toldNoFallback) {
         _toldNoFallback = true;
-        Log::WarningF("The fallback font ", kFallbackFont, ".ttf is not in ", Folder(), " or ", LL_FALLBACK_FONT_DIR,
+        Log::WarningF("The fallback font ", kFallbackFont, ".ttf is not in ", Folder(), " or ",
+                      LL_FALLBACK_FONT_DIR,
                       "; symbols the interface's font lacks are drawn as boxes (install fonts-symbola)");
     }
     _fonts[key] = opened;
@@ -254,7 +261,8 @@ int FontLibrary::LineWidth(TTF_Font* main, int pixelSize, std::string_view line)
 bool FontLibrary::RenderRuns(TTF_Font* main, int pixelSize, std::string_view text, int wrapWidth,
                              TextAnchor alignment, UiBitmap& out) {
     const auto trimmed = [](std::string_view v) {
-        while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+        while (!v.empty() && v.back() == ' ')
+            v.remove_suffix(1);
         return v;
     };
     // Lines break at every line break, and where wrapping asks at the last space that fits.
@@ -322,7 +330,8 @@ bool FontLibrary::RenderRuns(TTF_Font* main, int pixelSize, std::string_view tex
         for (const TextRun& run : _runs) {
             TTF_Font* font = run.font == 1 && fallback ? fallback : main;
             Prepare(font, run, line);
-            SDL_Surface* rendered = _runText.empty() ? nullptr : TTF_RenderUTF8_Blended(font, _runText.c_str(), kWhite);
+            SDL_Surface* rendered =
+                _runText.empty() ? nullptr : TTF_RenderUTF8_Blended(font, _runText.c_str(), kWhite);
             Unprepare(font);
             if (!rendered) continue;
             const bool locked = SDL_MUSTLOCK(rendered) && SDL_LockSurface(rendered) == 0;

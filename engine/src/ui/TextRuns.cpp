@@ -9,28 +9,30 @@ namespace engine::ui {
 
 namespace {
 
-bool In(uint32_t c, uint32_t first, uint32_t last) { return c >= first && c <= last; }
+bool In(uint32_t c, uint32_t first, uint32_t last) {
+    return c >= first && c <= last;
+}
 
 // The marks that sit on the letter before them (Hebrew points, Arabic vowels, the combining
 // accents) and the joiners: they go where their letter goes.
 bool IsMark(uint32_t c) {
     return In(c, 0x0300, 0x036F) || In(c, 0x0591, 0x05BD) || c == 0x05BF || In(c, 0x05C1, 0x05C2) ||
-           In(c, 0x05C4, 0x05C5) || c == 0x05C7 || In(c, 0x0610, 0x061A) || In(c, 0x064B, 0x065F) || c == 0x0670 ||
-           In(c, 0x06D6, 0x06DC) || In(c, 0x06DF, 0x06E4) || In(c, 0x06E7, 0x06E8) || In(c, 0x06EA, 0x06ED) ||
-           In(c, 0x200C, 0x200D) || In(c, 0xFE00, 0xFE0F) || In(c, 0x20D0, 0x20FF) || In(c, 0x1AB0, 0x1AFF) ||
-           In(c, 0x1DC0, 0x1DFF) || In(c, 0xFE20, 0xFE2F) || In(c, 0xE0100, 0xE01EF);
+           In(c, 0x05C4, 0x05C5) || c == 0x05C7 || In(c, 0x0610, 0x061A) || In(c, 0x064B, 0x065F) ||
+           c == 0x0670 || In(c, 0x06D6, 0x06DC) || In(c, 0x06DF, 0x06E4) || In(c, 0x06E7, 0x06E8) ||
+           In(c, 0x06EA, 0x06ED) || In(c, 0x200C, 0x200D) || In(c, 0xFE00, 0xFE0F) || In(c, 0x20D0, 0x20FF) ||
+           In(c, 0x1AB0, 0x1AFF) || In(c, 0x1DC0, 0x1DFF) || In(c, 0xFE20, 0xFE2F) || In(c, 0xE0100, 0xE01EF);
 }
 
 bool IsRightToLeft(uint32_t c) {
-    return In(c, 0x0590, 0x08FF) || In(c, 0xFB1D, 0xFDFF) || In(c, 0xFE70, 0xFEFF) || In(c, 0x10800, 0x10FFF) ||
-           In(c, 0x1E800, 0x1EFFF);
+    return In(c, 0x0590, 0x08FF) || In(c, 0xFB1D, 0xFDFF) || In(c, 0xFE70, 0xFEFF) ||
+           In(c, 0x10800, 0x10FFF) || In(c, 0x1E800, 0x1EFFF);
 }
 
 // What is neither a letter nor a digit: spaces, punctuation, symbols (emoji among them).
 bool IsNeutral(uint32_t c) {
     if (c < 0x80) return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
-    return In(c, 0x00A0, 0x00BF) || c == 0x00D7 || c == 0x00F7 || In(c, 0x2000, 0x2BFF) || In(c, 0x3000, 0x3003) ||
-           In(c, 0xFE30, 0xFE4F) || In(c, 0xFF01, 0xFF0F) || In(c, 0x1F000, 0x1FAFF);
+    return In(c, 0x00A0, 0x00BF) || c == 0x00D7 || c == 0x00F7 || In(c, 0x2000, 0x2BFF) ||
+           In(c, 0x3000, 0x3003) || In(c, 0xFE30, 0xFE4F) || In(c, 0xFF01, 0xFF0F) || In(c, 0x1F000, 0x1FAFF);
 }
 
 } // namespace
@@ -121,12 +123,14 @@ void TextRuns::Split(std::string_view line, const Fonts& fonts, Scratch& s, std:
             continue;
         }
         size_t j = i;
-        while (j < n && s.kinds[j] == Kind::Neutral) ++j;
+        while (j < n && s.kinds[j] == Kind::Neutral)
+            ++j;
         const auto side = [&](Kind k) { return k == Kind::Number ? Kind::Right : k; };
         const Kind before = i > 0 ? side(s.kinds[i - 1]) : sos;
         const Kind after = j < n ? side(s.kinds[j]) : sos;
         const Kind resolved = before == after ? before : sos;
-        for (size_t k = i; k < j; ++k) s.kinds[k] = resolved;
+        for (size_t k = i; k < j; ++k)
+            s.kinds[k] = resolved;
         i = j;
     }
     s.levels.resize(n);
@@ -146,8 +150,8 @@ void TextRuns::Split(std::string_view line, const Fonts& fonts, Scratch& s, std:
         s.fonts.push_back(font);
         const char* script = ScriptOf(s.codes[i]);
         TextRun* last = out.empty() ? nullptr : &out.back();
-        const bool sameScript =
-            last && (!script || std::strcmp(last->script, "Zzzz") == 0 || std::strcmp(last->script, script) == 0);
+        const bool sameScript = last && (!script || std::strcmp(last->script, "Zzzz") == 0 ||
+                                         std::strcmp(last->script, script) == 0);
         if (last && s.runLevels.back() == s.levels[i] && last->font == font && sameScript) {
             last->end = s.starts[i + 1];
             if (script && std::strcmp(last->script, "Zzzz") == 0) last->script = script;
@@ -172,8 +176,10 @@ void TextRuns::Split(std::string_view line, const Fonts& fonts, Scratch& s, std:
                 continue;
             }
             size_t j = i;
-            while (j < out.size() && s.runLevels[j] >= level) ++j;
-            std::reverse(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(j));
+            while (j < out.size() && s.runLevels[j] >= level)
+                ++j;
+            std::reverse(out.begin() + static_cast<std::ptrdiff_t>(i),
+                         out.begin() + static_cast<std::ptrdiff_t>(j));
             std::reverse(s.runLevels.begin() + static_cast<std::ptrdiff_t>(i),
                          s.runLevels.begin() + static_cast<std::ptrdiff_t>(j));
             i = j;

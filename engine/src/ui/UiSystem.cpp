@@ -59,7 +59,8 @@ uint64_t Hidings(const GameObject& object) {
 } // namespace
 
 glm::ivec2 UiSystem::MeasureText(std::string_view font, int pixelSize, std::string_view text, int wrapWidth) {
-    if (!_fonts->Render(font, pixelSize, text, wrapWidth, TextAnchor::UpperLeft, _measureScratch)) return {0, 0};
+    if (!_fonts->Render(font, pixelSize, text, wrapWidth, TextAnchor::UpperLeft, _measureScratch))
+        return {0, 0};
     return {_measureScratch.width(), _measureScratch.height()};
 }
 

@@ -56,7 +56,8 @@ HouseAdvertising::HouseAdvertising() : failWith(failures()) {
     // Replies and units are few at a time; the lists never grow in play.
     _replies.reserve(8);
     _loadedUnits.reserve(4);
-    for (int s = 0; s <= kShowSeconds; ++s) _countdownSeconds[static_cast<size_t>(s)] = std::to_string(s);
+    for (int s = 0; s <= kShowSeconds; ++s)
+        _countdownSeconds[static_cast<size_t>(s)] = std::to_string(s);
 }
 
 void HouseAdvertising::OnCreate() {
@@ -291,7 +292,8 @@ void HouseAdvertising::ShowCountdown(int seconds) {
     if (seconds == _shownSecond) return;
     _shownSecond = seconds;
     if (engine::ui::Text* label = countdown.Get()) {
-        label->SetTranslated(kRewardIn, _countdownSeconds[static_cast<size_t>(std::clamp(seconds, 0, kShowSeconds))]);
+        label->SetTranslated(kRewardIn,
+                             _countdownSeconds[static_cast<size_t>(std::clamp(seconds, 0, kShowSeconds))]);
     }
 }
 

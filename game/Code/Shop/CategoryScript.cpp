@@ -38,8 +38,10 @@ const char* Why(CategoryScript::Refusal refusal, CategoryScript::Grant grant) {
     case R::Owned:
         return grant == CategoryScript::Grant::Skin ? Translatable("Already open: choose it in Options")
                                                     : Translatable("You have it already");
-    case R::ChargesFull: return Translatable("Charges full: spend them on the ultimate first");
-    case R::NotForSale: return Translatable("Not for sale: coins are picked up on the street");
+    case R::ChargesFull:
+        return Translatable("Charges full: spend them on the ultimate first");
+    case R::NotForSale:
+        return Translatable("Not for sale: coins are picked up on the street");
     case R::TooFewCoins:
     case R::None: break;
     }
@@ -48,7 +50,8 @@ const char* Why(CategoryScript::Refusal refusal, CategoryScript::Grant grant) {
 
 // The shop's words in the player's language: an item's title, what it gives, why it cannot be
 // bought. The title itself stays the key of what a purchase grants; only its label is looked up.
-void Set(const engine::Handle<engine::ui::Text>& label, std::string_view english, std::string_view argument = {}) {
+void Set(const engine::Handle<engine::ui::Text>& label, std::string_view english,
+         std::string_view argument = {}) {
     engine::ui::Text* t = label.Get();
     if (!t) return;
     if (english.empty())

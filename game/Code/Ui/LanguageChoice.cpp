@@ -62,8 +62,8 @@ void LanguageChoice::Choose(const std::string& code) {
     ShowChoice();
     Apply();
     if (SaveLoadSettings* saves = SceneService<SaveLoadSettings>::Find()) saves->Save();
-    GameTrace::Line("language ", Data::language.empty() ? "of the system" : Data::language, " chosen, drawn in ",
-                    _shown, ", saved");
+    GameTrace::Line("language ", Data::language.empty() ? "of the system" : Data::language,
+                    " chosen, drawn in ", _shown, ", saved");
 }
 
 void LanguageChoice::LanguageMenuOpen() {

@@ -14,7 +14,8 @@
 
 std::vector<std::string> Languages::Codes() {
     std::vector<std::string> codes;
-    for (const Language& l : kAll) codes.emplace_back(l.code);
+    for (const Language& l : kAll)
+        codes.emplace_back(l.code);
     return codes;
 }
 

@@ -13,7 +13,8 @@
 class NameForm final : public engine::Component {
 public:
     static constexpr const char* kNewHighScore = engine::ui::Translatable("New high score!");
-    static constexpr const char* kNotOnTheBoard = engine::ui::Translatable("Score %s: not on the leaderboard");
+    static constexpr const char* kNotOnTheBoard =
+        engine::ui::Translatable("Score %s: not on the leaderboard");
     static constexpr const char* kOnlyAboveZero =
         engine::ui::Translatable("Only a score above 0 enters the leaderboard.");
     static constexpr const char* kBoardIsFull =

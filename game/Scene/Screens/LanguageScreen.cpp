@@ -14,7 +14,8 @@ void Screens::LanguageMenu(engine::Scene& s, engine::GameObject& canvas, const S
     ScreenKit::Picture(s, window, "Globe", "Images/Ui/Screens/IconGlobe", {-360, -346}, {84, 84});
     constexpr float kRow = 130;
     float y = -160;
-    auto& system = ScreenKit::Toggle(s, window, "System language", LanguageChoice::kSystemLanguage, {0, y}, 700);
+    auto& system =
+        ScreenKit::Toggle(s, window, "System language", LanguageChoice::kSystemLanguage, {0, y}, 700);
     to.language.systemToggle = system;
     ScreenKit::SetFirst(screen, system);
     for (const Languages::Language& language : Languages::kAll) {
@@ -25,7 +26,8 @@ void Screens::LanguageMenu(engine::Scene& s, engine::GameObject& canvas, const S
             label->GetComponent<engine::ui::Text>()->SetText(language.name);
         to.language.languageToggles.emplace_back(box);
     }
-    auto& back = ScreenKit::Button(s, window, "Back", "Back", {0, 290}, ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    auto& back = ScreenKit::Button(s, window, "Back", "Back", {0, 290}, ScreenKit::kButtonSize,
+                                   ScreenKit::Look::Secondary);
     ScreenKit::WithIcon(s, back, "Images/Ui/Screens/IconBack");
     ScreenKit::Send(back, to.services, "LanguageMenuClose");
     ScreenKit::SetBack(screen, back);

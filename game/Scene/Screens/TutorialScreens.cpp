@@ -96,13 +96,14 @@ void Screens::Tutorial(engine::Scene& s, engine::GameObject& canvas, const Serve
 
     engine::GameObject& first = Page(
         s, screen, "Page1", "Run and jump", "Images/Ui/Tutorial/Move", hints,
-        Texts{Translatable("Drag the stick to run. Tap Jump to leap over blocks and pits, and Squat to duck under low bars."),
-              Translatable("Drag the stick to run: let go and the runner runs on; click the stick to stop. Click Jump to leap "
-              "over blocks and pits, Squat to duck under low bars."),
-              Translatable("Hold D or \u2192 to run, A or \u2190 to turn back. Space leaps over blocks and pits; hold C to duck "
-              "under low bars."),
-              Translatable("Push the left stick or the d-pad to run. A leaps over blocks and pits; hold B to duck under low "
-                           "bars.")});
+        Texts{Translatable("Drag the stick to run. Tap Jump to leap over blocks and pits, "
+                           "and Squat to duck under low bars."),
+              Translatable("Drag the stick to run: let go and the runner runs on; click the stick "
+                           "to stop. Click Jump to leap over blocks and pits, Squat to duck under low bars."),
+              Translatable("Hold D or \u2192 to run, A or \u2190 to turn back. Space leaps over blocks "
+                           "and pits; hold C to duck under low bars."),
+              Translatable("Push the left stick or the d-pad to run. A leaps over blocks and pits; "
+                           "hold B to duck under low bars.")});
     Sprite(s, first, "Runner", "Sprites/Player/Man/Run3", Feet(70, 330));
     Sprite(s, first, "Jumper", "Sprites/Player/Man/Jump1", Feet(560, 215));
     Sprite(s, first, "Squatter", "Sprites/Player/Man/SquatDown3", Feet(880, 330));
@@ -119,14 +120,15 @@ void Screens::Tutorial(engine::Scene& s, engine::GameObject& canvas, const Serve
 
     engine::GameObject& second = Page(
         s, screen, "Page2", "Fight", "Images/Ui/Tutorial/Fight", hints,
-        Texts{Translatable("Swing the sword at foes; the drone shoots ahead. Three charges fire the ultimate. Keep running: the "
-              "laser never stops."),
-              Translatable("Click the sword to swing at foes; the drone shoots ahead. Three charges fire the ultimate. Keep "
-              "running: the laser never stops."),
-              Translatable("E swings the sword at foes; Q has the drone shoot ahead. With three charges R fires the ultimate. "
-              "Esc pauses. Keep running: the laser never stops."),
-              Translatable("X swings the sword at foes; Y has the drone shoot ahead. With three charges RB fires the ultimate. "
-              "Start pauses. Keep running: the laser never stops.")});
+        Texts{Translatable("Swing the sword at foes; the drone shoots ahead. Three charges fire "
+                           "the ultimate. Keep running: the laser never stops."),
+              Translatable("Click the sword to swing at foes; the drone shoots ahead. Three charges "
+                           "fire the ultimate. Keep running: the laser never stops."),
+              Translatable("E swings the sword at foes; Q has the drone shoot ahead. With three "
+                           "charges R fires the ultimate. Esc pauses. Keep running: the laser never stops."),
+              Translatable("X swings the sword at foes; Y has the drone shoot ahead. With three "
+                           "charges RB fires the ultimate. Start pauses. Keep running: the laser never "
+                           "stops.")});
     Sprite(s, second, "Fighter", "Sprites/Player/Man/Attack3", Feet(380, 330));
     Sprite(s, second, "Foe", "Images/Ui/Tutorial/Foe", Feet(660, 330));
     Sprite(s, second, "Dron", "Sprites/Player/Dron/Idle1", At(290, 110), {120, 90});

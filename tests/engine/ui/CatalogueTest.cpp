@@ -27,13 +27,16 @@ std::vector<std::pair<std::string, std::string>> German() {
         // A plural entry: the singular is the key and its form the translation.
         {"One coin\0%s coins"s, "Eine Münze\0%s Münzen"s},
         // A context stays part of the key.
-        {"button\x04" "Back"s, "Zurück"},
+        {"button\x04"
+         "Back"s,
+         "Zurück"},
     };
 }
 
 // Overwrites the 32-bit little-endian word at `at`.
 void Poke(std::string& bytes, size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 } // namespace
@@ -92,9 +95,15 @@ TEST(Catalogue, ADamagedFileIsRefusedWholeWithItsReason) {
              return b;
          },
          "newer format"},
-        {"not UTF-8", [] { return MoFile({{"Start", "\xC3\x28"}}); }, "not UTF-8"},
+        {"not UTF-8",
+         [] {
+             return MoFile({{"Start", "\xC3\x28"}});
+         },
+         "not UTF-8"},
         {"another character set",
-         [] { return MoFile({{"", "Content-Type: text/plain; charset=ISO-8859-1\n"}, {"Start", "Los"}}); },
+         [] {
+             return MoFile({{"", "Content-Type: text/plain; charset=ISO-8859-1\n"}, {"Start", "Los"}});
+         },
          "ISO-8859-1"},
     };
     for (const Case& c : cases) {
@@ -114,9 +123,7 @@ TEST(Catalogue, LoadsAFileAndSaysWhyOneCannotBe) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "de.mo").string();
-    {
-        std::ofstream(path, std::ios::binary) << MoFile(German());
-    }
+    { std::ofstream(path, std::ios::binary) << MoFile(German()); }
     Catalogue c;
     std::string error;
     EXPECT_TRUE(c.Load(path, error)) << error;

@@ -61,7 +61,8 @@ TEST(TextRuns, LinesAreCutByDirectionScriptAndFontInTheOrderTheyAreDrawn) {
         {"דני 🚀", "🚀<*|דני <Hebr"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Layout(c.line), c.runs) << c.line;
+    for (const Case& c : cases)
+        EXPECT_EQ(Layout(c.line), c.runs) << c.line;
 }
 
 TEST(TextRuns, TellsWhichLinesNeedThem) {

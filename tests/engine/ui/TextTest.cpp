@@ -1,8 +1,8 @@
+#include "engine/ui/Text.h"
 #include "UiTestWorld.h"
+#include "engine/ui/Catalogue.h"
 #include "support/MoFile.h"
 #include "ui/FontLibrary.h"
-#include "engine/ui/Catalogue.h"
-#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +125,9 @@ std::vector<int> InkColumns(const engine::ui::UiBitmap& px) {
     std::vector<int> columns;
     for (int x = 0; x < px.width(); ++x) {
         for (int y = 0; y < px.height(); ++y) {
-            if (px.pixels()[(static_cast<size_t>(y) * static_cast<size_t>(px.width()) + static_cast<size_t>(x)) * 4 + 3] > 128) {
+            if (px.pixels()
+                    [(static_cast<size_t>(y) * static_cast<size_t>(px.width()) + static_cast<size_t>(x)) * 4 +
+                     3] > 128) {
                 columns.push_back(x);
                 break;
             }
@@ -137,8 +139,9 @@ std::vector<int> InkColumns(const engine::ui::UiBitmap& px) {
 engine::ui::Catalogue German() {
     engine::ui::Catalogue c;
     std::string error;
-    EXPECT_TRUE(c.Read(testsupport::MoFile({{"Start", "Los geht's"}, {"Cost: %s", "Preis: %s"}, {"100%% off", "100%% weg"}}),
-                       error))
+    EXPECT_TRUE(c.Read(
+        testsupport::MoFile({{"Start", "Los geht's"}, {"Cost: %s", "Preis: %s"}, {"100%% off", "100%% weg"}}),
+        error))
         << error;
     return c;
 }
@@ -223,7 +226,8 @@ TEST(Text, ASymbolTheFontLacksIsDrawnFromTheFallback) {
     engine::LogCapture log;
     const auto ink = [](const engine::ui::UiBitmap& px) {
         int solid = 0;
-        for (int i = 0; i < px.width() * px.height(); ++i) solid += px.pixels()[i * 4 + 3] > 200;
+        for (int i = 0; i < px.width() * px.height(); ++i)
+            solid += px.pixels()[i * 4 + 3] > 200;
         return solid;
     };
     // A character no font has is drawn as the main font's box: the frame of a narrow rectangle.

@@ -8,8 +8,8 @@
 #include "support/SilentAudio.h"
 
 #include "Code/Ads/HouseAdvertising.h"
-#include "Code/Shop/ShopItem.h"
 #include "Code/ScripteblObject/Dialog.h"
+#include "Code/Shop/ShopItem.h"
 #include "Code/Ui/DeviceHints.h"
 #include "Code/Ui/LanguageChoice.h"
 #include "Code/Ui/Languages.h"
@@ -47,8 +47,14 @@ struct Drawn {
 };
 
 std::string PathOf(const engine::GameObject& o) {
-    std::string path = o.name();
-    for (const engine::GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    std::vector<const std::string*> names;
+    for (const engine::GameObject* p = &o; p; p = p->parent())
+        names.push_back(&p->name());
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += **it;
+    }
     return path;
 }
 
@@ -96,7 +102,8 @@ protected:
         engine.scene().ForEachObject(
             [&](engine::GameObject& o) {
                 const std::string full = PathOf(o);
-                if (full.size() >= path.size() && full.compare(full.size() - path.size(), path.size(), path) == 0 &&
+                if (full.size() >= path.size() &&
+                    full.compare(full.size() - path.size(), path.size(), path) == 0 &&
                     (full.size() == path.size() || full[full.size() - path.size() - 1] == '/'))
                     found = &o;
                 return found == nullptr;
@@ -115,7 +122,8 @@ protected:
             [&](engine::GameObject& o) {
                 for (const auto& c : o.components()) {
                     const auto* t = dynamic_cast<const Text*>(c.get());
-                    if (t && t->translated()) drawn.push_back({t->source(), PathOf(o), t->argument(), t, t->fontSize()});
+                    if (t && t->translated())
+                        drawn.push_back({t->source(), PathOf(o), t->argument(), t, t->fontSize()});
                 }
                 return true;
             },
@@ -126,7 +134,8 @@ protected:
             for (const DeviceHints::Hint& h : o->hints()) {
                 for (const std::string& words : h.texts) {
                     const Text* label = h.label.Get();
-                    if (!words.empty() && label) drawn.push_back({words, PathOf(label->gameObject()), {}, label, label->fontSize()});
+                    if (!words.empty() && label)
+                        drawn.push_back({words, PathOf(label->gameObject()), {}, label, label->fontSize()});
                 }
             }
         }
@@ -135,7 +144,11 @@ protected:
             const auto dialog = Dialog::Load(engine.resources(), "Dialogs/" + file);
             for (const auto* words : {&dialog->firstActorWords, &dialog->secondActorWords}) {
                 for (const std::string& line : *words)
-                    drawn.push_back({line, "Resources/Dialogs/" + file + ".json", {}, cloud, cloud ? cloud->fontSize() : 0});
+                    drawn.push_back({line,
+                                     "Resources/Dialogs/" + file + ".json",
+                                     {},
+                                     cloud,
+                                     cloud ? cloud->fontSize() : 0});
             }
         }
         const Text* title = LabelAt("ShopCategory/Title");
@@ -144,7 +157,8 @@ protected:
             const auto item = ShopItem::Load(engine.resources(), "Shop/" + file);
             const std::string where = "Resources/Shop/" + file + ".json";
             drawn.push_back({item->title, where, {}, title, title ? title->fontSize() : 0});
-            drawn.push_back({item->description, where, {}, description, description ? description->fontSize() : 0});
+            drawn.push_back(
+                {item->description, where, {}, description, description ? description->fontSize() : 0});
         }
         // The words the code sets on its labels as play goes, each on its label with the widest
         // number it takes.
@@ -173,13 +187,15 @@ protected:
         };
         for (const Placed& p : placed) {
             const Text* label = LabelAt(p.label);
-            drawn.push_back({p.english, p.label, p.argument, label, p.fontSize ? p.fontSize : (label ? label->fontSize() : 0)});
+            drawn.push_back({p.english, p.label, p.argument, label,
+                             p.fontSize ? p.fontSize : (label ? label->fontSize() : 0)});
         }
     }
 
     static std::vector<std::string> Files(const std::string& folder) {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(LL_TEST_ASSET_DIR) + "/Resources/" + folder)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(LL_TEST_ASSET_DIR) + "/Resources/" + folder)) {
             if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
         }
         std::sort(names.begin(), names.end());
@@ -207,17 +223,20 @@ TEST_F(Translations, EveryTextTheGameDrawsHasItsGerman) {
             missing.push_back("the code (build/languages/code.pot) draws \"" + std::string(english) + "\"");
     }
     std::string list;
-    for (const std::string& m : missing) list += "\n  " + m;
+    for (const std::string& m : missing)
+        list += "\n  " + m;
     EXPECT_TRUE(missing.empty()) << missing.size() << " texts have no German in po/de.po (add them, "
                                  << "scripts/update-translations.sh merges the template):" << list;
 
     // The template of what the scene and the data draw, for translators.
     std::map<std::string, std::set<std::string>> where;
-    for (const Drawn& d : drawn) where[d.english].insert(d.where);
+    for (const Drawn& d : drawn)
+        where[d.english].insert(d.where);
     std::ofstream pot(std::string(LL_LANGUAGE_DIR) + "/drawn.pot");
     pot << "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
     for (const auto& [english, places] : where) {
-        for (const std::string& place : places) pot << "#. " << place << "\n";
+        for (const std::string& place : places)
+            pot << "#. " << place << "\n";
         if (english.find("%s") != std::string::npos) pot << "#, c-format\n";
         pot << "msgid " << Quoted(english) << "\nmsgstr \"\"\n\n";
     }
@@ -255,7 +274,8 @@ TEST_F(Translations, EveryGermanTextFitsItsBoxWhereTheEnglishDoes) {
 TEST_F(Translations, EveryLanguageOfTheGameHasItsCatalogueAndEveryCatalogueItsLanguage) {
     std::set<std::string> built;
     for (const auto& entry : std::filesystem::directory_iterator(LL_LANGUAGE_DIR)) {
-        if (entry.path().extension() == ".mo" && entry.path().stem() != "code") built.insert(entry.path().stem().string());
+        if (entry.path().extension() == ".mo" && entry.path().stem() != "code")
+            built.insert(entry.path().stem().string());
     }
     std::set<std::string> listed;
     for (const Languages::Language& l : Languages::kAll) {

@@ -24,7 +24,9 @@ enum class TextAnchor {
 // Marks English words that are drawn in the player's language, where they are written down
 // away from the SetTranslated that draws them: the languages' template is made from every
 // literal passed through it or to SetTranslated (docs/languages.md).
-constexpr const char* Translatable(const char* english) { return english; }
+constexpr const char* Translatable(const char* english) {
+    return english;
+}
 
 // A text label drawn with a TrueType font (UTF-8, in any direction: Latin, Cyrillic, Hebrew,
 // Arabic and more, shaped, with a fallback font for the symbols the main one lacks).
