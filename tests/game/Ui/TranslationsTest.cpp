@@ -9,6 +9,7 @@
 
 #include "Code/Ads/HouseAdvertising.h"
 #include "Code/ScripteblObject/Dialog.h"
+#include "Code/Shop/CategoryScript.h"
 #include "Code/Shop/ShopItem.h"
 #include "Code/Ui/DeviceHints.h"
 #include "Code/Ui/LanguageChoice.h"
@@ -16,6 +17,8 @@
 #include "Code/Ui/NameForm.h"
 #include "Code/Ui/SavingNotice.h"
 #include "Code/Ui/SettigsControler.h"
+#include "Code/Utilits/GameTrace.h"
+#include "Code/World/Game.h"
 #include "Scene/Auto/DemoLabel.h"
 #include "Scene/GameScene.h"
 #include "engine/platform/InputSystem.h"
@@ -269,6 +272,34 @@ TEST_F(Translations, EveryGermanTextFitsItsBoxWhereTheEnglishDoes) {
         }
     }
     EXPECT_GT(measured, 100);
+}
+
+// In German the shop's page shows its item's label looked up from the title, and a purchase still
+// grants by the title itself, as the story tells it.
+TEST_F(Translations, TheShopShowsAnItemsGermanLabelAndGrantsByItsTitle) {
+    CategoryScript* page = engine.scene().FindFirstOfType<CategoryScript>(true);
+    ASSERT_NE(page, nullptr);
+    // The shop's screen and its category page shown, as the shop's buttons show them.
+    At("Screens Canvas/Shop")->SetActive(true);
+    page->gameObject().SetActive(true);
+    Frames(1);
+    ui->SetLanguage("de", german);
+    GameTrace::enabled() = true;
+    page->GetCategory(CategoryScript::ItemType::Charge);
+    EXPECT_EQ(page->title.Get()->text(), "Drohnenladung");
+    EXPECT_EQ(page->title.Get()->source(), "Dron Charges");
+    EXPECT_EQ(page->cost.Get()->text(), "Preis: 30");
+    EXPECT_EQ(page->description.Get()->text(),
+              "Ein Drohnenschuss für diesen Lauf. Kauf so viele, wie du willst.");
+    // The reason follows the balance as it changes under the open page.
+    Data::coins = 10;
+    Frames(1);
+    EXPECT_EQ(page->reason.Get()->text(), "Zu wenig Münzen: 20 fehlen noch");
+    Data::coins = 100;
+    page->Buy();
+    GameTrace::enabled() = false;
+    EXPECT_EQ(SceneService<Game>::Get(false)->dronChargeCount, 1);
+    EXPECT_TRUE(log.Contains("bought Dron Charges for 30: coins 70"));
 }
 
 TEST_F(Translations, EveryLanguageOfTheGameHasItsCatalogueAndEveryCatalogueItsLanguage) {
