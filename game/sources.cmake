@@ -50,6 +50,8 @@ target_sources(game PRIVATE
   Code/Ui/HaveItemsControler.cpp
   Code/Ui/HitPointsDisplay.cpp
   Code/Ui/InputManager.cpp
+  Code/Ui/LanguageChoice.cpp
+  Code/Ui/Languages.cpp
   Code/Ui/LeaderBoard.cpp
   Code/Ui/ListenerKey.cpp
   Code/Ui/LeaderTable.cpp
@@ -208,6 +210,7 @@ target_sources(game PRIVATE
   Scene/Screens/ControlPanel.cpp
   Scene/Screens/EffectsCanvas.cpp
   Scene/Screens/AudioScreen.cpp
+  Scene/Screens/LanguageScreen.cpp
   Scene/Screens/LeaderBoardScreen.cpp
   Scene/Screens/MainMenuScreen.cpp
   Scene/Screens/MenuScreens.cpp

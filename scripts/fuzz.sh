@@ -12,7 +12,7 @@ build="${FUZZ_BUILD:-build-fuzz}"
 bash scripts/setup.sh
 
 targets=(preference_file sound_bank animator_controller animation_clip picture_header
-         input_script dialog shop_item player_name)
+         input_script dialog shop_item player_name catalogue)
 
 cmake -S . -B "$build" -G Ninja -DLL_FUZZ=ON -DLL_BUILD_TESTS=OFF -DLL_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++-14}" >/dev/null

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libbox2d-dev libglm-dev nlohmann-json3-dev libzstd-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-symbola gettext
   xvfb xauth xdotool python3 libxtst6
   desktop-file-utils appstream groff-base
   dpkg-dev file

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Core.h"
+#include "engine/ui/Text.h"
 
 // What the attract demo shows over its play, on a canvas above every other: that this is a
 // demo, and how to leave it. It takes no pointer: any press, on it or anywhere, ends the demo.
@@ -8,8 +9,8 @@ public:
     DemoLabel() = delete;
 
     static constexpr int kSortOrder = 60;
-    static constexpr const char* kTitle = "Demo";
-    static constexpr const char* kHowToLeave = "Press any key or tap to play";
+    static constexpr const char* kTitle = engine::ui::Translatable("Demo");
+    static constexpr const char* kHowToLeave = engine::ui::Translatable("Press any key or tap to play");
 
     static engine::GameObject& Build(engine::Scene& scene);
 };

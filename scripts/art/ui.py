@@ -172,6 +172,12 @@ def icons():
     out["Restart"] = stroke_icon(["M68,24 A28,28 0 1 0 76,52"], 12) + filled_icon("M52,10 L82,18 L64,42 Z")
     out["Exit"] = stroke_icon(["M40,16 H18 V80 H40", "M42,48 H82", "M66,32 L82,48 L66,64"], 11)
     out["Star"] = filled_icon(star_path(48, 50, 40, 17, 5), GOLD)
+    # The world with its meridians and parallels: the sign for a language, read in any of them.
+    out["Globe"] = (
+        '<circle cx="48" cy="48" r="36" fill="%s" stroke="%s" stroke-width="5"/>\n' % (CYAN, INK)) + (
+        '<g fill="none" stroke="%s" stroke-width="5" stroke-linecap="round">\n' % INK) + (
+        '<ellipse cx="48" cy="48" rx="15" ry="36"/>\n<path d="M48,12 V84 M12,48 H84 M18,30 H78 M18,66 H78"/>\n'
+        '</g>\n')
     for name, body in out.items():
         write("Images/Ui/Screens/Icon%s.svg" % name, svg(96, 96, "0.5 0.5", body))
 

@@ -268,7 +268,7 @@ TEST_F(SavedSettings, ACountPastTheStoredEntriesLoadsAndSavesOnlyTheEntriesThere
         EXPECT_EQ(store->GetInt("LeaderCount"), static_cast<int32_t>(c.loaded));
         EXPECT_FALSE(store->HasKey("Leader 3"));
         EXPECT_FALSE(store->HasKey("LeaderName 3"));
-        EXPECT_EQ(store->size(), 10u + 1u + 6u); // the settings, the count and the three stored entries
+        EXPECT_EQ(store->size(), 11u + 1u + 6u); // the settings, the count and the three stored entries
     }
 }
 

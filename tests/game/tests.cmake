@@ -47,12 +47,14 @@ target_sources(game_tests PRIVATE
   game/Ui/CanvasStaticJoystickTest.cpp
   game/Ui/DeviceHintsTest.cpp
   game/Ui/HitPointsDisplayTest.cpp
+  game/Ui/LanguageChoiceTest.cpp
   game/Ui/LeaderboardTest.cpp
   game/Ui/MenuControlerTest.cpp
   game/Ui/NameFormTest.cpp
   game/Ui/SavingNoticeTest.cpp
   game/Ui/SettingsTest.cpp
   game/Ui/SettingsInTheSceneTest.cpp
+  game/Ui/TranslationsTest.cpp
   game/Ui/TutorialTest.cpp
   game/Ui/ScreenKitNavigationTest.cpp
   game/Ui/ScreensTest.cpp

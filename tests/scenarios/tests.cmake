@@ -254,6 +254,15 @@ ll_scenario(menu_reduced_motion FRAMES 320 INPUT reduce-motion.txt PREFS tutoria
   THEN_EXPECT "Player state PlayerStateWaveAttack" "reduced motion: no flash" "reduced motion: no camera shake"
               "hurt flash on Player" "reduced motion: no camera jolt")
 
+# The language chosen on the options' language screen takes effect at once and is saved; a
+# relaunch is in German, whatever the machine's locale.
+ll_scenario(menu_choose_the_language FRAMES 200 INPUT choose-the-language.txt PREFS tutorial-off.json
+  EXPECT "screen Options shown" "start event:/UI/Click" "screen LanguageMenu shown"
+         "language de chosen, drawn in de, saved" "screen Options shown" "screen MainMenu shown"
+  EXTRA --trace-audio
+  THEN_FRAMES 30
+  THEN_EXPECT "Language: Deutsch")
+
 # A first launch (no preference file): Options, Skins: the man's box is ticked, as the man is
 # worn, and Apply saves him; then the girl's box ticked and applied. Relaunched, the skin screen
 # shows the girl.

@@ -17,6 +17,7 @@ target_sources(engine PRIVATE
   src/platform/InputScript.cpp
   src/platform/InputSystem.cpp
   src/platform/Keyboard.cpp
+  src/platform/Locale.cpp
   src/platform/LoadedLibraries.cpp
   src/platform/ManualFormatter.cpp
   src/platform/PointerIds.cpp

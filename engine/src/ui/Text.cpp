@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "FontLibrary.h"
+#include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 
@@ -14,8 +15,49 @@ Text::~Text() {
 }
 
 void Text::SetText(std::string_view text) {
+    if (!_translated && text == _text) return;
+    _translated = false;
+    _source.assign(text);
+    _argument.clear();
     if (text == _text) return;
     _text.assign(text);
+    _dirty = true;
+}
+
+void Text::SetTranslated(std::string_view english, std::string_view argument) {
+    if (_translated && english == _source && argument == _argument) return;
+    _translated = true;
+    _source.assign(english);
+    _argument.assign(argument);
+    const UiSystem* ui = engine().GetSystem<UiSystem>();
+    _languageSeen = ui ? ui->languageVersion() : 0;
+    Resolve(ui);
+}
+
+void Text::Resolve(const UiSystem* ui) {
+    const std::string_view words = ui ? ui->catalogue().Translate(_source) : std::string_view(_source);
+    // Built in a kept buffer and swapped in: a language change costs no allocation once both have grown.
+    _resolved.clear();
+    if (_argument.empty() && words.find('%') == std::string_view::npos) {
+        _resolved.append(words);
+    } else {
+        bool placed = false;
+        for (size_t i = 0; i < words.size(); ++i) {
+            const bool escape = words[i] == '%' && i + 1 < words.size();
+            if (escape && words[i + 1] == '%') {
+                _resolved += '%';
+                ++i;
+            } else if (escape && !placed && words[i + 1] == 's') {
+                _resolved.append(_argument);
+                placed = true;
+                ++i;
+            } else {
+                _resolved += words[i];
+            }
+        }
+    }
+    if (_resolved == _text) return;
+    _text.swap(_resolved);
     _dirty = true;
 }
 
@@ -77,6 +119,10 @@ void Text::Refresh(UiSystem& system, RenderSystem* render, int pixelSize, int wr
 }
 
 void Text::Draw(UiDrawContext& context) {
+    if (_translated && _languageSeen != context.system.languageVersion()) {
+        _languageSeen = context.system.languageVersion();
+        Resolve(&context.system);
+    }
     const Rect& area = context.designRect;
     // Rendered at the screen's own pixels, so the pixels are copied as they are: rendered at the
     // design area's and drawn scaled, a label cost a scaled blend through SDL's temporary

@@ -58,6 +58,18 @@ uint64_t Hidings(const GameObject& object) {
 
 } // namespace
 
+glm::ivec2 UiSystem::MeasureText(std::string_view font, int pixelSize, std::string_view text, int wrapWidth) {
+    if (!_fonts->Render(font, pixelSize, text, wrapWidth, TextAnchor::UpperLeft, _measureScratch))
+        return {0, 0};
+    return {_measureScratch.width(), _measureScratch.height()};
+}
+
+void UiSystem::SetLanguage(std::string code, Catalogue catalogue) {
+    _language = std::move(code);
+    _catalogue = std::move(catalogue);
+    ++_languageVersion;
+}
+
 void UiSystem::Held::Hold(GameObject* target) {
     object = target;
     hidings = target ? Hidings(*target) : 0;

@@ -2,6 +2,7 @@
 target_sources(engine PRIVATE
   src/ui/Button.cpp
   src/ui/Canvas.cpp
+  src/ui/Catalogue.cpp
   src/ui/FontLibrary.cpp
   src/ui/Graphic.cpp
   src/ui/Image.cpp
@@ -13,6 +14,7 @@ target_sources(engine PRIVATE
   src/ui/Selectable.cpp
   src/ui/Slider.cpp
   src/ui/Text.cpp
+  src/ui/TextRuns.cpp
   src/ui/Toggle.cpp
   src/ui/UiBitmap.cpp
   src/ui/UiLayout.cpp
@@ -29,5 +31,14 @@ if(NOT LL_SYSTEM_FONT_DIR)
   message(WARNING "DejaVuSans.ttf was not found: install fonts-dejavu-core (scripts/setup.sh), or text is not drawn")
   set(LL_SYSTEM_FONT_DIR /usr/share/fonts/truetype/dejavu)
 endif()
+# The fallback for the symbols and emoji DejaVu lacks is Debian's Symbola (fonts-symbola): an
+# outline font, drawn white and tinted like the main one.
+find_path(LL_FALLBACK_FONT_DIR Symbola_hint.ttf
+  PATHS /usr/share/fonts/truetype/ancient-scripts /usr/share/fonts/truetype/symbola /usr/share/fonts/TTF
+  NO_DEFAULT_PATH)
+if(NOT LL_FALLBACK_FONT_DIR)
+  message(WARNING "Symbola_hint.ttf was not found: install fonts-symbola (scripts/setup.sh), or symbols DejaVu lacks draw as boxes")
+  set(LL_FALLBACK_FONT_DIR /usr/share/fonts/truetype/ancient-scripts)
+endif()
 set_source_files_properties(src/ui/FontLibrary.cpp PROPERTIES
-  COMPILE_DEFINITIONS "LL_SYSTEM_FONT_DIR=\"${LL_SYSTEM_FONT_DIR}\"")
+  COMPILE_DEFINITIONS "LL_SYSTEM_FONT_DIR=\"${LL_SYSTEM_FONT_DIR}\";LL_FALLBACK_FONT_DIR=\"${LL_FALLBACK_FONT_DIR}\"")

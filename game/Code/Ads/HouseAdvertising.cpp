@@ -57,7 +57,7 @@ HouseAdvertising::HouseAdvertising() : failWith(failures()) {
     _replies.reserve(8);
     _loadedUnits.reserve(4);
     for (int s = 0; s <= kShowSeconds; ++s)
-        _countdownTexts[static_cast<size_t>(s)] = "Reward in " + std::to_string(s);
+        _countdownSeconds[static_cast<size_t>(s)] = std::to_string(s);
 }
 
 void HouseAdvertising::OnCreate() {
@@ -292,7 +292,8 @@ void HouseAdvertising::ShowCountdown(int seconds) {
     if (seconds == _shownSecond) return;
     _shownSecond = seconds;
     if (engine::ui::Text* label = countdown.Get()) {
-        label->SetText(_countdownTexts[static_cast<size_t>(std::clamp(seconds, 0, kShowSeconds))]);
+        label->SetTranslated(kRewardIn,
+                             _countdownSeconds[static_cast<size_t>(std::clamp(seconds, 0, kShowSeconds))]);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Core.h"
 #include "engine/platform/AdvertisingService.h"
+#include "engine/ui/Text.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,8 @@ class HouseAdvertising final : public engine::Component, public engine::Advertis
 public:
     static constexpr float kLoadDelay = 0.5f;
     static constexpr int kShowSeconds = 5;
+    // The countdown under the advertisement, with the seconds left.
+    static constexpr const char* kRewardIn = engine::ui::Translatable("Reward in %s");
 
     // What the service is told to fail at, so the failure paths can be played (`--ads-fail`).
     struct Failures {
@@ -103,7 +106,8 @@ private:
 
     std::vector<Reply> _replies;
     std::vector<std::string> _loadedUnits;
-    std::array<std::string, kShowSeconds + 1> _countdownTexts;
+    // The seconds left, written once: the countdown's words take them as they tick.
+    std::array<std::string, kShowSeconds + 1> _countdownSeconds;
     bool _initialized = false;
 
     bool _showing = false;

@@ -30,20 +30,34 @@ constexpr Title kTitles[] = {
     {"Dron Auto Targeting", CategoryScript::Grant::AutoTarget},
 };
 
+using engine::ui::Translatable;
+
 const char* Why(CategoryScript::Refusal refusal, CategoryScript::Grant grant) {
     using R = CategoryScript::Refusal;
     switch (refusal) {
-    case R::Owned: return grant == CategoryScript::Grant::Skin ? "Already open: choose it in Options" : "You have it already";
-    case R::ChargesFull: return "Charges full: spend them on the ultimate first";
-    case R::NotForSale: return "Not for sale: coins are picked up on the street";
+    case R::Owned:
+        return grant == CategoryScript::Grant::Skin ? Translatable("Already open: choose it in Options")
+                                                    : Translatable("You have it already");
+    case R::ChargesFull:
+        return Translatable("Charges full: spend them on the ultimate first");
+    case R::NotForSale:
+        return Translatable("Not for sale: coins are picked up on the street");
     case R::TooFewCoins:
     case R::None: break;
     }
     return "";
 }
 
-void Set(const engine::Handle<engine::ui::Text>& label, std::string_view text) {
-    if (engine::ui::Text* t = label.Get()) t->SetText(text);
+// The shop's words in the player's language: an item's title, what it gives, why it cannot be
+// bought. The title itself stays the key of what a purchase grants; only its label is looked up.
+void Set(const engine::Handle<engine::ui::Text>& label, std::string_view english,
+         std::string_view argument = {}) {
+    engine::ui::Text* t = label.Get();
+    if (!t) return;
+    if (english.empty())
+        t->SetText({});
+    else
+        t->SetTranslated(english, argument);
 }
 
 } // namespace
@@ -195,10 +209,13 @@ void CategoryScript::Show() {
         picture->sprite = item ? item->icone : nullptr;
         picture->SetEnabled(item && item->icone);
     }
-    Set(title, item ? std::string_view(item->title) : std::string_view("Nothing here"));
+    Set(title, item ? std::string_view(item->title) : std::string_view(Translatable("Nothing here")));
     char buffer[32];
-    const int n = item ? std::snprintf(buffer, sizeof buffer, "Cost: %d", static_cast<int>(item->cost)) : 0;
-    Set(cost, std::string_view(buffer, n > 0 ? static_cast<size_t>(n) : 0));
+    const int n = item ? std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(item->cost)) : 0;
+    if (n > 0)
+        Set(cost, Translatable("Cost: %s"), std::string_view(buffer, static_cast<size_t>(n)));
+    else
+        Set(cost, {});
     Set(description, item ? std::string_view(item->description) : std::string_view());
     ++_rebuilds;
     ShowWhy();
@@ -213,9 +230,9 @@ void CategoryScript::ShowWhy() {
     if (engine::ui::Button* buy = buyButton.Get()) buy->SetInteractable(refusal == Refusal::None);
     if (refusal == Refusal::TooFewCoins) {
         char buffer[64];
-        const int n = std::snprintf(buffer, sizeof buffer, "Too few coins: %lld more needed",
-                                    static_cast<long long>(shortfall));
-        Set(reason, std::string_view(buffer, n > 0 ? static_cast<size_t>(n) : 0));
+        const int n = std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(shortfall));
+        Set(reason, Translatable("Too few coins: %s more needed"),
+            std::string_view(buffer, n > 0 ? static_cast<size_t>(n) : 0));
     } else {
         Set(reason, item ? Why(refusal, GrantOf(item->title)) : "");
     }

@@ -25,7 +25,12 @@ void DeviceHints::Follow() {
     const auto index = static_cast<size_t>(now);
     for (Hint& h : _hints) {
         const std::string& text = h.texts[index];
-        if (engine::ui::Text* label = h.label.Get()) label->SetText(text);
+        if (engine::ui::Text* label = h.label.Get()) {
+            if (text.empty())
+                label->SetText({});
+            else
+                label->SetTranslated(text);
+        }
         if (engine::GameObject* cap = h.cap.Get()) cap->SetActive(!text.empty());
     }
     GameTrace::Line(gameObject().name(), " shows the controls of the ", DeviceInUse::Name(now));

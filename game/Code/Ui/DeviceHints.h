@@ -22,17 +22,20 @@ public:
     // The hand whose words are shown (none before the object first showed).
     std::optional<DeviceInUse::Device> shown() const { return _shown; }
 
+    struct Hint {
+        engine::Handle<engine::ui::Text> label;
+        Texts texts;
+        engine::Handle<engine::GameObject> cap;
+    };
+    // Every label and the words it shows for each hand.
+    const std::vector<Hint>& hints() const { return _hints; }
+
 protected:
     void OnEnable() override;
     void OnFrame() override;
 
 private:
     void Follow();
-    struct Hint {
-        engine::Handle<engine::ui::Text> label;
-        Texts texts;
-        engine::Handle<engine::GameObject> cap;
-    };
     std::vector<Hint> _hints;
     std::optional<DeviceInUse::Device> _shown;
 };

@@ -9,15 +9,22 @@
 
 #include <algorithm>
 
-std::string NameForm::TitleFor(int32_t score, bool enters) {
-    if (enters) return kNewHighScore;
-    return engine::Log::Join("Score ", score, ": not on the leaderboard");
+std::string NameForm::Words::English() const {
+    std::string out = english;
+    const size_t at = out.find("%s");
+    if (at != std::string::npos) out.replace(at, 2, argument);
+    return out;
 }
 
-std::string NameForm::ReasonFor(const std::vector<int32_t>& scores, int32_t score) {
-    if (score <= 0 || scores.empty()) return "Only a score above 0 enters the leaderboard.";
+NameForm::Words NameForm::Title(int32_t score, bool enters) {
+    if (enters) return {kNewHighScore, {}};
+    return {kNotOnTheBoard, std::to_string(score)};
+}
+
+NameForm::Words NameForm::Reason(const std::vector<int32_t>& scores, int32_t score) {
+    if (score <= 0 || scores.empty()) return {kOnlyAboveZero, {}};
     const int32_t lowest = *std::min_element(scores.begin(), scores.end());
-    return engine::Log::Join("The leaderboard is full: beat its lowest score, ", lowest, ", to enter.");
+    return {kBoardIsFull, std::to_string(lowest)};
 }
 
 void NameForm::OnEnable() {
@@ -27,9 +34,17 @@ void NameForm::OnEnable() {
     if (engine::ui::Text* t = title.Get()) {
         if (_titleSize == 0) _titleSize = t->fontSize();
         t->SetFontSize(enters ? _titleSize : std::min(_titleSize, kLongTitleSize));
-        t->SetText(TitleFor(score, enters));
+        const Words words = Title(score, enters);
+        t->SetTranslated(words.english, words.argument);
     }
-    if (engine::ui::Text* r = reason.Get()) r->SetText(enters ? std::string() : ReasonFor(Data::leaderBoard, score));
+    if (engine::ui::Text* r = reason.Get()) {
+        if (enters) {
+            r->SetText({});
+        } else {
+            const Words words = Reason(Data::leaderBoard, score);
+            r->SetTranslated(words.english, words.argument);
+        }
+    }
     for (const auto& part : whenEntering)
         if (engine::GameObject* o = part.Get()) o->SetActive(enters);
     for (const auto& part : whenNotEntering)

@@ -12,7 +12,13 @@
 // the form asks for nothing and only lets the player go on.
 class NameForm final : public engine::Component {
 public:
-    static constexpr const char* kNewHighScore = "New high score!";
+    static constexpr const char* kNewHighScore = engine::ui::Translatable("New high score!");
+    static constexpr const char* kNotOnTheBoard =
+        engine::ui::Translatable("Score %s: not on the leaderboard");
+    static constexpr const char* kOnlyAboveZero =
+        engine::ui::Translatable("Only a score above 0 enters the leaderboard.");
+    static constexpr const char* kBoardIsFull =
+        engine::ui::Translatable("The leaderboard is full: beat its lowest score, %s, to enter.");
     // The title that names the score is longer: at this size a score of ten digits still fits
     // the title bar.
     static constexpr int kLongTitleSize = 56;
@@ -26,10 +32,21 @@ public:
     // Shown only for a score that does not: the reason and the button that goes on.
     std::vector<engine::Handle<engine::GameObject>> whenNotEntering;
 
+    // Words with the number they name, drawn in the player's language.
+    struct Words {
+        const char* english = "";
+        std::string argument;
+        // In English, with the number in its place.
+        std::string English() const;
+    };
     // The title for a score, entering the leaderboard or not.
-    static std::string TitleFor(int32_t score, bool enters);
+    static Words Title(int32_t score, bool enters);
+    static std::string TitleFor(int32_t score, bool enters) { return Title(score, enters).English(); }
     // Why a score does not enter a table of these scores.
-    static std::string ReasonFor(const std::vector<int32_t>& scores, int32_t score);
+    static Words Reason(const std::vector<int32_t>& scores, int32_t score);
+    static std::string ReasonFor(const std::vector<int32_t>& scores, int32_t score) {
+        return Reason(scores, score).English();
+    }
 
 protected:
     void OnEnable() override;

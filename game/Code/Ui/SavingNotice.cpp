@@ -16,7 +16,7 @@ void SavingNotice::OnEnable() {
     Data::toldSavingIsOff = true;
     // Another copy's saves are not this computer's fault: the player only needs to close one.
     const bool inUse = store->usedElsewhere();
-    if (engine::ui::Text* words = text.Get()) words->SetText(inUse ? kInUseText : kText);
+    if (engine::ui::Text* words = text.Get()) words->SetTranslated(inUse ? kInUseText : kText);
     GameTrace::Line("the main menu says progress will not be kept",
                     inUse ? ": another copy of the game is running" : "");
 }

@@ -9,9 +9,9 @@
 class SavingNotice final : public engine::Component {
 public:
     static constexpr const char* kText =
-        "Your progress will not be kept: the game cannot save on this computer.";
+        engine::ui::Translatable("Your progress will not be kept: the game cannot save on this computer.");
     static constexpr const char* kInUseText =
-        "Your progress will not be kept: another copy of the game is running.";
+        engine::ui::Translatable("Your progress will not be kept: another copy of the game is running.");
 
     // The notice itself, hidden unless saving is off, and its words.
     engine::Handle<engine::GameObject> notice;

@@ -209,7 +209,7 @@ void SettigsControler::ApplyScore() {
 void SettigsControler::AskForTheNameAgain() {
     engine::Log::Warning("The name typed for the leaderboard is blank; the form asks again");
     if (engine::ui::Text* warning = nameWarning.Get()) {
-        warning->SetText(kBlankNameWarning);
+        warning->SetTranslated(kBlankNameWarning);
         warning->gameObject().SetActive(true);
     }
     if (engine::ui::InputField* field = nameField.Get()) {

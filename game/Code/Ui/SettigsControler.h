@@ -77,7 +77,8 @@ public:
     // The leaderboard screen's table.
     engine::Handle<LeaderBoard> board;
 
-    static constexpr const char* kBlankNameWarning = "Please type a name: spaces alone do not count";
+    static constexpr const char* kBlankNameWarning =
+        engine::ui::Translatable("Please type a name: spaces alone do not count");
 
     // The name form's confirm button: enters the run's score under the typed name and reloads
     // the first scene. A name of nothing but spaces is refused: the form says so and asks again.

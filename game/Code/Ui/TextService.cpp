@@ -95,7 +95,8 @@ engine::Routine TextService::Play() {
         engine::ui::Text* label = speaker.label.Get();
         if (!cloud || !label) continue;
         const std::string& line = (*speaker.words)[speaker.next++];
-        label->SetText(line);
+        // Drawn in the player's language; the story keeps the authored line.
+        label->SetTranslated(line);
         cloud->SetActive(true);
         _shownCloud = cloud;
         GameTrace::Line(*speaker.name, " says: ", line);

@@ -16,5 +16,6 @@ void Data::ResetForTests() {
     shield = false;
     autoTarget = false;
     reducedMotion = reducedMotion_D;
+    language.clear();
     toldSavingIsOff = false;
 }

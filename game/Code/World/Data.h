@@ -37,6 +37,8 @@ public:
     static inline bool autoTarget = false;
     // The options' reduced motion: no camera shake or jolt and no full-screen flash.
     static inline bool reducedMotion = reducedMotion_D;
+    // The language chosen in the options ("en", "de"); empty follows the system's.
+    static inline std::string language;
     // Whether the player was told this launch that nothing is saved; a restart does not repeat it.
     static inline bool toldSavingIsOff = false;
 

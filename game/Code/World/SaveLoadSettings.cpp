@@ -102,6 +102,9 @@ void SaveLoadSettings::Load() {
     Data::GirlSkinOn = StoredBool(store, "GirlSkinOn", false);
     Data::ManSkinOn = man || !Data::GirlSkinOn;
     Data::reducedMotion = StoredBool(store, "ReducedMotion", Data::reducedMotion_D);
+    // Kept as it is stored, one the game does not have included (a newer game's): it draws in
+    // the system's language then, and the file keeps the choice until the player makes another.
+    Data::language = store.GetString("Language", "");
 }
 
 void SaveLoadSettings::Save() {
@@ -116,6 +119,7 @@ void SaveLoadSettings::Save() {
     store.SetInt("ManSkinOn", Data::ManSkinOn ? 1 : 0);
     store.SetInt("GirlSkinOn", Data::GirlSkinOn ? 1 : 0);
     store.SetInt("ReducedMotion", Data::reducedMotion ? 1 : 0);
+    store.SetString("Language", Data::language);
     // Both lists are kept the same length; a mismatch would be a fault elsewhere, so save only pairs.
     const size_t count = std::min(Data::leaderBoard.size(), Data::leaderName.size());
     for (size_t i = 0; i < count; ++i) {

@@ -20,7 +20,8 @@ void Screens::LeaderBoardScreen(engine::Scene& s, engine::GameObject& canvas, co
         if (i % 2 == 0) ScreenKit::Fill(s, window, "Stripe", ScreenKit::kRowTint, {0, y}, {1160, kRowHeight});
         char rank[8];
         std::snprintf(rank, sizeof rank, "%d", i + 1);
-        auto& place = ScreenKit::Label(s, window, "Rank", rank, {-500, y}, {120, kRowHeight}, 48);
+        auto& place = ScreenKit::Label(s, window, "Rank", nullptr, {-500, y}, {120, kRowHeight}, 48);
+        place.SetText(rank);
         // The podium in gold.
         place.color = i < 3 ? ScreenKit::kGold : ScreenKit::kTextDim;
         auto& name = ScreenKit::Label(s, window, "Name", "", {-60, y}, {760, kRowHeight}, 48,

@@ -40,6 +40,7 @@ void Screens::PauseMenu(engine::Scene& s, engine::GameObject& canvas, const Serv
 void Screens::OptionsMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "Options");
     engine::GameObject& window = ScreenKit::Window(s, screen, "Window", "Options", {900, 1020});
+    LanguageButton(s, screen, window, {900, 1020}, to);
     auto& audio = MenuRow(s, window, to.services, "Audio", "Images/Ui/Screens/IconSpeaker", "AudioMenuOpen",
                           -245, ScreenKit::Look::Primary);
     MenuRow(s, window, to.services, "Skins", "Images/Ui/Screens/IconSkin", "SkinMenuOpen", -95,

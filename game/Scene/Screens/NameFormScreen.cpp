@@ -42,6 +42,8 @@ void Screens::NameForm(engine::Scene& s, engine::GameObject& canvas, const Serve
     // A score that does not enter asks for no name: the form says why and lets the player go on,
     // by this button or the back key.
     auto& reason = ScreenKit::Label(s, window, "Reason", "", {0, -10}, {1200, 130}, 48);
+    // On two lines where it must: a full board's lowest score makes the line longer than the window.
+    reason.SetWrap(true);
     reason.color = ScreenKit::kText;
     form.reason = &reason;
     form.whenNotEntering.emplace_back(&reason.gameObject());

@@ -226,7 +226,9 @@ engine::ui::Text& ScreenKit::Label(engine::Scene& s, engine::GameObject& parent,
                                    glm::vec2 at, glm::vec2 size, int fontSize, engine::ui::TextAnchor anchor) {
     engine::GameObject& o = Element(s, parent, name, at, size);
     auto& label = o.AddComponent<engine::ui::Text>();
-    label.SetText(text ? text : "");
+    // Authored words are drawn in the player's language; a label the code fills later (a name,
+    // a number, a line looked up from data) starts empty.
+    if (text && *text) label.SetTranslated(text);
     label.SetFontSize(fontSize);
     label.SetAlignment(anchor);
     label.color = kText;

@@ -11,6 +11,7 @@ void Screens::Build(engine::Scene& s, const Served& served) {
     AudioMenu(s, canvas, served);
     SkinMenu(s, canvas, served);
     SupportMenu(s, canvas, served);
+    LanguageMenu(s, canvas, served);
     ShopScreen(s, canvas, served);
     LeaderBoardScreen(s, canvas, served);
     TutorialWindow(s, canvas, served);

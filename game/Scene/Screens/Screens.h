@@ -3,6 +3,7 @@
 
 class BannerAdExample;
 class Game;
+class LanguageChoice;
 class MenuControler;
 class RewardedAdsButton;
 class SettigsControler;
@@ -36,6 +37,8 @@ public:
         engine::GameObject& ads;
         RewardedAdsButton& rewarded;
         BannerAdExample& banner;
+        // The player's language, chosen on the language screen.
+        LanguageChoice& language;
     };
 
     // Builds every screen, bound into the controllers it serves.
@@ -48,6 +51,11 @@ private:
     static void AudioMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to);
     static void SkinMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to);
     static void ShopScreen(engine::Scene& s, engine::GameObject& canvas, const Served& to);
+    static void LanguageMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to);
+    // The button on `screen` that opens the language screen, and goes back there: a globe at the
+    // right end of its window's title bar, found by a player who cannot read the game's language.
+    static void LanguageButton(engine::Scene& s, engine::GameObject& screen, engine::GameObject& window,
+                               glm::vec2 windowSize, const Served& to);
     static void SupportMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to);
     static void TutorialWindow(engine::Scene& s, engine::GameObject& canvas, const Served& to);
     static void Tutorial(engine::Scene& s, engine::GameObject& canvas, const Served& to);

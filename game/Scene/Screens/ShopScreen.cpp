@@ -51,7 +51,9 @@ HaveItemsControler& Holdings(engine::Scene& s, engine::GameObject& screen) {
     auto& have = strip.AddComponent<HaveItemsControler>();
     const auto count = [&](const char* name, const char* icon, float x, glm::vec4 color) {
         ScreenKit::Picture(s, strip, "Icon", icon, {x - 60, 0}, {90, 90});
-        auto& label = ScreenKit::Label(s, strip, name, "0", {x + 50, 0}, {130, 120}, 60, engine::ui::TextAnchor::MiddleLeft);
+        auto& label = ScreenKit::Label(s, strip, name, nullptr, {x + 50, 0}, {130, 120}, 60,
+                                       engine::ui::TextAnchor::MiddleLeft);
+        label.SetText("0");
         label.color = color;
         return &label;
     };

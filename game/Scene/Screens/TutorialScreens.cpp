@@ -25,6 +25,8 @@ glm::vec2 Feet(float x, float y) {
     return At(x, y) - glm::vec2{0, 100};
 }
 
+using engine::ui::Translatable;
+
 // The words of a page, or of a control's key cap, for each hand: a finger, the mouse, the
 // keyboard, a pad (in DeviceInUse's order).
 using Texts = DeviceHints::Texts;
@@ -94,13 +96,14 @@ void Screens::Tutorial(engine::Scene& s, engine::GameObject& canvas, const Serve
 
     engine::GameObject& first = Page(
         s, screen, "Page1", "Run and jump", "Images/Ui/Tutorial/Move", hints,
-        Texts{"Drag the stick to run. Tap Jump to leap over blocks and pits, and Squat to duck under low bars.",
-              "Drag the stick to run: let go and the runner runs on; click the stick to stop. Click Jump to leap "
-              "over blocks and pits, Squat to duck under low bars.",
-              "Hold D or \u2192 to run, A or \u2190 to turn back. Space leaps over blocks and pits; hold C to duck "
-              "under low bars.",
-              "Push the left stick or the d-pad to run. A leaps over blocks and pits; hold B to duck under low "
-              "bars."});
+        Texts{Translatable("Drag the stick to run. Tap Jump to leap over blocks and pits, "
+                           "and Squat to duck under low bars."),
+              Translatable("Drag the stick to run: let go and the runner runs on; click the stick "
+                           "to stop. Click Jump to leap over blocks and pits, Squat to duck under low bars."),
+              Translatable("Hold D or \u2192 to run, A or \u2190 to turn back. Space leaps over blocks "
+                           "and pits; hold C to duck under low bars."),
+              Translatable("Push the left stick or the d-pad to run. A leaps over blocks and pits; "
+                           "hold B to duck under low bars.")});
     Sprite(s, first, "Runner", "Sprites/Player/Man/Run3", Feet(70, 330));
     Sprite(s, first, "Jumper", "Sprites/Player/Man/Jump1", Feet(560, 215));
     Sprite(s, first, "Squatter", "Sprites/Player/Man/SquatDown3", Feet(880, 330));
@@ -108,23 +111,24 @@ void Screens::Tutorial(engine::Scene& s, engine::GameObject& canvas, const Serve
     Sprite(s, first, "Knob", "Images/Ui/Controls/Knob", At(250, 405), {60, 60});
     Sprite(s, first, "Jump", "Images/Ui/Controls/Jump", At(560, 405), {120, 120});
     Sprite(s, first, "Squat", "Images/Ui/Controls/Squat", At(880, 405), {120, 120});
-    Cap(s, first, hints, "StickKeys", At(225, 405), 190, 20, "A / D", "L stick");
-    Cap(s, first, hints, "JumpKeys", At(560, 405), 180, 20, "Space", "A");
+    Cap(s, first, hints, "StickKeys", At(225, 405), 190, 20, Translatable("A / D"), Translatable("L stick"));
+    Cap(s, first, hints, "JumpKeys", At(560, 405), 180, 20, Translatable("Space"), Translatable("A"));
     // The street's drawing ends 60 units right of the squat button.
-    Cap(s, first, hints, "SquatKeys", At(880, 405), 110, 110, "C", "B");
+    Cap(s, first, hints, "SquatKeys", At(880, 405), 110, 110, Translatable("C"), Translatable("B"));
     GuiPointerListener& next = ScreenKit::Listener(s, first, "Next", "Next", {560, 390});
     to.tutorial.firstPage = next;
 
     engine::GameObject& second = Page(
         s, screen, "Page2", "Fight", "Images/Ui/Tutorial/Fight", hints,
-        Texts{"Swing the sword at foes; the drone shoots ahead. Three charges fire the ultimate. Keep running: the "
-              "laser never stops.",
-              "Click the sword to swing at foes; the drone shoots ahead. Three charges fire the ultimate. Keep "
-              "running: the laser never stops.",
-              "E swings the sword at foes; Q has the drone shoot ahead. With three charges R fires the ultimate. "
-              "Esc pauses. Keep running: the laser never stops.",
-              "X swings the sword at foes; Y has the drone shoot ahead. With three charges RB fires the ultimate. "
-              "Start pauses. Keep running: the laser never stops."});
+        Texts{Translatable("Swing the sword at foes; the drone shoots ahead. Three charges fire "
+                           "the ultimate. Keep running: the laser never stops."),
+              Translatable("Click the sword to swing at foes; the drone shoots ahead. Three charges "
+                           "fire the ultimate. Keep running: the laser never stops."),
+              Translatable("E swings the sword at foes; Q has the drone shoot ahead. With three "
+                           "charges R fires the ultimate. Esc pauses. Keep running: the laser never stops."),
+              Translatable("X swings the sword at foes; Y has the drone shoot ahead. With three "
+                           "charges RB fires the ultimate. Start pauses. Keep running: the laser never "
+                           "stops.")});
     Sprite(s, second, "Fighter", "Sprites/Player/Man/Attack3", Feet(380, 330));
     Sprite(s, second, "Foe", "Images/Ui/Tutorial/Foe", Feet(660, 330));
     Sprite(s, second, "Dron", "Sprites/Player/Dron/Idle1", At(290, 110), {120, 90});
@@ -132,9 +136,9 @@ void Screens::Tutorial(engine::Scene& s, engine::GameObject& canvas, const Serve
     Sprite(s, second, "DronButton", "Images/Ui/Hud/Dron", At(560, 405), {120, 120});
     Sprite(s, second, "Ulty", "Images/Ui/Hud/Ulty", At(740, 405), {120, 120});
     // The buttons stand 60 units apart: each cap covers its own button's corner.
-    Cap(s, second, hints, "SwordKeys", At(380, 405), 100, 70, "E", "X");
-    Cap(s, second, hints, "DronKeys", At(560, 405), 100, 70, "Q", "Y");
-    Cap(s, second, hints, "UltyKeys", At(740, 405), 100, 70, "R", "RB");
+    Cap(s, second, hints, "SwordKeys", At(380, 405), 100, 70, Translatable("E"), Translatable("X"));
+    Cap(s, second, hints, "DronKeys", At(560, 405), 100, 70, Translatable("Q"), Translatable("Y"));
+    Cap(s, second, hints, "UltyKeys", At(740, 405), 100, 70, Translatable("R"), Translatable("RB"));
     to.tutorial.secondPage = ScreenKit::Listener(s, second, "Let's go", "Let's go", {560, 390});
     second.SetActive(false);
     // Each page's button takes the keyboard's focus while its page shows.

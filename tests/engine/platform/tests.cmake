@@ -6,6 +6,7 @@ target_sources(engine_tests PRIVATE
   engine/platform/FramePacerTest.cpp
   engine/platform/InputScriptTest.cpp
   engine/platform/InputSystemTest.cpp
+  engine/platform/LocaleTest.cpp
   engine/platform/LoadedLibrariesTest.cpp
   engine/platform/PreferenceSavingCheckTest.cpp
   engine/platform/PreferenceStoreTest.cpp

@@ -1,9 +1,11 @@
 # Tests of the engine's ui area.
 target_sources(engine_tests PRIVATE
+  engine/ui/CatalogueTest.cpp
   engine/ui/LayoutTest.cpp
   engine/ui/NavigationTest.cpp
   engine/ui/PointerRoutingTest.cpp
   engine/ui/ScriptedControlTest.cpp
+  engine/ui/TextRunsTest.cpp
   engine/ui/TextTest.cpp
   engine/ui/WidgetSceneTest.cpp
   engine/ui/WidgetsTest.cpp

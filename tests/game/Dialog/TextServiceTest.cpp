@@ -1,4 +1,7 @@
+#include "engine/ui/Catalogue.h"
+#include "engine/ui/UiSystem.h"
 #include "game/Dialog/DialogFixture.h"
+#include "support/MoFile.h"
 
 #include <algorithm>
 #include <functional>
@@ -234,3 +237,21 @@ TEST_F(PlayingADialog, TheStoryTellsTheDialogLineByLineWhenTraced) {
 }
 
 } // namespace
+
+// The cloud shows the line in the player's language; the story tells it as the dialog wrote it.
+TEST_F(PlayingADialog, ALineIsShownInThePlayersLanguageAndToldAsWritten) {
+    auto& ui = engine.AddSystem<engine::ui::UiSystem>(engine);
+    engine::ui::Catalogue german;
+    std::string error;
+    ASSERT_TRUE(german.Read(testsupport::MoFile({{"first one", "erste Zeile"}}), error)) << error;
+    ui.SetLanguage("de", std::move(german));
+    GameTrace::enabled() = true;
+    const Dialog talk = Talk({1, 1}, {"first one", "not in the catalogue"});
+    text->ShowText(&talk);
+    const auto seen = Watch(200);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[1].shown, "Runner: erste Zeile");
+    EXPECT_EQ(seen[2].shown, "Runner: not in the catalogue");
+    EXPECT_TRUE(log.Contains("Runner says: first one"));
+    EXPECT_FALSE(log.Contains("erste Zeile"));
+}

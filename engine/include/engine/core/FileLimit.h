@@ -20,6 +20,7 @@ public:
     static constexpr uint64_t kAnimator = 1 * kMiB; // controllers and clip files alike
     static constexpr uint64_t kSoundBank = 1 * kMiB;
     static constexpr uint64_t kFont = 32 * kMiB;
+    static constexpr uint64_t kCatalogue = 4 * kMiB; // a language's words (.mo)
     static constexpr uint64_t kInputScript = 1 * kMiB;
     static constexpr uint64_t kPreferences = 1 * kMiB;
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiBitmap.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,18 +21,37 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight,
 };
 
-// A text label drawn with a TrueType font (UTF-8: Latin, Cyrillic and more).
+// Marks English words that are drawn in the player's language, where they are written down
+// away from the SetTranslated that draws them: the languages' template is made from every
+// literal passed through it or to SetTranslated (docs/languages.md).
+constexpr const char* Translatable(const char* english) {
+    return english;
+}
+
+// A text label drawn with a TrueType font (UTF-8, in any direction: Latin, Cyrillic, Hebrew,
+// Arabic and more, shaped, with a fallback font for the symbols the main one lacks).
 // The text is rendered to pixels at the scale it shows on screen, so it stays
 // crisp, and only again when what it shows changes (text, font, size,
-// wrapping or alignment, or the canvas's or the screen's scale); the colour is a tint.
+// wrapping or alignment, the language, or the canvas's or the screen's scale); the colour is a tint.
 class Text final : public Graphic {
 public:
     static constexpr const char* kDefaultFont = "DejaVuSans";
 
     ~Text() override;
 
+    // What the label shows: its words in the interface's language, or the text set as it is.
     const std::string& text() const { return _text; }
+    // Shown as it is, in every language: a name, a number.
     void SetText(std::string_view text);
+    // English words, shown in the interface's language (UiSystem::SetLanguage): looked up in
+    // its catalogue, as they are where it has no entry, and with the first "%s" of what was
+    // found replaced by `argument` (a number, a name; "%%" is a "%" then). Looked up again
+    // only when the words, the argument or the language change.
+    void SetTranslated(std::string_view english, std::string_view argument = {});
+    // Whether the label's words are looked up, and the English (or the text as it was set) and argument.
+    bool translated() const { return _translated; }
+    const std::string& source() const { return _source; }
+    const std::string& argument() const { return _argument; }
     int fontSize() const { return _fontSize; }
     void SetFontSize(int size);
     const std::string& font() const { return _font; }
@@ -53,10 +73,17 @@ public:
     void Draw(UiDrawContext& context) override;
 
 private:
+    // The words in the language `ui` draws (English without it).
+    void Resolve(const UiSystem* ui);
     // Renders again when anything the pixels depend on has changed.
     void Refresh(UiSystem& system, RenderSystem* render, int pixelSize, int wrapWidth);
 
     std::string _text;
+    std::string _source;
+    std::string _argument;
+    std::string _resolved;
+    bool _translated = false;
+    uint32_t _languageSeen = 0;
     std::string _font = kDefaultFont;
     int _fontSize = 32;
     TextAnchor _alignment = TextAnchor::UpperLeft;

@@ -3,7 +3,9 @@
 #include "engine/core/Handle.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/render/ScreenDrawSource.h"
+#include "engine/ui/Catalogue.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiBitmap.h"
 #include "engine/ui/UiDrawContext.h"
 
 #include <cstdint>
@@ -94,6 +96,18 @@ public:
     glm::vec4 focusColor{0.18f, 0.769f, 1, 1};
 
     FontLibrary& fonts() { return *_fonts; }
+    // The size in pixels `text` is drawn at in that font and pixel size, wrapped at `wrapWidth`
+    // pixels when that is above 0 (0 x 0 for empty text): what a label's box must hold.
+    glm::ivec2 MeasureText(std::string_view font, int pixelSize, std::string_view text, int wrapWidth = 0);
+
+    // The language the interface's translated texts are drawn in: its code ("de"; empty for
+    // the English they are written in) and its catalogue. Setting it draws every translated
+    // text again in the new language, once; what a label shows as it is, names and numbers, stays.
+    void SetLanguage(std::string code, Catalogue catalogue);
+    const std::string& language() const { return _language; }
+    const Catalogue& catalogue() const { return _catalogue; }
+    // Counts the language's changes, so a text can tell that its words are out of date.
+    uint32_t languageVersion() const { return _languageVersion; }
 
     // Canvases announce themselves while they are active.
     void Register(Canvas& canvas);
@@ -144,6 +158,10 @@ private:
     InputSystem* _input = nullptr;
     RenderSystem* _render = nullptr;
     std::unique_ptr<FontLibrary> _fonts;
+    std::string _language;
+    Catalogue _catalogue;
+    uint32_t _languageVersion = 0;
+    UiBitmap _measureScratch;
     std::unique_ptr<Navigator> _navigator;
     glm::vec2 _designSize = kDesignSize;
     std::vector<Handle<Canvas>> _canvases;
