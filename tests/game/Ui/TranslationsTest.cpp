@@ -19,7 +19,7 @@
 #include "Code/Ui/SettigsControler.h"
 #include "Code/Utilits/GameTrace.h"
 #include "Code/World/Game.h"
-#include "Scene/Auto/DemoLabel.h"
+#include "Autoplay/DemoLabel.h"
 #include "Scene/GameScene.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/render/RenderSystem.h"
