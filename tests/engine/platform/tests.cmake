@@ -10,6 +10,7 @@ target_sources(engine_tests PRIVATE
   engine/platform/PreferenceSavingCheckTest.cpp
   engine/platform/PreferenceStoreTest.cpp
   engine/platform/SdlInputSourceTest.cpp
+  engine/platform/SdlWindowControlTest.cpp
   engine/platform/StopSignalTest.cpp
   engine/platform/WindowLoopTest.cpp
 )
