@@ -6,6 +6,8 @@
 #include "Code/Camera/FlashScript.h"
 #include "Code/Flags/Laser.h"
 #include "Code/ScripteblObject/Dialog.h"
+#include "Code/Ui/ControlsSettings.h"
+#include "Code/Ui/GeneralSettings.h"
 #include "Code/Ui/MenuControler.h"
 #include "Code/Ui/SettigsControler.h"
 #include "Code/Ui/TextService.h"
@@ -56,6 +58,8 @@ void GameScene::Build(engine::Scene& scene) {
     auto& menus = services.AddComponent<MenuControler>();
     services.AddComponent<TextService>();
     auto& tutorial = services.AddComponent<TutorialControler>();
+    auto& general = services.AddComponent<GeneralSettings>();
+    auto& controls = services.AddComponent<ControlsSettings>();
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
     // The advertising components go on this object; the resurrection offer asks it for an advertisement.
@@ -83,8 +87,8 @@ void GameScene::Build(engine::Scene& scene) {
     CanvasStaticJoystick& stick =
         ControlPanel::Build(scene, game, menus, *camera.camera->GetComponent<engine::Camera>());
     player.player->GetComponent<PlayerControler>()->joystick = &stick;
-    Screens::Build(scene,
-                   {services, menus, settings, tutorial, game, ads, *adverts.rewarded, *adverts.banner});
+    Screens::Build(scene, {services, menus, settings, tutorial, general, controls, game, ads,
+                           *adverts.rewarded, *adverts.banner});
 
     PlayerControler& controler = *player.player->GetComponent<PlayerControler>();
     controler.flashScript = EffectsCanvas::Build(scene, *controler.cameraEffect, *camera.follow).flash;

@@ -37,10 +37,10 @@ LOOKS = {
     "Danger": (RED, RED_LIGHT, RED_DARK),
 }
 # The button sizes the screens use.
-BUTTON_SIZES = ((520, 130), (800, 130))
+BUTTON_SIZES = ((520, 130), (800, 130), (320, 120))
 # The window sizes the screens use.
 WINDOW_SIZES = ((900, 860), (1300, 820), (1300, 900), (1300, 760), (1760, 1000),
-                (1300, 1040), (1300, 800), (1000, 640), (1100, 700), (900, 1020))
+                (1300, 1040), (1300, 800), (1000, 640), (1100, 700), (1880, 1060))
 
 
 def vgrad(gid, stops):
@@ -184,6 +184,12 @@ def icons():
     out["Restart"] = stroke_icon(["M68,24 A28,28 0 1 0 76,52"], 12) + filled_icon("M52,10 L82,18 L64,42 Z")
     out["Exit"] = stroke_icon(["M40,16 H18 V80 H40", "M42,48 H82", "M66,32 L82,48 L66,64"], 11)
     out["Star"] = filled_icon(star_path(48, 50, 40, 17, 5), GOLD)
+    # A pad: the body with its two grips, a d-pad on the left and two face buttons on the right.
+    out["Pad"] = filled_icon(
+        "M24,26 H72 A20,20 0 0 1 91,44 L90,68 A11,11 0 0 1 70,74 L62,64 H34 L26,74 A11,11 0 0 1 6,68 "
+        "L5,44 A20,20 0 0 1 24,26 Z") + (
+        '<path d="M22,46 H38 M30,38 V54" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round"/>\n' % NAVY) + (
+        '<circle cx="64" cy="42" r="5" fill="%s"/>\n<circle cx="74" cy="52" r="5" fill="%s"/>\n' % (NAVY, NAVY))
     for name, body in out.items():
         write("Images/Ui/Screens/Icon%s.svg" % name, svg(96, 96, "0.5 0.5", body))
 

@@ -44,11 +44,13 @@ target_sources(game_tests PRIVATE
   game/Sound/ZoneTest.cpp
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
+  game/Ui/ControlBindingsTest.cpp
   game/Ui/DeviceHintsTest.cpp
   game/Ui/HitPointsDisplayTest.cpp
   game/Ui/LeaderboardTest.cpp
   game/Ui/MenuControlerTest.cpp
   game/Ui/NameFormTest.cpp
+  game/Ui/OptionsInTheSceneTest.cpp
   game/Ui/SavingNoticeTest.cpp
   game/Ui/SettingsTest.cpp
   game/Ui/SettingsInTheSceneTest.cpp

@@ -16,5 +16,12 @@ void Data::ResetForTests() {
     shield = false;
     autoTarget = false;
     reducedMotion = reducedMotion_D;
+    fullscreen = fullscreen_D;
+    windowScale = windowScale_D;
+    showFrameRate = showFrameRate_D;
+    rumble = rumble_D;
+    windowSettingsApplied = false;
+    controls = ControlBindings::Defaults();
+    controlsKeptAsStored = false;
     toldSavingIsOff = false;
 }
