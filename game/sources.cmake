@@ -42,10 +42,15 @@ target_sources(game PRIVATE
   Code/Sound/Skull_breath.cpp
   Code/Sound/UI_sounds.cpp
   Code/Ui/CanvasStaticJoystick.cpp
+  Code/Ui/ControlBindings.cpp
+  Code/Ui/ControlNames.cpp
+  Code/Ui/ControlsSettings.cpp
   Code/Ui/DesktopControls.cpp
   Code/Ui/DeviceHints.cpp
   Code/Ui/DeviceInUse.cpp
   Code/Ui/FadeScreen.cpp
+  Code/Ui/FrameRateCounter.cpp
+  Code/Ui/GeneralSettings.cpp
   Code/Ui/GuiPointerListener.cpp
   Code/Ui/HaveItemsControler.cpp
   Code/Ui/HitPointsDisplay.cpp
@@ -57,6 +62,7 @@ target_sources(game PRIVATE
   Code/Ui/LeaderTable.cpp
   Code/Ui/MenuControler.cpp
   Code/Ui/NameForm.cpp
+  Code/Ui/PadRumble.cpp
   Code/Ui/PlayerName.cpp
   Code/Ui/SavingNotice.cpp
   Code/Ui/ScoreScript.cpp
@@ -208,7 +214,10 @@ target_sources(game PRIVATE
   Scene/Player/SpeechCloud.cpp
   Scene/SceneKit.cpp
   Scene/Screens/ControlPanel.cpp
+  Scene/Screens/ControlsScreen.cpp
   Scene/Screens/EffectsCanvas.cpp
+  Scene/Screens/FrameRateCanvas.cpp
+  Scene/Screens/GeneralScreen.cpp
   Scene/Screens/AudioScreen.cpp
   Scene/Screens/LanguageScreen.cpp
   Scene/Screens/LeaderBoardScreen.cpp

@@ -1,5 +1,7 @@
 #include "Autoplay/AttractDemo.h"
 
+#include "Code/World/Data.h"
+
 #include "Code/Ui/MenuControler.h"
 #include "Autoplay/AutoPlaySession.h"
 #include "Autoplay/AutoPlayer.h"
@@ -30,9 +32,10 @@ void AttractDemo::OnInput(const engine::InputEvent& event) {
         // The boss fighter's keys and stick are not marked as the built-in player's: while it
         // plays, its own kinds of event are left out.
         const AutoPlayer* player = _player.Get();
-        const bool fighterKind = event.type == T::Stick ||
-                                 ((event.type == T::KeyDown || event.type == T::KeyUp) &&
-                                  (event.key == engine::Scancode::Space || event.key == engine::Scancode::E));
+        const bool fighterKind =
+            event.type == T::Stick || ((event.type == T::KeyDown || event.type == T::KeyUp) &&
+                                       (Data::controls.keys(PlayAction::Jump).Has(event.key) ||
+                                        Data::controls.keys(PlayAction::Sword).Has(event.key)));
         if (player && player->fighting() && fighterKind) return;
     }
     _touched = true;

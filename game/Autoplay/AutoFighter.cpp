@@ -1,5 +1,7 @@
 #include "Autoplay/AutoFighter.h"
 
+#include "Code/World/Data.h"
+
 #include "Code/Boolets/FlyingSkull.h"
 #include "Code/Units/Displacer/Behaviour/DisplacerAttackActionState.h"
 #include "Code/Units/Displacer/Behaviour/DisplacerAttackStartState.h"
@@ -158,7 +160,7 @@ bool AutoFighter::Dodge(glm::vec2 me, bool grounded) {
     if (dash < kJumpAhead) {
         Stick({0, 0});
         if (grounded && Footloose()) {
-            Tap(engine::Scancode::Space);
+            Tap(Data::controls.FirstKey(PlayAction::Jump));
             _jumpAt = _clock + kJumpEvery;
         }
         return true;
@@ -222,7 +224,7 @@ bool AutoFighter::Dodge(glm::vec2 me, bool grounded) {
         if ((drawsBack || nearestAhead < kSummonJump) && (!alone || !BladeReady() || drawsBack) && grounded &&
             Footloose() && _clock >= _jumpAt) {
             Stick({0, 0});
-            Tap(engine::Scancode::Space);
+            Tap(Data::controls.FirstKey(PlayAction::Jump));
             _jumpAt = _clock + kJumpEvery;
             _overASummon = true;
             return true;
@@ -278,7 +280,7 @@ bool AutoFighter::CutAt(glm::vec2 me, float x) {
 
 void AutoFighter::Swing() {
     if (!SwordReady()) return;
-    Tap(engine::Scancode::E);
+    Tap(Data::controls.FirstKey(PlayAction::Sword));
     _swordAt = _clock + kSwordEvery;
 }
 
@@ -324,7 +326,7 @@ void AutoFighter::Climb(glm::vec2 me, int to, bool grounded) {
 
 void AutoFighter::Leap(int to) {
     if (_clock < _jumpAt || !Footloose()) return;
-    Tap(engine::Scancode::Space);
+    Tap(Data::controls.FirstKey(PlayAction::Jump));
     _jumpAt = _clock + kJumpEvery;
     _leaping = to;
 }
@@ -467,7 +469,7 @@ bool AutoFighter::Reach(glm::vec2 me, glm::vec2 at, bool grounded, float near) {
         // On a platform above: under it, and up with a jump (the platforms let a jump through).
         Stick({std::fabs(dx) > 0.5f ? toward : 0.0f, 0});
         if (grounded && std::fabs(dx) < 2.0f && _clock >= _jumpAt && Footloose()) {
-            Tap(engine::Scancode::Space);
+            Tap(Data::controls.FirstKey(PlayAction::Jump));
             _jumpAt = _clock + kJumpEvery;
         }
         return false;

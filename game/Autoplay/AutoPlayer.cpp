@@ -1,5 +1,7 @@
 #include "Autoplay/AutoPlayer.h"
 
+#include "Code/World/Data.h"
+
 #include "Code/Ui/MenuControler.h"
 #include "Code/Ui/TutorialControler.h"
 #include "Code/Units/Player/Behaviour/PlayerStateIdle.h"
@@ -111,7 +113,7 @@ void AutoPlayer::OnFrame() {
     if (_jumpWait > 0) --_jumpWait;
     if (_swingNext) {
         _swingNext = false;
-        Press(engine::Scancode::E);
+        Press(Data::controls.FirstKey(PlayAction::Sword));
     }
     if (Screens()) return;
     PlayerControler* player = _player.Get();
@@ -178,10 +180,10 @@ void AutoPlayer::Run(PlayerControler& player) {
     }
     if (sight.enemyAhead && _droneWait == 0) {
         if (game->ultyChargeCount >= 3) {
-            if (onFeet) Press(engine::Scancode::R);
+            if (onFeet) Press(Data::controls.FirstKey(PlayAction::Ultimate));
             _droneWait = kDroneEvery;
         } else if (game->dronChargeCount >= 1) {
-            if (onFeet || inTheAir) Press(engine::Scancode::Q);
+            if (onFeet || inTheAir) Press(Data::controls.FirstKey(PlayAction::Drone));
             _droneWait = kDroneEvery;
         }
     }
@@ -199,11 +201,11 @@ void AutoPlayer::Run(PlayerControler& player) {
         jump = inTheAir && player.isDoubleJump;
         _jumpWait = 30;
     }
-    if (jump) Press(engine::Scancode::Space);
+    if (jump) Press(Data::controls.FirstKey(PlayAction::Jump));
     // The player takes one action a frame: a swing wanted with a jump follows it in the air.
     if (swing && jump) {
         _swingNext = true;
     } else if (swing) {
-        Press(engine::Scancode::E);
+        Press(Data::controls.FirstKey(PlayAction::Sword));
     }
 }

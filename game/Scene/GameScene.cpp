@@ -7,6 +7,8 @@
 #include "Code/Flags/Laser.h"
 #include "Code/ScripteblObject/Dialog.h"
 #include "Code/Ui/LanguageChoice.h"
+#include "Code/Ui/ControlsSettings.h"
+#include "Code/Ui/GeneralSettings.h"
 #include "Code/Ui/MenuControler.h"
 #include "Code/Ui/SettigsControler.h"
 #include "Code/Ui/TextService.h"
@@ -59,6 +61,8 @@ void GameScene::Build(engine::Scene& scene) {
     auto& tutorial = services.AddComponent<TutorialControler>();
     // After the saved settings, which it reads, and before anything is drawn.
     auto& language = services.AddComponent<LanguageChoice>();
+    auto& general = services.AddComponent<GeneralSettings>();
+    auto& controls = services.AddComponent<ControlsSettings>();
     engine::GameObject& gameObject = scene.CreateObject("Game");
     Game& game = gameObject.AddComponent<Game>();
     // The advertising components go on this object; the resurrection offer asks it for an advertisement.
@@ -86,8 +90,8 @@ void GameScene::Build(engine::Scene& scene) {
     CanvasStaticJoystick& stick =
         ControlPanel::Build(scene, game, menus, *camera.camera->GetComponent<engine::Camera>());
     player.player->GetComponent<PlayerControler>()->joystick = &stick;
-    Screens::Build(scene, {services, menus, settings, tutorial, game, ads, *adverts.rewarded, *adverts.banner,
-                           language});
+    Screens::Build(scene, {services, menus, settings, tutorial, general, controls, game, ads,
+                           *adverts.rewarded, *adverts.banner, language});
 
     PlayerControler& controler = *player.player->GetComponent<PlayerControler>();
     controler.flashScript = EffectsCanvas::Build(scene, *controler.cameraEffect, *camera.follow).flash;

@@ -37,10 +37,10 @@ LOOKS = {
     "Danger": (RED, RED_LIGHT, RED_DARK),
 }
 # The button sizes the screens use.
-BUTTON_SIZES = ((520, 130), (800, 130))
+BUTTON_SIZES = ((520, 130), (800, 130), (320, 120))
 # The window sizes the screens use.
 WINDOW_SIZES = ((900, 860), (1300, 820), (1300, 900), (1300, 760), (1760, 1000),
-                (1300, 1040), (1300, 800), (1000, 640), (1100, 700), (900, 1020))
+                (1300, 1040), (1300, 800), (1000, 640), (1100, 700), (1880, 1060))
 
 
 def rrect(x, y, w, h, r, fill, extra=""):
@@ -178,6 +178,12 @@ def icons():
         '<g fill="none" stroke="%s" stroke-width="5" stroke-linecap="round">\n' % INK) + (
         '<ellipse cx="48" cy="48" rx="15" ry="36"/>\n<path d="M48,12 V84 M12,48 H84 M18,30 H78 M18,66 H78"/>\n'
         '</g>\n')
+    # A pad: the body with its two grips, a d-pad on the left and two face buttons on the right.
+    out["Pad"] = filled_icon(
+        "M24,26 H72 A20,20 0 0 1 91,44 L90,68 A11,11 0 0 1 70,74 L62,64 H34 L26,74 A11,11 0 0 1 6,68 "
+        "L5,44 A20,20 0 0 1 24,26 Z") + (
+        '<path d="M22,46 H38 M30,38 V54" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round"/>\n' % NAVY) + (
+        '<circle cx="64" cy="42" r="5" fill="%s"/>\n<circle cx="74" cy="52" r="5" fill="%s"/>\n' % (NAVY, NAVY))
     for name, body in out.items():
         write("Images/Ui/Screens/Icon%s.svg" % name, svg(96, 96, "0.5 0.5", body))
 

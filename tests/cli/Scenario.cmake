@@ -3,7 +3,8 @@
 # appear in the log in the order given; no REJECT pattern may appear. Each frame takes DT
 # seconds (1/60 unless given). PREFS is a preference
 # file the run starts from (else a fresh one). With THEN_FRAMES the game is launched a second
-# time on the preferences the first run left, with THEN_INPUT, THEN_EXTRA and THEN_EXPECT.
+# time on the preferences the first run left, with THEN_INPUT, THEN_EXTRA, THEN_EXPECT and
+# THEN_REJECT.
 if(NOT DT)
   set(DT 0.0166666667)
 endif()
@@ -40,4 +41,10 @@ endforeach()
 if(THEN_FRAMES)
   play(${THEN_FRAMES} "${THEN_INPUT}" "${THEN_EXTRA}" ${WORK}/log-relaunched.txt)
   expect_in_order(${WORK}/log-relaunched.txt "${THEN_EXPECT}")
+  file(READ ${WORK}/log-relaunched.txt relaunched)
+  foreach(pattern IN LISTS THEN_REJECT)
+    if(relaunched MATCHES "${pattern}")
+      message(FATAL_ERROR "The relaunched story holds \"${pattern}\", which it must not. The log:\n${relaunched}")
+    endif()
+  endforeach()
 endif()

@@ -154,6 +154,109 @@ TEST_F(SavedSettings, ReducedMotionIsKeptBetweenLaunchesAsItsOwnKey) {
     EXPECT_EQ(store->GetInt("ReducedMotion", -1), 0);
 }
 
+TEST_F(SavedSettings, TheGeneralPagesSettingsAndTheControlsAreKeptBetweenLaunches) {
+    LoadServices();
+    EXPECT_FALSE(Data::fullscreen);
+    EXPECT_EQ(Data::windowScale, 100);
+    EXPECT_FALSE(Data::showFrameRate);
+    EXPECT_TRUE(Data::rumble) << "pads rumble until the player asks otherwise";
+    Data::fullscreen = true;
+    Data::windowScale = 0;
+    Data::showFrameRate = true;
+    Data::rumble = false;
+    ASSERT_EQ(Data::controls.BindKey(PlayAction::Jump, engine::Scancode::K).refusal,
+              ControlBindings::Refusal::None);
+    Saves().Save();
+    EXPECT_EQ(store->GetInt("Fullscreen", -1), 1);
+    EXPECT_EQ(store->GetInt("WindowScale", -1), 0);
+    EXPECT_EQ(store->GetInt("ShowFrameRate", -1), 1);
+    EXPECT_EQ(store->GetInt("Rumble", -1), 0);
+    EXPECT_NE(store->GetString("Controls").find("Jump: K / A"), std::string::npos)
+        << store->GetString("Controls");
+    const ControlBindings saved = Data::controls;
+    Data::ResetForTests();
+    Saves().Load();
+    EXPECT_TRUE(Data::fullscreen);
+    EXPECT_EQ(Data::windowScale, 0);
+    EXPECT_TRUE(Data::showFrameRate);
+    EXPECT_FALSE(Data::rumble);
+    EXPECT_EQ(Data::controls, saved);
+    EXPECT_EQ(log.Count("Preference \""), 0) << "no key warned about";
+}
+
+// A window size that is not one of the page's steps reads as the nearest, with a warning.
+TEST_F(SavedSettings, AWindowSizeOffTheStepsReadsAsTheNearestStep) {
+    const struct {
+        const char* entry;
+        int32_t loaded;
+        int warnings;
+    } cases[] = {
+        {"\"WindowScale\": {\"int\": 150}", 150, 0},  {"\"WindowScale\": {\"int\": 0}", 0, 0},
+        {"\"WindowScale\": {\"int\": 170}", 150, 1},  {"\"WindowScale\": {\"int\": 30}", 100, 1},
+        {"\"WindowScale\": {\"int\": 9999}", 200, 1}, {"\"WindowScale\": {\"string\": \"big\"}", 100, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        UseFile(c.entry);
+        Data::ResetForTests();
+        log.Clear();
+        LoadServices();
+        EXPECT_EQ(Data::windowScale, c.loaded);
+        EXPECT_EQ(log.Count("Preference \""), c.warnings);
+        EXPECT_EQ(log.Count("\"WindowScale\""), c.warnings);
+    }
+}
+
+// A damaged remapping entry: one warning naming it, what is wrong in it plays as at first, and
+// nothing else of the file is lost (the coins, the leaderboard, the other settings). A newer
+// game's entry is written back as it was found; a damaged one of this game's, mended.
+TEST_F(SavedSettings, ABadControlsEntryWarnsOnceAndLosesNothingElse) {
+    const struct {
+        const char* what;
+        const char* stored;
+        engine::Scancode jump;
+        engine::Scancode sword;
+        bool keptAsItWas;
+    } cases[] = {
+        {"an unknown action", "version 1; Jump: K / A; Fly: J / B", engine::Scancode::K, engine::Scancode::E,
+         false},
+        {"a key on two actions", "version 1; Jump: K / A; Sword: K / X; Drone: L / Y",
+         engine::Scancode::Space, engine::Scancode::E, false},
+        {"a newer version", "version 7; Jump: K / A; Hover: H / B", engine::Scancode::Space,
+         engine::Scancode::E, true},
+        {"no version", "Jump: K / A", engine::Scancode::Space, engine::Scancode::E, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The last case's store lets go of the file (and its lock) before the next one opens it.
+        Relaunch();
+        engine.SetService(std::shared_ptr<engine::PreferenceStore>());
+        store.reset();
+        UseFile(std::string("\"Coins\": {\"int\": 345}, \"ReducedMotion\": {\"int\": 1}, "
+                            "\"LeaderCount\": {\"int\": 1}, \"Leader 0\": {\"int\": 90}, "
+                            "\"LeaderName 0\": {\"string\": \"Ann\"}, \"Controls\": {\"string\": \"") +
+                c.stored + "\"}");
+        Data::ResetForTests();
+        log.Clear();
+        LoadServices();
+        EXPECT_EQ(log.Count("Preference \""), 1) << "one warning";
+        EXPECT_EQ(log.Count("\"Controls\""), 1);
+        EXPECT_EQ(Data::controls.FirstKey(PlayAction::Jump), c.jump);
+        EXPECT_EQ(Data::controls.FirstKey(PlayAction::Sword), c.sword);
+        EXPECT_EQ(Data::coins, 345);
+        EXPECT_TRUE(Data::reducedMotion);
+        EXPECT_EQ(Data::leaderName, std::vector<std::string>{"Ann"});
+        Saves().Save();
+        engine::PreferenceStore saved(filePath);
+        EXPECT_EQ(saved.GetString("Controls") == c.stored, c.keptAsItWas) << saved.GetString("Controls");
+        if (!c.keptAsItWas) {
+            EXPECT_EQ(saved.GetString("Controls"), Data::controls.Text());
+        }
+        EXPECT_EQ(saved.GetInt("Coins"), 345);
+        EXPECT_TRUE(store->keptCopyPath().has_value()) << "the file as it was is kept aside";
+    }
+}
+
 TEST_F(SavedSettings, SettingsSurviveAProcessRestartThroughTheFile) {
     testing_support::TempDir dir;
     const std::string path = dir.File("prefs.json");
@@ -268,7 +371,7 @@ TEST_F(SavedSettings, ACountPastTheStoredEntriesLoadsAndSavesOnlyTheEntriesThere
         EXPECT_EQ(store->GetInt("LeaderCount"), static_cast<int32_t>(c.loaded));
         EXPECT_FALSE(store->HasKey("Leader 3"));
         EXPECT_FALSE(store->HasKey("LeaderName 3"));
-        EXPECT_EQ(store->size(), 11u + 1u + 6u); // the settings, the count and the three stored entries
+        EXPECT_EQ(store->size(), 16u + 1u + 6u); // the settings, the count and the three stored entries
     }
 }
 

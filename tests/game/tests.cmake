@@ -45,12 +45,14 @@ target_sources(game_tests PRIVATE
   game/Sound/ZoneTest.cpp
   game/StateMachineTest.cpp
   game/Ui/CanvasStaticJoystickTest.cpp
+  game/Ui/ControlBindingsTest.cpp
   game/Ui/DeviceHintsTest.cpp
   game/Ui/HitPointsDisplayTest.cpp
   game/Ui/LanguageChoiceTest.cpp
   game/Ui/LeaderboardTest.cpp
   game/Ui/MenuControlerTest.cpp
   game/Ui/NameFormTest.cpp
+  game/Ui/OptionsInTheSceneTest.cpp
   game/Ui/SavingNoticeTest.cpp
   game/Ui/SettingsTest.cpp
   game/Ui/SettingsInTheSceneTest.cpp

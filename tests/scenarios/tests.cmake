@@ -1,8 +1,8 @@
 # Scenarios of the real game: a script of inputs and a few actions at frames, read back as a story.
 # Every frame takes DT seconds (1/60 unless given).
 function(ll_scenario name)
-  cmake_parse_arguments(S "" "FRAMES;SEED;DT;INPUT;PREFS;THEN_FRAMES;THEN_INPUT" "EXTRA;EXPECT;REJECT;THEN_EXTRA;THEN_EXPECT"
-                        ${ARGN})
+  cmake_parse_arguments(S "" "FRAMES;SEED;DT;INPUT;PREFS;THEN_FRAMES;THEN_INPUT"
+                        "EXTRA;EXPECT;REJECT;THEN_EXTRA;THEN_EXPECT;THEN_REJECT" ${ARGN})
   if(NOT S_SEED)
     set(S_SEED 7)
   endif()
@@ -22,7 +22,7 @@ function(ll_scenario name)
     COMMAND ${CMAKE_COMMAND} -DLASERLINE=$<TARGET_FILE:laserline> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenario-${name}
             -DFRAMES=${S_FRAMES} -DSEED=${S_SEED} -DDT=${S_DT} -DINPUT=${input} "-DEXTRA=${S_EXTRA}" "-DEXPECT=${S_EXPECT}"
             "-DREJECT=${S_REJECT}" -DPREFS=${prefs} -DTHEN_FRAMES=${S_THEN_FRAMES} -DTHEN_INPUT=${then_input}
-            "-DTHEN_EXTRA=${S_THEN_EXTRA}" "-DTHEN_EXPECT=${S_THEN_EXPECT}"
+            "-DTHEN_EXTRA=${S_THEN_EXTRA}" "-DTHEN_EXPECT=${S_THEN_EXPECT}" "-DTHEN_REJECT=${S_THEN_REJECT}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/Scenario.cmake)
   set_tests_properties(scenario_${name} PROPERTIES TIMEOUT 120)
 endfunction()
@@ -53,16 +53,16 @@ ll_scenario(death_and_resurrection FRAMES 1110 INPUT walk-into-the-laser.txt
   REJECT "Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player\n[^\n]*\n[^\n]*Hit unit Player")
 
 # Each blow on the player shows at once: its sprite flashes red, the camera jolts, the hurt
-# sound starts while it still stands, and the hearts beside the coins follow its hit points
+# sound starts while it still stands (and the pads rumble), and the hearts beside the coins follow its hit points
 # down to none and back to one with the resurrection. The killing blow has no hurt sound: the
 # death's own cues tell it.
 ll_scenario(a_blow_on_the_player_shows_and_sounds FRAMES 450
   EXTRA --start --no-start-dialog --trace-audio --at 60:blow --at 125:blow --at 190:blow --at 330:resurrect
-  EXPECT "hearts shown: 3 of 3" "blow 6 on Player, hp 2" "hurt flash on Player" "camera jolt"
+  EXPECT "hearts shown: 3 of 3" "blow 6 on Player, hp 2" "hurt flash on Player" "camera jolt" "rumble for a blow"
          "start event:/PC/PC_PureDamage" "hearts shown: 2 of 3" "blow 6 on Player, hp 1" "hurt flash on Player"
          "start event:/PC/PC_PureDamage" "hearts shown: 1 of 3" "blow 6 on Player, hp 0" "hurt flash on Player"
          "Player state PlayerStateDeath" "hearts shown: 0 of 3" "resurrection" "hearts shown: 1 of 3"
-  REJECT "hp 0\n[^\n]*hurt flash on Player\n[^\n]*camera jolt\n[^\n]*create event:/PC/PC_PureDamage")
+  REJECT "hp 0\n[^\n]*hurt flash on Player\n[^\n]*camera jolt\n([^\n]*rumble for a blow\n)?[^\n]*create event:/PC/PC_PureDamage")
 
 # Onto a roof with a jump, and down through it with the stick.
 ll_scenario(roof FRAMES 400 INPUT roof-and-drop.txt EXTRA --start --no-start-dialog
@@ -238,13 +238,14 @@ ll_scenario(menu_audio_kept FRAMES 600 INPUT pause-and-set-the-sound.txt PREFS t
               "start event:/MUSIC TEST" "screen Options shown" "screen AudioMenu shown"
               "audio screen shows sound 73 on, music 50 off")
 
-# Every button and check box clicks. Options, the reduced motion box ticked (saved at once), Back
-# and Start: the ultimate then neither flashes the screen nor shakes the camera, and a blow on
+# Every button and check box clicks. Options, General, the reduced motion box ticked (saved at once),
+# Back twice and Start: the ultimate then neither flashes the screen nor shakes the camera, and a blow on
 # the player flashes its sprite and sounds but does not jolt the camera. Relaunched, the saved
 # setting holds from the first frame.
 ll_scenario(menu_reduced_motion FRAMES 320 INPUT reduce-motion.txt PREFS tutorial-off.json
   EXTRA --no-start-dialog --trace-audio --at 150:ulty-charges=3 --at 280:blow
-  EXPECT "start event:/UI/Click" "screen Options shown" "start event:/UI/Click" "reduced motion on, saved"
+  EXPECT "start event:/UI/Click" "screen Options shown" "screen GeneralMenu shown" "start event:/UI/Click"
+         "reduced motion on, saved"
          "start event:/UI/Click" "screen MainMenu shown" "start event:/UI/Click" "run started"
          "Player state PlayerStateWaveAttack" "reduced motion: no flash" "reduced motion: no camera shake"
          "made Wave" "blow 6 on Player, hp 2" "hurt flash on Player" "reduced motion: no camera jolt"
@@ -262,6 +263,28 @@ ll_scenario(menu_choose_the_language FRAMES 200 INPUT choose-the-language.txt PR
   EXTRA --trace-audio
   THEN_FRAMES 30
   THEN_EXPECT "Language: Deutsch")
+
+# Options, Controls: the jump's key cell pressed, then K: the jump is K's, saved; Back twice.
+# Relaunched on that file straight into a run, Space no longer jumps and K does.
+ll_scenario(menu_remapped_key_survives_a_relaunch FRAMES 150 INPUT remap-the-jump.txt
+  EXPECT "screen ControlsMenu shown" "controls: waiting for a key for Jump" "controls: Jump on key K, saved"
+         "screen Options shown" "screen MainMenu shown"
+  REJECT "refused"
+  THEN_FRAMES 100 THEN_INPUT jump-with-the-new-key.txt THEN_EXTRA --start --no-start-dialog
+  THEN_EXPECT "game 60: Player state PlayerStateJump"
+  THEN_REJECT "game [0-5]?[0-9]: Player state PlayerStateJump")
+
+# The general page from the main menu: fullscreen ticked (a headless run's window control keeps
+# it), the window size stepped to 1.5x, the frame-rate counter shown and counting 60 a second,
+# the pads' rumble switched off. Relaunched, all four hold, and a blow asks the pads for nothing.
+ll_scenario(menu_general_options_kept FRAMES 200 INPUT set-the-general-options.txt
+  EXPECT "window settings applied: fullscreen off, size 1x" "screen GeneralMenu shown" "fullscreen on, saved"
+         "window size 1.5x, saved" "screen FrameRate shown" "frame rate counter on, saved"
+         "pad rumble off, saved" "frame rate counter shows 60"
+  THEN_FRAMES 200 THEN_EXTRA --start --no-start-dialog --at 60:blow
+  THEN_EXPECT "window settings applied: fullscreen on, size 1.5x" "screen FrameRate shown"
+              "frame rate counter shows 60" "hurt flash on Player" "pad rumble off: no rumble for a blow"
+  THEN_REJECT "game [0-9]+: rumble for")
 
 # A first launch (no preference file): Options, Skins: the man's box is ticked, as the man is
 # worn, and Apply saves him; then the girl's box ticked and applied. Relaunched, the skin screen
@@ -302,6 +325,7 @@ ll_scenario(menu_leaderboard_entry FRAMES 900 INPUT enter-the-leaderboard.txt PR
 ll_scenario(menus_by_keyboard FRAMES 560 INPUT menus-by-keyboard.txt
   EXPECT "screen MainMenu hidden" "screen Options shown" "screen AudioMenu shown"
          "audio settings saved: sound 60 off, music 50 on" "screen Options shown" "screen SkinMenu shown"
+         "screen Options shown" "screen GeneralMenu shown" "screen Options shown" "screen ControlsMenu shown"
          "screen Options shown" "screen SupportMenu shown" "screen Options shown" "screen MainMenu shown"
          "screen LeaderBoard shown" "screen LeaderBoard hidden" "screen TutorialWindow shown"
          "Tutorial shows the controls of the keyboard" "screen Page1 shown"

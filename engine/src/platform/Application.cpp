@@ -7,6 +7,8 @@
 #include "engine/platform/AssetCheck.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/InputSystem.h"
+#include "engine/platform/NullHaptics.h"
+#include "engine/platform/NullWindowControl.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/RasterCache.h"
@@ -17,6 +19,8 @@
 #include "platform/LoadedLibraries.h"
 #include "platform/RunLog.h"
 #include "platform/SdlInputSource.h"
+#include "platform/SdlRumble.h"
+#include "platform/SdlWindowControl.h"
 #include "platform/StopSignal.h"
 #include "platform/WindowLoop.h"
 #include "render/RendererChoice.h"
@@ -151,6 +155,17 @@ int Application::Play() {
     }
     audio.LoadBanks(soundBanks);
 
+    // The game sets its window and buzzes pads through these from its first scene on: a window's
+    // own control is asked before the window opens, which then opens as asked.
+    std::shared_ptr<SdlWindowControl> window;
+    if (_options.headless) {
+        engine.SetService<WindowControl>(std::make_shared<NullWindowControl>());
+    } else {
+        window = std::make_shared<SdlWindowControl>();
+        engine.SetService<WindowControl>(window);
+    }
+    engine.SetService<Haptics>(std::make_shared<NullHaptics>());
+
     if (_game.registerScenes) _game.registerScenes(engine);
     if (engine.sceneCount() == 0) {
         Log::Warning("The game registered no scene");
@@ -159,7 +174,7 @@ int Application::Play() {
     engine.LoadSceneNow(0);
     Log::InfoF("Scene 0 loaded with ", engine.scene().objectCount(), " objects");
 
-    int code = _options.headless ? RunHeadless(engine) : RunWindowed(engine);
+    int code = _options.headless ? RunHeadless(engine) : RunWindowed(engine, *window);
     engine.Shutdown();
     // No frame is left to mix: the recording is complete, or it is not.
     if (!audio.FinishRecording() && code == 0) code = 1;
@@ -207,13 +222,6 @@ bool OffscreenAskedFor() {
     return list.find("offscreen") != std::string::npos;
 }
 
-void ToggleFullscreen(SDL_Window* window) {
-    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window,
-                                fullscreen ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0)
-        Log::WarningF("Fullscreen could not be switched: ", SDL_GetError());
-}
-
 // While suspended: SDL waits on the display's connection, except while a pad is plugged in, when
 // its wait polls every millisecond (some 2 % of a core); the loop then sleeps in steps of its own.
 void WaitForEvents(int milliseconds) {
@@ -231,9 +239,26 @@ void QuitSdl() {
     SDL_Quit();
 }
 
+// The pads rumble while the input source that holds them lives; the null haptics take over again
+// before it goes.
+class PadsRumble {
+public:
+    PadsRumble(Engine& engine, SdlInputSource& pads)
+        : _engine(engine), _before(engine.GetServiceShared<Haptics>()) {
+        _engine.SetService<Haptics>(std::make_shared<SdlRumble>(pads));
+    }
+    ~PadsRumble() { _engine.SetService<Haptics>(_before); }
+    PadsRumble(const PadsRumble&) = delete;
+    PadsRumble& operator=(const PadsRumble&) = delete;
+
+private:
+    Engine& _engine;
+    std::shared_ptr<Haptics> _before;
+};
+
 } // namespace
 
-int Application::RunWindowed(Engine& engine) {
+int Application::RunWindowed(Engine& engine, SdlWindowControl& control) {
     RenderSystem* render = engine.GetSystem<RenderSystem>();
     if (!render) return 1;
     // Stop signals are the application's (StopSignal), not turned into a quit event by SDL.
@@ -251,21 +276,22 @@ int Application::RunWindowed(Engine& engine) {
         QuitSdl();
         return 1;
     }
-    // Window pixels are screen pixels: no high-DPI back buffer, so pointer and drawing coordinates agree.
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(_game.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          1280, 720, flags);
+    // The game's saved window settings were asked for as its first scene loaded; --fullscreen
+    // starts this run fullscreen whatever they say.
+    if (_options.fullscreen) control.SetFullscreen(true);
+    // Drawn at the drawable's pixels where it has more than the window has points; pointers are
+    // mapped from the points.
+    SDL_Window* window = control.Open(_game.name.c_str());
     if (!window) {
         Log::WarningF("The window could not be created: ", SDL_GetError());
         QuitSdl();
         return 1;
     }
-    SDL_SetWindowMinimumSize(window, 320, 180);
     // Destroyed at the return, after SDL_Quit has closed the display it watches.
     const DisplayLossWatch displayWatch(window);
     std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::ForWindow(window, true, _options.renderer);
     if (!backend) {
+        control.Forget();
         SDL_DestroyWindow(window);
         QuitSdl();
         return 1;
@@ -285,7 +311,10 @@ int Application::RunWindowed(Engine& engine) {
                     {clock.now, [&engine](double frameTime) { engine.Step(frameTime); },
                      [render] { render->DrawFrame(); }, WaitForEvents},
                     _options.fixedDt);
-    SdlInputSource input(*engine.GetSystem<InputSystem>(), [render] { return render->letterbox(); });
+    // SDL reports the mouse in the window's points; the drawing's letterbox is in its pixels.
+    SdlInputSource input(*engine.GetSystem<InputSystem>(),
+                         [render, &control] { return control.PointerLetterbox(render->designSize()); });
+    const PadsRumble rumble(engine, input);
     // Suspended from losing the focus until the player clicks or presses a key in the window again.
     bool focused = true;
     // The press that resumed the game, whose release is kept from the game too.
@@ -339,7 +368,7 @@ int Application::RunWindowed(Engine& engine) {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-                    ToggleFullscreen(window);
+                    control.SwitchByKey();
                     break;
                 }
                 [[fallthrough]];
@@ -391,6 +420,7 @@ int Application::RunWindowed(Engine& engine) {
     }
     // The renderer goes before its window.
     render->SetBackend(nullptr);
+    control.Forget();
     // Taking a window down waits for its server to unmap it, and a server that has gone never will;
     // the window and the display go with the process.
     if (displayWatch.lost()) return code;

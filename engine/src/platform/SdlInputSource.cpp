@@ -71,6 +71,20 @@ void SdlInputSource::CloseController(SDL_JoystickID instance) {
     _pads.erase(it);
 }
 
+int SdlInputSource::Rumble(const RumblePulse& pulse) {
+    const auto strength = [](float s) {
+        return static_cast<Uint16>(std::clamp(s, 0.0f, 1.0f) * 65535.0f + 0.5f);
+    };
+    int took = 0;
+    for (const Pad& p : _pads) {
+        if (SDL_GameControllerHasRumble(p.controller) != SDL_TRUE) continue;
+        if (SDL_GameControllerRumble(p.controller, strength(pulse.low), strength(pulse.high),
+                                     pulse.milliseconds) == 0)
+            ++took;
+    }
+    return took;
+}
+
 void SdlInputSource::ReleaseAllPointers() {
     // Off the view, so letting go there clicks nothing.
     const glm::vec2 nowhere{-1, -1};

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/platform/Haptics.h"
 #include "engine/platform/PointerIds.h"
 #include "engine/render/Letterbox.h"
 
@@ -28,6 +29,8 @@ public:
     SdlInputSource& operator=(const SdlInputSource&) = delete;
 
     void Handle(const SDL_Event& event);
+    // Rumbles every open pad that has motors; returns how many took it.
+    int Rumble(const RumblePulse& pulse);
 
 private:
     // SDL makes a key's character only while its text entry is on at the moment the key is

@@ -20,9 +20,13 @@ target_sources(engine PRIVATE
   src/platform/Locale.cpp
   src/platform/LoadedLibraries.cpp
   src/platform/ManualFormatter.cpp
+  src/platform/NullHaptics.cpp
+  src/platform/NullWindowControl.cpp
   src/platform/PointerIds.cpp
   src/platform/Scancode.cpp
   src/platform/SdlInputSource.cpp
+  src/platform/SdlRumble.cpp
+  src/platform/SdlWindowControl.cpp
   src/platform/StopSignal.cpp
   src/platform/UsageFormatter.cpp
   src/platform/WindowLoop.cpp

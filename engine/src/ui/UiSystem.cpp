@@ -300,6 +300,10 @@ void UiSystem::HandleInput(const InputEvent& e) {
     // Once a key of this frame went to a field, the frame's keys stay the field's,
     // even after the Return that ends the edit.
     if ((e.type == T::KeyDown || e.type == T::KeyUp || e.type == T::Text) && _focus.Get() != nullptr) _keyTaken = true;
+    if (TakePress(e)) return;
+    // Keys and pads stay out of the screens while a press is waited for, and for the rest of the
+    // frame a wait took its press in.
+    typing = typing || takingPresses() || _pressTaken;
     switch (e.type) {
     case T::PointerDown:
         PointerDown(e);
@@ -320,6 +324,24 @@ void UiSystem::HandleInput(const InputEvent& e) {
         break;
     }
     _navigator->HandleEvent(e, typing);
+}
+
+void UiSystem::TakeNextPress(PressTaker take) {
+    _taker = std::move(take);
+}
+
+bool UiSystem::TakePress(const InputEvent& e) {
+    using T = InputEvent::Type;
+    if (!_taker) return false;
+    const bool press = (e.type == T::KeyDown && !e.repeat) || e.type == T::GamepadButtonDown;
+    if (!press && e.type != T::PointerDown) return false;
+    // Handed over before the call: the taker may wait again, for another press.
+    PressTaker take = std::move(_taker);
+    _taker = nullptr;
+    if (press) _pressTaken = true;
+    take(e);
+    // A pointer ends the wait and then works the screen under it.
+    return press;
 }
 
 void UiSystem::KeyDown(const InputEvent& e) {
@@ -404,10 +426,13 @@ void UiSystem::SetFocus(InputField* field) {
     if (field) field->SetFocused(true);
 }
 
-void UiSystem::OnBeginFrame() { _navigator->Update(keyboardTaken()); }
+void UiSystem::OnBeginFrame() {
+    _navigator->Update(keyboardTaken() || takingPresses());
+}
 
 void UiSystem::OnEndOfFrame() {
     _keyTaken = false;
+    _pressTaken = false;
     // A field removed at once ran no hook to give the focus back; the text entry ends with it.
     if (_focus.IsEmpty()) {
         _focus.Reset();
@@ -421,6 +446,8 @@ void UiSystem::OnSceneUnloading(Scene&) {
     _captures.clear();
     _focus.Reset();
     _keyTaken = false;
+    _taker = nullptr;
+    _pressTaken = false;
     _canvases.clear();
     _navigator->Clear();
     if (_input) _input->SetTextInputWanted(false);

@@ -24,14 +24,15 @@ public:
 
     // The stick direction the devices give now, each axis in [-1, 1], y up: the
     // direction an input script set, and, with desktop input on, the keyboard
-    // (A/D or Left/Right, W/S or Up/Down) and the gamepads (left stick, d-pad);
-    // of these, the strongest on each axis wins. Zero while a text field takes the typing.
+    // (the keys of RunLeft, RunRight, Up and Down: A/D or Left/Right, W/S or Up/Down
+    // unless remapped) and the gamepads (left stick, and those actions' buttons: the
+    // d-pad); of these, the strongest on each axis wins. Zero while the keys are taken.
     static glm::vec2 StickDirection(const engine::Engine& engine);
-    // The virtual key a keyboard key or gamepad button presses, if any.
+    // The virtual key a keyboard key or gamepad button presses, if any: those of the
+    // squat, the ultimate and the pause (Data::controls).
     static std::optional<InputManager::UiKey> VirtualKeyFor(engine::Scancode key);
     static std::optional<InputManager::UiKey> VirtualKeyFor(engine::GamepadButton button);
-    // The keyboard key whose direct read a gamepad button stands in for (A jumps as Space does).
-    static std::optional<engine::Scancode> DirectKeyFor(engine::GamepadButton button);
-    // A focused text field takes the keyboard: nothing typed into it moves or pauses the game.
-    static bool TextFieldHasFocus(const engine::Engine& engine);
+    // The keys are not the run's: a focused text field takes the typing, or the controls page
+    // waits for the key to remap (engine::ui::UiSystem::inputTaken).
+    static bool KeysTaken(const engine::Engine& engine);
 };

@@ -1,6 +1,7 @@
 #include "Code/Ui/InputManager.h"
 
 #include "Code/Ui/DesktopControls.h"
+#include "Code/World/Data.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/InputSystem.h"
 
@@ -67,18 +68,19 @@ void InputManager::ResetAll() {
     for (BoolSteck* k : AllKeys()) *k = BoolSteck{};
 }
 
-bool InputManager::GetKeyDown(engine::Scancode key) {
+bool InputManager::GetActionDown(PlayAction action) {
     engine::Engine* engine = engine::Engine::Current();
     if (!engine) return false;
     const engine::InputSystem* input = engine->GetSystem<engine::InputSystem>();
-    if (!input || DesktopControls::TextFieldHasFocus(*engine)) return false;
-    if (input->keyboard().WasPressed(key)) return true;
+    if (!input || DesktopControls::KeysTaken(*engine)) return false;
+    const ControlBindings::Keys& keys = Data::controls.keys(action);
+    for (uint8_t i = 0; i < keys.count; ++i)
+        if (input->keyboard().WasPressed(keys.codes[i])) return true;
     if (!input->desktopInput()) return false;
+    const ControlBindings::Buttons& buttons = Data::controls.buttons(action);
     for (const engine::Gamepad& pad : input->gamepads()) {
-        for (int b = 0; b < engine::kGamepadButtonCount; ++b) {
-            const auto button = static_cast<engine::GamepadButton>(b);
-            if (pad.WasPressed(button) && DesktopControls::DirectKeyFor(button) == key) return true;
-        }
+        for (uint8_t i = 0; i < buttons.count; ++i)
+            if (pad.WasPressed(buttons.codes[i])) return true;
     }
     return false;
 }

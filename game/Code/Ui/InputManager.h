@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/Scancode.h"
+#include "Code/Ui/ControlBindings.h"
 
 #include <cstdint>
 
@@ -55,8 +55,9 @@ public:
     // Nothing held, nothing pressed (a fresh scene).
     static void ResetAll();
 
-    // A keyboard key pressed during this frame, as the player's states read Space,
-    // E and Q directly; with desktop input on, the gamepad button that stands in
-    // for the key counts too. False while a text field takes the typing.
-    static bool GetKeyDown(engine::Scancode key);
+    // A key of the play action pressed during this frame, as the player's states read the jump,
+    // the sword and the drone directly (Space, E and Q unless remapped: Data::controls); with
+    // desktop input on, the action's pad buttons count too. False while the keys are taken (a
+    // text field's typing, a key being chosen on the controls page).
+    static bool GetActionDown(PlayAction action);
 };

@@ -1,5 +1,7 @@
 #include "Code/Ui/MenuControler.h"
 
+#include "Code/Ui/ControlsSettings.h"
+#include "Code/Ui/GeneralSettings.h"
 #include "Code/Ui/LeaderTable.h"
 #include "Code/Ui/SettigsControler.h"
 #include "Code/Units/Player/PlayerControler.h"
@@ -124,6 +126,29 @@ void MenuControler::SupportMenuClose() {
     Show(supportMenu, false);
 }
 
+void MenuControler::GeneralMenuOpen() {
+    Show(options, false);
+    Show(generalMenu, true);
+    if (GeneralSettings* general = SceneService<GeneralSettings>::Find()) general->SetGeneralUi();
+}
+
+void MenuControler::GeneralMenuClose() {
+    Show(options, true);
+    Show(generalMenu, false);
+}
+
+void MenuControler::ControlsMenuOpen() {
+    Show(options, false);
+    Show(controlsMenu, true);
+    if (ControlsSettings* controls = SceneService<ControlsSettings>::Find()) controls->SetControlsUi();
+}
+
+void MenuControler::ControlsMenuClose() {
+    if (ControlsSettings* controls = SceneService<ControlsSettings>::Find()) controls->StopWaiting();
+    Show(options, true);
+    Show(controlsMenu, false);
+}
+
 void MenuControler::DeclineResurrection() {
     // The offer turned down is the end of the run, as a final death is: the street's sound
     // stops, and an advertisement that completes late brings nobody back.
@@ -161,6 +186,10 @@ void MenuControler::DescribeMessages(engine::MessageTable& table) {
     table.Add("SkinMenuClose", &MenuControler::SkinMenuClose);
     table.Add("SupportMenuOpen", &MenuControler::SupportMenuOpen);
     table.Add("SupportMenuClose", &MenuControler::SupportMenuClose);
+    table.Add("GeneralMenuOpen", &MenuControler::GeneralMenuOpen);
+    table.Add("GeneralMenuClose", &MenuControler::GeneralMenuClose);
+    table.Add("ControlsMenuOpen", &MenuControler::ControlsMenuOpen);
+    table.Add("ControlsMenuClose", &MenuControler::ControlsMenuClose);
     table.Add("LeaderBoardClose", &MenuControler::LeaderBoardClose);
     table.Add("DeclineResurrection", &MenuControler::DeclineResurrection);
     table.Add("ExitGame", &MenuControler::ExitGame);

@@ -28,6 +28,10 @@ public:
     engine::Handle<engine::GameObject> skinMenu;
     // The screen with the support links, reached from the options.
     engine::Handle<engine::GameObject> supportMenu;
+    // The options' general page (the window, reduced motion, the frame rate, rumble) and the
+    // page that remaps the run's keys and pad buttons.
+    engine::Handle<engine::GameObject> generalMenu;
+    engine::Handle<engine::GameObject> controlsMenu;
     // The window that offers the tutorial before a run.
     engine::Handle<engine::GameObject> tutorialWindow;
     // The leaderboard screen.
@@ -63,6 +67,11 @@ public:
     void SkinMenuClose();
     void SupportMenuOpen();
     void SupportMenuClose();
+    // Opening fills the page from the settings; closing the controls page ends a wait for a key.
+    void GeneralMenuOpen();
+    void GeneralMenuClose();
+    void ControlsMenuOpen();
+    void ControlsMenuClose();
     void ShowNameForm() { Show(nameForm, true); }
     void LeaderBoardClose() { Show(leaderBoard, false); }
     // The resurrection offer's "No thanks": the game-over window instead, and the player dead

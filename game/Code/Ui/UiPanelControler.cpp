@@ -105,8 +105,9 @@ void UiPanelControler::OnInput(const engine::InputEvent& e) {
     case T::KeyDown:
     case T::KeyUp:
         down = e.type == T::KeyDown;
-        // Typing a name is not playing; but a key held before the typing began still lets go.
-        if (e.repeat || (down && DesktopControls::TextFieldHasFocus(engine()))) return;
+        // Typing a name, or choosing a key on the controls page, is not playing; but a key held
+        // before the typing began still lets go.
+        if (e.repeat || (down && DesktopControls::KeysTaken(engine()))) return;
         key = DesktopControls::VirtualKeyFor(e.key);
         hand = KeyHand(e.key);
         break;
@@ -114,6 +115,8 @@ void UiPanelControler::OnInput(const engine::InputEvent& e) {
     case T::GamepadButtonUp:
         key = DesktopControls::VirtualKeyFor(e.button);
         down = e.type == T::GamepadButtonDown;
+        // A button chosen on the controls page is not pressed in the game too.
+        if (down && DesktopControls::KeysTaken(engine())) return;
         hand = PadHand(e.gamepad, e.button);
         break;
     case T::GamepadRemoved:

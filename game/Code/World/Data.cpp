@@ -17,5 +17,12 @@ void Data::ResetForTests() {
     autoTarget = false;
     reducedMotion = reducedMotion_D;
     language.clear();
+    fullscreen = fullscreen_D;
+    windowScale = windowScale_D;
+    showFrameRate = showFrameRate_D;
+    rumble = rumble_D;
+    windowSettingsApplied = false;
+    controls = ControlBindings::Defaults();
+    controlsKeptAsStored = false;
     toldSavingIsOff = false;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "Code/Ui/ControlBindings.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +22,11 @@ public:
     // The man is the skin worn until another is chosen.
     static inline const bool ManSkinOn_D = true;
     static inline const bool reducedMotion_D = false;
+    static inline const bool fullscreen_D = false;
+    // The window's size when not fullscreen, in percent of 1280 x 720; 0 is the largest the display holds.
+    static inline const int32_t windowScale_D = 100;
+    static inline const bool showFrameRate_D = false;
+    static inline const bool rumble_D = true;
 
     static inline float soundPower = soundPower_D;
     static inline float musicPower = musicPower_D;
@@ -39,6 +46,19 @@ public:
     static inline bool reducedMotion = reducedMotion_D;
     // The language chosen in the options ("en", "de"); empty follows the system's.
     static inline std::string language;
+    // The options' general page: the window, the frame-rate counter and the pads' rumble.
+    static inline bool fullscreen = fullscreen_D;
+    static inline int32_t windowScale = windowScale_D;
+    static inline bool showFrameRate = showFrameRate_D;
+    static inline bool rumble = rumble_D;
+    // Whether the window was given the saved settings this launch: once, as the first scene loads
+    // (a restart must not undo --fullscreen, nor the player's F11).
+    static inline bool windowSettingsApplied = false;
+    // The keys and pad buttons of the run's controls.
+    static inline ControlBindings controls = ControlBindings::Defaults();
+    // The stored controls are a newer game's: they play as the defaults and the entry is written
+    // back as it was, until the player remaps a control.
+    static inline bool controlsKeptAsStored = false;
     // Whether the player was told this launch that nothing is saved; a restart does not repeat it.
     static inline bool toldSavingIsOff = false;
 

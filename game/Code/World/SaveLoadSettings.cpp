@@ -1,11 +1,14 @@
 #include "Code/World/SaveLoadSettings.h"
 
+#include "Code/Ui/ControlBindings.h"
+#include "Code/Ui/GeneralSettings.h"
 #include "Code/Ui/PlayerName.h"
 #include "Code/World/Data.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -56,6 +59,33 @@ std::string StoredName(const engine::PreferenceStore& store, const std::string& 
     }
     return name;
 }
+// The window's size is one of the options' steps; another number (a file edited by hand) reads as
+// the nearest step, with a warning.
+int32_t StoredWindowScale(const engine::PreferenceStore& store) {
+    const auto& steps = GeneralSettings::kWindowScales;
+    const int32_t stored =
+        store.GetInt("WindowScale", Data::windowScale_D, 0, GeneralSettings::kMostWindowScale);
+    if (std::find(steps.begin(), steps.end(), stored) != steps.end()) return stored;
+    int32_t nearest = Data::windowScale_D;
+    for (int32_t step : steps) {
+        if (step > 0 && std::abs(step - stored) < std::abs(nearest - stored)) nearest = step;
+    }
+    store.WarnAboutKey(
+        "WindowScale",
+        engine::Log::Join("holds ", stored, ", which is no window size of the options; read as ", nearest));
+    return nearest;
+}
+// The controls read through their own rules: what is wrong in the entry plays as at first, with
+// one warning, and everything else as stored. A newer game's entry is left in the file as it is.
+void StoredControls(const engine::PreferenceStore& store) {
+    Data::controlsKeptAsStored = false;
+    // A value of another type is warned about by the store, which then gives the fallback.
+    const ControlBindings::Read read =
+        ControlBindings::FromText(store.GetString("Controls", ControlBindings::Defaults().Text()));
+    Data::controls = read.bindings;
+    Data::controlsKeptAsStored = read.newer;
+    if (!read.problem.empty()) store.WarnAboutKey("Controls", read.problem);
+}
 } // namespace
 
 engine::PreferenceStore& SaveLoadSettings::Store() {
@@ -105,6 +135,11 @@ void SaveLoadSettings::Load() {
     // Kept as it is stored, one the game does not have included (a newer game's): it draws in
     // the system's language then, and the file keeps the choice until the player makes another.
     Data::language = store.GetString("Language", "");
+    Data::fullscreen = StoredBool(store, "Fullscreen", Data::fullscreen_D);
+    Data::windowScale = StoredWindowScale(store);
+    Data::showFrameRate = StoredBool(store, "ShowFrameRate", Data::showFrameRate_D);
+    Data::rumble = StoredBool(store, "Rumble", Data::rumble_D);
+    StoredControls(store);
 }
 
 void SaveLoadSettings::Save() {
@@ -120,6 +155,11 @@ void SaveLoadSettings::Save() {
     store.SetInt("GirlSkinOn", Data::GirlSkinOn ? 1 : 0);
     store.SetInt("ReducedMotion", Data::reducedMotion ? 1 : 0);
     store.SetString("Language", Data::language);
+    store.SetInt("Fullscreen", Data::fullscreen ? 1 : 0);
+    store.SetInt("WindowScale", Data::windowScale);
+    store.SetInt("ShowFrameRate", Data::showFrameRate ? 1 : 0);
+    store.SetInt("Rumble", Data::rumble ? 1 : 0);
+    if (!Data::controlsKeptAsStored) store.SetString("Controls", Data::controls.Text());
     // Both lists are kept the same length; a mismatch would be a fault elsewhere, so save only pairs.
     const size_t count = std::min(Data::leaderBoard.size(), Data::leaderName.size());
     for (size_t i = 0; i < count; ++i) {

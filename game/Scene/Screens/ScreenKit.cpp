@@ -26,9 +26,9 @@ using engine::ui::RectTransform;
 
 // The sizes scripts/art/ui.py draws buttons, windows and grooves at: a stretched picture would
 // distort its rounded corners, so other sizes get a plain rectangle.
-constexpr glm::ivec2 kButtonArt[] = {{520, 130}, {800, 130}};
+constexpr glm::ivec2 kButtonArt[] = {{520, 130}, {800, 130}, {320, 120}};
 constexpr glm::ivec2 kWindowArt[] = {{900, 860},   {1300, 820}, {1300, 900}, {1300, 760}, {1760, 1000},
-                                     {1300, 1040}, {1300, 800}, {1000, 640}, {1100, 700}, {900, 1020}};
+                                     {1300, 1040}, {1300, 800}, {1000, 640}, {1100, 700}, {1880, 1060}};
 constexpr int kGrooveArt[] = {560, 700};
 constexpr const char* kArt = "Images/Ui/Screens/";
 
@@ -322,6 +322,12 @@ engine::ui::Image& ScreenKit::Fill(engine::Scene& s, engine::GameObject& parent,
 
 void ScreenKit::Send(engine::ui::Button& button, engine::GameObject& target, const char* message) {
     button.BindMessage(target, message);
+    Record(button, target, message);
+}
+
+void ScreenKit::Send(engine::ui::Button& button, engine::GameObject& target, const char* message,
+                     int argument) {
+    button.BindMessage(target, message, argument);
     Record(button, target, message);
 }
 

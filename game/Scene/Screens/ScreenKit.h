@@ -69,6 +69,9 @@ public:
     // A scene binding by name: a click on `button` sends `message` to `target`'s components. The
     // message's name stays on the button (BoundMessage), so the screens' bindings can be checked.
     static void Send(engine::ui::Button& button, engine::GameObject& target, const char* message);
+    // The same with a whole number the message is called with (a row's number).
+    static void Send(engine::ui::Button& button, engine::GameObject& target, const char* message,
+                     int argument);
     // The same for a check box (1 or 0) and a slider (its value).
     static void Send(engine::ui::Toggle& toggle, engine::GameObject& target, const char* message);
     static void Send(engine::ui::Slider& slider, engine::GameObject& target, const char* message);

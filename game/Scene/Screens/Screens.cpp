@@ -10,6 +10,8 @@ void Screens::Build(engine::Scene& s, const Served& served) {
     OptionsMenu(s, canvas, served);
     AudioMenu(s, canvas, served);
     SkinMenu(s, canvas, served);
+    GeneralMenu(s, canvas, served);
+    ControlsMenu(s, canvas, served);
     SupportMenu(s, canvas, served);
     LanguageMenu(s, canvas, served);
     ShopScreen(s, canvas, served);
@@ -22,4 +24,5 @@ void Screens::Build(engine::Scene& s, const Served& served) {
     // on a canvas of its own over the effects.
     engine::GameObject& formCanvas = ScreenKit::Canvas(s, "Form Canvas", kFormSortOrder);
     NameForm(s, formCanvas, served);
+    FrameRate(s, served);
 }

@@ -2,8 +2,10 @@
 #include "engine/core/Core.h"
 
 class BannerAdExample;
+class ControlsSettings;
 class Game;
 class LanguageChoice;
+class GeneralSettings;
 class MenuControler;
 class RewardedAdsButton;
 class SettigsControler;
@@ -11,8 +13,8 @@ class TutorialControler;
 
 // Every screen of the interface, each a root under the "Screens Canvas" (the name form under the
 // "Form Canvas", over the fades): the main menu (shown at
-// launch), the pause menu, the options and their audio, skin and support pages, the tutorial's
-// offer and its two pages, the leaderboard, the name form, the game-over window and the offer of
+// launch), the pause menu, the options and their audio, skin, general, controls and support pages, the
+// tutorial's offer and its two pages, the leaderboard, the name form, the game-over window and the offer of
 // a resurrection. Each screen's builder binds what it builds into the controllers it serves, there
 // and nowhere else: buttons send their messages by name to the services object (the advertising
 // offer's to the ads object), and the screens and controls the code drives itself go into its
@@ -23,6 +25,9 @@ public:
     static constexpr int kSortOrder = 30;
     // Over the effects canvas (40) and its fade.
     static constexpr int kFormSortOrder = 50;
+    // The frame-rate counter, over the screens, the fades and the advertisements (50); under
+    // the attract demo's label (60).
+    static constexpr int kFrameRateSortOrder = 55;
 
     // The controllers the screens serve, each on its own object's components; the builders set
     // their fields.
@@ -32,6 +37,9 @@ public:
         MenuControler& menus;
         SettigsControler& settings;
         TutorialControler& tutorial;
+        // The options' general page and the controls page.
+        GeneralSettings& general;
+        ControlsSettings& controls;
         Game& game;
         // The resurrection offer asks this object for an advertisement.
         engine::GameObject& ads;
@@ -57,6 +65,10 @@ private:
     static void LanguageButton(engine::Scene& s, engine::GameObject& screen, engine::GameObject& window,
                                glm::vec2 windowSize, const Served& to);
     static void SupportMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to);
+    static void GeneralMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to);
+    static void ControlsMenu(engine::Scene& s, engine::GameObject& canvas, const Served& to);
+    // The frame-rate counter, on a canvas of its own over every other.
+    static void FrameRate(engine::Scene& s, const Served& to);
     static void TutorialWindow(engine::Scene& s, engine::GameObject& canvas, const Served& to);
     static void Tutorial(engine::Scene& s, engine::GameObject& canvas, const Served& to);
     static void LeaderBoardScreen(engine::Scene& s, engine::GameObject& canvas, const Served& to);

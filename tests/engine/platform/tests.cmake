@@ -12,6 +12,7 @@ target_sources(engine_tests PRIVATE
   engine/platform/PreferenceStoreTest.cpp
   engine/platform/RunLogTest.cpp
   engine/platform/SdlInputSourceTest.cpp
+  engine/platform/SdlWindowControlTest.cpp
   engine/platform/StopSignalTest.cpp
   engine/platform/WindowLoopTest.cpp
 )

@@ -368,6 +368,79 @@ TEST(NavigationPress, LeftAndRightStepAFocusedSliderWithinItsRange) {
     EXPECT_EQ(m.FocusedCell(), 7) << "up and down still move from a slider";
 }
 
+// A screen that asks "press the key you want" takes the next key or pad button itself: the
+// navigation neither moves nor presses with it, nor with anything else until then, and those
+// who ask whether the keys are taken (the game's play controls) hear so for that frame too.
+TEST(NavigationTakenPress, TheNextKeyOrButtonGoesToTheTakerAndNotToTheScreen) {
+    const struct {
+        const char* what;
+        InputEvent press;
+        InputEvent::Type taken;
+    } cases[] = {
+        {"a key", InputEvent::Key(Scancode::Return, true), InputEvent::Type::KeyDown},
+        {"an arrow", InputEvent::Key(Scancode::Right, true), InputEvent::Type::KeyDown},
+        {"Backspace", InputEvent::Key(Scancode::Backspace, true), InputEvent::Type::KeyDown},
+        {"a pad's A", InputEvent::GamepadButtonChange(0, GamepadButton::A, true),
+         InputEvent::Type::GamepadButtonDown},
+        {"a pad's B", InputEvent::GamepadButtonChange(0, GamepadButton::B, true),
+         InputEvent::Type::GamepadButtonDown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Menu m;
+        m.ConnectPad();
+        m.world.ui.Focus(m.grid[4]);
+        std::vector<InputEvent::Type> taken;
+        m.world.ui.TakeNextPress([&](const InputEvent& e) { taken.push_back(e.type); });
+        EXPECT_TRUE(m.world.ui.inputTaken());
+        // Waiting, a stick pushed, a key repeated and a release move nothing and are not taken.
+        m.world.input.Push(InputEvent::GamepadAxisChange(0, GamepadAxis::LeftX, 1));
+        m.world.input.Push(InputEvent::Key(Scancode::Left, true, true));
+        m.world.input.Push(InputEvent::Key(Scancode::Down, false));
+        m.world.Step();
+        EXPECT_TRUE(taken.empty());
+        EXPECT_EQ(m.FocusedCell(), 4);
+        m.world.input.Push(InputEvent::GamepadAxisChange(0, GamepadAxis::LeftX, 0));
+        m.world.input.Push(c.press);
+        bool takenInItsFrame = false;
+        m.world.input.events.Add([&](const InputEvent&) { takenInItsFrame = m.world.ui.inputTaken(); });
+        m.world.Step();
+        EXPECT_EQ(taken, std::vector<InputEvent::Type>{c.taken});
+        EXPECT_TRUE(takenInItsFrame) << "the press is no play for the rest of its frame";
+        EXPECT_EQ(m.FocusedCell(), 4);
+        EXPECT_EQ(m.clicks[4], 0);
+        EXPECT_EQ(m.backs, 0);
+        EXPECT_FALSE(m.world.ui.takingPresses());
+        m.world.Step();
+        EXPECT_FALSE(m.world.ui.inputTaken());
+        // Taken once: the next key works the screen again.
+        m.Key(Scancode::Right);
+        EXPECT_EQ(m.FocusedCell(), 5);
+    }
+}
+
+TEST(NavigationTakenPress, APointerEndsTheWaitAndThenWorksTheScreen) {
+    Menu m;
+    int calls = 0;
+    InputEvent::Type seen = InputEvent::Type::KeyUp;
+    m.world.ui.TakeNextPress([&](const InputEvent& e) {
+        ++calls;
+        seen = e.type;
+    });
+    m.world.input.Push(InputEvent::PointerDown(0, {300, 250}));
+    m.world.input.Push(InputEvent::PointerUp(0, {300, 250}));
+    m.world.Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, InputEvent::Type::PointerDown);
+    EXPECT_EQ(m.clicks[4], 1) << "the tap still clicks what it was on";
+    EXPECT_FALSE(m.world.ui.takingPresses());
+    // A wait stopped by the screen's own going hears nothing more.
+    m.world.ui.TakeNextPress([&](const InputEvent&) { ++calls; });
+    m.world.ui.StopTakingPresses();
+    m.Key(Scancode::Return);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(NavigationWithoutScope, KeysDoNothingAndStillReachTheOtherReaders) {
     Menu m;
     m.screen->SetActive(false);

@@ -4,13 +4,15 @@
 #include "support/SilentAudio.h"
 
 #include "Code/Abstractions/HurtTint.h"
-#include "Code/Units/Player/HurtWindow.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Camera/CameraEffect.h"
 #include "Code/Ui/InputManager.h"
+#include "Code/Ui/PadRumble.h"
+#include "Code/Units/Player/HurtWindow.h"
 #include "Code/World/Data.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/NullHaptics.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
@@ -87,6 +89,35 @@ TEST_F(Hurt, EachBlowFlashesJoltsAndSoundsUntilTheKillingOne) {
             InputManager::ClearFrameFlags();
         }
         EXPECT_EQ(Sprite().color, glm::vec4(1, 1, 1, 1));
+    }
+}
+
+// The pads buzz for a blow that lands and for the ultimate, through the engine's haptics (the
+// null back-end counts what was asked); a blow held back by the hurt window, and anything while
+// the options' "Pad rumble" is off, asks for nothing.
+TEST_F(Hurt, ABlowAndTheUltimateAskForARumbleUnlessTheOptionsSayNo) {
+    for (bool rumble : {true, false}) {
+        SCOPED_TRACE(rumble ? "rumble on" : "rumble off");
+        auto haptics = std::make_shared<engine::NullHaptics>();
+        engine.SetService<engine::Haptics>(haptics);
+        BuildPlayerStreet();
+        Data::rumble = rumble;
+        const int each = rumble ? 1 : 0;
+        Blow();
+        EXPECT_EQ(haptics->asked(), each);
+        if (rumble) {
+            EXPECT_FLOAT_EQ(haptics->last().high, PadRumble::kBlow.high);
+            EXPECT_EQ(haptics->last().milliseconds, PadRumble::kBlow.milliseconds);
+        }
+        Blow();
+        EXPECT_EQ(haptics->asked(), each) << "held back by the hurt window: nothing landed";
+        player->UltyEffect();
+        EXPECT_EQ(haptics->asked(), 2 * each);
+        if (rumble) {
+            EXPECT_EQ(haptics->last().milliseconds, PadRumble::kUltimate.milliseconds);
+        }
+        engine.Shutdown();
+        Data::ResetForTests();
     }
 }
 

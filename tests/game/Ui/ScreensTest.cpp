@@ -5,6 +5,8 @@
 
 #include "Code/Ads/BannerAdExample.h"
 #include "Code/Ads/RewardedAdsButton.h"
+#include "Code/Ui/ControlsSettings.h"
+#include "Code/Ui/GeneralSettings.h"
 #include "Code/Ui/GuiPointerListener.h"
 #include "Code/Ui/LeaderBoard.h"
 #include "Code/Ui/MenuControler.h"
@@ -111,9 +113,10 @@ TEST_F(ScreensInTheScene, EachScreenIsARootOfTheScreensCanvasShownOrHiddenAsAuth
         bool shown;
     };
     const Case cases[] = {
-        {"MainMenu", true},     {"GameMenu", false},    {"Options", false},           {"AudioMenu", false},
-        {"SkinMenu", false},    {"SupportMenu", false}, {"TutorialWindow", false},    {"Tutorial", false},
-        {"LeaderBoard", false}, {"DeadMenu", false},    {"AdvertisingWindow", false},
+        {"MainMenu", true},      {"GameMenu", false},    {"Options", false},           {"AudioMenu", false},
+        {"SkinMenu", false},     {"SupportMenu", false}, {"TutorialWindow", false},    {"Tutorial", false},
+        {"LeaderBoard", false},  {"DeadMenu", false},    {"AdvertisingWindow", false}, {"GeneralMenu", false},
+        {"ControlsMenu", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,8 +165,20 @@ TEST_F(ScreensInTheScene, EachButtonSendsItsMessageToItsTarget) {
         {"GameMenu", "Exit", "Services", "ExitGame"},
         {"Options", "Audio", "Services", "AudioMenuOpen"},
         {"Options", "Skins", "Services", "SkinMenuOpen"},
+        {"Options", "General", "Services", "GeneralMenuOpen"},
+        {"Options", "Controls", "Services", "ControlsMenuOpen"},
         {"Options", "Support", "Services", "SupportMenuOpen"},
         {"Options", "Back", "Services", "OptionsBack"},
+        {"GeneralMenu", "fullscreenToggle", "Services", "SetFullscreen"},
+        {"GeneralMenu", "windowSizeButton", "Services", "NextWindowSize"},
+        {"GeneralMenu", "reducedMotionToggle", "Services", "SetReducedMotion"},
+        {"GeneralMenu", "frameRateToggle", "Services", "SetFrameRateShown"},
+        {"GeneralMenu", "rumbleToggle", "Services", "SetRumble"},
+        {"GeneralMenu", "Back", "Services", "GeneralMenuClose"},
+        {"ControlsMenu", "JumpKey", "Services", "RebindKey"},
+        {"ControlsMenu", "PausePad", "Services", "RebindButton"},
+        {"ControlsMenu", "Reset to defaults", "Services", "ResetControls"},
+        {"ControlsMenu", "Back", "Services", "ControlsMenuClose"},
         {"AudioMenu", "Apply", "Services", "SetAudioOptions"},
         {"AudioMenu", "Back", "Services", "AudioMenuClose"},
         {"SkinMenu", "Apply", "Services", "SetSkinOptions"},
@@ -197,6 +212,8 @@ TEST_F(ScreensInTheScene, EachScreenBindsWhatItBuildsIntoTheControllersItServes)
     const auto& menus = *services->GetComponent<MenuControler>();
     const auto& settings = *services->GetComponent<SettigsControler>();
     const auto& tutorial = *services->GetComponent<TutorialControler>();
+    const auto& general = *services->GetComponent<GeneralSettings>();
+    const auto& controls = *services->GetComponent<ControlsSettings>();
     const auto& game = *Named("Game")->GetComponent<Game>();
     const auto& rewarded = *Named("Rewarded Ads")->GetComponent<RewardedAdsButton>();
     const auto& banner = *Named("Banner Ads")->GetComponent<BannerAdExample>();
@@ -215,6 +232,8 @@ TEST_F(ScreensInTheScene, EachScreenBindsWhatItBuildsIntoTheControllersItServes)
         {"menus.audioMenu", ObjectOf(menus.audioMenu), "AudioMenu", "AudioMenu"},
         {"menus.skinMenu", ObjectOf(menus.skinMenu), "SkinMenu", "SkinMenu"},
         {"menus.supportMenu", ObjectOf(menus.supportMenu), "SupportMenu", "SupportMenu"},
+        {"menus.generalMenu", ObjectOf(menus.generalMenu), "GeneralMenu", "GeneralMenu"},
+        {"menus.controlsMenu", ObjectOf(menus.controlsMenu), "ControlsMenu", "ControlsMenu"},
         {"menus.tutorialWindow", ObjectOf(menus.tutorialWindow), "TutorialWindow", "TutorialWindow"},
         {"menus.leaderBoard", ObjectOf(menus.leaderBoard), "LeaderBoard", "LeaderBoard"},
         {"menus.nameForm", ObjectOf(menus.nameForm), "NameForm", "NameForm"},
@@ -224,8 +243,22 @@ TEST_F(ScreensInTheScene, EachScreenBindsWhatItBuildsIntoTheControllersItServes)
         {"settings.musicToggle", ObjectOf(settings.musicToggle), "AudioMenu", "musicToggle"},
         {"settings.ManSkinToggle", ObjectOf(settings.ManSkinToggle), "SkinMenu", "ManSkinToggle"},
         {"settings.GirlSkinToggle", ObjectOf(settings.GirlSkinToggle), "SkinMenu", "GirlSkinToggle"},
-        {"settings.reducedMotionToggle", ObjectOf(settings.reducedMotionToggle), "Options",
+        {"settings.reducedMotionToggle", ObjectOf(settings.reducedMotionToggle), "GeneralMenu",
          "reducedMotionToggle"},
+        {"general.fullscreenToggle", ObjectOf(general.fullscreenToggle), "GeneralMenu", "fullscreenToggle"},
+        {"general.windowSizeButton", ObjectOf(general.windowSizeButton), "GeneralMenu", "windowSizeButton"},
+        {"general.windowSizeLabel", ObjectOf(general.windowSizeLabel), "GeneralMenu",
+         "windowSizeButton/Label"},
+        {"general.frameRateToggle", ObjectOf(general.frameRateToggle), "GeneralMenu", "frameRateToggle"},
+        {"general.rumbleToggle", ObjectOf(general.rumbleToggle), "GeneralMenu", "rumbleToggle"},
+        {"general.frameRate", ObjectOf(general.frameRate), "Frame Rate Canvas", "Frame Rate Canvas"},
+        {"controls.message", ObjectOf(controls.message), "ControlsMenu", "message"},
+        {"controls.rows[Jump].key", ObjectOf(controls.rows[4].key), "ControlsMenu", "JumpKey"},
+        {"controls.rows[Jump].keyLabel", ObjectOf(controls.rows[4].keyLabel), "ControlsMenu",
+         "JumpKey/Label"},
+        {"controls.rows[Pause].pad", ObjectOf(controls.rows[9].pad), "ControlsMenu", "PausePad"},
+        {"controls.rows[RunLeft].padLabel", ObjectOf(controls.rows[0].padLabel), "ControlsMenu",
+         "RunLeftPad/Label"},
         {"settings.nameField", ObjectOf(settings.nameField), "NameForm", "nameField"},
         {"settings.nameWarning", ObjectOf(settings.nameWarning), "NameForm", "nameWarning"},
         {"settings.leaderBoard", ObjectOf(settings.leaderBoard), "MainMenu", "Leaderboard"},
@@ -248,9 +281,9 @@ TEST_F(ScreensInTheScene, EachScreenBindsWhatItBuildsIntoTheControllersItServes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         ASSERT_NE(c.bound, nullptr);
-        // A slider is its track's, under the slider's own object.
-        const std::string name =
-            c.bound->name() == "Track" ? c.bound->parent()->name() + "/Track" : c.bound->name();
+        // A slider is its track's, under the slider's own object; a label its button's.
+        const bool part = c.bound->name() == "Track" || c.bound->name() == "Label";
+        const std::string name = part ? c.bound->parent()->name() + "/" + c.bound->name() : c.bound->name();
         EXPECT_EQ(name, c.control);
         EXPECT_EQ(ScreenOf(c.bound)->name(), c.screen);
     }

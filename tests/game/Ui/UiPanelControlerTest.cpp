@@ -293,13 +293,14 @@ TEST(DesktopInput, KeysAndGamepadButtonsFeedTheVirtualKeysTheTouchScreenLacks) {
 
 namespace {
 
-// Reads the three keyboard keys the player's states read directly.
+// Reads the three actions the player's states read directly: by default Space, E and Q.
 class DirectReader final : public engine::Component {
 public:
     std::vector<std::string> seen;
     void OnFrame() override {
-        seen.push_back(std::string(InputManager::GetKeyDown(Scancode::Space) ? "Space " : "") +
-                       (InputManager::GetKeyDown(Scancode::E) ? "E " : "") + (InputManager::GetKeyDown(Scancode::Q) ? "Q" : ""));
+        seen.push_back(std::string(InputManager::GetActionDown(PlayAction::Jump) ? "Space " : "") +
+                       (InputManager::GetActionDown(PlayAction::Sword) ? "E " : "") +
+                       (InputManager::GetActionDown(PlayAction::Drone) ? "Q" : ""));
     }
 };
 

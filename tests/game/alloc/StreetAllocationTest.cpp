@@ -2,21 +2,24 @@
 // which must not leak into the other tests.
 #include "Code/Abstractions/Strike.h"
 #include "Code/Ui/CanvasStaticJoystick.h"
+#include "Code/Ui/FrameRateCounter.h"
+#include "Code/Ui/GeneralSettings.h"
 #include "Code/Ui/InputManager.h"
+#include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
+#include "Code/Units/Necromant/NecromantControler.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Units/Succub/SuccubControler.h"
 #include "Code/World/Game.h"
-#include "Code/Units/Necromant/NecromantControler.h"
-#include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
 #include "Autoplay/AutoPlaySession.h"
 #include "Autoplay/QuickStart.h"
 #include "Scene/GameScene.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
-#include "engine/platform/InputSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/InputSystem.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cstdlib>
@@ -193,6 +196,33 @@ TEST(StreetSteadyPlay, BlowsOnThePlayerAndItsHeartsAllocateNothing) {
     g_counting = false;
     EXPECT_EQ(player.hp, 1);
     EXPECT_FALSE(player.inDeathState);
+    EXPECT_EQ(g_allocations, 0);
+}
+
+// The options' frame-rate counter, drawn on the main menu while the frame rate keeps changing:
+// once each digit has been shown in its place, a new number only switches which labels are on,
+// and drawing it makes no text again and allocates nothing.
+TEST(StreetSteadyPlay, TheFrameRateCounterAllocatesNothingAsItsNumberChanges) {
+    engine::LogCapture quiet;
+    engine::Engine e;
+    // No input system: the main menu left alone this long would start the attract demo.
+    e.AddSystem<engine::RenderSystem>();
+    e.AddSystem<engine::ui::UiSystem>(e);
+    LoadGame(e, 9);
+    GeneralSettings& general = *SceneService<GeneralSettings>::Get(false);
+    general.SetFrameRateShown(1);
+    const FrameRateCounter& counter = *general.frameRate->GetComponentInChildren<FrameRateCounter>();
+    // Each rate for more than two measures, so the last measure is of that rate alone.
+    const auto play = [&](int rate) { e.StepFrames(rate * 12 / 10 + 1, 1.0 / rate); };
+    for (int rate = 20; rate <= 130; ++rate)
+        play(rate);
+    quiet.Clear();
+    g_allocations = 0;
+    g_counting = true;
+    for (int rate = 120; rate >= 25; rate -= 7)
+        play(rate);
+    g_counting = false;
+    EXPECT_EQ(counter.shown(), 29);
     EXPECT_EQ(g_allocations, 0);
 }
 

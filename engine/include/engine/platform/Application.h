@@ -9,6 +9,7 @@
 namespace engine {
 
 class Engine;
+class SdlWindowControl;
 
 // What a game gives the application: its name (for the per-user data folder)
 // and the set-up that registers its scenes with the engine.
@@ -38,7 +39,7 @@ private:
     // The run between opening and closing the log file.
     int Play();
     int RunHeadless(Engine& engine);
-    int RunWindowed(Engine& engine);
+    int RunWindowed(Engine& engine, SdlWindowControl& window);
 
     AppOptions _options;
     GameDescription _game;

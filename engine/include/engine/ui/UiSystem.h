@@ -9,6 +9,7 @@
 #include "engine/ui/UiDrawContext.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,21 @@ public:
     // ended the edit, and that Return or Escape).
     bool keyboardTaken() const { return _focus.Get() != nullptr || _keyTaken; }
 
+    // Hands the next key or pad button pressed to `take` instead of the screens: a screen that
+    // asks "press the key you want". Until then the navigation leaves every key, pad button and
+    // stick alone, and so does everything that asks `inputTaken()`. A pointer going down ends the
+    // wait too (`take` gets that event, and the pointer then works the screen as ever). Platform
+    // key repeats and releases are no press. A new wait replaces an old one.
+    using PressTaker = std::function<void(const InputEvent&)>;
+    void TakeNextPress(PressTaker take);
+    // Ends a wait without a press (the screen that waited went).
+    void StopTakingPresses() { _taker = nullptr; }
+    bool takingPresses() const { return static_cast<bool>(_taker); }
+    // Whether the keys and pads belong to something other than play: a text field being edited, a
+    // press being waited for, or either of them in the frame it ended in (the Return or Escape
+    // that ended an edit, the key a wait took, and the rest of that frame's keys).
+    bool inputTaken() const { return keyboardTaken() || takingPresses() || _pressTaken; }
+
     // The control the keyboard and the pads work, if any; the game may move it.
     Selectable* focused() const;
     void Focus(Selectable* selectable);
@@ -149,6 +165,8 @@ private:
     void PointerMove(const InputEvent& e);
     void PointerUp(const InputEvent& e);
     void KeyDown(const InputEvent& e);
+    // Gives a waited-for press to its taker; true when the event is the taker's alone.
+    bool TakePress(const InputEvent& e);
     Capture* FindCapture(int pointerId);
     void SortedCanvases(std::vector<Canvas*>& out);
     void CollectGraphics(GameObject& root, std::vector<Graphic*>& out);
@@ -174,6 +192,8 @@ private:
     std::vector<Capture> _captures;
     Handle<InputField> _focus;
     bool _keyTaken = false;
+    PressTaker _taker;
+    bool _pressTaken = false;
 };
 
 } // namespace engine::ui

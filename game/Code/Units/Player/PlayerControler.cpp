@@ -9,6 +9,7 @@
 #include "Code/ScripteblObject/Dialog.h"
 #include "Code/Sound/PC.h"
 #include "Code/Ui/InputManager.h"
+#include "Code/Ui/PadRumble.h"
 #include "Code/Ui/TextService.h"
 #include "Code/Units/Player/Behaviour/PlayerStateDeath.h"
 #include "Code/Units/Player/Behaviour/PlayerStateIdle.h"
@@ -70,9 +71,9 @@ void PlayerControler::NoticePresses() {
     using Key = InputManager::UiKey;
     // In the dragon form the keyboard does not play (the on-screen buttons still do).
     const bool keys = !dragonUlty;
-    if (InputManager::GetUiKeyDown(Key::Jump) || (keys && InputManager::GetKeyDown(engine::Scancode::Space)))
+    if (InputManager::GetUiKeyDown(Key::Jump) || (keys && InputManager::GetActionDown(PlayAction::Jump)))
         presses.Press(Kind::Jump);
-    if (InputManager::GetUiKeyDown(Key::Dron) || (keys && InputManager::GetKeyDown(engine::Scancode::Q)))
+    if (InputManager::GetUiKeyDown(Key::Dron) || (keys && InputManager::GetActionDown(PlayAction::Drone)))
         presses.Press(Kind::Dron);
     if (InputManager::GetUiKeyDown(Key::Ulty)) presses.Press(Kind::Ulty);
 }
@@ -195,6 +196,7 @@ void PlayerControler::Hit(int value, DeathType type) {
     ShowHurt(HurtTint::kPlayerTint, HurtTint::kPlayerTime);
     GameTrace::Line("hurt flash on ", gameObject().name());
     if (CameraEffect* effect = cameraEffect.Get()) effect->Jolt();
+    PadRumble::Blow(engine());
     if (hp <= 0) return;
     if (!_cues) _cues = GetComponent<PC>();
     if (PC* cues = _cues.Get()) cues->PC_PureDamage();
@@ -248,6 +250,7 @@ void PlayerControler::ResurectionProcess() {
 void PlayerControler::UltyEffect() {
     if (FlashScript* flash = flashScript.Get()) flash->GetFlash();
     if (CameraEffect* effect = cameraEffect.Get()) StartRoutine(effect->Shake());
+    PadRumble::Ultimate(engine());
 }
 
 void PlayerControler::JumpBoost() { isDoubleJump = true; }

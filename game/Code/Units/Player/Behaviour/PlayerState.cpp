@@ -37,7 +37,8 @@ bool PlayerState::Take(Kind kind) const {
     return c && c->presses.Take(kind);
 }
 bool PlayerState::SwordPressed() const {
-    return InputManager::GetUiKeyDown(InputManager::UiKey::Sword) || InputManager::GetKeyDown(engine::Scancode::E);
+    return InputManager::GetUiKeyDown(InputManager::UiKey::Sword) ||
+           InputManager::GetActionDown(PlayAction::Sword);
 }
 
 void PlayerState::DronShot() const {

@@ -34,7 +34,8 @@ bool PlayerStateIdle::Act() {
         c.ChangeState<PlayerStateJump>();
         return true;
     }
-    const bool sword = InputManager::GetUiKeyDown(Key::Sword) || (InputManager::GetKeyDown(engine::Scancode::E) && !dragon);
+    const bool sword =
+        InputManager::GetUiKeyDown(Key::Sword) || (InputManager::GetActionDown(PlayAction::Sword) && !dragon);
     if (sword && OnGround(kStandProbe)) {
         c.ChangeState<PlayerStateAttack>();
         return true;

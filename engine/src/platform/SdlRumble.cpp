@@ -1,0 +1,11 @@
+#include "platform/SdlRumble.h"
+
+#include "platform/SdlInputSource.h"
+
+namespace engine {
+
+int SdlRumble::Rumble(const RumblePulse& pulse) {
+    return _pads.Rumble(pulse);
+}
+
+} // namespace engine
