@@ -32,7 +32,7 @@ list(SORT LL_GAME_TEXT_SOURCES)
 list(TRANSFORM LL_GAME_TEXT_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE LL_GAME_TEXT_PATHS)
 add_custom_command(OUTPUT ${LL_LANGUAGE_DIR}/code.pot ${LL_LANGUAGE_DIR}/code.mo
   COMMAND ${LL_XGETTEXT} --language=C++ --from-code=UTF-8 --keyword --keyword=Translatable
-          --keyword=SetTranslated:1 --force-po --sort-by-file --package-name=laserline
+          --keyword=SetTranslated:1 --keyword=SayTranslated:1 --force-po --sort-by-file --package-name=laserline
           --directory=${PROJECT_SOURCE_DIR} --output=${LL_LANGUAGE_DIR}/code.pot ${LL_GAME_TEXT_SOURCES}
   COMMAND ${LL_MSGEN} --output-file=${LL_LANGUAGE_DIR}/code-en.po ${LL_LANGUAGE_DIR}/code.pot
   COMMAND ${LL_MSGFMT} --output-file=${LL_LANGUAGE_DIR}/code.mo ${LL_LANGUAGE_DIR}/code-en.po

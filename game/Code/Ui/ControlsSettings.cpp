@@ -26,13 +26,18 @@ bool ValidAction(int action) {
 void ControlsSettings::SetControlsUi() {
     for (PlayAction a : ControlBindings::kActions)
         ShowRow(a);
-    Say(kHint, Tone::Hint);
+    SayTranslated(kHint, Tone::Hint);
 }
 
 void ControlsSettings::ShowRow(PlayAction action) {
     const Row& row = rows[ControlBindings::Index(action)];
     SetLabel(row.keyLabel, ControlNames::Keys(Data::controls.keys(action)));
     SetLabel(row.padLabel, ControlNames::Buttons(Data::controls.buttons(action)));
+}
+
+void ControlsSettings::SayTranslated(const char* english, Tone tone) {
+    Say({}, tone);
+    if (engine::ui::Text* line = message.Get()) line->SetTranslated(english);
 }
 
 void ControlsSettings::Say(const std::string& text, Tone tone) {
@@ -149,7 +154,7 @@ void ControlsSettings::ResetControls() {
     if (SaveLoadSettings* saves = SceneService<SaveLoadSettings>::Find()) saves->Save();
     for (PlayAction a : ControlBindings::kActions)
         ShowRow(a);
-    Say("Every control is as at first again", Tone::Done);
+    SayTranslated("Every control is as at first again", Tone::Done);
     GameTrace::Line("controls reset to their defaults, saved");
 }
 

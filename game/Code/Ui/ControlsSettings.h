@@ -57,6 +57,8 @@ private:
     void Cancel();
     void Bound(const ControlBindings::Outcome& outcome, const std::string& name);
     void Say(const std::string& text, Tone tone);
+    // A fixed line, drawn in the player's language.
+    void SayTranslated(const char* english, Tone tone);
     void ShowRow(PlayAction action);
 
     Waiting _waiting = Waiting::None;
