@@ -1,6 +1,7 @@
 # The two commands a new user needs: `make play` and `make test`.
 BUILD      ?= build
 RELEASE_BUILD ?= build-release
+WEB_BUILD  ?= build-web
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
@@ -10,7 +11,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DLL_WERROR=ON
 endif
 
-.PHONY: setup configure build play test release sanitize bench install clean
+.PHONY: setup configure build play test release sanitize bench install clean web
 
 setup:
 	@bash scripts/setup.sh
@@ -55,8 +56,12 @@ bench: build
 	BUILD=$(BUILD) bash scripts/compare-frame-cpu.sh
 	BUILD=$(BUILD) bash scripts/measure-memory.sh $(MEMORY_MINUTES)
 
+# The browser's build (WebAssembly, Debian's emscripten): the page is $(WEB_BUILD)/app/.
+web: setup
+	@JOBS=$(JOBS) bash scripts/build-web.sh $(WEB_BUILD)
+
 install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(WEB_BUILD)
