@@ -11,8 +11,8 @@
 //           reloads and finds the name on the leaderboard, kept in the browser's storage;
 //   rotate  turns the phone to portrait (the "turn your phone" notice) and back;
 //   tabs    a second tab of the game says it will not save, and plays.
-// Prints "N passed, N failed" and exits 1 when any case failed; skips (exit 0, with the reason)
-// when the page or chromium is not there.
+// Prints "N passed, N failed" and exits 1 when any case failed; skips (exit 77, with the
+// reason) when the page or chromium is not there. WEB_TEST_CASE=NAME runs one case.
 'use strict';
 const { spawn, execFileSync } = require('child_process');
 const fs = require('fs');
@@ -21,7 +21,7 @@ const path = require('path');
 const [pageDir, modules, shotsDir] = process.argv.slice(2);
 const skip = (why) => {
   console.log('web test skipped: ' + why);
-  process.exit(0);
+  process.exit(77);
 };
 if (!pageDir || !modules) {
   console.error('usage: run.js PAGE_DIR NODE_MODULES [SHOTS_DIR]');
@@ -163,6 +163,12 @@ const cases = {
     const context = await newContext(browser);
     const game = await GamePage.open(context, url + '?trace-game&seed=3', 'play');
     await game.shot('menu');
+    // On the main menu the browser's back does nothing, and the page stays.
+    const address = game.page.url();
+    await game.page.evaluate(() => history.back());
+    await game.page.waitForTimeout(800);
+    if (game.page.url() !== address) throw new Error('play: the back gesture left the page');
+    if (game.seen(/screen MainMenu hidden|stopped after/)) throw new Error('play: the back gesture left the main menu');
     await game.tap('start');
     await game.waitFor(/screen Tutorial\S* shown|tutorial/i);
     await game.tap('tutorialSkip');
@@ -179,6 +185,7 @@ const cases = {
     // On along the street, jumping now and then with the other hand, until the street's
     // blows have taken the runner's three hearts.
     let jumps = 0;
+    let paused = false;
     const deadline = Date.now() + 90000;
     while (!game.seen(/screen (AdvertisingWindow|DeadMenu) shown/) && Date.now() < deadline) {
       await game.page.waitForTimeout(600);
@@ -187,7 +194,17 @@ const cases = {
       // The jump finger lifts; the stick's stays (the browser compares with the points before).
       await game.touch('touchMove', [held]);
       if (++jumps === 3) await game.shot('run');
+      if (!paused && game.seen(/dialog Start ends/)) {
+        // The browser's back in a run opens the pause menu, and again goes back out of it.
+        paused = true;
+        await game.page.evaluate(() => history.back());
+        await game.waitFor(/screen GameMenu shown/, 5000);
+        await game.page.waitForTimeout(300);
+        await game.page.evaluate(() => history.back());
+        await game.waitFor(/screen GameMenu hidden/, 5000);
+      }
     }
+    if (!paused) throw new Error('play: the run never got going');
     await game.touch('touchEnd', []);
     await game.waitFor(/screen (AdvertisingWindow|DeadMenu) shown/, 1000);
     if (!game.seen(/blow \d+ on Player/)) throw new Error('play: the runner died without a blow');
@@ -233,10 +250,14 @@ const cases = {
     await game.page.waitForTimeout(500);
     if (!(await notice.isVisible())) throw new Error('rotate: no turn-your-phone notice in portrait');
     await game.shot('portrait-notice');
+    await game.waitFor(/Game suspended: the phone was turned upright/, 5000);
     await game.page.setViewportSize(VIEW);
     await game.page.waitForTimeout(500);
     if (await notice.isVisible()) throw new Error('rotate: the notice stays after turning back');
     game.canvas = await game.page.locator('#canvas').boundingBox();
+    // The game stood still while covered: a tap brings it back, and the next one plays.
+    await game.tap('start');
+    await game.waitFor(/Game resumed/, 5000);
     await game.tap('start');
     await game.waitFor(/screen Tutorial\S* shown|tutorial/i);
     game.check();

@@ -57,6 +57,7 @@ void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, engine::Gam
     told.text = &words;
 
     ScreenKit::SetBack(screen, exit);
+    ScreenKit::KeepOnSystemBack(screen);
     ScreenKit::SetFirst(screen, start);
     out.mainMenu = &screen;
 }

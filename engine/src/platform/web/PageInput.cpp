@@ -9,19 +9,19 @@ namespace engine {
 
 namespace {
 
-// The page's edits, as its text input gathers them (shell script: Module.textEntry).
-enum Edit { kNone = 0, kText = 1, kDelete = 2, kReturn = 3, kDone = 4 };
+// The page's edits, as its text input gathers them (the shell page's Module.pageInput).
+enum Edit { kNone = 0, kText = 1, kDelete = 2, kReturn = 3, kDone = 4, kBack = 5, kCovered = 6 };
 
 // clang-format off
 EM_JS(int, TakePageEdit, (char* text, int capacity), {
-    const entry = Module.textEntry;
-    if (!entry || entry.edits.length === 0) return 0;
-    const edit = entry.edits.shift();
+    const entry = Module.pageInput;
+    if (!entry || entry.events.length === 0) return 0;
+    const edit = entry.events.shift();
     if (edit.kind === 1) stringToUTF8(edit.text, text, capacity);
     return edit.kind;
 });
 EM_JS(void, ShowPageTextEntry, (int shown), {
-    if (Module.textEntry) Module.textEntry.show(shown !== 0);
+    if (Module.pageInput) Module.pageInput.show(shown !== 0);
 });
 // clang-format on
 
@@ -33,7 +33,8 @@ void PageInput::ShowTextEntry(bool shown) {
     ShowPageTextEntry(shown ? 1 : 0);
 }
 
-void PageInput::Poll() {
+bool PageInput::Poll() {
+    bool covered = false;
     while (true) {
         const int edit = TakePageEdit(_text.data(), static_cast<int>(_text.size()));
         switch (edit) {
@@ -52,8 +53,15 @@ void PageInput::Poll() {
             _input.Push(InputEvent::Key(Scancode::Escape, true, false));
             _input.Push(InputEvent::Key(Scancode::Escape, false, false));
             break;
+        case kBack:
+            _input.Push(InputEvent::Key(Scancode::AppBack, true, false));
+            _input.Push(InputEvent::Key(Scancode::AppBack, false, false));
+            break;
+        case kCovered:
+            covered = true;
+            break;
         default:
-            return;
+            return covered;
         }
     }
 }

@@ -152,7 +152,7 @@ bool PageRun::Turn() {
         }
         _input.Handle(e);
     }
-    _page.Poll();
+    if (_page.Poll()) Suspend("the phone was turned upright");
     _loop.Turn();
     return !engine.quitRequested();
 }
