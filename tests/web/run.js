@@ -10,6 +10,9 @@
 //           finger, dies, types a name through the page's text input (a phone's keyboard),
 //           reloads and finds the name on the leaderboard, kept in the browser's storage;
 //   rotate  turns the phone to portrait (the "turn your phone" notice) and back;
+//   offline starts again without a network, and Exit stops it with a word on the page;
+//   newerSave a newer version's save is left as it is;
+//   lacking no storage and no audio are said on the page while the game plays; no tail calls;
 //   tabs    a second tab of the game says it will not save, and plays.
 // Prints "N passed, N failed" and exits 1 when any case failed; skips (exit 77, with the
 // reason) when the page or chromium is not there. WEB_TEST_CASE=NAME runs one case.
@@ -56,6 +59,7 @@ const AT = {
   nameField: [960, 530],
   confirm: [1250, 825],
   leaderboard: [980, 750],
+  exit: [1540, 750],
 };
 
 function serve() {
@@ -262,6 +266,80 @@ const cases = {
     await game.waitFor(/screen Tutorial\S* shown|tutorial/i);
     game.check();
     await context.close();
+  },
+
+  // Started once with a network, the page starts again without one: the service worker's copy.
+  async offline(browser, url) {
+    const context = await newContext(browser);
+    const game = await GamePage.open(context, url, 'offline');
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+    await context.setOffline(true);
+    await game.reload();
+    // Exit stops the game, saved, and the page says so: a page cannot close its tab.
+    await game.tap('exit');
+    await game.waitFor(/stopped after [0-9]+ frames/);
+    await game.page.waitForSelector('#stopped', { state: 'visible', timeout: 5000 });
+    await game.page.waitForTimeout(500);
+    const notes = await game.page.locator('#notes').innerText();
+    if (notes) throw new Error('offline: the page said: ' + notes);
+    game.check();
+    await context.close();
+  },
+
+  // A save made by a newer version is left as it is, and the game plays on without saving.
+  async newerSave(browser, url) {
+    const context = await newContext(browser);
+    const game = await GamePage.open(context, url + '?trace-game', 'newer save');
+    const newer = JSON.stringify({ format: 'preferences', version: 99, values: { Coins: { int: 7 } } });
+    await game.page.evaluate((text) => {
+      const folder = '/libsdl/Laserline/Laserline';
+      Module.FS.writeFile(folder + '/preferences.json', text);
+      Module.syncStorage();
+    }, newer);
+    await game.page.waitForTimeout(800);
+    await game.reload();
+    await game.waitFor(/written by a newer version of the game/);
+    await game.tap('start');
+    await game.waitFor(/screen TutorialWindow shown/);
+    await game.page.waitForTimeout(500);
+    const kept = await game.page.evaluate(() =>
+      Module.FS.readFile('/libsdl/Laserline/Laserline/preferences.json', { encoding: 'utf8' }));
+    if (kept !== newer) throw new Error('newer save: the file was changed: ' + kept);
+    // The warning about the file is the game's own, on its log; nothing else went wrong.
+    game.errors = game.errors.filter((e) => !/newer version/.test(e));
+    game.check();
+    await context.close();
+  },
+
+  // What a browser lacks is said once on the page, and the game runs where it can.
+  async lacking(browser, url) {
+    const context = await newContext(browser);
+    await context.addInitScript(() => {
+      // A private window without storage, and a browser without audio.
+      Object.defineProperty(window, 'indexedDB', { value: undefined });
+      delete window.AudioContext;
+      delete window.webkitAudioContext;
+    });
+    const game = await GamePage.open(context, url + '?trace-game', 'no storage, no audio');
+    const notes = await game.page.locator('#notes').innerText();
+    if (!/keeps no storage/.test(notes)) throw new Error('lacking: no word of the missing storage: ' + notes);
+    if (!/plays no sound/.test(notes)) throw new Error('lacking: no word of the missing sound: ' + notes);
+    await game.tap('start');
+    await game.waitFor(/screen TutorialWindow shown/);
+    game.check();
+    await context.close();
+    // Without tail calls (Safari before 18.2) the game cannot run: the page says so, and which
+    // browsers it needs.
+    const old = await newContext(browser);
+    await old.addInitScript(() => { WebAssembly.validate = () => false; });
+    const page = await old.newPage();
+    await page.goto(url);
+    await page.waitForTimeout(500);
+    const said = await page.locator('#notes').innerText();
+    if (!/cannot run Laserline: it needs WebAssembly with tail calls/.test(said))
+      throw new Error('lacking: no word of the missing tail calls: ' + said);
+    await old.close();
   },
 
   async tabs(browser, url) {

@@ -172,6 +172,9 @@ size_t SpriteRasterizer::MakeQueued(double seconds) {
     std::unique_lock lock(_mutex);
     while (!_queue.empty()) {
         if (made > 0 && std::chrono::steady_clock::now() >= until) break;
+        // Made ahead past the bound, with no cache to keep them in, pictures would wait in memory
+        // without end: the rest stay queued until taken (and are then made on the spot).
+        if (_heldBytes >= _mostHeldBytes && !(_cache && _cache->enabled())) break;
         MakeFront(lock);
         ++made;
     }

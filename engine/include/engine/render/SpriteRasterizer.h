@@ -63,8 +63,9 @@ public:
     size_t heldBytes() const;
 
     // Without workers: makes queued pictures on the calling thread, one after another, until
-    // `seconds` have gone (one at least, when any waits). With workers it does nothing. Returns
-    // how many were made.
+    // `seconds` have gone (one at least, when any waits), and, without a cache, only while what
+    // waits to be taken is under the bound (SetMostHeldBytes). With workers it does nothing.
+    // Returns how many were made.
     size_t MakeQueued(double seconds);
 
     // Made here, synchronously: from the cache, else decoded.

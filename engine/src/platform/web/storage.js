@@ -25,6 +25,9 @@ Module.preRun.push(function () {
   var syncing = false;
   var again = false;
   var failed = false;
+  // A file removed while a write-back reads the folder (the saves' lock file, let go as the game
+  // stops) fails that write-back alone: it is tried once more before anything is said.
+  var retried = false;
   Module.syncStorage = function () {
     // One write-back at a time; a save during one is written by the next.
     if (syncing) {
@@ -34,9 +37,14 @@ Module.preRun.push(function () {
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
-      if (err && !failed) {
+      if (err && !retried) {
+        retried = true;
+        again = true;
+      } else if (err && !failed) {
         failed = true;
         say('Your progress could not be stored (' + (err.message || err) + '): the browser may be out of space.');
+      } else if (!err) {
+        retried = false;
       }
       if (again) {
         again = false;
