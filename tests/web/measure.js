@@ -137,7 +137,7 @@ async function frames(browser, url) {
   download();
   const { server, url } = await serve();
   const root = typeof process.getuid === 'function' && process.getuid() === 0;
-  const browser = await chromium.launch({ executablePath: chromiumPath, args: root ? ['--no-sandbox'] : [] });
+  const browser = await chromium.launch({ executablePath: chromiumPath, args: [...(root ? ['--no-sandbox'] : []), '--disable-dev-shm-usage'] });
   try {
     await firstFrame(browser, url);
     await frames(browser, url);

@@ -360,8 +360,9 @@ const cases = {
   const root = typeof process.getuid === 'function' && process.getuid() === 0;
   const browser = await chromium.launch({
     executablePath: chromiumPath,
-    // Chromium's sandbox refuses to run as root; anyone else keeps it.
-    args: root ? ['--no-sandbox'] : [],
+    // Chromium's sandbox refuses to run as root; anyone else keeps it. Its shared memory goes to
+    // /tmp, for a machine without /dev/shm (a container, a chroot).
+    args: [...(root ? ['--no-sandbox'] : []), '--disable-dev-shm-usage'],
   });
   let passed = 0;
   let failed = 0;
