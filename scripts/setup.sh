@@ -69,6 +69,10 @@ if [ ${#missing[@]} -gt 0 ] || [ $need_src -eq 1 ]; then
   fi
 fi
 
-# The wasm libraries, once (later runs find them ready), and the browser test's driver.
+# The wasm libraries, once (later runs find them ready), and the browser test's driver, which
+# only that test needs: without it (npm's registry out of reach) the test says so and skips.
 bash "$(dirname "$0")/web-libraries.sh" > /dev/null
-bash "$(dirname "$0")/web-test-driver.sh" > /dev/null
+if ! bash "$(dirname "$0")/web-test-driver.sh" > /dev/null; then
+  echo "setup: the browser test's driver (playwright-core) could not be installed from npm;" \
+       "the browser test will say so and skip" >&2
+fi
