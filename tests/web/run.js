@@ -197,7 +197,7 @@ const cases = {
       await game.page.waitForTimeout(90);
       // The jump finger lifts; the stick's stays (the browser compares with the points before).
       await game.touch('touchMove', [held]);
-      if (++jumps === 3) await game.shot('run');
+      if (paused && ++jumps === 3) await game.shot('run');
       if (!paused && game.seen(/dialog Start ends/)) {
         // The browser's back in a run opens the pause menu, and again goes back out of it.
         paused = true;
