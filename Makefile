@@ -2,6 +2,7 @@
 BUILD      ?= build
 RELEASE_BUILD ?= build-release
 DEB_BUILD  ?= build-deb
+WEB_BUILD  ?= build-web
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
@@ -11,7 +12,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DLL_WERROR=ON
 endif
 
-.PHONY: setup configure build play test release sanitize bench format format-check tidy install uninstall deb clean
+.PHONY: setup configure build play test release sanitize bench format format-check tidy install uninstall deb clean web
 
 setup:
 	@bash scripts/setup.sh
@@ -56,6 +57,10 @@ bench: build
 	BUILD=$(BUILD) bash scripts/compare-frame-cpu.sh
 	BUILD=$(BUILD) bash scripts/measure-memory.sh $(MEMORY_MINUTES)
 
+# The browser's build (WebAssembly, Debian's emscripten): the page is $(WEB_BUILD)/app/.
+web: setup
+	@JOBS=$(JOBS) bash scripts/build-web.sh $(WEB_BUILD)
+
 # The house style: `make format` rewrites the sources with .clang-format, `make format-check`
 # fails on any file it would change, `make tidy` runs clang-tidy on what the last commit touched
 # (TIDY_SINCE=COMMIT for a longer change, TIDY_SINCE=--all for everything).
@@ -89,4 +94,4 @@ deb: setup
 	@ls $(DEB_BUILD)/laserline_*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(DEB_BUILD) $(WEB_BUILD)

@@ -331,6 +331,13 @@ ll_scenario(menus_by_keyboard FRAMES 560 INPUT menus-by-keyboard.txt
          "Tutorial shows the controls of the keyboard" "screen Page1 shown"
          "screen Page2 shown" "run started" "screen GameMenu shown" "screen GameMenu hidden")
 
+# A phone's back goes back one screen, opens the pause menu in a run, and never quits from the
+# main menu (whose own back button does).
+ll_scenario(menu_system_back FRAMES 620 INPUT system-back.txt PREFS tutorial-off.json
+  EXPECT "screen LeaderBoard shown" "screen LeaderBoard hidden" "run started" "screen GameMenu shown"
+         "screen GameMenu hidden" "stopped after 620 frames"
+  REJECT "game (3[0-9]|[4-8][0-9]): screen MainMenu hidden")
+
 # The end of the game (test hook): the run paused, the fade to black, the end text, the name
 # form two seconds later whatever the score; the name confirmed, the game starts again.
 ll_scenario(the_end_of_the_game FRAMES 900 INPUT the-end.txt PREFS tutorial-off.json

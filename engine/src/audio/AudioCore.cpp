@@ -7,6 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformThreads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -116,7 +117,7 @@ void AudioCore::RenderAll() {
     auto work = [&] {
         for (size_t i = next++; i < pending.size(); i = next++) EnsureRendered(*pending[i]);
     };
-    const size_t threads = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, pending.size()});
+    const size_t threads = std::min<size_t>({std::max(1u, PlatformThreads::Cores()), 8, pending.size()});
     std::vector<std::thread> pool;
     for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
@@ -628,6 +629,9 @@ void AudioCore::SendGains(InstanceSlot& s, uint32_t slot) {
 void AudioCore::Update(float deltaTime) {
     // The end of the first frame: it has been drawn, so the cores are free for the sounds.
     if (_synthesis && !_synthesis->started()) _synthesis->Start();
+    // Where there are no workers (a browser's page), the sounds are made here, a few milliseconds
+    // of each frame, the shortest first as queued.
+    if (_synthesis) _synthesis->MakeQueued(kSynthesisSecondsPerFrame);
     FlushOverflow();
     MixerNotice n;
     while (_mixer.notices().Pop(n)) {

@@ -37,6 +37,9 @@ class WavStream;
 class AudioCore : public std::enable_shared_from_this<AudioCore> {
 public:
     static constexpr size_t kMaxInstances = 512;
+    // Where sounds are made between frames on the main thread, the most of a frame they take
+    // (one sound at least, however long).
+    static constexpr double kSynthesisSecondsPerFrame = 0.004;
 
     explicit AudioCore(const AudioSystemOptions& options);
     ~AudioCore();

@@ -3,23 +3,31 @@
 #include "SoundEntry.h"
 #include "Synthesizer.h"
 
+#include "engine/platform/PlatformThreads.h"
+
 #include <algorithm>
+#include <chrono>
+#include <limits>
 
 namespace engine {
 
 int SoundSynthesisQueue::DefaultWorkers() {
     // A quarter of the cores: the picture workers and the main thread still have theirs.
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = PlatformThreads::Cores();
+    if (cores == 0) return 0;
     return static_cast<int>(std::clamp(cores / 4, 1u, 4u));
 }
 
-SoundSynthesisQueue::SoundSynthesisQueue(int workers) : _workerCount(std::max(1, workers)) {}
+SoundSynthesisQueue::SoundSynthesisQueue(int workers) : _workerCount(std::max(0, workers)) {}
 
 SoundSynthesisQueue::~SoundSynthesisQueue() {
-    for (std::jthread& w : _workers)
-        w.request_stop();
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
     _wake.notify_all();
-    _workers.clear();
+    for (std::thread& w : _workers)
+        w.join();
 }
 
 void SoundSynthesisQueue::Add(SoundEntry& sound) {
@@ -42,7 +50,7 @@ void SoundSynthesisQueue::Prioritise(const SoundEntry& sound) {
 void SoundSynthesisQueue::Start() {
     if (_started.exchange(true)) return;
     for (int i = 0; i < _workerCount; ++i)
-        _workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+        _workers.emplace_back([this] { Work(); });
 }
 
 size_t SoundSynthesisQueue::pending() const {
@@ -51,8 +59,31 @@ size_t SoundSynthesisQueue::pending() const {
 }
 
 void SoundSynthesisQueue::WaitUntilIdle() {
+    if (_workerCount == 0) MakeQueued(std::numeric_limits<double>::infinity());
     std::unique_lock lock(_mutex);
     _idle.wait(lock, [this] { return _queue.empty() && _running == 0; });
+}
+
+size_t SoundSynthesisQueue::MakeQueued(double seconds) {
+    if (_workerCount > 0 || !_started.load()) return 0;
+    const auto start = std::chrono::steady_clock::now();
+    size_t made = 0;
+    while (true) {
+        if (made > 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds)
+            break;
+        SoundEntry* sound = nullptr;
+        {
+            std::lock_guard lock(_mutex);
+            if (_queue.empty()) break;
+            sound = _queue.front();
+            _queue.pop_front();
+            _order.push_back(sound);
+            ++_running;
+        }
+        Make(*sound);
+        ++made;
+    }
+    return made;
 }
 
 int SoundSynthesisQueue::OrderOf(const SoundEntry& sound) const {
@@ -61,34 +92,38 @@ int SoundSynthesisQueue::OrderOf(const SoundEntry& sound) const {
     return it == _order.end() ? -1 : static_cast<int>(it - _order.begin());
 }
 
-void SoundSynthesisQueue::Work(std::stop_token stop) {
+void SoundSynthesisQueue::Work() {
     while (true) {
         SoundEntry* sound = nullptr;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, stop, [this] { return !_queue.empty(); });
-            if (stop.stop_requested()) return;
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            if (_stopping) return;
             sound = _queue.front();
             _queue.pop_front();
             _order.push_back(sound);
             ++_running;
         }
-        // The recipe, seed and stand-ins are fixed while the sound is queued; only the samples are written,
-        // and the mixer reads them only once published.
-        for (size_t v = 0; v < sound->variants.size(); ++v) {
-            Pcm made;
-            Synthesizer::Render(sound->recipe, sound->seed, static_cast<int>(v), true, made);
-            Pcm& target = *sound->variants[v];
-            target.samples = std::move(made.samples);
-            target.Publish();
-        }
-        {
-            std::lock_guard lock(_mutex);
-            --_running;
-        }
-        ++_made;
-        _idle.notify_all();
+        Make(*sound);
     }
+}
+
+void SoundSynthesisQueue::Make(SoundEntry& sound) {
+    // The recipe, seed and stand-ins are fixed while the sound is queued; only the samples are written,
+    // and the mixer reads them only once published.
+    for (size_t v = 0; v < sound.variants.size(); ++v) {
+        Pcm made;
+        Synthesizer::Render(sound.recipe, sound.seed, static_cast<int>(v), true, made);
+        Pcm& target = *sound.variants[v];
+        target.samples = std::move(made.samples);
+        target.Publish();
+    }
+    {
+        std::lock_guard lock(_mutex);
+        --_running;
+    }
+    ++_made;
+    _idle.notify_all();
 }
 
 } // namespace engine

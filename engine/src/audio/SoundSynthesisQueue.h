@@ -20,9 +20,11 @@ struct SoundEntry;
 //
 // The workers do nothing until `Start`: the start-up's own work (the first
 // frame's pictures) keeps the cores until then. A sound about to be heard goes
-// to the front of the queue.
+// to the front of the queue. Where the platform starts no threads (a browser's
+// page) there are no workers, and MakeQueued makes the sounds between frames.
 class SoundSynthesisQueue {
 public:
+    // No workers: the sounds are made by MakeQueued (or WaitUntilIdle) on the calling thread.
     explicit SoundSynthesisQueue(int workers = DefaultWorkers());
     // Stops the workers; a sound in hand is finished first, the rest stay silent.
     ~SoundSynthesisQueue();
@@ -40,26 +42,33 @@ public:
 
     // Sounds queued or being made.
     size_t pending() const;
-    // Blocks until nothing is pending (tools and tests; needs `Start`).
+    // Blocks until nothing is pending (tools and tests; needs `Start`). Without workers, makes
+    // every waiting sound first.
     void WaitUntilIdle();
+    // Without workers, once started: makes waiting sounds on the calling thread until `seconds`
+    // have gone (one at least, when any waits). With workers it does nothing. Returns how many.
+    size_t MakeQueued(double seconds);
     // Sounds made so far.
     uint64_t made() const { return _made.load(); }
     // Where the sound came in the order the workers took them up (0 first), or -1 while it waits.
     int OrderOf(const SoundEntry& sound) const;
 
 private:
-    void Work(std::stop_token stop);
+    void Work();
+    // Makes one sound taken off the queue, without the lock.
+    void Make(SoundEntry& sound);
 
     const int _workerCount;
     mutable std::mutex _mutex;
-    std::condition_variable_any _wake;
+    std::condition_variable _wake;
     std::condition_variable _idle;
     std::deque<SoundEntry*> _queue;
     std::vector<const SoundEntry*> _order;
     size_t _running = 0;
     std::atomic<bool> _started{false};
     std::atomic<uint64_t> _made{0};
-    std::vector<std::jthread> _workers;
+    bool _stopping = false;
+    std::vector<std::thread> _workers;
 };
 
 } // namespace engine

@@ -18,9 +18,10 @@ public:
         std::function<double()> now;
         std::function<void(double)> sleepUntil;
     };
-    // CLOCK_MONOTONIC, slept on with clock_nanosleep to absolute deadlines. Sets the calling
-    // thread's timer slack to kTimerSlackNs, so its sleeps end when asked: call it on the thread
-    // that paces.
+    // The platform's (platform/desktop, platform/web). A desktop's: CLOCK_MONOTONIC, slept on
+    // with clock_nanosleep to absolute deadlines; it sets the calling thread's timer slack to
+    // kTimerSlackNs, so its sleeps end when asked: call it on the thread that paces. A browser's:
+    // its clock, and no sleep (the browser calls for each frame).
     static Clock SystemClock();
     static constexpr unsigned long kTimerSlackNs = 1000;
 

@@ -1,5 +1,6 @@
 #include "PreferenceFile.h"
 
+#include "platform/DurableFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -49,10 +50,7 @@ bool WriteAll(int fd, const std::string& data) {
 }
 
 void SyncFolder(const std::string& folder) {
-    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0) return;
-    ::fsync(dfd);
-    ::close(dfd);
+    DurableFiles::SyncFolder(folder);
 }
 
 // A new file that did not exist before, with the given mode (umask aside), or -1.
@@ -253,7 +251,7 @@ std::optional<std::string> PreferenceFile::MoveAside(const std::string& label, c
     const std::string base = _target + "." + label + "-" + Timestamp();
     std::string candidate = base;
     for (int i = 1;; ++i, candidate = base + "-" + std::to_string(i)) {
-        if (::renameat2(AT_FDCWD, _target.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
+        if (DurableFiles::RenameNoReplace(AT_FDCWD, _target.c_str(), AT_FDCWD, candidate.c_str()) == 0) {
             SyncFolder(FolderOf(_target));
             return candidate;
         }
@@ -262,7 +260,10 @@ std::optional<std::string> PreferenceFile::MoveAside(const std::string& label, c
         // A file system without no-replace renames: look first, then rename.
         std::error_code ec;
         if (fs::exists(fs::symlink_status(candidate, ec))) continue;
-        if (::rename(_target.c_str(), candidate.c_str()) == 0) return candidate;
+        if (::rename(_target.c_str(), candidate.c_str()) == 0) {
+            SyncFolder(FolderOf(_target));
+            return candidate;
+        }
         break;
     }
     error = std::strerror(errno);

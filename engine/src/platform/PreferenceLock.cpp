@@ -1,6 +1,7 @@
 #include "PreferenceLock.h"
 
 #include "PreferenceFile.h"
+#include "platform/DurableFiles.h"
 
 #include <cerrno>
 #include <cstring>
@@ -66,7 +67,7 @@ PreferenceLock::Result PreferenceLock::Take(const std::string& lockPath, std::st
             ::close(fd);
             return Result::Blocked;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (DurableFiles::LockExclusive(fd) != 0) {
             const int failure = errno;
             // Even a file just made stays: whoever locked it first is using it now.
             ::close(fd);

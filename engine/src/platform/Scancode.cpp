@@ -41,7 +41,7 @@ constexpr std::array kNamed{
     Named{Scancode::KeypadEnter, "KeypadEnter"}, Named{Scancode::LeftCtrl, "LeftCtrl"},
     Named{Scancode::LeftShift, "LeftShift"}, Named{Scancode::LeftAlt, "LeftAlt"},
     Named{Scancode::RightCtrl, "RightCtrl"}, Named{Scancode::RightShift, "RightShift"},
-    Named{Scancode::RightAlt, "RightAlt"},
+    Named{Scancode::RightAlt, "RightAlt"},   Named{Scancode::AppBack, "AppBack"},
 };
 
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -94,6 +94,19 @@ void SdlInputSource::ReleaseAllPointers() {
     _fingers.Clear();
 }
 
+glm::vec2 SdlInputSource::MouseToDesign(Uint32 windowId, int x, int y) const {
+    const Letterbox box = _mapping();
+    glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
+    // The mouse moves in the window's units, which a high-density canvas (a browser's, at a
+    // phone's 3 device pixels a unit) draws at several pixels each; a desktop's are pixels.
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        if (w > 0 && h > 0) p *= box.screenSize() / glm::vec2(static_cast<float>(w), static_cast<float>(h));
+    }
+    return box.ScreenToDesign(p);
+}
+
 void SdlInputSource::Handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN:
@@ -107,7 +120,7 @@ void SdlInputSource::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        const glm::vec2 p = _mapping().ScreenToDesign({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        const glm::vec2 p = MouseToDesign(e.button.windowID, e.button.x, e.button.y);
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (down == _mouseDown) break;
         _mouseDown = down;
@@ -117,7 +130,7 @@ void SdlInputSource::Handle(const SDL_Event& e) {
     }
     case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        const glm::vec2 p = _mapping().ScreenToDesign({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        const glm::vec2 p = MouseToDesign(e.motion.windowID, e.motion.x, e.motion.y);
         _input.Push(InputEvent::PointerMove(InputEvent::kMousePointer, p));
         break;
     }

@@ -39,6 +39,8 @@ private:
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID instance);
     void ReleaseAllPointers();
+    // A mouse position in the window's units, in design pixels.
+    glm::vec2 MouseToDesign(Uint32 windowId, int x, int y) const;
 
     struct Pad {
         SDL_JoystickID instance;

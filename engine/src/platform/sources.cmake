@@ -5,7 +5,6 @@ target_sources(engine PRIVATE
   src/platform/AssetCheck.cpp
   src/platform/AssetFolder.cpp
   src/platform/CommandLine.cpp
-  src/platform/DisplayLossWatch.cpp
   src/platform/FramePacer.cpp
   src/platform/PreferenceFile.cpp
   src/platform/PreferenceLock.cpp
@@ -18,7 +17,6 @@ target_sources(engine PRIVATE
   src/platform/InputSystem.cpp
   src/platform/Keyboard.cpp
   src/platform/Locale.cpp
-  src/platform/LoadedLibraries.cpp
   src/platform/ManualFormatter.cpp
   src/platform/NullHaptics.cpp
   src/platform/NullWindowControl.cpp
@@ -31,3 +29,25 @@ target_sources(engine PRIVATE
   src/platform/UsageFormatter.cpp
   src/platform/WindowLoop.cpp
 )
+
+# What differs between a desktop and a browser's page: the window and its frame loop, threads,
+# and what makes a written file last. Everything else above is the same on both.
+if(EMSCRIPTEN)
+  target_sources(engine PRIVATE
+    src/platform/web/ApplicationWindow.cpp
+    src/platform/web/DurableFiles.cpp
+    src/platform/web/PageInput.cpp
+    src/platform/web/PageRun.cpp
+    src/platform/web/PlatformThreads.cpp
+    src/platform/web/SystemClock.cpp
+  )
+else()
+  target_sources(engine PRIVATE
+    src/platform/desktop/ApplicationWindow.cpp
+    src/platform/desktop/DurableFiles.cpp
+    src/platform/desktop/PlatformThreads.cpp
+    src/platform/desktop/SystemClock.cpp
+    src/platform/DisplayLossWatch.cpp
+    src/platform/LoadedLibraries.cpp
+  )
+endif()

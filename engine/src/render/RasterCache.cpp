@@ -1,5 +1,7 @@
 #include "engine/render/RasterCache.h"
 
+#include "platform/DurableFiles.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -417,7 +419,7 @@ void RasterCache::Store(uint64_t contentHash, glm::ivec2 requested, glm::ivec2 m
     }
     if (ok) {
         int renamed = replace ? ::renameat(dir, temp.c_str(), dir, name.c_str())
-                              : ::renameat2(dir, temp.c_str(), dir, name.c_str(), RENAME_NOREPLACE);
+                              : DurableFiles::RenameNoReplace(dir, temp.c_str(), dir, name.c_str());
         // A file system that cannot refuse to replace: the name was free a moment ago.
         if (renamed != 0 && !replace && (errno == EINVAL || errno == ENOSYS))
             renamed = ::renameat(dir, temp.c_str(), dir, name.c_str());

@@ -315,6 +315,9 @@ void RenderSystem::Draw(BackendState& target) {
     ReleaseDestroyedStoreTextures(target);
     if (&target == &_backend) {
         PreparePictures();
+        // Where there are no workers (a browser's page), the pictures asked for are made here,
+        // a few milliseconds of each frame.
+        _rasterizer.MakeQueued(kPictureSecondsPerFrame);
         for (const std::string& message : _rasterizer.TakeMessages())
             Log::Warning(message);
     }

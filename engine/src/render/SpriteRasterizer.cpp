@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRasterizer.h"
 
 #include "engine/core/FileLimit.h"
+#include "engine/platform/PlatformThreads.h"
 #include "engine/render/SpriteImage.h"
 #include "render/PictureHeader.h"
 
@@ -8,6 +9,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -15,24 +17,28 @@ namespace engine {
 
 int SpriteRasterizer::DefaultWorkers() {
     // Leave the main thread its core; a few workers are plenty for pictures made ahead of need.
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = PlatformThreads::Cores();
+    if (cores == 0) return 0;
     return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u));
 }
 
 SpriteRasterizer::SpriteRasterizer(int workers) {
     for (int i = 0; i < workers; ++i)
-        _workers.emplace_back([this](std::stop_token stop) {
-            Work(stop);
+        _workers.emplace_back([this] {
+            Work();
             // SDL keeps its error text per thread; threads it did not start must free it themselves.
             SDL_TLSCleanup();
         });
 }
 
 SpriteRasterizer::~SpriteRasterizer() {
-    for (std::jthread& w : _workers)
-        w.request_stop();
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
     _wake.notify_all();
-    _workers.clear();
+    for (std::thread& w : _workers)
+        w.join();
 }
 
 void SpriteRasterizer::SetCacheFolder(std::string folder, uint64_t limitBytes) {
@@ -150,46 +156,67 @@ std::vector<std::string> SpriteRasterizer::TakeMessages() {
     return messages;
 }
 
-void SpriteRasterizer::Work(std::stop_token stop) {
+void SpriteRasterizer::Work() {
     std::unique_lock lock(_mutex);
-    while (!stop.stop_requested()) {
-        if (!_wake.wait(lock, stop, [&] { return !_queue.empty(); })) break;
-        const Key key = _queue.front();
-        _queue.pop_front();
-        auto it = _jobs.find(key);
-        if (it == _jobs.end()) continue;
-        Job& job = it->second;
-        job.state = Job::State::Running;
-        std::shared_ptr<const SpriteImage> image = job.image;
-        const glm::ivec2 size = job.size;
-        const std::shared_ptr<RasterCache> cache = _cache;
-        lock.unlock();
-        auto result = std::make_unique<Pixels>(Make(*image, size));
-        lock.lock();
-        // Jobs are only taken out once done, so this one is still in place.
-        auto finished = _jobs.find(key);
-        if (finished->second.discarded) {
-            _jobs.erase(finished);
+    while (true) {
+        _wake.wait(lock, [&] { return _stopping || !_queue.empty(); });
+        if (_stopping) break;
+        MakeFront(lock);
+    }
+}
+
+size_t SpriteRasterizer::MakeQueued(double seconds) {
+    if (!_workers.empty()) return 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    size_t made = 0;
+    std::unique_lock lock(_mutex);
+    while (!_queue.empty()) {
+        if (made > 0 && std::chrono::steady_clock::now() >= until) break;
+        // Made ahead past the bound, with no cache to keep them in, pictures would wait in memory
+        // without end: the rest stay queued until taken (and are then made on the spot).
+        if (_heldBytes >= _mostHeldBytes && !(_cache && _cache->enabled())) break;
+        MakeFront(lock);
+        ++made;
+    }
+    return made;
+}
+
+void SpriteRasterizer::MakeFront(std::unique_lock<std::mutex>& lock) {
+    const Key key = _queue.front();
+    _queue.pop_front();
+    auto it = _jobs.find(key);
+    if (it == _jobs.end()) return;
+    Job& job = it->second;
+    job.state = Job::State::Running;
+    std::shared_ptr<const SpriteImage> image = job.image;
+    const glm::ivec2 size = job.size;
+    const std::shared_ptr<RasterCache> cache = _cache;
+    lock.unlock();
+    auto result = std::make_unique<Pixels>(Make(*image, size));
+    lock.lock();
+    // Jobs are only taken out once done, so this one is still in place.
+    auto finished = _jobs.find(key);
+    if (finished->second.discarded) {
+        _jobs.erase(finished);
+    } else {
+        // Past what may wait here, a picture the cache holds is kept there alone and read
+        // back when it is taken: a file read, nothing rasterised again.
+        const size_t bytes = result->rgba.size();
+        const bool inCache = _cache && _cache->enabled() && result->error.empty();
+        if (inCache && _heldBytes + bytes > _mostHeldBytes) {
+            result.reset();
         } else {
-            // Past what may wait here, a picture the cache holds is kept there alone and read
-            // back when it is taken: a file read, nothing rasterised again.
-            const size_t bytes = result->rgba.size();
-            const bool inCache = _cache && _cache->enabled() && result->error.empty();
-            if (inCache && _heldBytes + bytes > _mostHeldBytes) {
-                result.reset();
-            } else {
-                _heldBytes += bytes;
-            }
-            finished->second.result = std::move(result);
-            finished->second.state = Job::State::Done;
+            _heldBytes += bytes;
         }
-        _done.notify_all();
-        if (cache) {
-            // What earlier runs left is held to the bound here, off the drawing thread.
-            lock.unlock();
-            cache->Tidy();
-            lock.lock();
-        }
+        finished->second.result = std::move(result);
+        finished->second.state = Job::State::Done;
+    }
+    _done.notify_all();
+    if (cache) {
+        // What earlier runs left is held to the bound here, off the drawing thread.
+        lock.unlock();
+        cache->Tidy();
+        lock.lock();
     }
 }
 

@@ -233,6 +233,8 @@ Navigator::Action Navigator::Classify(const InputEvent& e, Held& held) {
             return Action::Press;
         case Scancode::Backspace:
             return Action::Back;
+        case Scancode::AppBack:
+            return Action::SystemBack;
         default:
             return Action::None;
         }
@@ -323,6 +325,9 @@ void Navigator::HandleEvent(const InputEvent& e, bool typing) {
         break;
     case Action::Back:
         scope->onBack.Raise();
+        break;
+    case Action::SystemBack:
+        if (!scope->systemBackIgnored) scope->onBack.Raise();
         break;
     case Action::None:
         break;

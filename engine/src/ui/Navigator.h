@@ -72,7 +72,7 @@ private:
         int pad = 0;
         int8_t sign[2] = {0, 0};
     };
-    enum class Action : uint8_t { None, Move, Press, Back };
+    enum class Action : uint8_t { None, Move, Press, Back, SystemBack };
 
     Action Classify(const InputEvent& e, Held& held);
     NavigationScope* FindCurrentScope();

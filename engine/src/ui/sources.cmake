@@ -23,10 +23,11 @@ target_sources(engine PRIVATE
 )
 
 # The interface's font is Debian's DejaVu (fonts-dejavu-core), used where the
-# system keeps it; assets/Fonts may hold a font of the same name to override it.
+# system keeps it; assets/Fonts may hold a font of the same name to override it. A browser's
+# build looks on the building machine too (not in its compiler's sysroot), and packs it.
 find_path(LL_SYSTEM_FONT_DIR DejaVuSans.ttf
   PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/dejavu /usr/share/fonts/TTF
-  NO_DEFAULT_PATH)
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT LL_SYSTEM_FONT_DIR)
   message(WARNING "DejaVuSans.ttf was not found: install fonts-dejavu-core (scripts/setup.sh), or text is not drawn")
   set(LL_SYSTEM_FONT_DIR /usr/share/fonts/truetype/dejavu)

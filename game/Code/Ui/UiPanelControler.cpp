@@ -3,6 +3,7 @@
 #include "Code/Ui/DesktopControls.h"
 #include "Code/World/Game.h"
 #include "engine/platform/InputSystem.h"
+#include "engine/ui/UiSystem.h"
 
 void UiPanelControler::OnCreateService() {
     // Keys held when the scene went are not held in the new one.
@@ -97,6 +98,13 @@ void UiPanelControler::PauseLikeTheKey() {
 
 void UiPanelControler::OnInput(const engine::InputEvent& e) {
     using T = engine::InputEvent::Type;
+    // A phone's back (its button or gesture, a browser page's back) in a run with no window
+    // open pauses it, as a pad pulled out does; on a screen it goes back one (the navigator's).
+    if (e.type == T::KeyDown && e.key == engine::Scancode::AppBack) {
+        const engine::ui::UiSystem* ui = engine().GetSystem<engine::ui::UiSystem>();
+        if (!e.repeat && (!ui || !ui->currentScope())) PauseLikeTheKey();
+        return;
+    }
     if (!_input || !_input->desktopInput()) return;
     std::optional<InputManager::UiKey> key;
     bool down = false;

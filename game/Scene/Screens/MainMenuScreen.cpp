@@ -60,6 +60,7 @@ void Screens::MainMenu(engine::Scene& s, engine::GameObject& canvas, const Serve
     told.text = &words;
 
     ScreenKit::SetBack(screen, exit);
+    ScreenKit::KeepOnSystemBack(screen);
     ScreenKit::SetFirst(screen, start);
     screen.AddComponent<::MainMenu>();
     to.menus.menu = screen;

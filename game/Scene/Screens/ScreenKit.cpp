@@ -360,6 +360,10 @@ void ScreenKit::SetBack(engine::GameObject& screen, engine::ui::Selectable& back
     });
 }
 
+void ScreenKit::KeepOnSystemBack(engine::GameObject& screen) {
+    ScopeOf(screen).systemBackIgnored = true;
+}
+
 void ScreenKit::SetFirst(engine::GameObject& screen, engine::ui::Selectable& first) {
     ScopeOf(screen).firstSelected = first;
 }

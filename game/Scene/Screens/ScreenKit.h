@@ -87,6 +87,9 @@ public:
     // The button that takes the player back one screen from `screen` when Backspace or a pad's B
     // is pressed, and the control the keyboard's focus starts on when `screen` shows.
     static void SetBack(engine::GameObject& screen, engine::ui::Selectable& back);
+    // A phone's back (its button or gesture, a browser page's back) does nothing on `screen`:
+    // the first screen, whose own back button quits, which a phone's back must never do.
+    static void KeepOnSystemBack(engine::GameObject& screen);
     static void SetFirst(engine::GameObject& screen, engine::ui::Selectable& first);
 
     // The interface's palette, shared with the art.

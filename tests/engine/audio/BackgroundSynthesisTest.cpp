@@ -146,12 +146,14 @@ TEST(BackgroundSynthesis, TheQueueMakesWhatItIsGivenInItsOrderOnlyOnceStarted) {
         {"the last asked for", 2, {2, 0, 1}},
         {"the first asked for", 0, {0, 1, 2}},
     };
+    // No workers is a browser's page: the calling thread makes them, in the same order.
+    for (const int workers : {1, 0})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (workers ? ", a worker" : ", no workers"));
         std::vector<std::unique_ptr<SoundEntry>> sounds;
         sounds.reserve(3);
         for (int i = 0; i < 3; ++i) sounds.push_back(ToneEntry("tone" + std::to_string(i), 220.0f * static_cast<float>(i + 1), 0.2f));
-        SoundSynthesisQueue queue(1);
+        SoundSynthesisQueue queue(workers);
         for (auto& s : sounds) queue.Add(*s);
         if (c.prioritised >= 0) queue.Prioritise(*sounds[static_cast<size_t>(c.prioritised)]);
         EXPECT_EQ(queue.pending(), 3u);
@@ -169,6 +171,28 @@ TEST(BackgroundSynthesis, TheQueueMakesWhatItIsGivenInItsOrderOnlyOnceStarted) {
             EXPECT_EQ(s->variants[0]->samples, direct.samples);
         }
     }
+}
+
+// Where the platform starts no threads, sounds queued were never made: every one stayed silent.
+TEST(BackgroundSynthesis, WithoutWorkersSoundsAreMadeBetweenFramesOnceStarted) {
+    std::vector<std::unique_ptr<SoundEntry>> sounds;
+    for (int i = 0; i < 3; ++i) sounds.push_back(ToneEntry("tone" + std::to_string(i), 330.0f, 0.1f));
+    SoundSynthesisQueue queue(0);
+    for (auto& s : sounds) queue.Add(*s);
+    // Not before the first frame is drawn, as with workers.
+    EXPECT_EQ(queue.MakeQueued(10.0), 0u);
+    queue.Start();
+    // A budget of nothing still makes one a turn, so the queue always moves.
+    EXPECT_EQ(queue.MakeQueued(0.0), 1u);
+    EXPECT_FALSE(sounds[0]->variants[0]->silent());
+    EXPECT_TRUE(sounds[1]->variants[0]->silent());
+    EXPECT_EQ(queue.MakeQueued(10.0), 2u);
+    EXPECT_EQ(queue.pending(), 0u);
+    EXPECT_EQ(queue.made(), 3u);
+    // With workers the queue is theirs.
+    SoundSynthesisQueue threaded(1);
+    threaded.Start();
+    EXPECT_EQ(threaded.MakeQueued(10.0), 0u);
 }
 
 TEST(BackgroundSynthesis, TheHeadlessGameSynthesisesNothing) {

@@ -327,3 +327,45 @@ TEST_F(SpriteRasterizerTest, APictureThatNowDeclaresMorePixelsThanTheBoundIsNotD
         EXPECT_NE(said.find("100000 x 100000 pixels, more than 8192 a side"), std::string::npos) << said;
     }
 }
+
+// Where the platform starts no threads (a browser's page), nothing made the pictures asked for
+// ahead: they waited queued until a draw made them on the spot, inside its frame.
+TEST_F(SpriteRasterizerTest, WithoutWorkersQueuedPicturesAreMadeBetweenFrames) {
+    SpriteRasterizer rasterizer(0);
+    auto a = Picture("A", "#ff0000");
+    auto b = Picture("B", "#00ff00");
+    rasterizer.Request(a, {40, 20});
+    rasterizer.Request(b, {40, 20});
+    EXPECT_EQ(rasterizer.pending(), 2u);
+    // A budget of nothing still makes one a turn, so the queue always moves.
+    EXPECT_EQ(rasterizer.MakeQueued(0.0), 1u);
+    EXPECT_TRUE(rasterizer.IsReady(*a, {40, 20}));
+    EXPECT_FALSE(rasterizer.IsReady(*b, {40, 20}));
+    EXPECT_EQ(rasterizer.MakeQueued(10.0), 1u);
+    EXPECT_EQ(rasterizer.pending(), 0u);
+    auto taken = rasterizer.Take(b, {40, 20}, false);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->rgba[1], 255);
+    EXPECT_EQ(rasterizer.waits(), 0u);
+}
+
+// Made ahead without a cache to keep them in, pictures past the bound waited in memory without
+// end: in a browser's page, every picture of the library at three times a desktop's pixels.
+TEST_F(SpriteRasterizerTest, WithoutWorkersOrCachePicturesAreMadeAheadOnlyUpToTheBound) {
+    SpriteRasterizer rasterizer(0);
+    rasterizer.SetMostHeldBytes(40 * 20 * 4);
+    auto a = Picture("A", "#ff0000");
+    auto b = Picture("B", "#00ff00");
+    rasterizer.Request(a, {40, 20});
+    rasterizer.Request(b, {40, 20});
+    EXPECT_EQ(rasterizer.MakeQueued(10.0), 1u);
+    EXPECT_EQ(rasterizer.heldBytes(), 40u * 20u * 4u);
+    EXPECT_EQ(rasterizer.MakeQueued(10.0), 0u);
+    EXPECT_EQ(rasterizer.pending(), 1u);
+    // Taken, the first makes room for the next.
+    EXPECT_TRUE(rasterizer.Take(a, {40, 20}, false));
+    EXPECT_EQ(rasterizer.MakeQueued(10.0), 1u);
+    // With workers the queue is theirs: nothing is made on the calling thread.
+    SpriteRasterizer threaded(1);
+    EXPECT_EQ(threaded.MakeQueued(10.0), 0u);
+}

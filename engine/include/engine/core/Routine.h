@@ -35,10 +35,10 @@ public:
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) const noexcept {
-                std::coroutine_handle<promise_type> parent = h.promise().parent;
-                if (!parent) return std::noop_coroutine();
-                parent.promise().child = {};
-                return parent;
+                std::coroutine_handle<promise_type> awaiting = h.promise().parent;
+                if (!awaiting) return std::noop_coroutine();
+                awaiting.promise().child = {};
+                return awaiting;
             }
             void await_resume() const noexcept {}
         };

@@ -35,14 +35,28 @@ public:
     // asked to write (log, recording, screenshot) written whole.
     int Run();
 
+    // The engine's teardown and the last of the run's files; the run's exit code. The frame loop
+    // that holds the engine at the end calls it (a browser's page ends after Run has returned).
+    static int Finish(Engine& engine, int code, const std::string& gameName);
+
 private:
     // The run between opening and closing the log file.
     int Play();
     int RunHeadless(Engine& engine);
-    int RunWindowed(Engine& engine, SdlWindowControl& window);
+    // The platform's own: a desktop's window with a frame loop of its own, or a browser's page whose
+    // frames the browser calls for (platform/desktop, platform/web).
+    // A desktop's returns when the run is over, a page's as soon as the browser has the loop (the
+    // engine goes with it). Either ends the run with Finish.
+    int RunWindowed(std::unique_ptr<Engine> engine);
+    static bool StopSignalled();
+    // The desktop's window and its loop, until the window closes.
+    int RunDesktopWindow(Engine& engine, SdlWindowControl& control);
 
     AppOptions _options;
     GameDescription _game;
+    // The window's control, made before the game's first scene (which asks it for the saved
+    // window settings) and handed to the window as it opens.
+    std::shared_ptr<SdlWindowControl> _window;
 };
 
 } // namespace engine

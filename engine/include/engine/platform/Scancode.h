@@ -50,6 +50,8 @@ enum class Scancode : uint16_t {
     RightCtrl = 228,
     RightShift = 229,
     RightAlt = 230,
+    // The system's back: a phone's back button or gesture, a browser page's back (SDL's AC_BACK).
+    AppBack = 270,
 };
 
 // Scancodes are below this.

@@ -44,6 +44,9 @@ class RenderSystem final : public EngineSystem {
 public:
     // Screen quads at this key and above sit over the suspended overlay.
     static constexpr int kSuspendedOverlayKey = 1 << 24;
+    // Where pictures are made between frames on the main thread, the most of a frame they take
+    // (one picture at least, however long).
+    static constexpr double kPictureSecondsPerFrame = 0.004;
 
     // Without a back-end the null back-end is used.
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend = nullptr,

@@ -21,6 +21,8 @@ class SpriteImage;
 
 // Turns picture files into RGBA pixels at a given size, on worker threads, so
 // pictures are prepared ahead of their first draw instead of inside a frame.
+// Where the platform starts no threads (a browser's page), there are no workers
+// and the pictures asked for are made between frames by MakeQueued instead.
 // Each result comes from the raster cache when it holds it, else from
 // SDL_image (and then goes into the cache).
 class SpriteRasterizer {
@@ -38,6 +40,7 @@ public:
     SpriteRasterizer(const SpriteRasterizer&) = delete;
     SpriteRasterizer& operator=(const SpriteRasterizer&) = delete;
 
+    // A few, leaving the main thread its core; none where the platform starts no threads.
     static int DefaultWorkers();
     // Takes effect for pictures asked for from now on; an empty folder or a limit of 0 caches nothing.
     void SetCacheFolder(std::string folder, uint64_t limitBytes = RasterCache::kDefaultLimitBytes);
@@ -58,6 +61,12 @@ public:
     // made past it that the cache holds wait there instead, and are read back when taken.
     void SetMostHeldBytes(size_t bytes);
     size_t heldBytes() const;
+
+    // Without workers: makes queued pictures on the calling thread, one after another, until
+    // `seconds` have gone (one at least, when any waits), and, without a cache, only while what
+    // waits to be taken is under the bound (SetMostHeldBytes). With workers it does nothing.
+    // Returns how many were made.
+    size_t MakeQueued(double seconds);
 
     // Made here, synchronously: from the cache, else decoded.
     Pixels Make(const SpriteImage& image, glm::ivec2 size);
@@ -83,16 +92,20 @@ private:
         // Discarded while it was being made: dropped as it finishes.
         bool discarded = false;
     };
-    void Work(std::stop_token stop);
+    void Work();
+    // Makes the job at the front of the queue, with the lock held on the way in and out
+    // (let go while it is made).
+    void MakeFront(std::unique_lock<std::mutex>& lock);
 
     mutable std::mutex _mutex;
-    std::condition_variable_any _wake;
+    std::condition_variable _wake;
     std::condition_variable _done;
     std::map<Key, Job> _jobs;
     std::deque<Key> _queue;
     std::vector<std::string> _messages;
     std::shared_ptr<RasterCache> _cache;
-    std::vector<std::jthread> _workers;
+    bool _stopping = false;
+    std::vector<std::thread> _workers;
     size_t _heldBytes = 0;
     size_t _mostHeldBytes = size_t{16} << 20;
     std::atomic<uint64_t> _decoded{0};

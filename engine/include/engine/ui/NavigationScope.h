@@ -14,7 +14,7 @@ class UiSystem;
 // Marks the root of a screen (a menu, a window) for the keyboard and the pads.
 // The current scope is the active one on the highest canvas sort order (among
 // equals the one activated last); only the controls inside it take the focus,
-// and going back one screen (Backspace, a pad's B) raises its `onBack`.
+// and going back one screen (Backspace, a pad's B, the system's back) raises its `onBack`.
 class NavigationScope final : public Component {
 public:
     // Raised when the player goes back one screen from here.
@@ -22,6 +22,9 @@ public:
     // Focused first when the scope becomes the current one; else the top-most,
     // then left-most navigable control inside it.
     Handle<Selectable> firstSelected;
+    // The system's back (a phone's button or gesture, a browser page's back) does nothing here:
+    // for a first screen whose own back quits, which a phone's back must never do.
+    bool systemBackIgnored = false;
 
     // A scene binding: going back sends this message by name to the target object's components.
     void BindBackMessage(GameObject& target, std::string message);
