@@ -12,9 +12,13 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DLL_WERROR=ON
 endif
 
-.PHONY: setup configure build play test release sanitize bench format format-check tidy install uninstall deb clean web
+.PHONY: setup setup-web configure build play test release sanitize bench format format-check tidy install uninstall deb clean web
 
+# The desktop's packages; the browser's build (make web) and ./test.sh take the rest.
 setup:
+	@bash scripts/setup.sh --desktop
+
+setup-web:
 	@bash scripts/setup.sh
 
 configure: setup
@@ -58,7 +62,7 @@ bench: build
 	BUILD=$(BUILD) bash scripts/measure-memory.sh $(MEMORY_MINUTES)
 
 # The browser's build (WebAssembly, Debian's emscripten): the page is $(WEB_BUILD)/app/.
-web: setup
+web: setup-web
 	@JOBS=$(JOBS) bash scripts/build-web.sh $(WEB_BUILD)
 
 # The house style: `make format` rewrites the sources with .clang-format, `make format-check`

@@ -3,5 +3,5 @@
 # Flags after the script go to the game: ./play.sh --fullscreen
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/setup.sh
+bash scripts/setup.sh --desktop
 exec make --no-print-directory play ARGS="$*"

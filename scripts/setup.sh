@@ -3,7 +3,10 @@
 # (emscripten, the source packages of its libraries, Debian's chromium for its test), then
 # builds the wasm libraries once into a cache folder outside the clone (scripts/web-libraries.sh).
 # As root it installs what is missing; otherwise it prints the exact line to run.
+# --desktop: only what the desktop game builds, plays and is tested with (./play.sh, make play).
 set -euo pipefail
+web=1
+[ "${1:-}" = "--desktop" ] && web=0
 
 packages=(
   g++ cmake ninja-build pkg-config make
@@ -17,18 +20,22 @@ packages=(
   clang-format clang-tidy
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   time
+)
+if [ $web -eq 1 ]; then
   # The browser's build and its test: Debian's emscripten and chromium, `apt-get source` for
   # the libraries' sources (dpkg-dev), the icons drawn from the SVG icon (librsvg2-bin).
-  emscripten dpkg-dev librsvg2-bin chromium
-)
-# The browser test's driver comes from npm; a node that brings its own npm needs no other.
-command -v npm >/dev/null 2>&1 || packages+=(npm)
+  packages+=(emscripten dpkg-dev librsvg2-bin chromium)
+  # The browser test's driver comes from npm; a node that brings its own npm needs no other.
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 
 # `apt-get source` needs a deb-src entry beside the archive's deb one: made from the deb822
 # debian.sources where there is one (Debian 12's own), else from sources.list's deb lines.
 sources=/etc/apt/sources.list.d/debian.sources
 need_src=0
-grep -rqsE '^Types:.*deb-src|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/ || need_src=1
+if [ $web -eq 1 ]; then
+  grep -rqsE '^Types:.*deb-src|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/ || need_src=1
+fi
 add_source_entry() {
   if [ -f "$sources" ]; then
     sed -e 's/^Types: *deb$/Types: deb-src/' "$sources" > /etc/apt/sources.list.d/laserline-deb-src.sources
@@ -73,6 +80,7 @@ fi
 
 # The wasm libraries, once (later runs find them ready), and the browser test's driver, which
 # only that test needs: without it (npm's registry out of reach) the test says so and skips.
+[ $web -eq 1 ] || exit 0
 bash "$(dirname "$0")/web-libraries.sh" > /dev/null
 if ! bash "$(dirname "$0")/web-test-driver.sh" > /dev/null; then
   echo "setup: the browser test's driver (playwright-core) could not be installed from npm;" \
