@@ -165,6 +165,11 @@ async function newContext(browser) {
 const cases = {
   async play(browser, url) {
     const context = await newContext(browser);
+    // The phone's vibration, as the browser offers it: each call kept for the check below.
+    await context.addInitScript(() => {
+      window.vibrations = [];
+      navigator.vibrate = (ms) => { window.vibrations.push(ms); return true; };
+    });
     const game = await GamePage.open(context, url + '?trace-game&seed=3', 'play');
     await game.shot('menu');
     // On the main menu the browser's back does nothing, and the page stays.
@@ -212,6 +217,13 @@ const cases = {
     await game.touch('touchEnd', []);
     await game.waitFor(/screen (AdvertisingWindow|DeadMenu) shown/, 1000);
     if (!game.seen(/blow \d+ on Player/)) throw new Error('play: the runner died without a blow');
+    // A blow the runner lived through buzzed the phone.
+    if (game.seen(/rumble for/)) {
+      const buzzed = await game.page.evaluate(() => window.vibrations.length);
+      if (buzzed === 0) throw new Error('play: a blow asked for a rumble, and the phone never vibrated');
+    } else {
+      throw new Error('play: no blow asked for a rumble');
+    }
     if (game.seen(/screen AdvertisingWindow shown/)) {
       await game.page.waitForTimeout(400);
       await game.tap('noThanks');

@@ -38,6 +38,7 @@ if(EMSCRIPTEN)
     src/platform/web/DurableFiles.cpp
     src/platform/web/PageInput.cpp
     src/platform/web/PageRun.cpp
+    src/platform/web/PageVibration.cpp
     src/platform/web/PlatformThreads.cpp
     src/platform/web/SystemClock.cpp
   )

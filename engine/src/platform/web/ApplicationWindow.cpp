@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/web/PageRun.h"
+#include "platform/web/PageVibration.h"
 #include "render/SdlRenderBackend.h"
 
 #include <SDL.h>
@@ -39,6 +40,8 @@ int Application::RunWindowed(std::unique_ptr<Engine> owned) {
     }
     // No picture cache: the page's files are in memory, and the browser keeps the data itself.
     render->SetBackend(std::move(backend));
+    // A blow and the ultimate buzz the phone where its browser can.
+    engine.SetService<Haptics>(std::make_shared<PageVibration>());
     PageRun::HandToBrowser(std::make_unique<PageRun>(
         std::move(owned), window, PageRun::Settings{_game.name, _options.fixedDt, _options.frames}));
     return 0;

@@ -1,0 +1,26 @@
+#include "platform/web/PageVibration.h"
+
+#include <emscripten.h>
+
+namespace engine {
+
+namespace {
+
+// Some browsers refuse a vibration until the page has been touched; that is a refusal, not a fault.
+EM_JS(int, VibratePage, (int milliseconds), {
+    if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return 0;
+    try {
+        return navigator.vibrate(milliseconds) ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+
+} // namespace
+
+int PageVibration::Rumble(const RumblePulse& pulse) {
+    if (pulse.milliseconds == 0 || (pulse.low <= 0 && pulse.high <= 0)) return 0;
+    return VibratePage(static_cast<int>(pulse.milliseconds));
+}
+
+} // namespace engine
