@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands a new user needs: `make play` and `make test`.
 BUILD      ?= build
 RELEASE_BUILD ?= build-release

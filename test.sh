@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets the machine up (the Debian packages the build needs), builds, and runs every test: the
 # browser's build first (make web), which the suite's browser test plays in chromium.
 set -euo pipefail

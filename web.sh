@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser's build (make web) and serves it on this machine: open the address it
 # prints. --host ADDRESS listens beyond loopback (--host 0.0.0.0 for a phone on the same
 # network, which opens http://<this machine's address>:PORT/); --port N picks the port.

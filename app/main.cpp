@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFlags.h"
 #include "Autoplay/AutoPlaySession.h"
 #include "Scene/GameScene.h"

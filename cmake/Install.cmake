@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays out under its prefix, as a desktop game on Debian is laid out: the
 # executable in bin/, its data in share/laserline/, and the desktop's entry, icon and software
 # centre metadata where the desktop looks for them, the manual page, and the licences in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's languages (docs/languages.md). Each po/<code>.po is compiled by GNU gettext's msgfmt,
 # checked, into <build>/languages/<code>.mo, which an installation puts in share/laserline/Languages/
 # and the game's own reader loads (engine::ui::Catalogue); the developer's build reads the ones

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One place that decides how every target of ours is compiled: warnings,
 # warnings-as-errors and the sanitizers are set per target, never globally.
 function(ll_configure_target target)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The libraries of a WebAssembly build, under the names the desktop's Debian packages give them.
 # They were built for wasm from Debian's source packages by scripts/web-libraries.sh, into
 # LL_WEB_PREFIX; emscripten's own ports (-sUSE_SDL=2 and the like) would download, so none is used.

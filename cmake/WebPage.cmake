@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser's page of the laserline target: index.html, laserline.js, laserline.wasm and
 # laserline.data, beside the web app's manifest, its icons and the service worker that lets it
 # start offline (app/web/finish-page.py, after every link).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An animation clip file as the engine's animator library reads a clip a controller names by path,
 // loading the sprites it keys.
 #include "ScratchFolder.h"

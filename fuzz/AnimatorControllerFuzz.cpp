@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An animator controller file as a scene loads it, through the engine's animator library, which
 // also loads the sprites its clips key; a clip file and two pictures lie beside it to be named.
 // Then every state's clip is looked up.

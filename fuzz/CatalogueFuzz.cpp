@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A language's catalogue (a .mo file), read as the game reads one: refused whole or read whole,
 // and every text it says it translates is found again.
 #include "engine/ui/Catalogue.h"

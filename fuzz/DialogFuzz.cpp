@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog file's text as the game reads it; a damaged one gives a dialog that says nothing.
 #include "Code/ScripteblObject/Dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An input script (the --input file) as the replay reads it; every entry it keeps must be in
 // frame order, as the replay plays them.
 #include "engine/core/Log.h"

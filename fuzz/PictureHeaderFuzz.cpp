@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check every picture file passes before the image decoder or the rasteriser sees it, the
 // same bytes read once as a PNG and once as an SVG.
 #include "render/PictureHeader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever is typed or pasted into the name field, through the cleaning the name form applies:
 // what comes out is short, one line, trimmed, and cleaning it again changes nothing.
 #include "Code/Ui/PlayerName.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preference file as the store reads it at start: any bytes at the path, then the typed reads
 // the settings make (clamped into their ranges) and a save that must keep or set the file aside.
 #include "ScratchFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shop item file's text as the shop reads it, its icon loaded through a running engine's sprites
 // from a folder holding one whole and one cut-off picture; a damaged item sells nothing, and no
 // price it keeps is below nothing or beyond the most a balance could hold.

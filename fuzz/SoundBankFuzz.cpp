@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sound bank's text as the audio system reads every bank file: through the bank loader, which
 // checks each field and leaves a faulty bank out whole.
 #include "audio/BankRegistry.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of the game.
 target_sources(game PRIVATE
   Code/Ads/AdsInitializer.cpp

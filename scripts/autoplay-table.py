@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the built-in player with no scenario hooks over many seeds and tells how its first run
 went: arches passed, what each death came from, and whether the boss portal was reached and the
 Necromant beaten. The table it prints is the one kept in docs/tuning.md.

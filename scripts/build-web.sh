@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser's build of Laserline into BUILD_DIR (default build-web/) with Debian's
 # emscripten and the wasm libraries of scripts/web-libraries.sh (built first if missing).
 # The page is BUILD_DIR/app/: index.html, index.js, index.wasm, index.data, the manifest, the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the game in a window on a virtual display and clicks the real mouse on
 # a point of the design area, through the window system (XTest), not through
 # an input script; then checks that the log shows what the click should do.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU per drawn frame of the game beside SuperTux 0.6.3's title screen, in the same run, each in
 # a 1280 x 720 window of its own virtual display with SDL's software renderer.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders a few screenshots with two builds of the game and compares them pixel for pixel.
 #
 #   scripts/compare-screenshots.sh OLD_LASERLINE [NEW_LASERLINE]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats the tracked C and C++ sources with the tree's .clang-format, or, with --check, fails
 # naming each file that is not formatted (what CI runs).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets in build-fuzz/ (clang, with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for SECONDS_PER_TARGET seconds (60 unless given),
 # one after the other, starting from its seed corpus in fuzz/corpus/<target>/.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kill-during-save.sh N: plays input scripts that save (audio settings applied in the options, a
 # purchase in the shop, a leaderboard entry after a run) and kills the game with SIGKILL at a
 # random moment, N times. After each kill the preference file must load clean and hold the state

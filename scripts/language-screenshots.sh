@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the languages' screenshots with the game's own --screenshot, offscreen: the main menu in
 # German, the leaderboard in German with right-to-left, joined and emoji names, and the name form
 # with a Hebrew name being typed. Writes them to OUTDIR (default docs/screenshots). Run from the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the picture cache holds after a window's launch, a resize and a drag.
 #
 #   scripts/measure-cache.sh [BUILD_DIR]

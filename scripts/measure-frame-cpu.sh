@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU (user + system) per frame of the windowed game under a virtual display,
 # for each renderer named (default: auto and opengl). Start-up is taken out by
 # also timing a run of no frames.

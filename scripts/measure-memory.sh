@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak resident memory of the built-in player's play, headless and in a real window, against
 # the targets, and where the memory is.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the windowed game costs while it plays and while it is suspended, on a virtual display
 # (Xvfb, 1920 x 1080; the game's 1280 x 720 window on it, the renderer it chooses there):
 #   - playing (the built-in player, --autoplay): CPU a frame, the frames a second reached and

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first drawn frame in a window, over repeated runs.
 #
 #   scripts/measure-startup.sh [RUNS] [BUILD_DIR]

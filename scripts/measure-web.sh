@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Figures of the browser's build (not a test): its compressed download, the time to its first
 # frame in headless chromium served from this machine, the frame times of SECONDS (180 unless
 # given) of autoplay as the game's own work and as the display's interval, and the page's

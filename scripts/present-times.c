@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Loaded into the game with LD_PRELOAD by scripts/measure-pacing.sh: notes the time
  * (CLOCK_MONOTONIC, seconds) of every SDL_RenderPresent, which is when a frame reaches the
  * window, and, for every sleep of the main thread (nanosleep, clock_nanosleep: the frame

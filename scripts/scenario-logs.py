@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays every scenario of a build with the game's and the sound's traces on, and keeps the logs.
 
     scripts/scenario-logs.py BUILD_DIR OUT_DIR     # OUT_DIR/<scenario>.log (and <scenario>.then.log)

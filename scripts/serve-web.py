@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Serves a folder as a static web host would, for the web build (./web.sh, the browser test,
 scripts/measure-web.sh). Loopback only unless told otherwise.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Laserline builds and runs with, the browser's build included
 # (emscripten, the source packages of its libraries, Debian's chromium for its test), then
 # builds the wasm libraries once into a cache folder outside the clone (scripts/web-libraries.sh).

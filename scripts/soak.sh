@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built-in player plays headless under AddressSanitizer and UndefinedBehaviorSanitizer for
 # MINUTES of wall-clock time: one long process playing run after run (every death, game over
 # and Restart loads the scene again), the next seed in a new process if one ends early, and a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy (the tree's .clang-tidy) on the C++ sources a change touches: by default the last
 # commit's (against its first parent, so a merge counts all it brings), or those changed since the
 # commit given as the first argument; `--all` takes every source. A header counts through the

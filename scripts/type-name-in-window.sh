@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the game in a window on a virtual display of its own, lets a run end with a score that
 # enters the leaderboard (the command line's test hooks: the street set going, then the end of
 # the game), and when the name form shows types a name on the real keyboard through the window

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the languages' template, po/laserline.pot, from what the game draws, and merges it into
 # every po/<code>.po: new English texts come in untranslated, texts no longer drawn are kept as
 # obsolete entries (#~), changed ones are marked fuzzy. Translate what msgmerge leaves empty or

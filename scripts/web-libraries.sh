@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libraries of the browser's build once, for WebAssembly, from Debian's source
 # packages (SDL2, SDL2_image, SDL2_ttf, freetype, Box2D, zstd) with Debian's emscripten, and
 # copies Debian's glm and nlohmann-json headers beside them. emscripten's own ports would

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the browser test's driver (playwright-core, tests/web/package.json) from npm, once,
 # into a folder outside the clone named after that file, and prints its node_modules folder.
 # playwright-core brings no browser: the test drives Debian's chromium.

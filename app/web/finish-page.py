@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finishes the browser's page after the link: the web app's manifest, its icons drawn from the
 game's SVG icon, and the service worker, whose version is the hash of the build's files (so a
 new build replaces the offline copy, and the same build keeps it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's offline copy: every file of this build is kept on install, and served from the
 // copy first, so the game starts again without a network. A new build has a new version (the
 // hash of its files), whose install replaces the old copy.

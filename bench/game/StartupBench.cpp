@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/GameScene.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Core.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Autoplay/AttractDemo.h"
 
 #include "Code/World/Data.h"

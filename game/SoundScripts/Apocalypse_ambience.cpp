@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundScripts/Apocalypse_ambience.h"
 
 #include "SoundScripts/Ambience_Necromant.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundScripts/Necromant_zone_State.h"
 
 #include "SoundScripts/ZoneKit.h"

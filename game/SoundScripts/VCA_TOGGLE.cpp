@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundScripts/VCA_TOGGLE.h"
 
 #include "engine/audio/AudioSystem.h"

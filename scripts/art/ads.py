@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the pictures of the house advertisements: the shop's, the girl's, the banner and
 the round close button.
 

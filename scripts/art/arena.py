@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the boss arena's pictures and controllers: the displacer, the capsules, the glow of a
 harmful floor or platform, the arena's backdrop and the stand-in floor, walls and platforms.
 

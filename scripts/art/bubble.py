@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the speech bubble the speakers' lines are shown in.
 
 One picture serves every speaker: a white rounded body with a shade along its lower and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the run's enemies, the cyborg and the minotaur, their shots and their controllers.
 
 Both are angular, hunched and bigger than the runner, in the enemies' red and magenta over

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the desktop's icon of the game, dist/org.laserline.Laserline.svg: the logo's first letter
 on a tile of the dusk street, with the laser line across it.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the Necromant's pictures, its bone protection, its flying skull, the arena's solid
 pieces and the animator controllers of the three actors.
 

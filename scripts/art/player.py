@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the player's pictures and their animator controllers.
 
 Both runners are posed from one jointed figure: a pose names where the hips

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lays pictures side by side on one sheet, to look at a set as a whole.
 
 Each picture is rendered with rsvg-convert (Debian's librsvg2-bin) and placed

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the shop's pictures: an icon for each item and each category, the browsing arrows, and
 the shop itself on the start street in both skins.
 

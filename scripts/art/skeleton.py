@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the arena skeleton's and the summoned skeletons' pictures and animator controllers.
 
 Both are bone figures drawn facing right: a skull with glowing sockets, a ribcage, a spine,

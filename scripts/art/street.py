@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the street's pictures and their animator controllers.
 
 Every piece is drawn here from a few shapes so that the two skins stay one

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the succub's pictures and its animator controller.
 
 The succub is one angular figure, drawn facing right: a horned head, a

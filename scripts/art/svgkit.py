@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the art scripts share: where the pictures go, the ink, short numbers, the SVG root the
 game's loader reads, the outlined polygon, the gradients, a turn about a point, and the pieces
 of the animation controllers (states, clips and their tracks of frames)."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the interface's pictures: the logo, the menu's backdrop, buttons, windows, check boxes,
 the slider's parts, the icons and the tutorial's illustrations.
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # BadPrefs.sh LASERLINE WORK CASE: a headless run whose --prefs path names something that is
 # not a preference file of the game. It must run to its end (status 0) with exactly one warning
 # naming the path, say once on the main menu that progress will not be kept, and leave every file

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The attract demo plays on a throwaway copy of the saved state: a launch that idles on the main
 # menu into the demo, lets its built-in player collect and die, and is brought back by a key,
 # leaves the preference file byte for byte as the game last wrote it.

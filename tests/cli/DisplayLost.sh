@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # DisplayLost.sh LASERLINE PREFS_CHECK WORK SIGNAL: the game plays in a window on a virtual display
 # of its own, buys a drone charge and the jump booster in the shop (coins 100 to 10, saved only
 # when the game goes), and then the display's X server is killed with SIGNAL (KILL: it crashed;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs LASERLINE with ARGS (a ;-list), with the environment variables in UNSET
 # removed and those in SET (NAME=VALUE, a ;-list) given; the exit status must be
 # CODE, the output must hold every EXPECT pattern and no REJECT pattern.

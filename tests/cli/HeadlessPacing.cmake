@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A headless run in real time is held to the frame rate: FRAMES frames take at
 # least FRAMES / 60 seconds, not the few milliseconds of a spinning loop. Only a
 # lower bound is checked (whole seconds), which no slow machine can miss.

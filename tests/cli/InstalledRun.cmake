@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build BUILD under PREFIX (emptied first), checks that every installed file is there,
 # and runs the installed executable from a folder of its own, away from the source and build trees:
 # it must tell its VERSION and play a short headless run on the data installed with it.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # OversizedFiles.sh LASERLINE WORK: a headless run given an input script and a preference file
 # each a byte over its limit plays to its end (status 0) with one warning for each, naming the
 # file and the limit, and both files are kept whole (the preference file moved aside, as any it

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # PictureCache.sh LASERLINE WORK CASE: the game plays 240 frames in a window on a virtual display of
 # its own with a picture cache folder of the test's, and the folder is looked at afterwards. CASE:
 #   bounded     a first launch fills the cache (some 7 MB, within the default bound of 64 MiB);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every test's listed name and value read as words, not as the raw bytes of a
 # value GoogleTest cannot print.
 foreach(program IN LISTS PROGRAMS)

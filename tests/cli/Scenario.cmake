@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one scenario of the real game headless: seeded, fixed frame time, an input script
 # (INPUT) and extra flags (EXTRA, a ;-list), with the game traced. Every EXPECT pattern must
 # appear in the log in the order given; no REJECT pattern may appear. Each frame takes DT

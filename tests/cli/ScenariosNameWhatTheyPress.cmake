@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every input script the tests play (the scenarios and the command line's own) presses interface
 # controls by name (@NAME), never at bare coordinates, so a screen whose layout moves a control
 # breaks no script. DIRS is a ;-list of folders of scripts.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # StopOnSignal.sh LASERLINE PREFS_CHECK WORK WAY: a headless run in real time buys a drone charge
 # and the jump booster in the shop (coins 100 to 10, saved only when the game goes) and is then
 # stopped; it must stop like a closed window: status 0, the signal named in the log, torn down

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # expect_in_order(LOGFILE PATTERNS): every pattern must match the log, each after the last
 # one's match; the first that does not fails the test with the whole log.
 function(expect_in_order logfile patterns)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A seeded headless street run traced and recorded twice: the trace shows the laser's hum, the
 # start zone's ambience and the music each started once, the scene's end stops what still
 # sounds, and both recordings are the same sound, not silence and not clipped. Sound and music

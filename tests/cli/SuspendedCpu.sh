@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SuspendedCpu.sh LASERLINE WORK MOST_PERCENT SECONDS: the game plays in a window on a virtual
 # display of its own; the focus is put on the window and then away from it (on the root window,
 # through the window system with xdotool), which suspends the game. Over SECONDS the suspended

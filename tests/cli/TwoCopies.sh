@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # TwoCopies.sh LASERLINE PREFS_CHECK WORK: two copies of the game on one preference file. The
 # order is made by the runs' own logs, never by waiting a while:
 #   1. the first copy starts (in real time, with no end) and buys in the shop (buy-and-stay.txt);

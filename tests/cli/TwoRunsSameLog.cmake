@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the game twice headless with the same seed, frame time and extra flags
 # (EXTRA, a ;-list); the two logs must match, and must hold every EXPECT pattern.
 file(MAKE_DIRECTORY ${WORK})

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # UnsavedPrefs.sh LASERLINE WORK CASE: a headless run whose preferences cannot be saved. It must
 # run to its end (status 0) with exactly one warning, say once on the main menu that progress
 # will not be kept, and leave nothing behind. CASE is the way saving is stopped:

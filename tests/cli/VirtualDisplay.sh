@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the window tests: start_virtual_display WORK SIZE starts an X server of the test's
 # own (Xvfb picks a free display and writes its number), sets `server` to its process and
 # DISPLAY to it, or exits 77 (skipped) when it cannot start.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # WindowAllocations.sh LASERLINE PROBE WORK: the game on its main menu in a real window of a
 # virtual display (SDL's software renderer, the dummy sound device, so the mixer runs), with
 # tests/support/FrameProbe.cpp in front of it counting the whole process's heap allocations,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # WindowOptions.sh LASERLINE PREFS_CHECK WORK: the general page's window settings on a real window
 # of a virtual display (2560 x 1440). A saved window size of 1.5 opens the window at 1920 x 1080;
 # the page's size button, tapped by an input script, makes it 2 (2560 x 1440) at once; its

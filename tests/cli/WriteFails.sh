@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # WriteFails.sh LASERLINE WORK FLAG WAY: a headless run asked to write a file (FLAG: screenshot,
 # record-audio or log) that the disk does not take. It must say so once, naming the file and the
 # system's reason, never say the file was written, and exit with a status other than 0. WAY:

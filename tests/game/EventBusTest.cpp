@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Utilits/EventBus.h"
 #include "Code/World/Game.h"
 #include "Code/World/SaveLoadSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/GameLayers.h"
 #include "engine/core/LayerTable.h"
 #include "engine/physics/LayerCollisionMatrix.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
 #include "Code/World/SaveLoadSettings.h"

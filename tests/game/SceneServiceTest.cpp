@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Utilits/PatternService.h"
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"

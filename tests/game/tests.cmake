@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the game.
 target_sources(game_tests PRIVATE
   game/Abstractions/UnitBodyTest.cpp

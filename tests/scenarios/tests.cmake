@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Scenarios of the real game: a script of inputs and a few actions at frames, read back as a story.
 # Every frame takes DT seconds (1/60 unless given).
 function(ll_scenario name)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replaces the global allocator to count allocations. Include it in exactly one file of a
 // program of its own: the replacement must not leak into the other tests.

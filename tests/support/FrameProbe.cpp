@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A library put in front of a program with LD_PRELOAD that counts, for the whole process
 // (every thread, every library), the frames it presents and the heap allocations it makes
 // between them: malloc, calloc, realloc, aligned allocations, and so operator new, which

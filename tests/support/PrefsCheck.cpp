@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // prefs_check FILE: whether a preference file loads clean, as the game's next launch would read
 // it, and what it holds. The file itself is never touched: a copy is loaded, so a damaged one is
 // not moved aside. Prints one "key type value" line per entry, sorted, and exits 0; a missing

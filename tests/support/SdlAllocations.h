@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Watches SDL's own heap while it lives. SDL's surfaces and buffers come from SDL_malloc,
 // which the C++ allocator count never sees; this sees them by putting SDL's memory functions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files of any size that take no room on disk, and a count of what the process has read, so
 // a test can make a file past a loader's limit and see that the loader never read it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the web build in Debian's chromium, headless, served from this machine, in a phone's
 // landscape view (844 x 390 at 3x): the download, compressed as a web host sends it; the time to
 // the first frame; the frame times of SECONDS of autoplay (?autoplay&seed=1), as the game's own

@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser test of the web build: Debian's chromium, headless, driven by playwright-core,
 // in a phone's landscape view (844 x 390 CSS pixels at 3x, touch), on the build served from
 // this machine. Any error on the browser's console fails a case.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser test as ctest runs it: PAGE_DIR [SHOTS_DIR]. Finds (or installs, once) the test's
 # driver outside the clone, then runs tests/web/run.js; exit 77 (skipped) when something it needs
 # is not on this machine, saying what.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/anim/AnimationSystem.h"
 
 #include "engine/anim/Animator.h"

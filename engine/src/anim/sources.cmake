@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of the anim area.
 target_sources(engine PRIVATE
   src/anim/AnimationClip.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of the core area.
 target_sources(engine PRIVATE
   src/core/Component.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/physics/PolygonCollider.h"
 
 #include "physics/Frame2D.h"

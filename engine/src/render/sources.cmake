@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of the render area.
 target_sources(engine PRIVATE
   src/render/BackdropComposer.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FontLibrary.h"
 
 #include "engine/core/FileLimit.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sources of the ui area.
 target_sources(engine PRIVATE
   src/ui/Button.cpp

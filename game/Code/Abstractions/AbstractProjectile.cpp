@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Abstractions/AbstractProjectile.h"
 
 #include "Code/Abstractions/Strike.h"

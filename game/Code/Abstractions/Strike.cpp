@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Abstractions/Strike.h"
 
 #include "Code/Abstractions/AbstractUnit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Ads/InterstitialAd.h"
 
 #include "Code/Ads/AdsService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Camera/CameraEffect.h"
 
 #include "Code/Ui/FadeScreen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Camera/CameraFollowPoint.h"
 
 #include "Code/Units/Player/PlayerControler.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Flags/Shield.h"
 
 #include "Code/Sound/SoundStart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Sound/Collectables_sounds.h"
 
 void Collectables_sounds::Collectables_coin() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Sound/Minotaur_boolet_destroy.h"
 
 void Minotaur_boolet_destroy::OnFirstFrame() {

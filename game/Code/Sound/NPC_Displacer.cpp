@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Sound/NPC_Displacer.h"
 
 void NPC_Displacer::NPC_Displacer_born() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Sound/NPC_NECROMANT.h"
 
 void NPC_NECROMANT::NPC_Necromantmeleeattack() {

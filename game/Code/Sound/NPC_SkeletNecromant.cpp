@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Sound/NPC_SkeletNecromant.h"
 
 void NPC_SkeletNecromant::NPC_SkeletonBigmeleeattack() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Sound/NPC_minotaur.h"
 
 void NPC_minotaur::Minotaur_shoot() {

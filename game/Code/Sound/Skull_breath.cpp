@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Sound/Skull_breath.h"
 
 void Skull_breath::Skullbreath() {

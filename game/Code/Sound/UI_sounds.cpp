@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Sound/UI_sounds.h"
 
 void UI_sounds::UI_click() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Ui/FadeScreen.h"
 
 #include "Code/Ui/MenuControler.h"

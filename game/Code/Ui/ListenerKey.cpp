@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Ui/ListenerKey.h"
 
 #include "Code/Ui/GuiPointerListener.h"

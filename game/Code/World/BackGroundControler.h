@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "Code/Camera/CameraEffect.h"
 #include "engine/core/Core.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/Arena/ArenaGeometry.h"
 
 #include "Scene/Arena/ArenaTuning.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/Arena/DisplacerPrefab.h"
 
 #include "Code/Flags/Eya.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The displacer's measures: its body, where its eye and strike point sit, its hit points.

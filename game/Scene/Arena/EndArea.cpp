@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/Arena/EndArea.h"
 
 #include "Code/Sound/Skull_breath.h"

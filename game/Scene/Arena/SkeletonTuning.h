@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The arena skeleton's and the summoned skeletons' scene values (docs/tuning.md lists them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/Camera/CameraRig.h"
 
 #include "Code/Camera/CameraFollowPoint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The succub's scene values (docs/tuning.md lists them with the reasons).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/Player/PlayerPrefab.h"
 
 #include "Code/Boolets/Boolet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Ui/ControlBindings.h"
 #include "Code/Ui/ControlNames.h"
 #include "Code/Ui/ControlsSettings.h"

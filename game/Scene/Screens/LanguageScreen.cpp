@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Ui/LanguageChoice.h"
 #include "Code/Ui/Languages.h"
 #include "Scene/Screens/ScreenKit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Ads/RewardedAdsButton.h"
 #include "Code/Ui/MenuControler.h"
 #include "Code/World/Game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Ui/ScoreScript.h"
 #include "Code/World/Game.h"
 #include "Scene/Screens/ScreenKit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/Screens/Screens.h"
 
 #include "Scene/Screens/ScreenKit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/Sound/SoundZones.h"
 
 #include "Code/World/Game.h"

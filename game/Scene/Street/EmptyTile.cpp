@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/SceneKit.h"
 #include "Scene/Street/StreetPieces.h"
 #include "Scene/Street/StreetTuning.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Sound/FIRESTORM.h"
 #include "Code/World/Fire.h"
 #include "Scene/SceneKit.h"

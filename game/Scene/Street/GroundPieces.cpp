@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared shape of the four ground pieces.
 #include "Code/World/ObjectMove.h"
 #include "Scene/GameLayers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/World/ObjectMove.h"
 #include "Code/World/RoofScripte.h"
 #include "Scene/GameLayers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/Street/ItemPieces.h"
 
 #include "Code/Items/Box.h"

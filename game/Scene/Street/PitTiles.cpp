@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/Street/StreetPieces.h"
 
 // The edges of a pit and the gap between them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprites an animator controller's clips key are loaded with the controller.
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"

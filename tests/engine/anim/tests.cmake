@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the engine's anim area.
 target_sources(engine_tests PRIVATE
   engine/anim/AnimationClipTest.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine audio sources: clips played through the same mixer, volume kept in
 // [0, 1], and never left sounding for an object that has gone.
 #include "AudioTestBank.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds synthesised on worker threads after the first frame, heard once made.
 #include "AudioTestBank.h"
 #include "audio/AudioCore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life of an instance as the game's cue components rely on it: handles
 // kept per cue, released instances playing on, stops that do nothing.
 #include "AudioTestBank.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The render function: how buses, VCAs, snapshots, fades and parameters
 // shape what the mixer writes.
 #include "AudioTestBank.h"

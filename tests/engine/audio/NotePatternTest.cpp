@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The note patterns music recipes are written in.
 #include "audio/NotePattern.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bank files: the game's own banks hold every path it names, and a damaged
 // file is refused with an error that names the file and the field.
 #include "AudioTestBank.h"

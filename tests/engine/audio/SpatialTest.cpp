@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positioned sounds against the listener: panning, distance, and an attached
 // instance that stays where its object was last seen.
 #include "AudioTestBank.h"

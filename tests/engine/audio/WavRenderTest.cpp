@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering an event to a WAV file, as `--render-sound` does.
 #include "AudioTestBank.h"
 

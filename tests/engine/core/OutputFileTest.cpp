@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's written files: a failed write, flush or close is found and named, never a success.
 #include "core/OutputFile.h"
 

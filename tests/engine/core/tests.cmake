@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the engine's core area.
 target_sources(engine_tests PRIVATE
   engine/core/CurrentEngineTest.cpp

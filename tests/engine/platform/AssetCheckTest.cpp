@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game's data folder is looked at before anything loads: each entry it lacks, or holds broken,
 // is named once; a complete folder passes.
 #include "engine/platform/AssetCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame pacing: frames are held to deadlines one period apart from the first, slept to, with at
 // most a sliver spun on the clock; time lost to a late frame is won back over the frames after
 // it, and a long stall starts a new schedule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded libraries: a leak-checked run keeps every library mapped until exit.
 #include "platform/LoadedLibraries.h"
 

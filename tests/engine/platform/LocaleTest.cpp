@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the system asks for, as the C library reads the messages' locale.
 #include "engine/platform/Locale.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A launch tries a save's writing before anything is at stake: where it cannot be written the
 // store says so once and keeps everything in memory; where it can, nothing is left behind.
 #include "engine/core/Log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window's control, on SDL's dummy video driver (a window without a display): the window
 // opens as the game asked before it existed, made for high-density drawing, and follows each ask
 // after; its size keeps to the display at 16:9; pointers are read in the window's points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stop signals: SIGINT, SIGTERM and SIGHUP only ask the frame loop to stop.
 #include "platform/StopSignal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windowed loop's turns: playing steps paced frames; suspended, it draws the window only when
 // the window needs it, a few times a second at most, and otherwise waits for events.
 #include "platform/WindowLoop.h"

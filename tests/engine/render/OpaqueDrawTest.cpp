@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture that covers fully is copied without blending; fading it must still let the
 // background through, and a picture with see-through pixels must still blend.
 #include "render/SdlRenderBackend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check a picture file passes before the image decoder or the rasteriser sees it: the same
 // verdict on its bytes as on the file, chosen by the name's extension.
 #include "TempResources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture cache on disk: bad folders and damaged entries cost one warning and are made
 // afresh, with nothing outside the cache touched; the folder is held to its bound, least
 // recently used out first, and only the cache's own entries are ever deleted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's renderer: software where OpenGL itself is a software
 // rasteriser, the accelerated one elsewhere, or the one asked for by name.
 #include "render/RendererChoice.h"

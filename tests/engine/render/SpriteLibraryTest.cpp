@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/render/SpriteLibrary.h"
 #include "TempResources.h"
 #include "engine/core/Core.h"

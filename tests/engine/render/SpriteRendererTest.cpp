@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/render/SpriteRenderer.h"
 #include "TempResources.h"
 #include "engine/core/Core.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a texture costs on the software renderer, and the layout it is made in.
 #include "render/SdlRenderBackend.h"
 #include "support/SdlAllocations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/core/Core.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tinted or faded picture is blended by the engine's own loop where SDL would take its plain C
 // one; what it gives must be SDL's, to the bit.
 #include "render/TintedBlend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A language's catalogue: read as msgfmt writes it, and refused whole when it is not one.
 #include "support/MoFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a line is cut into runs of one direction, script and font, left to right.
 #include "ui/TextRuns.h"
 

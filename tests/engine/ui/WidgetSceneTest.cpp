@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a small interface showing every widget, renders it offscreen at the
 // design resolution and looks at the picture. The picture is kept as
 // ui-widgets.png next to the test program, for a person to look at too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The body every unit's frame shares, and a blow that may be shielded finding its bearer's shield
 // through what the bearer answers to, whoever it is.
 #include "game/World/StreetFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rewarded advertisement's button and the banner's three buttons, against a stand-in service.
 #include "../GameFixture.h"
 #include "AdsFixture.h"

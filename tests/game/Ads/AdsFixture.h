@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stand-in advertising service that notes every request and answers only when told, and a
 // listener that notes every reply, for the advertisement components' tests.

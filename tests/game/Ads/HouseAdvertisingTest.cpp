@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The house advertisements, built as the scene builds them, on a fixed frame time.
 #include "../GameFixture.h"
 #include "AdsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resurrection advertisement on the real player: what each reply of the service does.
 #include "../Player/PlayerFixture.h"
 #include "AdsFixture.h"

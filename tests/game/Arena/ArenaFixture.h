@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arena's rig on a stand-in of its floor, walls and platforms (the arena's measures), the
 // real player put where the boss portal lets it out, and the animators running.

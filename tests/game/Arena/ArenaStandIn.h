@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stand-in of the boss arena for the skeletons' tests: the floor, the walls and the platforms
 // laid from ArenaTuning (the real geometry is the Necromant's builder's), the run's services,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arena's controller: each event of the fight in each situation and the state it leads
 // to, the births waiting for their clips, the moving platforms' shifts, a paused run, and an
 // arena missing its parts.

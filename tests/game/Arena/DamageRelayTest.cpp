@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The harmful floor and platforms: who their relays hurt, how often, and the platforms' shift.
 #include "game/Arena/ArenaFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The displacer: its states as a table of situations and the state each leads to, blows that
 // count only while it stands exposed, its dash's blows on the player, and its death.
 #include "game/Arena/ArenaFixture.h"

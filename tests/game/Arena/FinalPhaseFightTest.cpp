@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Necromant's final phase in the game's own scene, played by the boss fighter through the
 // keys and the stick, for minutes and at several frame times: the Necromant runs, jumps back,
 // stands dazed and summons, the burning floor and the blows push it into the corners under the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summoned skeletons: what each kind of waypoint does to a skeleton of its own set and of
 // the other, a death entered once and played through, the jump broken off by a player in
 // reach, a pause, a fall out of the arena, and a minute's laps of the arena from either side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Necromant's fight as a whole: its wake-up, the blows it takes or ignores, its summons
 // (also with its back to a wall), its death, the final phase run for minutes against a player
 // who only dodges, and scene data it lacks.

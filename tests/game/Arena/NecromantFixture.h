@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arena's solid furniture, the real player and the real Necromant, with the services they
 // need; the Necromant summons a small stand-in of the summoned skeleton, or the real one with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Necromant's states as a table of situations and the state each leads to, in the real
 // arena: every phase's entry and exit, the jumps that must land it on its platforms, and the
 // lines its states write.

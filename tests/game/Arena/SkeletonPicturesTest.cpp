@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skeletons' pictures drawn in the stand-in arena through the software renderer: each unit
 // shows its bones where it stands, on the floor and up on a platform. The picture is kept in
 // LL_SHOT_DIR when that is set, to be looked at.

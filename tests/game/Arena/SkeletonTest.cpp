@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arena's skeleton: a blow's outcome by its state and by the side it comes from, each
 // situation and the state it leads to, its patrol, and its death starting the final phase.
 #include "game/Arena/ArenaStandIn.h"

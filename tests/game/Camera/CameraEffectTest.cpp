@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camera's effects: the ultimate's shake through the noise stage, the jolt of a blow on
 // the player, what reduced motion holds back, and the region a portal leads to, switched
 // behind the fade.

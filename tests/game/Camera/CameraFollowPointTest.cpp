@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The point the run's camera follows: the player's x, and the height of the ground it stood on
 // last, unless it strays past a margin.
 #include "game/Player/PlayerFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen's fades: to black and back, their end states and timing, and the end of the game.
 #include "game/World/StreetFixture.h"
 

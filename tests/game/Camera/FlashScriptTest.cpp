@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ultimate's flash: its rise to the flash colour, its fall to clear, and its frame time.
 #include "game/GameFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a person sees of the run, on the real scene: the runner held right is never behind a
 // control, the street ahead shows in time, the view keeps its height through a jump, and the
 // arena opens with the runner clear of the stick and the Necromant in sight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ui/Catalogue.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Dialog/DialogFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cyborg: asleep until an arch wakes it, then the chase, its jumps, blows and deaths, and
 // a cyborg drawn again after dying that behaves as a new one.
 #include "game/Enemies/EnemyFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real player on a small street, with the run's enemies and their shots in their pools:
 // enemies are drawn from their pools and placed as the generator would, then watched state by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The minotaur: standing with the street, its swing at a player within reach, its throw at a
 // player in line after three quiet seconds, its deaths, and a minotaur drawn again after dying
 // that behaves as a new one.

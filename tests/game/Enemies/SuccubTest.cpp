@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The succub: its states as a table of situations and the state each leads to, its death by
 // every kind of blow, a succub used again from its pool, and what it does with bad conten
 #include "game/Enemies/EnemyFixture.h"

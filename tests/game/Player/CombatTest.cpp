@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Projectiles, the drone's choice of target and aim, the dragon form and the portal passage.
 #include "PlayerFixture.h"
 

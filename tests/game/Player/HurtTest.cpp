@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A blow on the player shows and sounds at once: its sprite tinted red a moment (its alpha left
 // alone), the camera jolted unless motion is reduced, and the hurt sound while it still stands.
 #include "PlayerFixture.h"

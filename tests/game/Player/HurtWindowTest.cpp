@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hurt window: after a blow the enemies cannot hurt the player again for a moment, which the
 // player's sprite shows by blinking; the world's own dangers are not held back, and a blow the
 // shield takes opens no window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real player prefab on a small street of floor tiles, with the services it needs.
 #include "game/World/StreetFixture.h"

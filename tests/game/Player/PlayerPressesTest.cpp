@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A jump, drone or ultimate press that comes while the player's state cannot take it waits a
 // short while for one that can; through a pause or a dialog nothing waits.
 #include "PlayerFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's controller and states on a real street.
 #include "PlayerFixture.h"
 

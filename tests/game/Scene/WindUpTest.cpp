@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every enemy's blow shows itself coming: in the game's own scene, each enemy is set before a
 // player standing still where the blow would land, and the time from the start of its wind-up
 // (the swing's, the throw's or the cast's state, a skull's release, the turn on a blow from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop: what each title grants and when it is refused, the coin balance at its edges, the
 // category page's browsing, the items shipped with the game, and the drone's automatic targeting.
 #include "game/Player/PlayerFixture.h"

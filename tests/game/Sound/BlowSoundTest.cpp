@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A blow the player lands on a live enemy of the run or a summoned skeleton sounds at once and
 // tints the enemy hot a moment; a blow on one already dying adds neither.
 #include "SoundFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every cue asks the audio engine for exactly its event, kept or released, stopped as it says.
 #include "SoundFixture.h"
 

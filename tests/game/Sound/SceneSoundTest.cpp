@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game scene's sound: its loops start once, and a reload leaves nothing of the old run playing.
 #include "game/GameFixture.h"
 #include "support/SilentAudio.h"

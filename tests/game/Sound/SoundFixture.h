@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A street world with the real sound banks on the null output, recording every request.
 #include "game/World/StreetFixture.h"

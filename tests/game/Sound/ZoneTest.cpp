@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound zones answer the player's body entering their triggers; the music follows the areas.
 #include "SoundFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Ui/CanvasStaticJoystick.h"
 #include "UiGameWorld.h"
 #include "engine/platform/InputScript.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remapping rules: which key or pad button an action may take, and what a stored entry reads as.
 #include "Code/Ui/ControlBindings.h"
 

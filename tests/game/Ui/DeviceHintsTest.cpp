@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutorial speaks of the hand in use: the keys, a pad's buttons, the touch screen or the
 // mouse, whichever pressed last.
 #include "game/GameFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's hit points beside the coins: a heart each, full while kept, an empty shell once
 // lost, following the blows, the death and the resurrection, and changed only when they change.
 #include "game/Player/PlayerFixture.h"

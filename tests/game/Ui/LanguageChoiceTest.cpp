@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's language: the one chosen, else the system's locale's, else English; a catalogue
 // that is missing or damaged leaves the game in English with one warning; a choice is saved.
 #include "game/GameFixture.h"

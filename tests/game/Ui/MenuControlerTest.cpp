@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus' operations: which screens each shows and hides, and what it does to the run.
 #include "MenuScene.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menus' services with plain objects for screens: the run controller, the menus, the
 // settings and the tutorial, as the game's "Services" object holds them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name form of the real scene, opened by its two openers (the restart after a run, for a
 // score that enters; the end of the game, whatever the score): what its title says, whether it
 // asks for a name, and what the leaderboard holds once the player has gone on.

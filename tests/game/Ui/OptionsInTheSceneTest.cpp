@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options' general page and controls page in the real game scene: the saved window settings
 // reach the window before it opens, each box applies and saves at once, the frame-rate counter
 // counts, and a key or pad button remapped on the controls page plays at once and is saved.

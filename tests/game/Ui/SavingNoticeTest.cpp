@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu tells the player, once a launch, that progress will not be kept when the
 // preference file cannot be written or another running copy of the game holds it; when saving
 // works it says nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene/Screens/ScreenKit.h"
 #include "UiGameWorld.h"
 #include "engine/ui/Button.h"

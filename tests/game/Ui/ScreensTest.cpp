@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface's screens in the real game scene: each stands where and as it was authored, every
 // button sends a message its target takes, and every control is big enough for a thumb.
 #include "game/GameFixture.h"

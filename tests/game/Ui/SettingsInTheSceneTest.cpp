@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved settings in the real game scene, from the first frame of a launch: the levels every
 // sound and the music are heard at, and the skin screen's boxes; then changed on their screens,
 // applied, and launched again on what was saved.

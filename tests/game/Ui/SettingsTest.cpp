@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings' working copy: the audio and skin screens filled from Data, applied, saved and
 // read back at the next launch; the skin put on the player; the second skin's box.
 #include "MenuScene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every word the screens, the heads-up display, the dialogs and the shop draw has its German, and
 // fits its box in English and in German. The walk of the built scene finds every label's words
 // by the object that draws them; the words the code draws elsewhere come from the template

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tutorial offered before a run: taken page by page or skipped, the run starts once; the
 // check box says whether it is offered again.
 #include "MenuScene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fire on the street and the skull decorations.
 #include "StreetFixture.h"
 

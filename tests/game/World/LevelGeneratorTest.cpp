@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level generator lays the street one column a step, from its timers and draws.
 #include "StreetFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every pit the street lays can be jumped from wherever the runner stands, at every speed of the
 // run: the real scene, its generator's pits, its walls and the player's own jump.
 #include "game/World/RunFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pools are filled once from their templates; users take from the front and put back at the end.
 #include "StreetFixture.h"
 

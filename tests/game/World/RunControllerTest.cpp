@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run controller: pause key, heads-up display, speed and difficulty, portals, the laser.
 #include "StreetFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real game scene in a run, as a person plays it: started from the menu, sped up as arches
 // speed it up, the stick and the keys pressed through the input system, drawn through the

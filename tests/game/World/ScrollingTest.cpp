@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The street moves left at the world's speed and goes back to its pools once out of view.
 #include "StreetFixture.h"
 

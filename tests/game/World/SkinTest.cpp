@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin switch changes looks by resource path; the background follows the portals.
 #include "StreetFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small street world for the run controller's and the generator's tests: the services,
 // and every pool of the run with plain templates that note each take in `laid`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game scene, driven to top speed and difficulty for ten thousand generation steps.
 #include "game/GameFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything a component usually needs from the engine's core.
 #include "engine/core/Component.h"

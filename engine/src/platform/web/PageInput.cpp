@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/PageInput.h"
 
 #include "engine/platform/InputEvent.h"

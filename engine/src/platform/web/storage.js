@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's lasting files: the per-user data folder (SDL's, /libsdl) is kept in the browser's
 // IndexedDB. It is read in before the program starts, and written back after every save the
 // engine makes (DurableFiles::SyncFolder calls Module.syncStorage) and when the page is hidden.

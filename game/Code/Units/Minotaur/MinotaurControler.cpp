@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/Minotaur/MinotaurControler.h"
 
 #include "Code/Abstractions/Strike.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/NecroSkeleton/MovePoint.h"
 
 void MovePoint::WayPointAction(NecroSkeletonController& /*necroSkeletonController*/) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/Succub/SuccubControler.h"
 
 #include "Code/Sound/NPC_succub.h"

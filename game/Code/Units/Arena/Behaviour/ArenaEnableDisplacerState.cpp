@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/Arena/Behaviour/ArenaEnableDisplacerState.h"
 
 #include "Code/Units/Arena/ArenaController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/Displacer/Behaviour/DisplacerStateMachine.h"
 
 #include "Code/Units/Displacer/DisplacerController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/Minotaur/Behaviour/MinotaurStateMachine.h"
 
 #include "Code/Units/Minotaur/MinotaurControler.h"

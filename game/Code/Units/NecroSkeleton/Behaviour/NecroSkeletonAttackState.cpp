@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/NecroSkeleton/Behaviour/NecroSkeletonAttackState.h"
 #include "Code/Utilits/GameTrace.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/Necromant/Behaviour/HitState.h"
 
 #include "Code/Units/Necromant/Behaviour/PhaseOneActionOne.h"

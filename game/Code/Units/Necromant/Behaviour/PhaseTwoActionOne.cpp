@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/Necromant/Behaviour/PhaseTwoActionOne.h"
 
 #include "Code/Units/Necromant/Behaviour/PhaseTwoActionTwo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/Player/Behaviour/DroneStateTargeting.h"
 
 #include "Code/Units/Player/Behaviour/DroneStateIdle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/Player/Behaviour/PlayerStateDeath.h"
 
 #include "Code/Sound/PC.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/Skeleton/Behaviour/SkeletonProtectState.h"
 #include "Code/Utilits/GameTrace.h"
 

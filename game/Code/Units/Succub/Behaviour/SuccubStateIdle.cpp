@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Units/Succub/Behaviour/SuccubStateIdle.h"
 
 #include "Code/Units/Succub/Behaviour/SuccubStateAttack.h"
