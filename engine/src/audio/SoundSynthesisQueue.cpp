@@ -78,9 +78,7 @@ void SoundSynthesisQueue::Work(std::stop_token stop) {
         for (size_t v = 0; v < sound->variants.size(); ++v) {
             Pcm made;
             Synthesizer::Render(sound->recipe, sound->seed, static_cast<int>(v), true, made);
-            Pcm& target = *sound->variants[v];
-            target.samples = std::move(made.samples);
-            target.Publish();
+            sound->variants[v]->TakeSamples(made);
         }
         {
             std::lock_guard lock(_mutex);
