@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "platform/DisplayLossWatch.h"
 #include "platform/FramePacer.h"
+#include "platform/HeapRelease.h"
 #include "platform/LoadedLibraries.h"
 #include "platform/SdlInputSource.h"
 #include "platform/StopSignal.h"
@@ -60,6 +61,8 @@ bool DisplayLost(const DisplayLossWatch& watch) {
 } // namespace
 
 int Application::Run() {
+    // Before any thread starts: what the game frees goes back to the system, not only what it holds.
+    HeapRelease::KeepLargeBlocksApart();
     const StopSignal stopSignal;
     // A log file that cannot be opened is told on standard error, and the run goes on without it.
     if (!_options.logPath.empty()) Log::OpenFile(_options.logPath);

@@ -12,6 +12,7 @@ target_sources(engine PRIVATE
   src/platform/PreferenceStore.cpp
   src/platform/Gamepad.cpp
   src/platform/GamepadControls.cpp
+  src/platform/HeapRelease.cpp
   src/platform/InputEvent.cpp
   src/platform/InputScript.cpp
   src/platform/InputSystem.cpp
