@@ -54,9 +54,15 @@ public:
     // Forgets the picture at this size: not made if it is still queued, let go if it is made.
     // For a size that will not be drawn after all.
     void Discard(const SpriteImage& image, glm::ivec2 size);
-    // Made pictures wait to be taken up to this many bytes of pixels (16 MiB unless set); those
-    // made past it that the cache holds wait there instead, and are read back when taken.
+    // Made pictures wait to be taken up to this many bytes of pixels (kDefaultMostHeldBytes unless
+    // set); those made past it that the cache holds wait there instead, and are read back when
+    // taken. Without a cache every made picture waits in memory.
     void SetMostHeldBytes(size_t bytes);
+    // Room for the pictures a screen or a level's first moments draw. A picture read back instead
+    // costs a file read and its decompression as it is first drawn, from the system's file cache
+    // as a rule (some 0.2 ms for 256 x 256 pixels): most of what is prepared is drawn minutes
+    // later, if at all, and would otherwise hold memory all that while.
+    static constexpr size_t kDefaultMostHeldBytes = size_t{4} << 20;
     size_t heldBytes() const;
 
     // Made here, synchronously: from the cache, else decoded.
@@ -94,7 +100,7 @@ private:
     std::shared_ptr<RasterCache> _cache;
     std::vector<std::jthread> _workers;
     size_t _heldBytes = 0;
-    size_t _mostHeldBytes = size_t{16} << 20;
+    size_t _mostHeldBytes = kDefaultMostHeldBytes;
     std::atomic<uint64_t> _decoded{0};
     std::atomic<uint64_t> _fromCache{0};
     std::atomic<uint64_t> _waits{0};
