@@ -1,4 +1,5 @@
 # Benchmarks of the render area.
 target_sources(engine_bench PRIVATE
+  render/PictureReadBackBench.cpp
   render/SpriteDrawBench.cpp
 )

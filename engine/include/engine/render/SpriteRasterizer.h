@@ -60,8 +60,9 @@ public:
     void SetMostHeldBytes(size_t bytes);
     // Room for the pictures a screen or a level's first moments draw. A picture read back instead
     // costs a file read and its decompression as it is first drawn, from the system's file cache
-    // as a rule (some 0.2 ms for 256 x 256 pixels): most of what is prepared is drawn minutes
-    // later, if at all, and would otherwise hold memory all that while.
+    // as a rule (0.06 ms for 256 x 256 pixels, 0.26 ms for 2 MB of them: PictureReadBackBench):
+    // most of what is prepared is drawn minutes later, if at all, and would otherwise hold memory
+    // all that while.
     static constexpr size_t kDefaultMostHeldBytes = size_t{4} << 20;
     size_t heldBytes() const;
 
