@@ -197,7 +197,7 @@ TEST_F(SpriteRasterizerTest, PicturesMadePastTheHeldBytesWaitInTheCacheAndComeBa
     }
 }
 
-TEST_F(SpriteRasterizerTest, PicturesWaitingToBeDrawnHoldAFewMegabytesWhenTheCacheHoldsThem) {
+TEST_F(SpriteRasterizerTest, PicturesWaitingToBeDrawnHoldAMebibyteAtMostWhenTheCacheHoldsThem) {
     // Eight pictures of 512 x 512, a mebibyte each, prepared and not drawn yet: what a loaded
     // scene asks for, most of it drawn minutes later.
     std::vector<std::shared_ptr<const SpriteImage>> pictures;
@@ -212,8 +212,8 @@ TEST_F(SpriteRasterizerTest, PicturesWaitingToBeDrawnHoldAFewMegabytesWhenTheCac
     for (int i = 0; i < 1000 && maker.pending() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(maker.pending(), 0u);
-    // Four of them at most wait in memory; the others wait in the cache.
-    EXPECT_LE(maker.heldBytes(), size_t{4} << 20);
+    // One of them at most waits in memory; the others wait in the cache.
+    EXPECT_LE(maker.heldBytes(), size_t{1} << 20);
     // Each comes back whole, and none was rasterised twice.
     for (const auto& p : pictures) {
         std::unique_ptr<SpriteRasterizer::Pixels> taken = maker.Take(p, {512, 512}, true);

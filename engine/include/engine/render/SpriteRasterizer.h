@@ -58,12 +58,11 @@ public:
     // set); those made past it that the cache holds wait there instead, and are read back when
     // taken. Without a cache every made picture waits in memory.
     void SetMostHeldBytes(size_t bytes);
-    // Room for the pictures a screen or a level's first moments draw. A picture read back instead
-    // costs a file read and its decompression as it is first drawn, from the system's file cache
-    // as a rule (0.06 ms for 256 x 256 pixels, 0.26 ms for 2 MB of them: PictureReadBackBench):
-    // most of what is prepared is drawn minutes later, if at all, and would otherwise hold memory
-    // all that while.
-    static constexpr size_t kDefaultMostHeldBytes = size_t{4} << 20;
+    // Room for a few small pictures. One read back instead costs a file read and its
+    // decompression as it is first drawn, from the system's file cache as a rule (0.06 ms for
+    // 256 x 256 pixels, 0.26 ms for 2 MB of them: PictureReadBackBench); most of what is
+    // prepared is drawn minutes later, if at all, and would otherwise hold memory all that while.
+    static constexpr size_t kDefaultMostHeldBytes = size_t{1} << 20;
     size_t heldBytes() const;
 
     // Made here, synchronously: from the cache, else decoded.
