@@ -45,6 +45,11 @@ void SoundSynthesisQueue::Start() {
         _workers.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
+size_t SoundSynthesisQueue::mostLongInHand() const {
+    std::lock_guard lock(_mutex);
+    return _mostLongInHand;
+}
+
 size_t SoundSynthesisQueue::pending() const {
     std::lock_guard lock(_mutex);
     return _queue.size() + _running;
@@ -61,17 +66,30 @@ int SoundSynthesisQueue::OrderOf(const SoundEntry& sound) const {
     return it == _order.end() ? -1 : static_cast<int>(it - _order.begin());
 }
 
+bool SoundSynthesisQueue::IsLong(const SoundEntry& sound) {
+    return Synthesizer::FrameCount(sound.recipe) * sizeof(float) > kLongBytes;
+}
+
+std::deque<SoundEntry*>::iterator SoundSynthesisQueue::NextToMake() {
+    return std::find_if(_queue.begin(), _queue.end(),
+                        [this](const SoundEntry* sound) { return _longInHand == 0 || !IsLong(*sound); });
+}
+
 void SoundSynthesisQueue::Work(std::stop_token stop) {
     while (true) {
         SoundEntry* sound = nullptr;
+        bool isLong = false;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, stop, [this] { return !_queue.empty(); });
+            _wake.wait(lock, stop, [this] { return NextToMake() != _queue.end(); });
             if (stop.stop_requested()) return;
-            sound = _queue.front();
-            _queue.pop_front();
+            const auto next = NextToMake();
+            sound = *next;
+            _queue.erase(next);
             _order.push_back(sound);
             ++_running;
+            isLong = IsLong(*sound);
+            if (isLong) _mostLongInHand = std::max(_mostLongInHand, ++_longInHand);
         }
         // The recipe, seed and stand-ins are fixed while the sound is queued; only the samples are written,
         // and the mixer reads them only once published.
@@ -83,8 +101,11 @@ void SoundSynthesisQueue::Work(std::stop_token stop) {
         {
             std::lock_guard lock(_mutex);
             --_running;
+            if (isLong) --_longInHand;
         }
         ++_made;
+        // A worker left waiting behind the long sound may take the next one now.
+        if (isLong) _wake.notify_all();
         _idle.notify_all();
     }
 }

@@ -21,8 +21,16 @@ struct SoundEntry;
 // The workers do nothing until `Start`: the start-up's own work (the first
 // frame's pictures) keeps the cores until then. A sound about to be heard goes
 // to the front of the queue.
+//
+// A long sound (the music's parts, the ambiences' beds) is made in 32-bit
+// floats first, twice what it keeps, and those levels are held only while it is
+// made: one long sound at a time is in a worker's hands, the others wait while
+// the short ones go on, so the start's peak of memory holds one such buffer, not
+// one for every worker.
 class SoundSynthesisQueue {
 public:
+    // A sound whose levels take more than this is long (5.5 s at 48 kHz).
+    static constexpr size_t kLongBytes = size_t{1} << 20;
     explicit SoundSynthesisQueue(int workers = DefaultWorkers());
     // Stops the workers; a sound in hand is finished first, the rest stay silent.
     ~SoundSynthesisQueue();
@@ -46,8 +54,13 @@ public:
     uint64_t made() const { return _made.load(); }
     // Where the sound came in the order the workers took them up (0 first), or -1 while it waits.
     int OrderOf(const SoundEntry& sound) const;
+    // The most long sounds that were in the workers' hands at once.
+    size_t mostLongInHand() const;
 
 private:
+    static bool IsLong(const SoundEntry& sound);
+    // The first sound a worker may take up now; the queue's end when none (with the lock held).
+    std::deque<SoundEntry*>::iterator NextToMake();
     void Work(std::stop_token stop);
 
     const int _workerCount;
@@ -57,6 +70,8 @@ private:
     std::deque<SoundEntry*> _queue;
     std::vector<const SoundEntry*> _order;
     size_t _running = 0;
+    size_t _longInHand = 0;
+    size_t _mostLongInHand = 0;
     std::atomic<bool> _started{false};
     std::atomic<uint64_t> _made{0};
     std::vector<std::jthread> _workers;
