@@ -139,6 +139,13 @@ void AudioCore::QueueAll() {
     for (SoundEntry* sound : pending) EnsureRendered(*sound);
 }
 
+size_t AudioCore::sampleBytes() const {
+    size_t bytes = 0;
+    for (const auto& sound : _registry.sounds)
+        for (const auto& pcm : sound->variants) bytes += pcm->heldBytes();
+    return bytes;
+}
+
 void AudioCore::FinishSynthesis() {
     if (!_synthesis) return;
     _synthesis->Start();

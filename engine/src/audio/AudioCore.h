@@ -93,6 +93,8 @@ public:
     // Blocks until the background synthesis has made every sound queued, starting it if need be.
     void FinishSynthesis();
     const SoundSynthesisQueue* synthesis() const { return _synthesis.get(); }
+    // Bytes of samples the sounds hold now (made ones only; stand-ins hold none).
+    size_t sampleBytes() const;
     // The longest pass of any layer of the event, in seconds.
     float LongestLayer(uint64_t id) const;
 

@@ -122,6 +122,7 @@ const std::vector<AudioOperation>& AudioSystem::recorded() const { return _core-
 void AudioSystem::ClearRecorded() { _core->ClearRecorded(); }
 int AudioSystem::liveInstanceCount() const { return _core->liveInstances(); }
 size_t AudioSystem::soundsToSynthesise() const { return _core->soundsToSynthesise(); }
+size_t AudioSystem::sampleBytes() const { return _core->sampleBytes(); }
 void AudioSystem::FinishSynthesis() { _core->FinishSynthesis(); }
 
 void AudioSystem::AddListener(AudioListener& listener) { _core->AddListener(listener); }

@@ -316,11 +316,13 @@ void Mixer::MixVoice(Voice& v, uint32_t slot, int n) {
         }
         const Pcm& pcm = *l.pcm;
         const double len = static_cast<double>(pcm.frames);
-        const float gl0 = startL * w0 * l.gain, gr0 = startR * w0 * l.gain;
-        const float dgl = (endL * w1 * l.gain - gl0) / fn;
-        const float dgr = (endR * w1 * l.gain - gr0) / fn;
         // Read once a block: a sound still being synthesised has no samples yet and runs on silently.
-        const float* s = pcm.heard();
+        const int16_t* s = pcm.heard();
+        // The samples are steps of the sound's level: the step joins the gains, once a block.
+        const float level = s ? l.gain * pcm.step : 0.0f;
+        const float gl0 = startL * w0 * level, gr0 = startR * w0 * level;
+        const float dgl = (endL * w1 * level - gl0) / fn;
+        const float dgr = (endR * w1 * level - gr0) / fn;
         if (!s || (gl0 == 0 && dgl == 0 && gr0 == 0 && dgr == 0)) {
             // Nothing to hear: only the play position moves on.
             l.pos += l.step * (n - first);
@@ -341,8 +343,8 @@ void Mixer::MixVoice(Voice& v, uint32_t slot, int n) {
             }
             const size_t idx = static_cast<size_t>(l.pos);
             const float frac = static_cast<float>(l.pos - static_cast<double>(idx));
-            const float a = s[idx];
-            const float b = idx < last ? s[idx + 1] : (l.loop ? s[0] : 0.0f);
+            const float a = static_cast<float>(s[idx]);
+            const float b = static_cast<float>(idx < last ? s[idx + 1] : (l.loop ? s[0] : int16_t{0}));
             const float x = a + (b - a) * frac;
             const float fi = static_cast<float>(i + 1);
             outL[i] += x * (gl0 + dgl * fi);

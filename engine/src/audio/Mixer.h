@@ -31,7 +31,10 @@ public:
     }
 
     static constexpr int kBlock = 128;
-    static constexpr size_t kCommandCapacity = 8192;
+    // Four commands for every instance that can live, which a frame never comes near (a scene
+    // unloading stops each once); what finds it full waits on the main thread, in order, and goes
+    // first next time. Each command is some 150 bytes, all of them resident from the start.
+    static constexpr size_t kCommandCapacity = 2048;
     static constexpr size_t kNoticeCapacity = 4096;
 
     explicit Mixer(size_t voiceCapacity);

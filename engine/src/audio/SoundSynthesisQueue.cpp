@@ -54,6 +54,11 @@ void SoundSynthesisQueue::Start() {
         _workers.emplace_back([this] { Work(); });
 }
 
+size_t SoundSynthesisQueue::mostLongInHand() const {
+    std::lock_guard lock(_mutex);
+    return _mostLongInHand;
+}
+
 size_t SoundSynthesisQueue::pending() const {
     std::lock_guard lock(_mutex);
     return _queue.size() + _running;
@@ -81,7 +86,7 @@ size_t SoundSynthesisQueue::MakeQueued(double seconds) {
             _order.push_back(sound);
             ++_running;
         }
-        Make(*sound);
+        Make(*sound, false);
         ++made;
     }
     return made;
@@ -93,37 +98,51 @@ int SoundSynthesisQueue::OrderOf(const SoundEntry& sound) const {
     return it == _order.end() ? -1 : static_cast<int>(it - _order.begin());
 }
 
+bool SoundSynthesisQueue::IsLong(const SoundEntry& sound) {
+    return Synthesizer::FrameCount(sound.recipe) * sizeof(float) > kLongBytes;
+}
+
+std::deque<SoundEntry*>::iterator SoundSynthesisQueue::NextToMake() {
+    return std::find_if(_queue.begin(), _queue.end(),
+                        [this](const SoundEntry* sound) { return _longInHand == 0 || !IsLong(*sound); });
+}
+
 void SoundSynthesisQueue::Work() {
     while (true) {
         SoundEntry* sound = nullptr;
+        bool isLong = false;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            _wake.wait(lock, [this] { return _stopping || NextToMake() != _queue.end(); });
             if (_stopping) return;
-            sound = _queue.front();
-            _queue.pop_front();
+            const auto next = NextToMake();
+            sound = *next;
+            _queue.erase(next);
             _order.push_back(sound);
             ++_running;
+            isLong = IsLong(*sound);
+            if (isLong) _mostLongInHand = std::max(_mostLongInHand, ++_longInHand);
         }
-        Make(*sound);
+        Make(*sound, isLong);
     }
 }
 
-void SoundSynthesisQueue::Make(SoundEntry& sound) {
+void SoundSynthesisQueue::Make(SoundEntry& sound, bool isLong) {
     // The recipe, seed and stand-ins are fixed while the sound is queued; only the samples are written,
     // and the mixer reads them only once published.
     for (size_t v = 0; v < sound.variants.size(); ++v) {
         Pcm made;
         Synthesizer::Render(sound.recipe, sound.seed, static_cast<int>(v), true, made);
-        Pcm& target = *sound.variants[v];
-        target.samples = std::move(made.samples);
-        target.Publish();
+        sound.variants[v]->TakeSamples(made);
     }
     {
         std::lock_guard lock(_mutex);
         --_running;
+        if (isLong) --_longInHand;
     }
     ++_made;
+    // A worker left waiting behind the long sound may take the next one now.
+    if (isLong) _wake.notify_all();
     _idle.notify_all();
 }
 

@@ -272,14 +272,19 @@ size_t Synthesizer::FrameCount(const SoundRecipe& recipe, int sampleRate) {
 }
 
 void Synthesizer::Render(const SoundRecipe& recipe, uint64_t seed, int variant, bool withSamples, Pcm& out) {
-    const float rate = static_cast<float>(kSampleRate);
-    const size_t frames = FrameCount(recipe);
     out.sampleRate = kSampleRate;
-    out.frames = frames;
+    out.frames = FrameCount(recipe);
     out.samples.clear();
+    out.step = 0;
     out.Publish();
     if (!withSamples) return;
+    out.Store(RenderLevels(recipe, seed, variant));
+    out.Publish();
+}
 
+std::vector<float> Synthesizer::RenderLevels(const SoundRecipe& recipe, uint64_t seed, int variant) {
+    const float rate = static_cast<float>(kSampleRate);
+    const size_t frames = FrameCount(recipe);
     Random rng(seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(variant) * 0xD1B54A32D192ED03ull + 1);
     const float length = LengthSeconds(recipe);
     size_t extra = 0;
@@ -333,10 +338,12 @@ void Synthesizer::Render(const SoundRecipe& recipe, uint64_t seed, int variant, 
     }
     if (recipe.echo.delay > 0 && recipe.echo.mix > 0) {
         const size_t d = std::max<size_t>(1, static_cast<size_t>(recipe.echo.delay * rate));
-        std::vector<float> line(buf.size(), 0.0f);
+        // The echo's line only ever reaches one delay back: a ring of that length, not a second sound.
+        std::vector<float> line(std::min(d, buf.size()), 0.0f);
         for (size_t i = 0; i < buf.size(); ++i) {
-            const float delayed = i >= d ? line[i - d] : 0.0f;
-            line[i] = buf[i] + delayed * recipe.echo.feedback;
+            float& slot = line[i % d];
+            const float delayed = i >= d ? slot : 0.0f;
+            slot = buf[i] + delayed * recipe.echo.feedback;
             buf[i] += delayed * recipe.echo.mix;
         }
     }
@@ -362,8 +369,7 @@ void Synthesizer::Render(const SoundRecipe& recipe, uint64_t seed, int variant, 
     }
     if (scale != 1.0f)
         for (float& s : buf) s *= scale;
-    out.samples = std::move(buf);
-    out.Publish();
+    return buf;
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -18,8 +19,11 @@ public:
 
     static float LengthSeconds(const SoundRecipe& recipe);
     static size_t FrameCount(const SoundRecipe& recipe, int sampleRate = kSampleRate);
-    // With `withSamples` false only the length is set (a silent stand-in).
+    // With `withSamples` false only the length is set (a silent stand-in); else the levels of
+    // RenderLevels are kept as the sound's 16-bit samples.
     static void Render(const SoundRecipe& recipe, uint64_t seed, int variant, bool withSamples, Pcm& out);
+    // The sound's levels as 32-bit floats, FrameCount of them, before they are kept as samples.
+    static std::vector<float> RenderLevels(const SoundRecipe& recipe, uint64_t seed, int variant);
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@ target_sources(engine PRIVATE
   src/audio/Mixer.cpp
   src/audio/NotePattern.cpp
   src/audio/NullAudioOutput.cpp
+  src/audio/Pcm.cpp
   src/audio/SdlAudioOutput.cpp
   src/audio/SoundBankLoader.cpp
   src/audio/SoundSynthesisQueue.cpp

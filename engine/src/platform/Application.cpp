@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/FramePacer.h"
+#include "platform/HeapRelease.h"
 #include "platform/RunLog.h"
 #include "platform/SdlWindowControl.h"
 #include "platform/StopSignal.h"
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -49,6 +51,8 @@ bool Application::StopSignalled() {
 }
 
 int Application::Run() {
+    // Before any thread starts: what the game frees goes back to the system, not only what it holds.
+    HeapRelease::KeepLargeBlocksApart();
     const StopSignal stopSignal;
     // A log file that cannot be opened is told on standard error, and the run goes on without it.
     if (!_options.logPath.empty()) Log::OpenFile(_options.logPath);

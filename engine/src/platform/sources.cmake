@@ -13,6 +13,7 @@ target_sources(engine PRIVATE
   src/platform/RunLog.cpp
   src/platform/Gamepad.cpp
   src/platform/GamepadControls.cpp
+  src/platform/HeapRelease.cpp
   src/platform/InputEvent.cpp
   src/platform/InputScript.cpp
   src/platform/InputSystem.cpp

@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zstd.h>
+#include <zstd_errors.h>
 
 namespace engine {
 namespace {
@@ -214,14 +215,21 @@ std::string RasterCache::Encode(uint64_t contentHash, glm::ivec2 requested, glm:
     head.requestedWidth = static_cast<uint32_t>(requested.x);
     head.requestedHeight = static_cast<uint32_t>(requested.y);
     head.contentHash = contentHash;
-    std::string file(sizeof(head) + ZSTD_compressBound(rgba.size()), '\0');
     ZSTD_CCtx* context = ZSTD_createCCtx();
     if (!context) return {};
     ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, kCompressionLevel);
     // The frame carries a checksum of the pixels, which the reading checks.
     ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1);
-    const size_t n = ZSTD_compress2(context, file.data() + sizeof(head), file.size() - sizeof(head),
-                                    rgba.data(), rgba.size());
+    // Pictures shrink to a small part of their pixels (some eighteen to one): the entry is made in
+    // room for an eighth of them first, and made again in room for the worst case only when it
+    // does not fit, so a worker making a picture holds no second picture's worth of memory.
+    std::string file;
+    size_t n = 0;
+    for (const size_t room : {rgba.size() / 8 + 4096, ZSTD_compressBound(rgba.size())}) {
+        file.assign(sizeof(head) + room, '\0');
+        n = ZSTD_compress2(context, file.data() + sizeof(head), room, rgba.data(), rgba.size());
+        if (!ZSTD_isError(n) || ZSTD_getErrorCode(n) != ZSTD_error_dstSize_tooSmall) break;
+    }
     ZSTD_freeCCtx(context);
     if (ZSTD_isError(n)) return {};
     head.dataBytes = n;

@@ -432,6 +432,14 @@ BackendTexture SdlRenderBackend::LoadImage(const std::string& file, bool vector,
     return made;
 }
 
+size_t SdlRenderBackend::textureBytes() const {
+    // Every layout textures are made in takes four bytes a pixel.
+    size_t bytes = 0;
+    for (const auto& [id, t] : _textures)
+        bytes += static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4 * (t.mirrored ? 2 : 1);
+    return bytes;
+}
+
 void SdlRenderBackend::DestroyTexture(BackendTexture texture) {
     auto it = _textures.find(texture);
     if (it == _textures.end()) return;

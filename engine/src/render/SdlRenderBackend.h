@@ -61,6 +61,7 @@ public:
                   const glm::vec4& color) override;
     void EndFrame() override;
     bool SavePng(const std::string& path) override;
+    size_t textureBytes() const override;
     // The last finished frame as RGBA pixels, outputSize() of them, rows top to bottom.
     bool ReadPixels(uint8_t* rgba);
 

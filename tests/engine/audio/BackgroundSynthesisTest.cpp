@@ -196,6 +196,25 @@ TEST(BackgroundSynthesis, WithoutWorkersSoundsAreMadeBetweenFramesOnceStarted) {
     EXPECT_EQ(threaded.MakeQueued(10.0), 0u);
 }
 
+TEST(BackgroundSynthesis, LongSoundsAreMadeOneAtATimeWhileShortOnesGoOn) {
+    // Three tones of 6 s (1.1 MiB of levels each while they are made) among three short ones,
+    // queued long ones first, for three workers: every worker would hold a long one at once.
+    std::vector<std::unique_ptr<SoundEntry>> sounds;
+    for (int i = 0; i < 3; ++i) sounds.push_back(ToneEntry("long" + std::to_string(i), 110.0f * static_cast<float>(i + 1), 6.0f));
+    for (int i = 0; i < 3; ++i) sounds.push_back(ToneEntry("short" + std::to_string(i), 440.0f * static_cast<float>(i + 1), 0.2f));
+    SoundSynthesisQueue queue(3);
+    for (auto& s : sounds) queue.Add(*s);
+    queue.Start();
+    queue.WaitUntilIdle();
+    EXPECT_EQ(queue.made(), 6u);
+    EXPECT_EQ(queue.mostLongInHand(), 1u);
+    for (auto& s : sounds) {
+        engine::Pcm direct;
+        Synthesizer::Render(s->recipe, s->seed, 0, true, direct);
+        EXPECT_EQ(s->variants[0]->samples, direct.samples) << s->name;
+    }
+}
+
 TEST(BackgroundSynthesis, TheHeadlessGameSynthesisesNothing) {
     auto core = std::make_shared<engine::AudioCore>(AudioSystemOptions::ForPlay(true, 1));
     core->OpenOutput();

@@ -109,6 +109,29 @@ TEST_F(MixerStops, AnEventWithoutAFadeStopsAtOnceEvenWhenFadingIsAllowed) {
     EXPECT_EQ(Peak(Mix(0.01f)), 0.0f);
 }
 
+TEST_F(MixerStops, MoreCommandsInAFrameThanTheQueueHoldsAllArriveInOrder) {
+    // 510 shots started, turned down three times and stopped, all before anything is mixed: 2,550
+    // commands, past the queue's room. Taken out of order, a stop before its start, the shots
+    // would sound together, far over full scale.
+    std::vector<engine::EventInstance> shots;
+    for (int i = 0; i < 510; ++i) {
+        engine::EventInstance shot = audio->CreateInstance("event:/A/Shot");
+        ASSERT_TRUE(shot.isValid()) << i;
+        shot.Start();
+        for (float volume : {0.9f, 0.8f, 0.7f}) shot.SetVolume(volume);
+        shot.Stop(StopMode::Immediate);
+        shots.push_back(shot);
+    }
+    // The last command of all: a loop, heard at its 0.4 and nothing over it.
+    engine::EventInstance loop = audio->CreateInstance("event:/A/Loop");
+    loop.Start();
+    const std::vector<float> out = Mix(0.1f);
+    EXPECT_NEAR(LastLeft(out), 0.4f, 1e-5f);
+    EXPECT_LE(Peak(out), 0.4f + 1e-5f);
+    for (const engine::EventInstance& shot : shots) EXPECT_EQ(shot.playbackState(), PlaybackState::Stopped);
+    EXPECT_EQ(loop.playbackState(), PlaybackState::Playing);
+}
+
 TEST_F(MixerStops, StoppingABusStopsOnlyTheEventsRoutedThroughIt) {
     struct Case {
         const char* bus;

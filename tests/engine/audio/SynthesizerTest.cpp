@@ -28,7 +28,7 @@ SoundRecipe Tone(Wave wave, float freq, float length) {
 
 float Peak(const Pcm& pcm) {
     float p = 0;
-    for (float s : pcm.samples) p = std::max(p, std::fabs(s));
+    for (size_t i = 0; i < pcm.samples.size(); ++i) p = std::max(p, std::fabs(pcm.Level(i)));
     return p;
 }
 
@@ -84,9 +84,9 @@ TEST(Synthesis, AnEnvelopeShapesTheSound) {
     r.partials[0].envelope = {0.1f, 0.2f, 0.5f, 0.2f};
     Pcm pcm;
     Synthesizer::Render(r, 1, 0, true, pcm);
-    EXPECT_NEAR(pcm.samples[2400], 0.5f, 0.01f);   // half-way up the attack
-    EXPECT_NEAR(pcm.samples[24000], 0.5f, 0.01f);  // sustaining
-    EXPECT_LT(pcm.samples[47000], 0.05f);          // released
+    EXPECT_NEAR(pcm.Level(2400), 0.5f, 0.01f);   // half-way up the attack
+    EXPECT_NEAR(pcm.Level(24000), 0.5f, 0.01f);  // sustaining
+    EXPECT_LT(pcm.Level(47000), 0.05f);          // released
     EXPECT_GT(pcm.samples[6000], pcm.samples[12000]);
 }
 
@@ -116,7 +116,7 @@ TEST(Synthesis, ALoopHasNoSeam) {
     r.loopCrossfade = 0.05f;
     Pcm pcm;
     Synthesizer::Render(r, 1, 0, true, pcm);
-    const float seam = std::fabs(pcm.samples.front() - pcm.samples.back());
+    const float seam = std::fabs(pcm.Level(0) - pcm.Level(pcm.frames - 1));
     const float step = 2.0f * 3.14159f * 101.0f / Synthesizer::kSampleRate;
     EXPECT_LT(seam, 2.0f * step);
 }
@@ -140,10 +140,10 @@ TEST(Synthesis, MusicPlacesNotesOnTheBeat) {
     Synthesizer::Render(r, 1, 0, true, pcm);
     ASSERT_EQ(pcm.frames, 96000u);
     // Beat 1 is at 0.5 s, held a quarter second; the two-beat pattern repeats at beat 3.
-    EXPECT_EQ(pcm.samples[23000], 0.0f);
-    EXPECT_EQ(pcm.samples[25000], 1.0f);
-    EXPECT_EQ(pcm.samples[37000], 0.0f);
-    EXPECT_EQ(pcm.samples[73000], 1.0f);
+    EXPECT_EQ(pcm.Level(23000), 0.0f);
+    EXPECT_FLOAT_EQ(pcm.Level(25000), 1.0f);
+    EXPECT_EQ(pcm.Level(37000), 0.0f);
+    EXPECT_FLOAT_EQ(pcm.Level(73000), 1.0f);
 }
 
 TEST(Synthesis, RepeatsPlayThePartialsAgainAtTheirInterval) {
@@ -154,8 +154,8 @@ TEST(Synthesis, RepeatsPlayThePartialsAgainAtTheirInterval) {
     r.repeat.interval = 0.3f;
     Pcm pcm;
     Synthesizer::Render(r, 1, 0, true, pcm);
-    for (float t : {0.05f, 0.35f, 0.65f}) EXPECT_EQ(pcm.samples[static_cast<size_t>(t * 48000)], 1.0f) << t;
-    for (float t : {0.2f, 0.5f, 0.95f}) EXPECT_EQ(pcm.samples[static_cast<size_t>(t * 48000)], 0.0f) << t;
+    for (float t : {0.05f, 0.35f, 0.65f}) EXPECT_FLOAT_EQ(pcm.Level(static_cast<size_t>(t * 48000)), 1.0f) << t;
+    for (float t : {0.2f, 0.5f, 0.95f}) EXPECT_EQ(pcm.Level(static_cast<size_t>(t * 48000)), 0.0f) << t;
 }
 
 } // namespace

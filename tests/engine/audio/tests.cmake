@@ -6,6 +6,7 @@ target_sources(engine_tests PRIVATE
   engine/audio/InstanceRulesTest.cpp
   engine/audio/MixerTest.cpp
   engine/audio/NotePatternTest.cpp
+  engine/audio/SampleDepthTest.cpp
   engine/audio/SoundBankTest.cpp
   engine/audio/SpatialTest.cpp
   engine/audio/SynthesizerTest.cpp

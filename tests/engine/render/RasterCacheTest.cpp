@@ -21,6 +21,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -407,6 +409,52 @@ TEST_F(RasterCacheTest, WhatItHoldsIsCompressed) {
     reader.SetCacheFolder(Cache().string());
     EXPECT_EQ(reader.Make(*picture, size).rgba, Truth(size));
     EXPECT_EQ(reader.fromCache(), 1u);
+}
+
+namespace {
+
+// A figure of /proc/self/status in KiB (VmRSS, VmHWM); -1 when it cannot be read.
+long StatusKiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == key + ":") {
+            long kib = -1;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(RasterCacheTest, KeepingAPictureTakesNoSecondPicturesWorthOfMemory) {
+    // A full 1280 x 720 screen, 3.5 MiB of pixels, kept as a worker keeps it. The entry was made
+    // in room for the worst case, as large as the pixels: the picture twice over at that moment.
+    const glm::ivec2 size{1280, 720};
+    std::vector<uint8_t> screen(static_cast<size_t>(size.x * size.y) * 4);
+    for (size_t i = 0; i < screen.size(); ++i) screen[i] = static_cast<uint8_t>((i / 4 % 1280) * (i % 4 + 1) / 7);
+    // Pixels that do not shrink at all still make a whole entry.
+    std::vector<uint8_t> noise(screen.size());
+    std::mt19937 random(7);
+    for (uint8_t& v : noise) v = static_cast<uint8_t>(random());
+    RasterCache cache(Cache().string());
+    // The peak resident set starts again from the present one.
+    if (!(std::ofstream("/proc/self/clear_refs") << "5") || StatusKiB("VmHWM") < 0)
+        GTEST_SKIP() << "the peak resident set cannot be reset here";
+    const long before = StatusKiB("VmRSS");
+    cache.Store(1, size, size, screen);
+    const long rise = StatusKiB("VmHWM") - before;
+    EXPECT_LT(rise, 2560) << "KiB at the peak beyond what was resident before";
+    cache.Store(2, size, size, noise);
+    for (const auto& [hashOf, pixels] : {std::pair{uint64_t{1}, &screen}, std::pair{uint64_t{2}, &noise}}) {
+        std::optional<RasterCache::Entry> entry = cache.Load(hashOf, size);
+        ASSERT_TRUE(entry) << hashOf;
+        EXPECT_EQ(entry->size, size);
+        EXPECT_TRUE(entry->rgba == *pixels) << hashOf;
+    }
 }
 
 TEST_F(RasterCacheTest, APictureRoundedUpPastTheSizeAskedForIsServedFromTheCache) {

@@ -198,6 +198,33 @@ TEST_F(SpriteRasterizerTest, PicturesMadePastTheHeldBytesWaitInTheCacheAndComeBa
     }
 }
 
+TEST_F(SpriteRasterizerTest, PicturesWaitingToBeDrawnHoldAMebibyteAtMostWhenTheCacheHoldsThem) {
+    // Eight pictures of 512 x 512, a mebibyte each, prepared and not drawn yet: what a loaded
+    // scene asks for, most of it drawn minutes later.
+    std::vector<std::shared_ptr<const SpriteImage>> pictures;
+    for (int i = 0; i < 8; ++i) {
+        const std::string colour = "#" + std::to_string(10 + i) + "80ff", path = "Big/" + std::to_string(i);
+        files.Write(path, ".svg", TempResources::Svg(64, 64, colour, colour));
+        pictures.push_back(SpriteLibrary::LoadFile(files.PathOf("Resources/" + path + ".svg"), path)->image());
+    }
+    SpriteRasterizer maker(2);
+    maker.SetCacheFolder(CacheFolder());
+    for (const auto& p : pictures) maker.Request(p, {512, 512});
+    for (int i = 0; i < 1000 && maker.pending() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(maker.pending(), 0u);
+    // One of them at most waits in memory; the others wait in the cache.
+    EXPECT_LE(maker.heldBytes(), size_t{1} << 20);
+    // Each comes back whole, and none was rasterised twice.
+    for (const auto& p : pictures) {
+        std::unique_ptr<SpriteRasterizer::Pixels> taken = maker.Take(p, {512, 512}, true);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->rgba, SpriteRasterizer(0).Make(*p, {512, 512}).rgba);
+    }
+    EXPECT_EQ(maker.decoded(), 8u);
+    EXPECT_EQ(maker.heldBytes(), 0u);
+}
+
 TEST_F(SpriteRasterizerTest, ADiscardedPictureIsNotKept) {
     auto picture = Picture("Pic", "#ff0000");
     SpriteRasterizer maker(1);

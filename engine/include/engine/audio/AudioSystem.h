@@ -86,6 +86,9 @@ public:
     size_t soundsToSynthesise() const;
     // Waits until the background synthesis has made every sound, starting it if it has not started.
     void FinishSynthesis();
+    // Bytes of samples the loaded sounds hold now: 16-bit, two bytes a frame of every sound made
+    // (the background synthesis adds to it as it goes; headless runs hold none).
+    size_t sampleBytes() const;
 
     // Used by AudioListener and AudioSource.
     void AddListener(AudioListener& listener);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -57,6 +58,9 @@ public:
     virtual void EndFrame() = 0;
     // Writes the last finished frame to a PNG file. False when this back-end cannot.
     virtual bool SavePng(const std::string& /*path*/) { return false; }
+    // Bytes of pixels its textures hold now (render targets and extra copies included); 0 for a
+    // back-end that keeps none. Counted when asked (for the memory figures), never a frame.
+    virtual size_t textureBytes() const { return 0; }
 };
 
 } // namespace engine

@@ -58,9 +58,15 @@ public:
     // Forgets the picture at this size: not made if it is still queued, let go if it is made.
     // For a size that will not be drawn after all.
     void Discard(const SpriteImage& image, glm::ivec2 size);
-    // Made pictures wait to be taken up to this many bytes of pixels (16 MiB unless set); those
-    // made past it that the cache holds wait there instead, and are read back when taken.
+    // Made pictures wait to be taken up to this many bytes of pixels (kDefaultMostHeldBytes unless
+    // set); those made past it that the cache holds wait there instead, and are read back when
+    // taken. Without a cache every made picture waits in memory.
     void SetMostHeldBytes(size_t bytes);
+    // Room for a few small pictures. One read back instead costs a file read and its
+    // decompression as it is first drawn, from the system's file cache as a rule (0.06 ms for
+    // 256 x 256 pixels, 0.26 ms for 2 MB of them: PictureReadBackBench); most of what is
+    // prepared is drawn minutes later, if at all, and would otherwise hold memory all that while.
+    static constexpr size_t kDefaultMostHeldBytes = size_t{1} << 20;
     size_t heldBytes() const;
 
     // Without workers: makes queued pictures on the calling thread, one after another, until
@@ -108,7 +114,7 @@ private:
     bool _stopping = false;
     std::vector<std::thread> _workers;
     size_t _heldBytes = 0;
-    size_t _mostHeldBytes = size_t{16} << 20;
+    size_t _mostHeldBytes = kDefaultMostHeldBytes;
     std::atomic<uint64_t> _decoded{0};
     std::atomic<uint64_t> _fromCache{0};
     std::atomic<uint64_t> _waits{0};

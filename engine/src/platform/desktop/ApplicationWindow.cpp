@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <string>
 #include <string_view>
 
 // The desktop's window: a frame loop of its own, paced, in a window of the display's.
@@ -244,6 +245,15 @@ int Application::RunDesktopWindow(Engine& engine, SdlWindowControl& control) {
         }
         loop.Turn();
     }
+    // What the game's own stores hold as the run ends, beside what the system counts of the
+    // process (scripts/measure-memory.sh reads it).
+    auto megabytes = [](size_t bytes) {
+        const size_t tenths = (bytes * 10 + (size_t{1} << 19)) >> 20;
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    };
+    Log::InfoF("Memory held at the end: sound samples ", megabytes(audio ? audio->sampleBytes() : 0),
+               " MB, textures ", megabytes(render->backend().textureBytes()), " MB, pictures waiting to be drawn ",
+               megabytes(render->rasterizer().heldBytes()), " MB");
     int code = 0;
     if (!_options.screenshotPath.empty()) {
         const glm::ivec2 size = render->screenSize();
