@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -68,6 +69,22 @@ int Application::Run() {
     // all it was asked to.
     if (!Log::CloseFile() && code == 0) code = 1;
     return code;
+}
+
+std::string Application::RecordingHeader(uint64_t seed) const {
+    const std::string seedText = std::to_string(seed);
+    std::string header = "# Input recorded by " + _game.name + " (--record-input), seed " + seedText;
+    if (_options.fixedDt > 0) {
+        char dt[32];
+        std::snprintf(dt, sizeof dt, "%.10g", _options.fixedDt);
+        header += ", " + std::string(dt) + " s a frame. The same run again:\n# --input FILE --seed " + seedText +
+                  " --fixed-dt " + dt + "\n";
+    } else {
+        // Frames of real time differ in length: a replay at a fixed frame time plays close to the run, not exactly it.
+        header += ", frames of real time. Played again with --input FILE --seed " + seedText +
+                  " --fixed-dt 0.0166666667\n# it comes close to the run; recorded with --fixed-dt, it is the run\n";
+    }
+    return header;
 }
 
 int Application::Play() {
@@ -116,6 +133,7 @@ int Application::Play() {
             input.SetScript(std::move(*script));
         }
     }
+    if (!_options.recordInputPath.empty()) input.RecordTo(_options.recordInputPath, RecordingHeader(engineOptions.seed));
     engine.AddSystem<ui::UiSystem>(engine);
     Log::InfoF(_game.name, " starting, seed ", engineOptions.seed, _options.headless ? ", headless" : "");
 
@@ -151,6 +169,8 @@ int Application::Play() {
     Log::InfoF("Scene 0 loaded with ", engine.scene().objectCount(), " objects");
 
     int code = _options.headless ? RunHeadless(engine) : RunWindowed(engine);
+    // Before the scene goes: its teardown is no one's input.
+    if (!_options.recordInputPath.empty() && !input.FinishRecording() && code == 0) code = 1;
     engine.Shutdown();
     // No frame is left to mix: the recording is complete, or it is not.
     if (!audio.FinishRecording() && code == 0) code = 1;

@@ -27,7 +27,7 @@ bool ParseDouble(const std::string& text, double& out) {
 // The flags that take one value, written "--flag VALUE" or "--flag=VALUE".
 bool TakesValue(std::string_view flag) {
     for (std::string_view f : {"--frames", "--seed", "--fixed-dt", "--prefs", "--log", "--screenshot",
-                               "--input", "--assets", "--renderer", "--record-audio"})
+                               "--input", "--record-input", "--assets", "--renderer", "--record-audio"})
         if (flag == f) return true;
     return false;
 }
@@ -54,6 +54,7 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --fullscreen           start in fullscreen (F11 toggles)\n"
            "  --screenshot PATH      render the last frame offscreen to this PNG\n"
            "  --input FILE           replay an input script (see docs/input.md)\n"
+           "  --record-input FILE    write the input the run takes to FILE, as an input script\n"
            "  --no-desktop-input     ignore keyboard and gamepad play controls\n"
            "  --render-sound EVENT OUT.wav   render one sound event to a WAV file and exit\n"
            "  --assets DIR           folder of the game's data (default: the installed one beside\n"
@@ -130,6 +131,8 @@ std::optional<AppOptions> CommandLine::Parse(int argc, const char* const* argv, 
             o.screenshotPath = v;
         } else if (a == "--input") {
             o.inputScript = v;
+        } else if (a == "--record-input") {
+            o.recordInputPath = v;
         } else if (a == "--assets") {
             o.assetDir = v;
         } else if (a == "--render-sound") {

@@ -2,7 +2,6 @@
 
 #include "Code/Ui/MenuControler.h"
 #include "Scene/Auto/AutoPlaySession.h"
-#include "Scene/Auto/AutoPlayer.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputSystem.h"
 
@@ -18,7 +17,6 @@ void AttractDemo::OnDisable() {
 
 void AttractDemo::OnFirstFrame() {
     _menus = SceneService<MenuControler>::Find();
-    _player = scene().FindFirstOfType<AutoPlayer>();
 }
 
 void AttractDemo::OnInput(const engine::InputEvent& event) {
@@ -26,15 +24,6 @@ void AttractDemo::OnInput(const engine::InputEvent& event) {
     using T = engine::InputEvent::Type;
     // A pad plugged in or pulled out, or a key the platform repeats, is no new hand on the game.
     if (event.type == T::GamepadAdded || event.type == T::GamepadRemoved || event.repeat) return;
-    if (AutoPlaySession::mode() == AutoPlaySession::Mode::Demo) {
-        // The boss fighter's keys and stick are not marked as the built-in player's: while it
-        // plays, its own kinds of event are left out.
-        const AutoPlayer* player = _player.Get();
-        const bool fighterKind = event.type == T::Stick ||
-                                 ((event.type == T::KeyDown || event.type == T::KeyUp) &&
-                                  (event.key == engine::Scancode::Space || event.key == engine::Scancode::E));
-        if (player && player->fighting() && fighterKind) return;
-    }
     _touched = true;
 }
 

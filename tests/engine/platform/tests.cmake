@@ -4,6 +4,7 @@ target_sources(engine_tests PRIVATE
   engine/platform/AssetFolderTest.cpp
   engine/platform/CommandLineTest.cpp
   engine/platform/FramePacerTest.cpp
+  engine/platform/InputRecorderTest.cpp
   engine/platform/InputScriptTest.cpp
   engine/platform/InputSystemTest.cpp
   engine/platform/LoadedLibrariesTest.cpp

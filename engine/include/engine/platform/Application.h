@@ -37,6 +37,8 @@ public:
 private:
     // The run between opening and closing the log file.
     int Play();
+    // The notes opening a recording of the input: how to play it again.
+    std::string RecordingHeader(uint64_t seed) const;
     int RunHeadless(Engine& engine);
     int RunWindowed(Engine& engine);
 
