@@ -21,7 +21,6 @@ void AttractDemo::OnDisable() {
 
 void AttractDemo::OnFirstFrame() {
     _menus = SceneService<MenuControler>::Find();
-    _player = scene().FindFirstOfType<AutoPlayer>();
 }
 
 void AttractDemo::OnInput(const engine::InputEvent& event) {
@@ -29,16 +28,6 @@ void AttractDemo::OnInput(const engine::InputEvent& event) {
     using T = engine::InputEvent::Type;
     // A pad plugged in or pulled out, or a key the platform repeats, is no new hand on the game.
     if (event.type == T::GamepadAdded || event.type == T::GamepadRemoved || event.repeat) return;
-    if (AutoPlaySession::mode() == AutoPlaySession::Mode::Demo) {
-        // The boss fighter's keys and stick are not marked as the built-in player's: while it
-        // plays, its own kinds of event are left out.
-        const AutoPlayer* player = _player.Get();
-        const bool fighterKind =
-            event.type == T::Stick || ((event.type == T::KeyDown || event.type == T::KeyUp) &&
-                                       (Data::controls.keys(PlayAction::Jump).Has(event.key) ||
-                                        Data::controls.keys(PlayAction::Sword).Has(event.key)));
-        if (player && player->fighting() && fighterKind) return;
-    }
     _touched = true;
 }
 

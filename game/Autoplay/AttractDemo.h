@@ -7,7 +7,6 @@ class InputSystem;
 struct InputEvent;
 } // namespace engine
 
-class AutoPlayer;
 class MenuControler;
 
 // The main menu's attract demo: after `kIdleSeconds` on the main menu without a person's input
@@ -29,7 +28,6 @@ private:
     void OnInput(const engine::InputEvent& event);
     engine::InputSystem* _input = nullptr;
     engine::Handle<MenuControler> _menus;
-    engine::Handle<AutoPlayer> _player;
     float _idle = 0;
     bool _touched = false;
     bool _leaving = false;

@@ -34,6 +34,14 @@
 #include <cmath>
 
 namespace {
+
+// The fighter's hands are the built-in player's: what waits for a person's hand (the attract demo,
+// a recording of the input) leaves them out.
+engine::InputEvent Marked(engine::InputEvent e) {
+    e.automatic = true;
+    return e;
+}
+
 // Near enough on each axis for the sword's swing to land.
 constexpr float kReachX = 1.0f;
 constexpr float kReachY = 1.2f;
@@ -436,7 +444,7 @@ void AutoFighter::OnFrame() {
     if (!p) return;
     const glm::vec2 me(p->gameObject().position());
     if (_held != engine::Scancode::Unknown) {
-        if (auto* input = engine().GetSystem<engine::InputSystem>()) input->Push(engine::InputEvent::Key(_held, false));
+        if (auto* input = engine().GetSystem<engine::InputSystem>()) input->Push(Marked(engine::InputEvent::Key(_held, false)));
         _held = engine::Scancode::Unknown;
     }
     // Out on the street: on towards the portal and through it.
@@ -591,12 +599,12 @@ void AutoFighter::Stick(glm::vec2 direction) {
     }
     if (direction == _stick) return;
     _stick = direction;
-    if (auto* input = engine().GetSystem<engine::InputSystem>()) input->Push(engine::InputEvent::StickDirection(direction));
+    if (auto* input = engine().GetSystem<engine::InputSystem>()) input->Push(Marked(engine::InputEvent::StickDirection(direction)));
 }
 
 void AutoFighter::Tap(engine::Scancode key) {
     auto* input = engine().GetSystem<engine::InputSystem>();
     if (!input || _held != engine::Scancode::Unknown) return;
-    input->Push(engine::InputEvent::Key(key, true));
+    input->Push(Marked(engine::InputEvent::Key(key, true)));
     _held = key;
 }

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,22 @@ int Application::Run() {
     // all it was asked to.
     if (!Log::CloseFile() && code == 0) code = 1;
     return code;
+}
+
+std::string Application::RecordingHeader(uint64_t seed) const {
+    const std::string seedText = std::to_string(seed);
+    std::string header = "# Input recorded by " + _game.name + " (--record-input), seed " + seedText;
+    if (_options.fixedDt > 0) {
+        char dt[32];
+        std::snprintf(dt, sizeof dt, "%.10g", _options.fixedDt);
+        header += ", " + std::string(dt) + " s a frame. The same run again:\n# --input FILE --seed " + seedText +
+                  " --fixed-dt " + dt + "\n";
+    } else {
+        // Frames of real time differ in length: a replay at a fixed frame time plays close to the run, not exactly it.
+        header += ", frames of real time. Played again with --input FILE --seed " + seedText +
+                  " --fixed-dt 0.0166666667\n# it comes close to the run; recorded with --fixed-dt, it is the run\n";
+    }
+    return header;
 }
 
 int Application::Play() {
@@ -119,6 +136,7 @@ int Application::Play() {
             input.SetScript(*script);
         }
     }
+    if (!_options.recordInputPath.empty()) input.RecordTo(_options.recordInputPath, RecordingHeader(engineOptions.seed));
     engine.AddSystem<ui::UiSystem>(engine);
     Log::InfoF(_game.name, " starting, seed ", engineOptions.seed, _options.headless ? ", headless" : "");
 
@@ -172,6 +190,9 @@ int Application::Play() {
 }
 
 int Application::Finish(Engine& engine, int code, const std::string& gameName) {
+    // Before the scene goes: its teardown is no one's input.
+    InputSystem* input = engine.GetSystem<InputSystem>();
+    if (input && input->recorder() && !input->FinishRecording() && code == 0) code = 1;
     engine.Shutdown();
     // No frame is left to mix: the recording is complete, or it is not.
     AudioSystem* audio = engine.GetSystem<AudioSystem>();

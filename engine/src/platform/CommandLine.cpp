@@ -126,6 +126,8 @@ void CommandLine::AddEngineFlags(AppOptions& o) {
     AddSwitch("--fullscreen", "start in fullscreen (F11 toggles)", [&o] { o.fullscreen = true; });
     AddValue("--screenshot", "PATH", "render the last frame offscreen to this PNG", Store(o.screenshotPath));
     AddValue("--input", "FILE", "replay an input script (see docs/input.md)", Store(o.inputScript));
+    AddValue("--record-input", "FILE", "write the input the run takes to FILE, as an input script",
+             Store(o.recordInputPath));
     AddSwitch("--no-desktop-input", "ignore keyboard and gamepad play controls", [&o] { o.desktopInput = false; });
     // An empty event path would fall through to starting the whole game: the shape check refuses it.
     Add("--render-sound", "EVENT OUT.wav", "render one sound event to a WAV file and exit", 2,

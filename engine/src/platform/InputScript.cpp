@@ -108,7 +108,7 @@ struct LineReader {
 
 bool ReadKey(LineReader& r, std::vector<InputEvent>& out) {
     std::string_view action, name;
-    if (!r.Word(action, "key action (down, up or tap)") || !r.Word(name, "key name")) return false;
+    if (!r.Word(action, "key action (down, up, tap or repeat)") || !r.Word(name, "key name")) return false;
     auto key = ParseScancode(name);
     if (!key) return r.Fail("unknown key " + Quoted(name));
     if (!r.End()) return false;
@@ -119,8 +119,11 @@ bool ReadKey(LineReader& r, std::vector<InputEvent>& out) {
     } else if (action == "tap") {
         out.push_back(InputEvent::Key(*key, true));
         out.push_back(InputEvent::Key(*key, false));
+    } else if (action == "repeat") {
+        // The platform's repeat of a held key: a text field's Backspace takes it, a game key does not.
+        out.push_back(InputEvent::Key(*key, true, true));
     } else {
-        return r.Fail("key action " + Quoted(action) + " is not down, up or tap");
+        return r.Fail("key action " + Quoted(action) + " is not down, up, tap or repeat");
     }
     return true;
 }
@@ -177,8 +180,32 @@ bool ReadStick(LineReader& r, std::vector<InputEvent>& out) {
     return true;
 }
 
-bool ReadText(LineReader& r, std::vector<InputEvent>& out) {
+// Quoted text ("..." with \" and \\ inside) from the line as written, its note still on it: what
+// the bare form cannot say, a space alone or a word starting with "#". A note may follow.
+bool ReadQuotedText(LineReader& r, std::string_view written, std::string& text) {
+    size_t i = 1;
+    for (; i < written.size() && written[i] != '"'; ++i) {
+        char c = written[i];
+        if (c == '\\') {
+            if (i + 1 >= written.size() || (written[i + 1] != '"' && written[i + 1] != '\\'))
+                return r.Fail("a backslash in quoted text goes before a quote or a backslash");
+            c = written[++i];
+        }
+        text += c;
+    }
+    if (i >= written.size()) return r.Fail("missing closing quote after text \"");
+    const std::string_view after = Trim(written.substr(i + 1));
+    if (!after.empty() && after.front() != '#') return r.Fail("unexpected " + Quoted(after) + " after the quoted text");
+    return true;
+}
+
+bool ReadText(LineReader& r, std::string_view written, std::vector<InputEvent>& out) {
+    std::string quoted;
     std::string_view text = r.rest;
+    if (!text.empty() && text.front() == '"') {
+        if (!ReadQuotedText(r, written, quoted)) return false;
+        text = quoted;
+    }
     if (text.empty()) return r.Fail("missing text");
     // Long text arrives in several pieces, as a platform delivers it.
     while (!text.empty()) {
@@ -274,7 +301,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
             } else if (kind == "stick") {
                 ok = ReadStick(r, events);
             } else if (kind == "text") {
-                ok = ReadText(r, events);
+                // The text's own words as written, for quoted text that holds what looks like a note.
+                const std::string_view written = Trim(raw.substr(static_cast<size_t>(r.rest.data() - raw.data())));
+                ok = ReadText(r, written, events);
             } else if (kind == "pad") {
                 ok = ReadPad(r, events);
             } else if (kind.empty()) {

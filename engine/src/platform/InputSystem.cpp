@@ -34,6 +34,18 @@ void InputSystem::Push(const InputEvent& event) {
     _queue.push_back(event);
 }
 
+void InputSystem::RecordTo(const std::string& path, const std::string& header) {
+    _recorder = std::make_unique<InputRecorder>(path, header);
+    _controlCentre = [this](std::string_view name, glm::vec2& centre) {
+        std::string problem;
+        return _locateControl && _locateControl(name, centre, problem);
+    };
+}
+
+bool InputSystem::FinishRecording() {
+    return _recorder && _recorder->Finish();
+}
+
 void InputSystem::SetScript(const InputScript& script) {
     _script = script.entries();
     _scriptSource = script.source();
@@ -117,6 +129,11 @@ void InputSystem::OnBeginFrame() {
         InputEvent aimed = entry.event;
         if (AimAtControl(entry, aimed)) _queue.push_back(aimed);
     }
+    // Named as a script would press them before any of the frame's events moves the interface,
+    // which is when a script's own presses are aimed.
+    if (_recorder) {
+        for (const InputEvent& e : _queue) _recorder->Record(_frame, e, _nameControl, _controlCentre);
+    }
     // Handlers may push more events; those wait for the next frame.
     _processing.swap(_queue);
     for (const InputEvent& e : _processing) {
@@ -129,6 +146,7 @@ void InputSystem::OnBeginFrame() {
 }
 
 void InputSystem::OnEndOfFrame() {
+    if (_recorder) _recorder->EndFrame();
     _keyboard.ClearFrameFlags();
     for (Gamepad& g : _gamepads) g.ClearFrameFlags();
     endOfFrame.Raise();

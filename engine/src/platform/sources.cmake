@@ -15,6 +15,7 @@ target_sources(engine PRIVATE
   src/platform/GamepadControls.cpp
   src/platform/HeapRelease.cpp
   src/platform/InputEvent.cpp
+  src/platform/InputRecorder.cpp
   src/platform/InputScript.cpp
   src/platform/InputSystem.cpp
   src/platform/Keyboard.cpp

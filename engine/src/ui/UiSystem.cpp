@@ -91,6 +91,8 @@ UiSystem::UiSystem(Engine& engine) : _engine(engine), _fonts(std::make_unique<Fo
         _input->events.Add(this, &UiSystem::HandleInput);
         _input->SetControlLocator(
             [this](std::string_view name, glm::vec2& centre, std::string& problem) { return LocateControl(name, centre, problem); });
+        _input->SetControlNamer(
+            [this](glm::vec2 at, std::string& name, glm::vec2& centre) { return NameControlAt(at, name, centre); });
     }
     _navigator = std::make_unique<Navigator>(*this, _input);
     _render = engine.GetSystem<RenderSystem>();
@@ -109,6 +111,7 @@ UiSystem::~UiSystem() {
     if (_input) {
         _input->events.Remove(this, &UiSystem::HandleInput);
         _input->SetControlLocator({});
+        _input->SetControlNamer({});
     }
     if (_render) _render->RemoveScreenSource(*this);
 }
@@ -240,6 +243,27 @@ bool UiSystem::LocateControl(std::string_view name, glm::vec2& centre, std::stri
     }
     centre = mid;
     return true;
+}
+
+bool UiSystem::NameControlAt(glm::vec2 at, std::string& name, glm::vec2& centre) {
+    GameObject* hit = Raycast(at);
+    if (!hit) return false;
+    // The object that takes the press, as PointerDown finds it: a button's label is the button's.
+    GameObject* control = FindHandler<PointerDownHandler>(hit);
+    if (!control) control = FindHandler<PointerClickHandler>(hit);
+    if (!control) control = FindHandler<PointerDragHandler>(hit);
+    if (!control) return false;
+    std::string path = control->name();
+    std::string problem;
+    for (const GameObject* above = control->parent();; above = above->parent()) {
+        // Only the control itself is shown under that path: the one name finds nothing else.
+        if (LocateControl(path, centre, problem)) {
+            name = std::move(path);
+            return true;
+        }
+        if (!above) return false;
+        path = above->name() + "/" + path;
+    }
 }
 
 GameObject* UiSystem::Raycast(glm::vec2 design) {

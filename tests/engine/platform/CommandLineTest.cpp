@@ -18,7 +18,8 @@ std::optional<engine::AppOptions> Parse(std::vector<const char*> args, std::stri
 TEST(CommandLineFlags, KnownFlagsAreRead) {
     std::string error;
     auto o = Parse({"--headless", "--frames", "120", "--seed", "42", "--fixed-dt", "0.02", "--prefs",
-                    "p.json", "--log", "l.txt", "--render-sound", "event:/PC/Locomotion/Jump", "jump.wav"},
+                    "p.json", "--log", "l.txt", "--render-sound", "event:/PC/Locomotion/Jump", "jump.wav",
+                    "--record-input=play.txt"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -30,6 +31,7 @@ TEST(CommandLineFlags, KnownFlagsAreRead) {
     EXPECT_EQ(o->logPath, "l.txt");
     EXPECT_EQ(o->renderSoundEvent, "event:/PC/Locomotion/Jump");
     EXPECT_EQ(o->renderSoundOut, "jump.wav");
+    EXPECT_EQ(o->recordInputPath, "play.txt");
     EXPECT_FALSE(o->version);
     auto asked = Parse({"--version"}, error);
     ASSERT_TRUE(asked) << error;

@@ -18,7 +18,7 @@ namespace {
 
 std::string Describe(const InputEvent& e) {
     switch (e.type) {
-    case Type::KeyDown: return "key down " + std::string(engine::ScancodeName(e.key));
+    case Type::KeyDown: return (e.repeat ? "key repeat " : "key down ") + std::string(engine::ScancodeName(e.key));
     case Type::KeyUp: return "key up " + std::string(engine::ScancodeName(e.key));
     case Type::Text: return "text " + std::string(e.text());
     case Type::PointerDown:
@@ -50,6 +50,7 @@ TEST(InputScript, ReadsEveryKindOfLine) {
         {"3 key down Space", {"key down Space"}, 3},
         {"3 key up e", {"key up E"}, 3},
         {"7 key tap Escape", {"key down Escape", "key up Escape"}, 7},
+        {"7 key repeat Backspace", {"key repeat Backspace"}, 7},
         {"2 pointer down 0 960 540", {"pointer down 0 960 540"}, 2},
         {"2 pointer drag -1 10.5 20", {"pointer drag -1 10 20"}, 2},
         {"2 pointer move 1 5 6", {"pointer drag 1 5 6"}, 2},
@@ -92,15 +93,19 @@ TEST(InputScript, ReportsEachBadLineWithItsNumberAndSkipsIt) {
         "15 pad 0 down Turbo\n"      // 12: unknown button
         "16 key down Space extra\n"  // 13: trailing words
         "17 text\n"                  // 14: no text
-        "20 key up Space\r\n";       // 15: fine, with a Windows line end
+        "20 key up Space\r\n"        // 15: fine, with a Windows line end
+        "21 text \"open\n"           // 16: no closing quote
+        "21 text \"a\\b\"\n"          // 17: a backslash before a letter
+        "21 text \"a\" b\n";         // 18: words after the quoted text
     engine::LogCapture log;
     InputScript script = InputScript::Parse(text, "bug.txt");
     std::vector<int> lines;
     for (const auto& p : script.problems()) lines.push_back(p.line);
-    EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18}));
     ASSERT_EQ(script.entries().size(), 2u);
     EXPECT_EQ(script.entries()[0].frame, 10u);
     EXPECT_EQ(script.entries()[1].frame, 20u);
+    // Ten named, and one counting the rest.
     EXPECT_EQ(log.WarningCount(), 11);
     EXPECT_TRUE(log.Contains("Input script bug.txt line 7: unknown key \"NoSuchKey\"; the line is skipped"));
 }
@@ -135,6 +140,10 @@ TEST(InputScript, ANoteAfterALineIsLeftOutAndAHashInsideAWordIsKept) {
         {"4 pointer tap 1 1700 900   # two # in one note", {"pointer down 1 1700 900", "pointer up 1 1700 900"}},
         {"5 text Алёна   # typed text", {"text Алёна"}},
         {"5 text No#1 runner", {"text No#1 runner"}},
+        // Quoted, text says what the bare form cannot: a space alone, a word starting with #.
+        {"5 text \" \"", {"text  "}},
+        {"5 text \"No #1\"  # a note after it", {"text No #1"}},
+        {"5 text \"#tag \\\"q\\\" \\\\\"", {"text #tag \"q\" \\"}},
         {"   # an indented note", {}},
     };
     for (const Case& c : cases) {

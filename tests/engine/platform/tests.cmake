@@ -6,6 +6,7 @@ target_sources(engine_tests PRIVATE
   engine/platform/CommandLineTest.cpp
   engine/platform/FramePacerTest.cpp
   engine/platform/HeapReleaseTest.cpp
+  engine/platform/InputRecorderTest.cpp
   engine/platform/InputScriptTest.cpp
   engine/platform/InputSystemTest.cpp
   engine/platform/LocaleTest.cpp

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 using namespace uitest;
 using Log = std::vector<std::string>;
 
@@ -155,4 +158,68 @@ TEST(ScriptedControls, AnUnreadableNameIsABadLine) {
     for (const auto& p : script.problems()) lines.push_back(p.line);
     EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(script.entries().empty());
+}
+
+// A recording names the control a press lands on by the shortest name that finds it alone.
+TEST(ScriptedControls, APressIsNamedByTheControlItLandsOn) {
+    struct Case {
+        glm::vec2 at;
+        const char* name;  // nullptr: no name
+    };
+    const Case cases[] = {
+        {{200, 150}, "Go"},
+        {{110, 190}, "Go"},
+        // One of three "Twin"s: the one under "Left" is told apart by its parent.
+        {{50, 850}, "Left/Twin"},
+        {{1700, 150}, "Show me how"},
+        // An image that takes no press, and no image at all.
+        {{725, 125}, nullptr},
+        {{1900, 1000}, nullptr},
+    };
+    for (const Case& c : cases) {
+        Panel t;
+        std::string name;
+        glm::vec2 centre{0, 0};
+        const bool named = t.world.ui.NameControlAt(c.at, name, centre);
+        EXPECT_EQ(named, c.name != nullptr) << c.at.x << "," << c.at.y;
+        if (!c.name || !named) continue;
+        EXPECT_EQ(name, c.name);
+        glm::vec2 located{0, 0};
+        std::string problem;
+        ASSERT_TRUE(t.world.ui.LocateControl(name, located, problem)) << problem;
+        EXPECT_EQ(centre, located) << name;
+    }
+}
+
+// Presses recorded through the interface play again on the same controls, by their names.
+TEST(ScriptedControls, RecordedPressesPlayAgainOnTheSameControls) {
+    engine::LogCapture capture;
+    const std::string path = ::testing::TempDir() + "/recorded-presses.txt";
+    std::string recorded;
+    Log played;
+    {
+        Panel t;
+        t.world.input.RecordTo(path, "# recorded");
+        t.world.Tap(-1, {200, 150});
+        t.world.Down(0, {60, 820});
+        t.world.Step();
+        t.world.Drag(0, {90, 830});
+        t.world.Step();
+        t.world.Up(0, {90, 830});
+        t.world.Step();
+        t.world.Tap(1, {1650, 120});
+        ASSERT_TRUE(t.world.input.FinishRecording());
+        played = t.log;
+        std::ifstream in(path);
+        recorded.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(recorded.find(" pointer tap -1 @Go\n"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find(" pointer down 0 @Left/Twin 10 -30\n"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find(" pointer tap 1 @\"Show me how\" -50 -30\n"), std::string::npos) << recorded;
+    Panel again;
+    again.Play(recorded.c_str());
+    again.world.Step(4);
+    EXPECT_EQ(again.log, played);
+    EXPECT_EQ(played.size(), 10u);
+    EXPECT_EQ(capture.WarningCount(), 0);
 }

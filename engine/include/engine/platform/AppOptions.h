@@ -22,6 +22,8 @@ struct AppOptions {
     std::string logPath;
     std::string screenshotPath;
     std::string inputScript;
+    // The input the run takes from its devices (and its script), written as an input script.
+    std::string recordInputPath;
     bool desktopInput = true;
     std::string renderSoundEvent;
     std::string renderSoundOut;

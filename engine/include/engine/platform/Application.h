@@ -43,6 +43,8 @@ public:
 private:
     // The run between opening and closing the log file.
     int Play();
+    // The notes opening a recording of the input: how to play it again.
+    std::string RecordingHeader(uint64_t seed) const;
     int RunHeadless(Engine& engine);
     // The platform's own: a desktop's window with a frame loop of its own, or a browser's page whose
     // frames the browser calls for (platform/desktop, platform/web).

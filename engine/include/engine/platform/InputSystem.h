@@ -4,11 +4,13 @@
 #include "engine/core/Multicast.h"
 #include "engine/platform/Gamepad.h"
 #include "engine/platform/InputEvent.h"
+#include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Keyboard.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +38,16 @@ public:
     // two controls of that name). Without one, such events are reported and skipped.
     using ControlLocator = std::function<bool(std::string_view name, glm::vec2& centre, std::string& problem)>;
     void SetControlLocator(ControlLocator locator) { _locateControl = std::move(locator); }
+    // The interface control under a design position, by the name a script presses it with, and
+    // its centre: a recording names the controls its presses land on.
+    using ControlNamer = InputRecorder::ControlAt;
+    void SetControlNamer(ControlNamer namer) { _nameControl = std::move(namer); }
+    // From the next frame on, every event a frame takes from the devices or a script (not the
+    // built-in player's) is written to `path` as an input script that plays them again.
+    void RecordTo(const std::string& path, const std::string& header);
+    // Writes the recording whole; false when there is none to write or it could not be written.
+    bool FinishRecording();
+    const InputRecorder* recorder() const { return _recorder.get(); }
 
     const Keyboard& keyboard() const { return _keyboard; }
     // Connected gamepads, in the order they were plugged in.
@@ -98,6 +110,9 @@ private:
     size_t _scriptNext = 0;
     std::string _scriptSource;
     ControlLocator _locateControl;
+    ControlNamer _nameControl;
+    InputRecorder::ControlCentre _controlCentre;
+    std::unique_ptr<InputRecorder> _recorder;
     std::string _problem;
     int _missedLine = 0;
     uint64_t _missedFrame = 0;

@@ -77,6 +77,11 @@ public:
     // canvas); false with the reason when there is none, it is hidden, it lies off the screen, or
     // two shown controls share the name. Input scripts press controls through it.
     bool LocateControl(std::string_view name, glm::vec2& centre, std::string& problem) const;
+    // The control a press at this design position lands on, by the shortest name LocateControl
+    // finds it by (its own, or with the objects above it: "Parent/NAME"), and its centre; false
+    // where the press lands on no control, or on one no name tells from the others. Recordings
+    // of input name their presses through it.
+    bool NameControlAt(glm::vec2 at, std::string& name, glm::vec2& centre);
     // Pointer, text and key events, as the input system delivers them; tests may call it directly.
     void HandleInput(const InputEvent& event);
 

@@ -1,0 +1,50 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays INPUT (if any; with EXTRA, a ;-list) headless with --record-input, then plays the recording
+# with EXTRA: both runs must tell the same story (--trace-game), line for line, and the recording
+# must hold every EXPECT pattern (its presses named by control) and no REJECT pattern. PREFS is a preference file both start from.
+file(MAKE_DIRECTORY ${WORK})
+set(recording ${WORK}/recorded.txt)
+file(REMOVE ${recording})
+foreach(run played replayed)
+  file(REMOVE ${WORK}/prefs-${run}.json)
+  if(PREFS)
+    configure_file(${PREFS} ${WORK}/prefs-${run}.json COPYONLY)
+  endif()
+  if(run STREQUAL "played")
+    set(args ${EXTRA} --record-input ${recording})
+    if(INPUT)
+      list(PREPEND args --input ${INPUT})
+    endif()
+  else()
+    set(args --input ${recording} ${EXTRA})
+  endif()
+  execute_process(
+    COMMAND ${LASERLINE} --headless --frames ${FRAMES} --seed ${SEED} --fixed-dt 0.0166666667 --trace-game ${args}
+            --prefs ${WORK}/prefs-${run}.json --log ${WORK}/log-${run}.txt
+    RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "laserline (${run}) exited with ${code}")
+  endif()
+  file(STRINGS ${WORK}/log-${run}.txt lines)
+  # What differs by design: the script's name and size, a line of it that pressed nothing, the
+  # preference path.
+  list(FILTER lines EXCLUDE REGEX "Input script|Preferences: ")
+  string(JOIN "\n" story_${run} ${lines})
+endforeach()
+if(NOT story_played STREQUAL story_replayed)
+  message(FATAL_ERROR "The recording played another game:\n--- played\n${story_played}\n--- replayed\n${story_replayed}")
+endif()
+if(NOT story_played MATCHES "game [0-9]+: ")
+  message(FATAL_ERROR "The run told no story:\n${story_played}")
+endif()
+file(READ ${recording} recorded)
+foreach(pattern IN LISTS EXPECT)
+  if(NOT recorded MATCHES "${pattern}")
+    message(FATAL_ERROR "The recording lacks \"${pattern}\":\n${recorded}")
+  endif()
+endforeach()
+foreach(pattern IN LISTS REJECT)
+  if(recorded MATCHES "${pattern}")
+    message(FATAL_ERROR "The recording holds \"${pattern}\", which it must not:\n${recorded}")
+  endif()
+endforeach()
