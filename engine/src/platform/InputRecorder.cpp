@@ -8,7 +8,8 @@
 #include "engine/platform/Scancode.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include <sys/stat.h>
 
@@ -68,10 +69,16 @@ InputRecorder::InputRecorder(std::string path, std::string header)
 }
 
 std::string InputRecorder::Number(float value) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (ec != std::errc()) return "0";
-    std::string text(buffer, end);
+    // The fewest digits that read back as the same float (the browser's C++ library has no
+    // floating-point to_chars).
+    char buffer[64] = "0";
+    bool exact = false;
+    for (int decimals = 0; decimals <= 9 && !exact; ++decimals) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+        exact = std::strtof(buffer, nullptr) == value;
+    }
+    if (!exact) std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    std::string text(buffer);
     return text == "-0" ? "0" : text;
 }
 
