@@ -8,9 +8,10 @@
 //
 //   node tests/web/measure.js PAGE_DIR NODE_MODULES [SECONDS]
 'use strict';
-const { spawn, execFileSync } = require('child_process');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
+const { serve } = require('./serve');
 const zlib = require('zlib');
 
 const [pageDir, modules, secondsArg] = process.argv.slice(2);
@@ -19,18 +20,6 @@ const { chromium } = require(path.join(path.resolve(modules), 'playwright-core')
 const chromiumPath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 const MB = 1024 * 1024;
 
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(__dirname, '../../scripts/serve-web.py'), pageDir, '--port', '0', '--quiet'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.stdout.setEncoding('utf8');
-    server.stdout.once('data', (line) => {
-      const m = /serving (http:\/\/\S+)/.exec(line);
-      if (m) resolve({ server, url: m[1] });
-      else reject(new Error(line));
-    });
-  });
-}
 
 function quantile(sorted, q) {
   return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
@@ -136,7 +125,7 @@ async function frames(browser, url) {
 
 (async () => {
   download();
-  const { server, url } = await serve();
+  const { server, url } = await serve(pageDir);
   const root = typeof process.getuid === 'function' && process.getuid() === 0;
   const browser = await chromium.launch({ executablePath: chromiumPath, args: [...(root ? ['--no-sandbox'] : []), '--disable-dev-shm-usage'] });
   try {

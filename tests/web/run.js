@@ -18,9 +18,10 @@
 // Prints "N passed, N failed" and exits 1 when any case failed; skips (exit 77, with the
 // reason) when the page or chromium is not there. WEB_TEST_CASE=NAME runs one case.
 'use strict';
-const { spawn, execFileSync } = require('child_process');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
+const { serve } = require('./serve');
 
 const [pageDir, modules, shotsDir] = process.argv.slice(2);
 const skip = (why) => {
@@ -63,19 +64,6 @@ const AT = {
   exit: [1540, 750],
 };
 
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(__dirname, '../../scripts/serve-web.py'), pageDir, '--port', '0', '--quiet'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.stdout.setEncoding('utf8');
-    server.stdout.once('data', (line) => {
-      const m = /serving (http:\/\/\S+)/.exec(line);
-      if (m) resolve({ server, url: m[1] });
-      else reject(new Error('the server said ' + line));
-    });
-    server.once('exit', (code) => reject(new Error('the server stopped with ' + code)));
-  });
-}
 
 // A page of the game with its console read: the game's log lines, and every error.
 class GamePage {
@@ -369,7 +357,7 @@ const cases = {
 };
 
 (async () => {
-  const { server, url } = await serve();
+  const { server, url } = await serve(pageDir);
   const root = typeof process.getuid === 'function' && process.getuid() === 0;
   const browser = await chromium.launch({
     executablePath: chromiumPath,
