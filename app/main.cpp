@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GameFlags.h"
 #include "Autoplay/AutoPlaySession.h"
-#include "Scene/GameScene.h"
 #include "Autoplay/QuickStart.h"
+#include "GameFlags.h"
+#include "Scene/GameScene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/CommandLine.h"
@@ -34,11 +34,12 @@ int main(int argc, char** argv) {
     // build, which has none beside it, reads the source tree's.
     if (options.assetDir.empty())
         options.assetDir = engine::AssetFolder::Find(engine::AssetFolder::ExecutableFolder(),
-                                                      LL_INSTALLED_ASSET_DIR, LL_DEFAULT_ASSET_DIR)
-                                .string();
-    engine::GameDescription game{"Laserline", "Laserline", [](engine::Engine& e) { GameScene::Register(e); }, {}};
+                                                     LL_INSTALLED_ASSET_DIR, LL_DEFAULT_ASSET_DIR)
+                               .string();
+    engine::GameDescription game{
+        "Laserline", "Laserline", [](engine::Engine& e) { GameScene::Register(e); }, {}};
     // The folders every screen draws from and the bank the others hang from.
-    game.requiredAssets = {"Resources/Animators/", "Resources/Dialogs/", "Resources/Images/", "Resources/Shop/",
-                           "Resources/Sprites/",   "Sounds/Master.json"};
+    game.requiredAssets = {"Resources/Animators/", "Resources/Dialogs/", "Resources/Images/",
+                           "Resources/Shop/",      "Resources/Sprites/", "Sounds/Master.json"};
     return engine::Application(options, game).Run();
 }

@@ -25,9 +25,13 @@ static double Now(void) {
     return (double)now.tv_sec + (double)now.tv_nsec * 1e-9;
 }
 
-static double Seconds(const struct timespec* t) { return (double)t->tv_sec + (double)t->tv_nsec * 1e-9; }
+static double Seconds(const struct timespec* t) {
+    return (double)t->tv_sec + (double)t->tv_nsec * 1e-9;
+}
 
-static int MainThread(void) { return syscall(SYS_gettid) == getpid(); }
+static int MainThread(void) {
+    return syscall(SYS_gettid) == getpid();
+}
 
 static void NoteSleep(double until) {
     if (sleepCount < kMost) {

@@ -55,8 +55,8 @@ void BM_Mix64Voices(benchmark::State& state) {
         benchmark::DoNotOptimize(buffer.data());
     }
     const double audioSeconds = static_cast<double>(kFrames) / 48000.0;
-    state.counters["core_share"] =
-        benchmark::Counter(audioSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["core_share"] = benchmark::Counter(
+        audioSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kFrames));
 }
 BENCHMARK(BM_Mix64Voices);

@@ -26,7 +26,8 @@ void BM_FrameWithComponents(benchmark::State& state) {
         }
     });
     e.LoadSceneNow(0);
-    for (auto _ : state) e.Step(1.0 / 60.0);
+    for (auto _ : state)
+        e.Step(1.0 / 60.0);
     state.SetItemsProcessed(state.iterations() * count * 2);
 }
 BENCHMARK(BM_FrameWithComponents)->Arg(500)->Arg(2000);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrameTimes.h"
 
-#include "Code/Units/Necromant/NecromantControler.h"
+#include "Autoplay/AutoPlaySession.h"
+#include "Autoplay/QuickStart.h"
 #include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
+#include "Code/Units/Necromant/NecromantControler.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/World/Game.h"
-#include "Autoplay/AutoPlaySession.h"
 #include "Scene/GameScene.h"
-#include "Autoplay/QuickStart.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Core.h"
 #include "engine/platform/InputSystem.h"
@@ -78,7 +78,8 @@ void StreetOnAutoplay(benchmark::State& state, bool drawn) {
             }
             // After a reload the run starts again from the menu at difficulty 0.
             if (!raised && game && game->isGameStarted) {
-                for (int a = 0; a < 13; ++a) game->NextLvL();
+                for (int a = 0; a < 13; ++a)
+                    game->NextLvL();
                 raised = true;
             }
             PlayerControler* player = played.engine.scene().FindFirstOfType<PlayerControler>();
@@ -95,11 +96,15 @@ void StreetOnAutoplay(benchmark::State& state, bool drawn) {
 }
 
 // Target: at most 0.2 ms per frame (median), no frame over 16.7 ms.
-void BM_AutoplayStreetSimulation(benchmark::State& state) { StreetOnAutoplay(state, false); }
+void BM_AutoplayStreetSimulation(benchmark::State& state) {
+    StreetOnAutoplay(state, false);
+}
 BENCHMARK(BM_AutoplayStreetSimulation)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Target: at most 4 ms per whole frame (median), no frame over 16.7 ms.
-void BM_AutoplayStreetSoftwareDraw(benchmark::State& state) { StreetOnAutoplay(state, true); }
+void BM_AutoplayStreetSoftwareDraw(benchmark::State& state) {
+    StreetOnAutoplay(state, true);
+}
 BENCHMARK(BM_AutoplayStreetSoftwareDraw)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The arena's final phase for ten minutes, fought by the boss fighter through the keys and the
@@ -115,7 +120,8 @@ void BM_AutoplayArenaFinalPhaseDrawn(benchmark::State& state) {
     for (auto _ : state) {
         AutoPlayedGame played(true, quick);
         played.engine.StepFrames(5, kFrame);
-        engine::Handle<NecromantControler> necromant = played.engine.scene().FindFirstOfType<NecromantControler>();
+        engine::Handle<NecromantControler> necromant =
+            played.engine.scene().FindFirstOfType<NecromantControler>();
         engine::Handle<PlayerControler> player = played.engine.scene().FindFirstOfType<PlayerControler>();
         if (!necromant || !player) {
             state.SkipWithError("no Necromant or player in the arena");

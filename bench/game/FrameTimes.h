@@ -21,7 +21,8 @@ public:
     template <class Step> void Time(Step&& step, bool covered) {
         const auto start = std::chrono::steady_clock::now();
         step();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         _all.push_back(ms);
         _lastOpen = !covered;
         if (_lastOpen) _open.push_back(ms);
@@ -45,7 +46,8 @@ public:
 private:
     static double Quantile(std::vector<double> v, double q) {
         if (v.empty()) return 0;
-        const size_t at = std::min(v.size() - 1, static_cast<size_t>(std::lround(q * static_cast<double>(v.size() - 1))));
+        const size_t at =
+            std::min(v.size() - 1, static_cast<size_t>(std::lround(q * static_cast<double>(v.size() - 1))));
         std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(at), v.end());
         return v[at];
     }

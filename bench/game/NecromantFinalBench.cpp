@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../../tests/support/CountingAllocator.h"
 
+#include "Autoplay/QuickStart.h"
 #include "Code/Units/Necromant/NecromantControler.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/World/Game.h"
 #include "Scene/GameLayers.h"
 #include "Scene/GameScene.h"
-#include "Autoplay/QuickStart.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider.h"
@@ -91,7 +91,8 @@ void BM_NecromantFinalPhaseDrawnFrame(benchmark::State& state) {
         state.SkipWithError("no Necromant in the scene");
         return;
     }
-    for (auto _ : state) phase.engine.Step(1.0 / 60.0);
+    for (auto _ : state)
+        phase.engine.Step(1.0 / 60.0);
     state.counters["summons"] = phase.necromant->summoned();
 }
 BENCHMARK(BM_NecromantFinalPhaseDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(1800);

@@ -20,7 +20,8 @@ namespace {
 // window. Target: at most 300 ms.
 void BM_StartupToFirstMenuFrame(benchmark::State& state) {
     engine::LogCapture quiet;
-    const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "laserline-startup-bench.json";
+    const std::filesystem::path prefs =
+        std::filesystem::temp_directory_path() / "laserline-startup-bench.json";
     for (auto _ : state) {
         engine::Engine engine;
         engine.SetService(std::make_shared<engine::PreferenceStore>(prefs.string()));

@@ -71,8 +71,10 @@ struct RunningStreet {
         game.startGameDialog.reset();
         if (MenuControler* menus = SceneService<MenuControler>::Find()) menus->StartRun();
         game.isPause = false;
-        for (int i = 0; i < 13; ++i) game.NextLvL();
-        for (int i = 0; i < 60 * 20; ++i) Step();
+        for (int i = 0; i < 13; ++i)
+            game.NextLvL();
+        for (int i = 0; i < 60 * 20; ++i)
+            Step();
     }
 };
 
@@ -88,7 +90,8 @@ void Report(benchmark::State& state, const RunningStreet& street) {
 
 void BM_StreetFrameSimulation(benchmark::State& state) {
     RunningStreet street(false, state.range(0) == 1);
-    for (auto _ : state) street.Step();
+    for (auto _ : state)
+        street.Step();
     Report(state, street);
 }
 BENCHMARK(BM_StreetFrameSimulation)->Arg(0)->Arg(1)->ArgName("player")->Unit(benchmark::kMicrosecond);
@@ -97,7 +100,8 @@ BENCHMARK(BM_StreetFrameSimulation)->Arg(0)->Arg(1)->ArgName("player")->Unit(ben
 // interface, one frame each (simulation included; the step draws the frame). Target: at most 4 ms.
 void BM_StreetFrameSoftwareDraw(benchmark::State& state) {
     RunningStreet street(true, state.range(0) == 1);
-    for (auto _ : state) street.Step();
+    for (auto _ : state)
+        street.Step();
     Report(state, street);
 }
 BENCHMARK(BM_StreetFrameSoftwareDraw)->Arg(0)->Arg(1)->ArgName("player")->Unit(benchmark::kMillisecond);

@@ -26,7 +26,8 @@ struct Street {
 // trigger hand-out. One frame of 1/60 s holds exactly one fixed step.
 void BM_StreetFixedStep(benchmark::State& state) {
     Street s(false);
-    for (auto _ : state) s.engine.Step(1.0 / 60.0);
+    for (auto _ : state)
+        s.engine.Step(1.0 / 60.0);
     state.counters["colliders"] = s.physics.colliderCount();
     state.counters["bodies"] = s.physics.bodyCount();
 }
@@ -35,7 +36,8 @@ BENCHMARK(BM_StreetFixedStep)->Unit(benchmark::kMicrosecond);
 // The same frame with the 50 queries of the units' probes added.
 void BM_StreetFrameWith50Queries(benchmark::State& state) {
     Street s(true);
-    for (auto _ : state) s.engine.Step(1.0 / 60.0);
+    for (auto _ : state)
+        s.engine.Step(1.0 / 60.0);
     benchmark::DoNotOptimize(s.probes->found);
 }
 BENCHMARK(BM_StreetFrameWith50Queries)->Unit(benchmark::kMicrosecond);
@@ -43,7 +45,8 @@ BENCHMARK(BM_StreetFrameWith50Queries)->Unit(benchmark::kMicrosecond);
 // The solver's share alone: the physics world's fixed step with nothing moved by the game.
 void BM_StreetSolverOnly(benchmark::State& state) {
     Street s(false);
-    for (auto _ : state) s.physics.OnFixedStep(1.0f / 60.0f);
+    for (auto _ : state)
+        s.physics.OnFixedStep(1.0f / 60.0f);
 }
 BENCHMARK(BM_StreetSolverOnly)->Unit(benchmark::kMicrosecond);
 
@@ -65,8 +68,9 @@ void BM_StreetMoveThenProbe(benchmark::State& state) {
         step = -step;
     }
     state.counters["colliders"] = s.physics.colliderCount();
-    state.counters["synced_per_probe"] = benchmark::Counter(
-        static_cast<double>(s.physics.collidersSynced() - synced) / (50.0 * static_cast<double>(state.iterations())));
+    state.counters["synced_per_probe"] =
+        benchmark::Counter(static_cast<double>(s.physics.collidersSynced() - synced) /
+                           (50.0 * static_cast<double>(state.iterations())));
 }
 BENCHMARK(BM_StreetMoveThenProbe)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 

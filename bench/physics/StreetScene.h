@@ -36,7 +36,8 @@ public:
 protected:
     void OnPhysicsStep() override {
         if (++_steps % 90 != phase) return;
-        if (auto* body = GetComponent<engine::Rigidbody>()) body->AddForce({0, 5}, engine::ForceMode::Impulse);
+        if (auto* body = GetComponent<engine::Rigidbody>())
+            body->AddForce({0, 5}, engine::ForceMode::Impulse);
         engine::GameObject& o = gameObject();
         o.SetEulerAngles({0, o.eulerAngles().y == 0 ? 180.0f : 0.0f, 0});
     }
@@ -61,8 +62,9 @@ public:
             const glm::vec3 p = units[i]->position();
             const glm::vec2 at{p.x, p.y};
             if (physics->OverlapCircle(at + glm::vec2(0, -0.55f), 0.1f, ground)) ++found;
-            if (i < 15) found += physics->OverlapAreaAll(at + glm::vec2(0.3f, -0.3f), at + glm::vec2(1.3f, 0.3f),
-                                                         targets, _results);
+            if (i < 15)
+                found += physics->OverlapAreaAll(at + glm::vec2(0.3f, -0.3f), at + glm::vec2(1.3f, 0.3f),
+                                                 targets, _results);
             if (i < 15 && physics->Raycast(at, {1, 0}, 8.0f, ground | targets)) ++found;
         }
     }
@@ -129,10 +131,13 @@ inline void AddStreet(engine::Scene& s, Probes& probe, float lift) {
 // `copies` streets one above the other, 50 units apart, sharing one set of probes.
 inline void BuildStreets(engine::Scene& s, int copies) {
     Probes& probe = s.CreateObject("Probes").AddComponent<Probes>();
-    for (int copy = 0; copy < copies; ++copy) AddStreet(s, probe, 50.0f * static_cast<float>(copy));
+    for (int copy = 0; copy < copies; ++copy)
+        AddStreet(s, probe, 50.0f * static_cast<float>(copy));
 }
 
-inline void Build(engine::Scene& s) { BuildStreets(s, 1); }
+inline void Build(engine::Scene& s) {
+    BuildStreets(s, 1);
+}
 
 // The game's kind of matrix: pick-ups, zones and units mostly out of each other's way.
 inline void ApplyCollisions(engine::LayerCollisionMatrix& m) {

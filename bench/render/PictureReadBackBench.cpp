@@ -20,9 +20,8 @@ void BM_PictureReadBackFromTheCache(benchmark::State& state) {
     engine::LogCapture quiet;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("laserline-bench-cache-" + std::to_string(::getpid()));
-    auto sprite = engine::SpriteLibrary::LoadFile(std::string(LL_TEST_ASSET_DIR) +
-                                                      "/Resources/Sprites/Player/Man/Run1.svg",
-                                                  "Sprites/Player/Man/Run1");
+    auto sprite = engine::SpriteLibrary::LoadFile(
+        std::string(LL_TEST_ASSET_DIR) + "/Resources/Sprites/Player/Man/Run1.svg", "Sprites/Player/Man/Run1");
     const glm::ivec2 size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     {
         engine::SpriteRasterizer maker(0);

@@ -3,9 +3,9 @@
 
 #include "Code/World/Data.h"
 
-#include "Code/Ui/MenuControler.h"
 #include "Autoplay/AutoPlaySession.h"
 #include "Autoplay/AutoPlayer.h"
+#include "Code/Ui/MenuControler.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputSystem.h"
 

@@ -27,9 +27,9 @@
 #include "Code/Units/Skeleton/SkeletonController.h"
 #include "Code/World/Game.h"
 #include "Scene/Arena/ArenaTuning.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputSystem.h"
-#include "engine/physics/Rigidbody.h"
 
 #include <cmath>
 
@@ -81,8 +81,12 @@ constexpr float kSummonJump = 2.7f;
 // A skull this near the player's middle is cut.
 constexpr float kSkullNear = 1.7f;
 
-bool Alive(const engine::GameObject& o) { return o.activeInHierarchy(); }
-float Facing(const engine::GameObject& o) { return o.right().x >= 0 ? 1.0f : -1.0f; }
+bool Alive(const engine::GameObject& o) {
+    return o.activeInHierarchy();
+}
+float Facing(const engine::GameObject& o) {
+    return o.right().x >= 0 ? 1.0f : -1.0f;
+}
 } // namespace
 
 void AutoFighter::Find() {
@@ -125,7 +129,8 @@ bool AutoFighter::LedgeAt(int i, Ledge& ledge) const {
 int AutoFighter::LedgeUnder(glm::vec2 at) const {
     for (int i = 0; i < kLedges; ++i) {
         Ledge l;
-        if (LedgeAt(i, l) && at.x > l.left - 0.3f && at.x < l.right + 0.3f && std::fabs(at.y - l.top) < 0.4f) return i;
+        if (LedgeAt(i, l) && at.x > l.left - 0.3f && at.x < l.right + 0.3f && std::fabs(at.y - l.top) < 0.4f)
+            return i;
     }
     return -1;
 }
@@ -158,7 +163,8 @@ bool AutoFighter::Dodge(glm::vec2 me, bool grounded) {
     _skulls.clear();
     scene().FindAllOfType(_skulls);
     // The displacer's dash: a jump timed so that the feet are above its blow while it passes.
-    if (const DisplacerController* d = _displacer.Get()) InState(d->state.Get(), _displacerState, _displacerSince);
+    if (const DisplacerController* d = _displacer.Get())
+        InState(d->state.Get(), _displacerState, _displacerSince);
     const float dash = DashMeets(me);
     _dashNear = dash < kNoSwingBefore;
     if (dash < kJumpAhead + 0.45f && !grounded) {
@@ -188,12 +194,13 @@ bool AutoFighter::Dodge(glm::vec2 me, bool grounded) {
         Stick({facing, 0});
         return true;
     };
-    if (const NecromantControler* n = _necromant.Get(); n && !n->isDead() && Alive(n->gameObject()) &&
-                                                       dynamic_cast<const AttackState*>(n->state.Get())) {
+    if (const NecromantControler* n = _necromant.Get();
+        n && !n->isDead() && Alive(n->gameObject()) && dynamic_cast<const AttackState*>(n->state.Get())) {
         if (stepAway(n->gameObject(), kNecromantSwingReach)) return true;
     }
-    if (const SkeletonController* s = _skeleton.Get(); s && !s->dead && Alive(s->gameObject()) &&
-                                                       !dynamic_cast<const SkeletonDefenseState*>(s->state.Get())) {
+    if (const SkeletonController* s = _skeleton.Get();
+        s && !s->dead && Alive(s->gameObject()) &&
+        !dynamic_cast<const SkeletonDefenseState*>(s->state.Get())) {
         if (stepAway(s->gameObject(), kSkeletonSwingReach)) return true;
     }
 
@@ -432,7 +439,8 @@ bool AutoFighter::Target(glm::vec2& at, bool& strike) {
     _finalPhase = n->activePhase == 3;
     // Each further blow while it recoils counts too, and sets the recoil going again.
     if (_finalPhase)
-        strike = dynamic_cast<const NecromantHurtState*>(now) != nullptr || dynamic_cast<const HitState*>(now) != nullptr;
+        strike = dynamic_cast<const NecromantHurtState*>(now) != nullptr ||
+                 dynamic_cast<const HitState*>(now) != nullptr;
     return true;
 }
 
@@ -444,7 +452,8 @@ void AutoFighter::OnFrame() {
     if (!p) return;
     const glm::vec2 me(p->gameObject().position());
     if (_held != engine::Scancode::Unknown) {
-        if (auto* input = engine().GetSystem<engine::InputSystem>()) input->Push(Marked(engine::InputEvent::Key(_held, false)));
+        if (auto* input = engine().GetSystem<engine::InputSystem>())
+            input->Push(Marked(engine::InputEvent::Key(_held, false)));
         _held = engine::Scancode::Unknown;
     }
     // Out on the street: on towards the portal and through it.
@@ -547,9 +556,10 @@ void AutoFighter::Go(glm::vec2 me, glm::vec2 target, bool strike, bool grounded)
         const int theirs = strike ? LedgeUnder(target) : -1;
         if (mine < 0) {
             // Still on the floor: up onto the first platform nearer the player.
-            Climb(me, std::fabs(me.x - ArenaTuning::kRoof1LeftX) < std::fabs(me.x - ArenaTuning::kRoof1RightX)
-                          ? 0
-                          : kLedges - 1,
+            Climb(me,
+                  std::fabs(me.x - ArenaTuning::kRoof1LeftX) < std::fabs(me.x - ArenaTuning::kRoof1RightX)
+                      ? 0
+                      : kLedges - 1,
                   grounded);
             return;
         }
@@ -569,9 +579,11 @@ void AutoFighter::Go(glm::vec2 me, glm::vec2 target, bool strike, bool grounded)
     if (!strike) {
         // Keep off until its blows count: on the floor behind it, where it neither looks nor
         // swings, or else well ahead of it, inside the walls.
-        float want = _keepSide ? target.x + (dx > 0 ? -kStandOff : kStandOff) : target.x - _targetFacing * kBehind;
+        float want =
+            _keepSide ? target.x + (dx > 0 ? -kStandOff : kStandOff) : target.x - _targetFacing * kBehind;
         if (want < ArenaTuning::kLeftWallX + 1 || want > ArenaTuning::kRightWallX - 1) {
-            want = _keepSide ? target.x + (dx > 0 ? kStandOff : -kStandOff) : target.x + _targetFacing * kStandOff;
+            want = _keepSide ? target.x + (dx > 0 ? kStandOff : -kStandOff)
+                             : target.x + _targetFacing * kStandOff;
         }
         const float wx = want - me.x;
         Stick({std::fabs(wx) > 0.5f ? (wx > 0 ? 1.0f : -1.0f) : 0.0f, me.y > 1.0f ? -1.0f : 0.0f});
@@ -599,7 +611,8 @@ void AutoFighter::Stick(glm::vec2 direction) {
     }
     if (direction == _stick) return;
     _stick = direction;
-    if (auto* input = engine().GetSystem<engine::InputSystem>()) input->Push(Marked(engine::InputEvent::StickDirection(direction)));
+    if (auto* input = engine().GetSystem<engine::InputSystem>())
+        input->Push(Marked(engine::InputEvent::StickDirection(direction)));
 }
 
 void AutoFighter::Tap(engine::Scancode key) {

@@ -78,7 +78,7 @@ private:
     engine::Handle<engine::GameObject> _ledges[kLedges];
     std::vector<NecroSkeletonController*> _summons;
     std::vector<FlyingSkull*> _skulls;
-    int _leaping = -1;  // the ledge a jump in the air is aimed at
+    int _leaping = -1; // the ledge a jump in the air is aimed at
     glm::vec2 _stick{0, 0};
     float _targetFacing = 1;
     bool _keepSide = false;

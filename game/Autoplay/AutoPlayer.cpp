@@ -3,6 +3,7 @@
 
 #include "Code/World/Data.h"
 
+#include "Autoplay/AutoFighter.h"
 #include "Code/Ui/MenuControler.h"
 #include "Code/Ui/TutorialControler.h"
 #include "Code/Units/Player/Behaviour/PlayerStateIdle.h"
@@ -12,15 +13,14 @@
 #include "Code/Utilits/GameTrace.h"
 #include "Code/World/Game.h"
 #include "Scene/Arena/ArenaTuning.h"
-#include "Autoplay/AutoFighter.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/ui/UiSystem.h"
 
+#include "engine/physics/Collider.h"
 #include <algorithm>
 #include <cmath>
-#include "engine/physics/Collider.h"
 #include <vector>
 
 namespace {
@@ -153,8 +153,8 @@ void AutoPlayer::Run(PlayerControler& player) {
     // ready again (walking back turns the sword away).
     const bool facingAhead = player.gameObject().right().x >= 0;
     const bool swordReady = player.damageDelay <= kSwordReadyIn;
-    const bool backOff = grounded && !swordReady && sight.enemyGap < kBackOffWithin && !sight.pitBehind &&
-                         feet.x > kBackOffTo;
+    const bool backOff =
+        grounded && !swordReady && sight.enemyGap < kBackOffWithin && !sight.pitBehind && feet.x > kBackOffTo;
     if (backOff) {
         run = -1.0f;
     } else if (sight.enemyAhead || sight.shot) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "Code/Utilits/PatternState.h"
 #include "Autoplay/StreetEyes.h"
 #include "Autoplay/VirtualHands.h"
+#include "Code/Utilits/PatternState.h"
 #include "engine/core/Core.h"
 
 class Game;

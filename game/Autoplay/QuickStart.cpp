@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Autoplay/QuickStart.h"
 
+#include "Autoplay/AutoFighter.h"
 #include "Code/Units/Necromant/Behaviour/HitState.h"
 #include "Code/Units/Necromant/Behaviour/IdleState.h"
 #include "Code/Units/Necromant/Behaviour/PhaseTwoActionOne.h"
@@ -8,7 +9,6 @@
 #include "Scene/Arena/ArenaGeometry.h"
 #include "Scene/Arena/ArenaTuning.h"
 #include "Scene/Arena/NecromantPrefab.h"
-#include "Autoplay/AutoFighter.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -55,15 +55,31 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
         }
     }
     const std::string what(text.substr(colon + 1));
-    static const char* const kKnown[] = {"start",      "blow",       "booster",    "shield",   "resurrect",
-                                         "arch",       "dummy",      "cyborg",     "minotaur=1", "minotaur=2",
-                                         "minotaur=3", "game-end",   "succub",     "arena",    "necromant-phase-two",
-                                         "necromant-final", "boss-portal", "necromant-dies",
-                                         "arena-phase-one", "arena-phase-two", "autofight"};
+    static const char* const kKnown[] = {"start",
+                                         "blow",
+                                         "booster",
+                                         "shield",
+                                         "resurrect",
+                                         "arch",
+                                         "dummy",
+                                         "cyborg",
+                                         "minotaur=1",
+                                         "minotaur=2",
+                                         "minotaur=3",
+                                         "game-end",
+                                         "succub",
+                                         "arena",
+                                         "necromant-phase-two",
+                                         "necromant-final",
+                                         "boss-portal",
+                                         "necromant-dies",
+                                         "arena-phase-one",
+                                         "arena-phase-two",
+                                         "autofight"};
     const bool known = std::find(std::begin(kKnown), std::end(kKnown), what) != std::end(kKnown) ||
                        what.rfind("ulty-charges=", 0) == 0 || what.rfind("drone-charges=", 0) == 0 ||
-                       what == "item=Coin" || what == "item=Box" || what == "item=Scroll" || what == "item=ShieldPack" ||
-                       what == "skin=Man" || what == "skin=Girl";
+                       what == "item=Coin" || what == "item=Box" || what == "item=Scroll" ||
+                       what == "item=ShieldPack" || what == "skin=Man" || what == "skin=Girl";
     if (!known) {
         error = "--at: unknown action \"" + what + "\"";
         return false;
@@ -77,15 +93,18 @@ bool QuickStart::ParseAction(std::string_view text, Action& out, std::string& er
 // Into the run as the menus would go there with the tutorial switched off: the main menu
 // hidden and the control panel shown, never the tutorial window.
 void QuickStart::StartRun(Game& game) {
-    if (MenuControler* menus = SceneService<MenuControler>::Find()) menus->StartRun();
-    else game.StartGame();
+    if (MenuControler* menus = SceneService<MenuControler>::Find())
+        menus->StartRun();
+    else
+        game.StartGame();
 }
 
 void QuickStart::OnFirstFrame() {
     // A repeated action is done once a frame: laid out as one action per frame, once, here.
     std::vector<Action> each;
     for (const Action& a : chosen.actions) {
-        for (uint64_t i = 0; i < a.count; ++i) each.push_back({a.frame + i, a.what, 1});
+        for (uint64_t i = 0; i < a.count; ++i)
+            each.push_back({a.frame + i, a.what, 1});
     }
     chosen.actions = std::move(each);
     std::stable_sort(chosen.actions.begin(), chosen.actions.end(),
@@ -93,15 +112,18 @@ void QuickStart::OnFirstFrame() {
     Game* game = SceneService<Game>::Get(false);
     if (chosen.start || chosen.arches > 0 || chosen.apocalypse) {
         StartRun(*game);
-        for (int i = 0; i < chosen.arches; ++i) game->NextLvL();
+        for (int i = 0; i < chosen.arches; ++i)
+            game->NextLvL();
         if (chosen.apocalypse) EventBus::GetSkin("CityApocalypse", EventBus::TargetSwitch::NonPlayer);
-        engine::Log::InfoF("Quick start: ", chosen.arches, " arches passed", chosen.apocalypse ? ", apocalypse look" : "");
+        engine::Log::InfoF("Quick start: ", chosen.arches, " arches passed",
+                           chosen.apocalypse ? ", apocalypse look" : "");
     }
 }
 
 void QuickStart::OnFrame() {
     const uint64_t frame = time().frameCount();
-    while (_next < chosen.actions.size() && chosen.actions[_next].frame <= frame) Do(chosen.actions[_next++].what);
+    while (_next < chosen.actions.size() && chosen.actions[_next].frame <= frame)
+        Do(chosen.actions[_next++].what);
 }
 
 void QuickStart::Do(const std::string& what) {
@@ -117,7 +139,8 @@ void QuickStart::Do(const std::string& what) {
     if (what == "start") {
         StartRun(game);
     } else if (what == "blow" && player) {
-        if (auto* body = player->GetComponent<engine::Collider>()) Strike::Deliver(*body, 1, DeathType::fireBollet, true);
+        if (auto* body = player->GetComponent<engine::Collider>())
+            Strike::Deliver(*body, 1, DeathType::fireBollet, true);
     } else if (what.rfind("ulty-charges=", 0) == 0) {
         game.ultyChargeCount = number("ulty-charges=");
     } else if (what.rfind("drone-charges=", 0) == 0) {
@@ -182,7 +205,10 @@ void QuickStart::Do(const std::string& what) {
         game.InjectPool(game.succubs);
     } else if (what.rfind("item=", 0) == 0 && player) {
         const std::string name = what.substr(5);
-        const char* pool = name == "Coin" ? "Coins" : name == "Box" ? "Boxes" : name == "Scroll" ? "Scrolls" : "ShieldBoxs";
+        const char* pool = name == "Coin"     ? "Coins"
+                           : name == "Box"    ? "Boxes"
+                           : name == "Scroll" ? "Scrolls"
+                                              : "ShieldBoxs";
         if (PoolManager::PoolItem* item = SceneService<PoolManager>::Get(false)->Find(pool)) {
             if (engine::GameObject* placed = PoolManager::Take(*item)) {
                 const glm::vec3 at = player->gameObject().position();
@@ -210,7 +236,8 @@ void QuickStart::EnterArena(PlayerControler& player, bool wake) {
     } else {
         // The world stopped and the street closed behind, as the portal's own handler leaves them.
         if (Game* game = SceneService<Game>::Get(false)) game->BossPortalActive(CameraEffect::Borders::Boss);
-        if (CameraEffect* camera = scene().FindFirstOfType<CameraEffect>()) camera->SwitchBorder(CameraEffect::Borders::Boss);
+        if (CameraEffect* camera = scene().FindFirstOfType<CameraEffect>())
+            camera->SwitchBorder(CameraEffect::Borders::Boss);
     }
     player.isAbsoluteDead = true;
     player.gameObject().SetPosition({ArenaTuning::kPlayerArrives.x, ArenaTuning::kPlayerArrives.y, 0});

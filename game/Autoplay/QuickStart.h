@@ -19,9 +19,9 @@ class PlayerControler;
 // power), "resurrect" (the advertisement was watched), "item=Coin|Box|Scroll|ShieldPack" (one
 // laid just ahead of the player), "arch" (as if an arch were passed), "cyborg" and
 // "minotaur=1|2|3" (one from the "Mobs" pool, 6 units ahead; the minotaur of the street, the
-// lower or the upper roofs), "dummy" (the same as "minotaur=1"), "skin=Man|Girl", "game-end" (as if the last portal were left),
-// "succub" (one drawn from its pool at the placing point, as the street draws them), "arena" (the
-// player through the boss portal as its passage leaves it, the Necromant's wait begun),
+// lower or the upper roofs), "dummy" (the same as "minotaur=1"), "skin=Man|Girl", "game-end" (as if the last
+// portal were left), "succub" (one drawn from its pool at the placing point, as the street draws them),
+// "arena" (the player through the boss portal as its passage leaves it, the Necromant's wait begun),
 // "necromant-phase-two" (the Necromant starts its phase two), "necromant-final" (the player in
 // the arena without waking the Necromant, which stands as phase two ends, on its platform behind
 // its bones, and the arena's skeleton dead). A scene

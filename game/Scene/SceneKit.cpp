@@ -20,8 +20,8 @@ engine::SpriteRenderer& SceneKit::Sprite(engine::GameObject& parent, std::string
     return renderer;
 }
 
-engine::SpriteRenderer& SceneKit::SkinnedSprite(engine::GameObject& parent, std::string name, int sortingLayer,
-                                                glm::vec3 localPosition) {
+engine::SpriteRenderer& SceneKit::SkinnedSprite(engine::GameObject& parent, std::string name,
+                                                int sortingLayer, glm::vec3 localPosition) {
     const std::string path = std::string(kDefaultSkin) + name;
     engine::SpriteRenderer& renderer = Sprite(parent, std::move(name), path, sortingLayer, localPosition);
     renderer.gameObject().AddComponent<Skiner>();

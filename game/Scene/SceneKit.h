@@ -21,11 +21,12 @@ public:
     static engine::GameObject& Child(engine::GameObject& parent, std::string name,
                                      glm::vec3 localPosition = {0, 0, 0});
     // A child object drawing the sprite at a resource path.
-    static engine::SpriteRenderer& Sprite(engine::GameObject& parent, std::string name, std::string_view sprite,
-                                          int sortingLayer, glm::vec3 localPosition = {0, 0, 0});
+    static engine::SpriteRenderer& Sprite(engine::GameObject& parent, std::string name,
+                                          std::string_view sprite, int sortingLayer,
+                                          glm::vec3 localPosition = {0, 0, 0});
     // The same, with a Skiner, so the piece follows the world's skin.
-    static engine::SpriteRenderer& SkinnedSprite(engine::GameObject& parent, std::string name, int sortingLayer,
-                                                 glm::vec3 localPosition = {0, 0, 0});
+    static engine::SpriteRenderer& SkinnedSprite(engine::GameObject& parent, std::string name,
+                                                 int sortingLayer, glm::vec3 localPosition = {0, 0, 0});
     // A solid box on the object, its centre at `offset` from the object's position.
     static engine::BoxCollider& Box(engine::GameObject& object, glm::vec2 size, glm::vec2 offset);
     static engine::BoxCollider& Trigger(engine::GameObject& object, glm::vec2 size, glm::vec2 offset);

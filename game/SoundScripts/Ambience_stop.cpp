@@ -7,7 +7,8 @@
 
 void Ambience_stop::OnFirstFrame() {
     Player_laser_stop = scene().Find("Player");
-    if (engine::GameObject* player = Player_laser_stop.Get()) StoplaserEvent = player->GetComponent<PlayerControler>();
+    if (engine::GameObject* player = Player_laser_stop.Get())
+        StoplaserEvent = player->GetComponent<PlayerControler>();
     if (auto* audio = engine().GetSystem<engine::AudioSystem>()) {
         MasterBus = audio->GetBus("bus:/1st_zone");
         MusicBus = audio->GetBus("bus:/Music");
@@ -37,7 +38,8 @@ void Ambience_stop::OnTriggerEnter(engine::Collider& other) {
     if (const Ambience_Necromant* zone = _necromantZone.Get()) {
         ZoneKit::Stop(zone->Necrozone_snapshot, engine::StopMode::Immediate);
     }
-    AmbientInstance = ZoneKit::Start(*this, "event:/Ambience/Ambience_zone_1/Ambienze background zone_1", false, false);
+    AmbientInstance =
+        ZoneKit::Start(*this, "event:/Ambience/Ambience_zone_1/Ambienze background zone_1", false, false);
 }
 
 void Ambience_stop::Restart() {

@@ -7,7 +7,8 @@
 void Apocalypse_ambience::OnFirstFrame() {
     _music = ZoneKit::FindOn<MUSIC>(scene(), "Music");
     Necromant_ambience = scene().Find("Necromant_zone_ambience");
-    if (engine::GameObject* zone = Necromant_ambience.Get()) AmbienceNecromant_stop = zone->GetComponent<Ambience_Necromant>();
+    if (engine::GameObject* zone = Necromant_ambience.Get())
+        AmbienceNecromant_stop = zone->GetComponent<Ambience_Necromant>();
 }
 
 void Apocalypse_ambience::OnTriggerEnter(engine::Collider& other) {
@@ -16,5 +17,6 @@ void Apocalypse_ambience::OnTriggerEnter(engine::Collider& other) {
         ZoneKit::Stop(zone->NecromantAmbientInstance, engine::StopMode::Immediate);
     }
     if (const MUSIC* music = _music.Get()) music->SetGameState(3);
-    ApocalypseAmbientInstance = ZoneKit::Start(*this, "event:/Ambience/Apocalypse_zone/Apocalypse_zone_ambience", false, false);
+    ApocalypseAmbientInstance =
+        ZoneKit::Start(*this, "event:/Ambience/Apocalypse_zone/Apocalypse_zone_ambience", false, false);
 }

@@ -7,7 +7,8 @@
 
 void MUSIC::OnFirstFrame() {
     // Kept, never released: the one music instance of the scene.
-    MainzoneMusic = SoundStart::Play(engine().GetSystem<engine::AudioSystem>(), "event:/MUSIC TEST", nullptr, true);
+    MainzoneMusic =
+        SoundStart::Play(engine().GetSystem<engine::AudioSystem>(), "event:/MUSIC TEST", nullptr, true);
 }
 
 void MUSIC::SetGameState(float state) const {

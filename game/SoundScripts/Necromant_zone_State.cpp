@@ -4,7 +4,8 @@
 #include "SoundScripts/ZoneKit.h"
 
 void Necromant_zone_State::OnTriggerEnter(engine::Collider& other) {
-    if (ZoneKit::IsPlayer(other)) snapInstance = ZoneKit::Start(*this, "snapshot:/In_necromantzone", false, true);
+    if (ZoneKit::IsPlayer(other))
+        snapInstance = ZoneKit::Start(*this, "snapshot:/In_necromantzone", false, true);
 }
 
 void Necromant_zone_State::OnTriggerLeave(engine::Collider& other) {

@@ -23,5 +23,6 @@ SoundControler::~SoundControler() {
 }
 
 void SoundControler::soundValue(float value) {
-    if (engine::AudioSource* source = _source.Get()) source->SetVolume(std::clamp(value / 100.0f, 0.0f, 1.0f));
+    if (engine::AudioSource* source = _source.Get())
+        source->SetVolume(std::clamp(value / 100.0f, 0.0f, 1.0f));
 }

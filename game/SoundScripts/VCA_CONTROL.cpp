@@ -15,7 +15,8 @@ void VCA_CONTROL::FindVca() {
     // Looked up once: an unknown name warns once and stays silent, however often the slider moves.
     if (_looked) return;
     _looked = true;
-    if (auto* audio = engine().GetSystem<engine::AudioSystem>()) Vcacontroller = audio->GetVca("vca:/" + VcaName);
+    if (auto* audio = engine().GetSystem<engine::AudioSystem>())
+        Vcacontroller = audio->GetVca("vca:/" + VcaName);
 }
 
 void VCA_CONTROL::SetVolume(float volume) {

@@ -17,7 +17,8 @@ public:
     static bool IsPlayer(const engine::Collider& other) { return other.gameObject().CompareTag("Player"); }
 
     // Created, started and (unless `keep`) released; an empty handle without a sound system.
-    static engine::EventInstance Start(engine::Component& owner, std::string_view path, bool attach, bool keep) {
+    static engine::EventInstance Start(engine::Component& owner, std::string_view path, bool attach,
+                                       bool keep) {
         return SoundStart::Play(owner.engine().GetSystem<engine::AudioSystem>(), path,
                                 attach ? &owner.gameObject() : nullptr, keep);
     }

@@ -93,7 +93,8 @@ TEST_F(Bus, APortalStopsTheWorldWhateverItsBorders) {
         s.CreateObject("Saves").AddComponent<SaveLoadSettings>();
         game = &s.CreateObject("Game").AddComponent<Game>();
     });
-    for (auto borders : {CameraEffect::Borders::Base, CameraEffect::Borders::Boss, CameraEffect::Borders::End}) {
+    for (auto borders :
+         {CameraEffect::Borders::Base, CameraEffect::Borders::Boss, CameraEffect::Borders::End}) {
         game->objectSpeed = 5;
         game->objectSpeedBooster = 2;
         EventBus::GetPortal(borders);

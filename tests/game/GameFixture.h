@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <string>
 #include "Code/Utilits/EventBus.h"
 #include "Code/World/Data.h"
 #include "engine/core/Core.h"
 #include "engine/platform/PreferenceStore.h"
+#include <string>
 
 #include <gtest/gtest.h>
 

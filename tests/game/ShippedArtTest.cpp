@@ -402,8 +402,9 @@ TEST_F(ShippedArtTest, PlayerControllersHaveTheStatesTheGamePlays) {
 
 // Enough frames to read as motion: a run of eight, swings of five or more.
 TEST_F(ShippedArtTest, RunnerClipsHaveEnoughFrames) {
-    const std::pair<const char*, int> least[] = {{"Run", 8}, {"MeeleAttack", 5}, {"AttackOnMove", 5}, {"Ulty", 5},
-                                                 {"Death", 4},  {"Death2", 5},     {"Death3", 5},       {"Res", 5}};
+    const std::pair<const char*, int> least[] = {{"Run", 8},    {"MeeleAttack", 5}, {"AttackOnMove", 5},
+                                                 {"Ulty", 5},   {"Death", 4},       {"Death2", 5},
+                                                 {"Death3", 5}, {"Res", 5}};
     for (const char* runner : kRunners) {
         auto controller = engine::AnimatorController::Load(engine, runner);
         ASSERT_TRUE(controller);
@@ -458,7 +459,7 @@ TEST_F(ShippedArtTest, PlayerClipsCarryTheEventsTheGameIsBoundTo) {
 // A pick-up or a shot spent on contact is out of sight when its clip ends.
 TEST_F(ShippedArtTest, SpentPickUpsAndShotsEndWithNoPicture) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Animators/Coin", "Enter"},      {"Animators/Box", "Enter"},        {"Animators/Scroll", "Boom"},
+        {"Animators/Coin", "Enter"},     {"Animators/Box", "Enter"},       {"Animators/Scroll", "Boom"},
         {"Animators/ShieldBox", "Boom"}, {"Animators/DronLaser", "Enter"}, {"Animators/Wave", "Enter"},
     };
     for (const auto& [path, state] : cases) {
@@ -514,7 +515,8 @@ TEST_F(ShippedArtTest, InterfacePiecesHaveTheirSizesAndPivots) {
 
 namespace {
 
-const char* const kMinotaurControllers[] = {"Animators/Minotaur", "Images/Skins/DefaultSkin/Units/MinotaurDefault",
+const char* const kMinotaurControllers[] = {"Animators/Minotaur",
+                                            "Images/Skins/DefaultSkin/Units/MinotaurDefault",
                                             "Images/Skins/ApocalypseSkin/Units/MinotaurApocalypse"};
 const char* const kMinotaurShotControllers[] = {"Animators/MinotaurBoolet",
                                                 "Images/Skins/DefaultSkin/Units/MinotaurBooletDefault",
@@ -535,12 +537,16 @@ TEST_F(ShippedArtTest, EnemyControllersHaveTheStatesAndEventsTheGamePlays) {
         {"Animators/CyborgBoolet", {"Idle", "Enter"}, {}},
     };
     for (const char* path : kMinotaurControllers) {
-        controllers.push_back({path, {"Idle", "MeeleAttack", "RangeAttack", "Death"},
-                               {{"RangeAttack", "CreateBoolet"}, {"RangeAttack", "Minotaur_shoot"},
-                                {"MeeleAttack", "Minotaur_melee"}, {"Death", "Minotaur_death"}}});
+        controllers.push_back({path,
+                               {"Idle", "MeeleAttack", "RangeAttack", "Death"},
+                               {{"RangeAttack", "CreateBoolet"},
+                                {"RangeAttack", "Minotaur_shoot"},
+                                {"MeeleAttack", "Minotaur_melee"},
+                                {"Death", "Minotaur_death"}}});
     }
     for (const char* path : kMinotaurShotControllers) {
-        controllers.push_back({path, {"Idle", "Enter"}, {{"Idle", "Boolet_tail"}, {"Enter", "Boolet_destroy"}}});
+        controllers.push_back(
+            {path, {"Idle", "Enter"}, {{"Idle", "Boolet_tail"}, {"Enter", "Boolet_destroy"}}});
     }
     for (const Controller& c : controllers) {
         SCOPED_TRACE(c.path);
@@ -548,12 +554,14 @@ TEST_F(ShippedArtTest, EnemyControllersHaveTheStatesAndEventsTheGamePlays) {
         auto controller = engine::AnimatorController::Load(engine, c.path);
         ASSERT_TRUE(controller);
         EXPECT_EQ(controller->states()[static_cast<size_t>(controller->defaultState())].name, "Idle");
-        for (const char* state : c.states) EXPECT_GE(controller->FindState(state), 0) << state;
+        for (const char* state : c.states)
+            EXPECT_GE(controller->FindState(state), 0) << state;
         for (const auto& [state, function] : c.events) {
             const engine::AnimationClip* clip = controller->ClipOf(controller->FindState(state));
             ASSERT_TRUE(clip) << state;
             int found = 0;
-            for (const engine::AnimationEvent& event : clip->events()) found += event.function == function;
+            for (const engine::AnimationEvent& event : clip->events())
+                found += event.function == function;
             EXPECT_EQ(found, 1) << state << " " << function;
         }
         for (const engine::AnimationClip& clip : controller->clips()) {

@@ -29,10 +29,10 @@
 
 extern "C" {
 
-void* __libc_malloc(size_t);  // NOLINT(bugprone-reserved-identifier): glibc's own
-void* __libc_calloc(size_t, size_t);  // NOLINT(bugprone-reserved-identifier): glibc's own
-void* __libc_realloc(void*, size_t);  // NOLINT(bugprone-reserved-identifier): glibc's own
-void* __libc_memalign(size_t, size_t);  // NOLINT(bugprone-reserved-identifier): glibc's own
+void* __libc_malloc(size_t);           // NOLINT(bugprone-reserved-identifier): glibc's own
+void* __libc_calloc(size_t, size_t);   // NOLINT(bugprone-reserved-identifier): glibc's own
+void* __libc_realloc(void*, size_t);   // NOLINT(bugprone-reserved-identifier): glibc's own
+void* __libc_memalign(size_t, size_t); // NOLINT(bugprone-reserved-identifier): glibc's own
 
 enum {
     kPresents,
@@ -71,7 +71,8 @@ __attribute__((constructor)) static void Start(void) {
     if (file && *file) {
         int fd = open(file, O_RDWR | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0 && ftruncate(fd, sizeof(uint64_t) * kCounts) == 0) {
-            void* mapped = mmap(nullptr, sizeof(uint64_t) * kCounts, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+            void* mapped =
+                mmap(nullptr, sizeof(uint64_t) * kCounts, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
             if (mapped != MAP_FAILED) g_counts = static_cast<uint64_t*>(mapped);
         }
         if (fd >= 0) close(fd);
@@ -111,8 +112,9 @@ static void Noted(void) {
     void* frames[48];
     const int n = backtrace(frames, 48);
     char line[64];
-    int length = snprintf(line, sizeof line, "allocation in frame %llu:\n",
-                                static_cast<unsigned long long>(__atomic_load_n(&g_counts[kPresents], __ATOMIC_RELAXED)));
+    int length =
+        snprintf(line, sizeof line, "allocation in frame %llu:\n",
+                 static_cast<unsigned long long>(__atomic_load_n(&g_counts[kPresents], __ATOMIC_RELAXED)));
     if (length > 0 && write(2, line, static_cast<size_t>(length)) < 0) length = 0;
     backtrace_symbols_fd(frames, n, 2);
     t_inside = 0;
@@ -138,7 +140,9 @@ void* memalign(size_t alignment, size_t bytes) {
     return __libc_memalign(alignment, bytes);
 }
 
-void* aligned_alloc(size_t alignment, size_t bytes) { return memalign(alignment, bytes); }
+void* aligned_alloc(size_t alignment, size_t bytes) {
+    return memalign(alignment, bytes);
+}
 
 int posix_memalign(void** out, size_t alignment, size_t bytes) {
     void* p = memalign(alignment, bytes);
@@ -190,7 +194,8 @@ typedef void* (*RenderTextFunction)(void*, const char*, SDL_Color4, uint32_t);
 
 void* TTF_RenderUTF8_Blended_Wrapped(void* font, const char* text, SDL_Color4 colour, uint32_t wrap) {
     static RenderTextFunction next;
-    if (!next) next = reinterpret_cast<RenderTextFunction>(dlsym(RTLD_NEXT, "TTF_RenderUTF8_Blended_Wrapped"));
+    if (!next)
+        next = reinterpret_cast<RenderTextFunction>(dlsym(RTLD_NEXT, "TTF_RenderUTF8_Blended_Wrapped"));
     t_renderingText = 1;
     void* rendered = next(font, text, colour, wrap);
     t_renderingText = 0;

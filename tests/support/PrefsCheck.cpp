@@ -77,7 +77,7 @@ int Check(int argc, char** argv) {
     return code;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     // A file nlohmann cannot read fails the check with its reason, not with an abort.

@@ -15,7 +15,8 @@ public:
     std::vector<std::string> Only(const std::string& suffix) const {
         std::vector<std::string> out;
         for (const auto& c : calls) {
-            if (c.size() >= suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0) out.push_back(c);
+            if (c.size() >= suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0)
+                out.push_back(c);
         }
         return out;
     }

@@ -83,7 +83,9 @@ private:
         State().live -= it->second;
         State().held.erase(it);
     }
-    static void* SDLCALL Malloc(size_t bytes) { return Note(bytes) ? Held(State().malloc(bytes), bytes) : nullptr; }
+    static void* SDLCALL Malloc(size_t bytes) {
+        return Note(bytes) ? Held(State().malloc(bytes), bytes) : nullptr;
+    }
     static void* SDLCALL Calloc(size_t count, size_t size) {
         // A product that wraps round is refused as SDL's own calloc would refuse it.
         if (size != 0 && count > static_cast<size_t>(-1) / size) return nullptr;

@@ -10,6 +10,8 @@ const std::string& AudioClip::path() const {
     return _clip ? _clip->path : kNone;
 }
 
-float AudioClip::length() const { return _clip ? _clip->length : 0.0f; }
+float AudioClip::length() const {
+    return _clip ? _clip->length : 0.0f;
+}
 
 } // namespace engine

@@ -2,9 +2,9 @@
 #include "AudioCore.h"
 
 #include "NullAudioOutput.h"
-#include "WavStream.h"
 #include "SdlAudioOutput.h"
 #include "Synthesizer.h"
+#include "WavStream.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,9 +19,11 @@
 namespace engine {
 
 AudioCore::AudioCore(const AudioSystemOptions& options)
-    : _options(options), _mixer(kMaxInstances), _random(options.seed ^ 0xA0D10A0D10ull), _slots(kMaxInstances) {
+    : _options(options), _mixer(kMaxInstances), _random(options.seed ^ 0xA0D10A0D10ull),
+      _slots(kMaxInstances) {
     _free.reserve(kMaxInstances);
-    for (size_t i = kMaxInstances; i-- > 0;) _free.push_back(static_cast<uint32_t>(i));
+    for (size_t i = kMaxInstances; i-- > 0;)
+        _free.push_back(static_cast<uint32_t>(i));
     _overflow.reserve(1024);
     _listeners.reserve(4);
     _busVolumes.assign(_registry.buses.size(), 1.0f);
@@ -38,7 +40,8 @@ bool AudioCore::FinishRecording() {
     if (!_record || !_record->isOpen()) return _recordError.empty();
     const std::string error = _record->Close();
     if (!error.empty()) {
-        if (!_recordCutTold) Log::WarningF("--record-audio: ", _options.recordPath, " could not be written (", error, ")");
+        if (!_recordCutTold)
+            Log::WarningF("--record-audio: ", _options.recordPath, " could not be written (", error, ")");
         _recordCutTold = true;
         _recordError = _options.recordPath + ": " + error;
         return false;
@@ -92,7 +95,8 @@ std::vector<std::string> AudioCore::LoadSources(const std::vector<BankSource>& s
     // Without samples every sound's stand-in (its length only, which costs nothing) is made now,
     // so a sound's first play allocates nothing, as in a window.
     if (_options.rendering == SampleRendering::Never) {
-        for (auto& sound : _registry.sounds) EnsureRendered(*sound);
+        for (auto& sound : _registry.sounds)
+            EnsureRendered(*sound);
     }
     Reconfigure();
     return errors;
@@ -100,8 +104,10 @@ std::vector<std::string> AudioCore::LoadSources(const std::vector<BankSource>& s
 
 void AudioCore::Reconfigure() {
     auto apply = [this] { _mixer.Configure(_registry.buses, _registry.vcas.size()); };
-    if (_output) _output->Locked(apply);
-    else apply();
+    if (_output)
+        _output->Locked(apply);
+    else
+        apply();
 }
 
 // Every sound at once, spread over the machine's cores (the sounds are
@@ -116,13 +122,16 @@ void AudioCore::RenderAll() {
     });
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < pending.size(); i = next++) EnsureRendered(*pending[i]);
+        for (size_t i = next++; i < pending.size(); i = next++)
+            EnsureRendered(*pending[i]);
     };
     const size_t threads = std::min<size_t>({std::max(1u, PlatformThreads::Cores()), 8, pending.size()});
     std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back(work);
     work();
-    for (auto& t : pool) t.join();
+    for (auto& t : pool)
+        t.join();
 }
 
 // Stand-ins of every new sound now (lengths only, which cost nothing), samples later on the
@@ -136,13 +145,15 @@ void AudioCore::QueueAll() {
         return Synthesizer::LengthSeconds(a->recipe) * static_cast<float>(a->recipe.variants) <
                Synthesizer::LengthSeconds(b->recipe) * static_cast<float>(b->recipe.variants);
     });
-    for (SoundEntry* sound : pending) EnsureRendered(*sound);
+    for (SoundEntry* sound : pending)
+        EnsureRendered(*sound);
 }
 
 size_t AudioCore::sampleBytes() const {
     size_t bytes = 0;
     for (const auto& sound : _registry.sounds)
-        for (const auto& pcm : sound->variants) bytes += pcm->heldBytes();
+        for (const auto& pcm : sound->variants)
+            bytes += pcm->heldBytes();
     return bytes;
 }
 
@@ -192,7 +203,9 @@ InstanceSlot* AudioCore::Find(uint64_t id) {
     return (s.used && s.generation == GenerationOf(id)) ? &s : nullptr;
 }
 
-const InstanceSlot* AudioCore::Find(uint64_t id) const { return const_cast<AudioCore*>(this)->Find(id); }
+const InstanceSlot* AudioCore::Find(uint64_t id) const {
+    return const_cast<AudioCore*>(this)->Find(id);
+}
 
 uint64_t AudioCore::Allocate() {
     if (_free.empty()) return 0;
@@ -226,14 +239,17 @@ void AudioCore::Send(const MixerCommand& command) {
 
 void AudioCore::FlushOverflow() {
     size_t sent = 0;
-    while (sent < _overflow.size() && _mixer.commands().Push(_overflow[sent])) ++sent;
+    while (sent < _overflow.size() && _mixer.commands().Push(_overflow[sent]))
+        ++sent;
     _overflow.erase(_overflow.begin(), _overflow.begin() + static_cast<std::ptrdiff_t>(sent));
 }
 
-void AudioCore::Trace(std::string_view what, std::string_view path, uint64_t id, std::string_view detail) const {
+void AudioCore::Trace(std::string_view what, std::string_view path, uint64_t id,
+                      std::string_view detail) const {
     const uint64_t frame = _frameClock ? _frameClock() : 0;
     if (id != 0) {
-        Log::InfoF("audio ", frame, ": ", what, " ", path, " #", SlotOf(id) + 1, detail.empty() ? "" : " ", detail);
+        Log::InfoF("audio ", frame, ": ", what, " ", path, " #", SlotOf(id) + 1, detail.empty() ? "" : " ",
+                   detail);
     } else {
         Log::InfoF("audio ", frame, ": ", what, " ", path, detail.empty() ? "" : " ", detail);
     }
@@ -245,16 +261,36 @@ void AudioCore::Record(AudioOperation::Kind kind, std::string_view path, uint64_
         using K = AudioOperation::Kind;
         const char* modeName = mode == StopMode::Immediate ? "immediate" : "fade-out";
         switch (kind) {
-        case K::Create: Trace(id ? "create" : "create (unknown)", path, id); break;
-        case K::Start: Trace("start", path, id); break;
-        case K::PlayClip: Trace("play clip", path, id); break;
-        case K::Stop: Trace("stop", path, id, modeName); break;
-        case K::Release: Trace("release", path, id); break;
-        case K::Attach: Trace("attach", path, id, text); break;
-        case K::SetParameter: Trace("parameter", path, id, Log::Join(text, "=", value)); break;
-        case K::StopBus: Trace("stop bus", path, 0, modeName); break;
-        case K::SetVcaVolume: Trace("vca volume", path, 0, Log::Join(value)); break;
-        case K::SetBusVolume: Trace("bus volume", path, 0, Log::Join(value)); break;
+        case K::Create:
+            Trace(id ? "create" : "create (unknown)", path, id);
+            break;
+        case K::Start:
+            Trace("start", path, id);
+            break;
+        case K::PlayClip:
+            Trace("play clip", path, id);
+            break;
+        case K::Stop:
+            Trace("stop", path, id, modeName);
+            break;
+        case K::Release:
+            Trace("release", path, id);
+            break;
+        case K::Attach:
+            Trace("attach", path, id, text);
+            break;
+        case K::SetParameter:
+            Trace("parameter", path, id, Log::Join(text, "=", value));
+            break;
+        case K::StopBus:
+            Trace("stop bus", path, 0, modeName);
+            break;
+        case K::SetVcaVolume:
+            Trace("vca volume", path, 0, Log::Join(value));
+            break;
+        case K::SetBusVolume:
+            Trace("bus volume", path, 0, Log::Join(value));
+            break;
         }
     }
     if (!_recording) return;
@@ -279,7 +315,8 @@ EventInstance AudioCore::CreateInstance(std::string_view path) {
     const EventDescription* event = nullptr;
     const SnapshotDescription* snapshot = nullptr;
     if (auto it = _registry.events.find(path); it != _registry.events.end()) event = it->second.get();
-    if (auto it = _registry.snapshots.find(path); it != _registry.snapshots.end()) snapshot = it->second.get();
+    if (auto it = _registry.snapshots.find(path); it != _registry.snapshots.end())
+        snapshot = it->second.get();
     if (!event && !snapshot) {
         Record(AudioOperation::Kind::Create, path, 0);
         WarnOnce(path, "Sound \"", path, "\" is not in the loaded sound banks; it stays silent");
@@ -357,7 +394,8 @@ AudioClip AudioCore::GetClip(std::string_view path) {
 }
 
 StereoGain AudioCore::GainsFor(const InstanceSlot& s) const {
-    if (s.kind != InstanceSlot::Kind::Event || !s.event || !s.event->spatial || !s.hasPosition || !_hasListener)
+    if (s.kind != InstanceSlot::Kind::Event || !s.event || !s.event->spatial || !s.hasPosition ||
+        !_hasListener)
         return {};
     return Spatializer::Gains(_listenerPosition, _panWidth, glm::vec2(s.position), s.event->minDistance,
                               s.event->maxDistance);
@@ -366,7 +404,8 @@ StereoGain AudioCore::GainsFor(const InstanceSlot& s) const {
 void AudioCore::Start(uint64_t id) {
     InstanceSlot* s = Find(id);
     const bool clip = s && s->kind == InstanceSlot::Kind::Clip;
-    Record(clip ? AudioOperation::Kind::PlayClip : AudioOperation::Kind::Start, s ? PathOf(*s) : std::string_view{}, id);
+    Record(clip ? AudioOperation::Kind::PlayClip : AudioOperation::Kind::Start,
+           s ? PathOf(*s) : std::string_view{}, id);
     if (!s) return;
     MixerCommand c;
     c.slot = SlotOf(id);
@@ -379,10 +418,15 @@ void AudioCore::Start(uint64_t id) {
         c.bus = e.bus;
         for (size_t i = 0; i < e.layers.size() && i < MixerCommand::kMaxLayers; ++i)
             c.pcm[i] = PickVariant(*e.layers[i].sound);
-        c.pitch = e.pitchVariation > 0 ? std::pow(2.0f, _random.Range(-e.pitchVariation, e.pitchVariation) / 12.0f) : 1.0f;
-        s->baseGain = e.gain * (e.volumeVariation > 0 ? 1.0f + _random.Range(-e.volumeVariation, e.volumeVariation) : 1.0f);
+        c.pitch = e.pitchVariation > 0
+                      ? std::pow(2.0f, _random.Range(-e.pitchVariation, e.pitchVariation) / 12.0f)
+                      : 1.0f;
+        s->baseGain =
+            e.gain *
+            (e.volumeVariation > 0 ? 1.0f + _random.Range(-e.volumeVariation, e.volumeVariation) : 1.0f);
         c.gain = s->baseGain * s->volume;
-        for (int p = 0; p < MixerCommand::kMaxParameters; ++p) c.parameters[p] = s->parameters[p];
+        for (int p = 0; p < MixerCommand::kMaxParameters; ++p)
+            c.parameters[p] = s->parameters[p];
         if (GameObject* o = s->attached.Get(); o && o->activeInHierarchy()) {
             s->position = o->position();
             s->hasPosition = true;
@@ -443,7 +487,8 @@ void AudioCore::Release(uint64_t id) {
 
 void AudioCore::Attach(uint64_t id, GameObject& object) {
     InstanceSlot* s = Find(id);
-    Record(AudioOperation::Kind::Attach, s ? PathOf(*s) : std::string_view{}, id, StopMode::Immediate, object.name());
+    Record(AudioOperation::Kind::Attach, s ? PathOf(*s) : std::string_view{}, id, StopMode::Immediate,
+           object.name());
     if (!s) return;
     s->attached = Handle<GameObject>(object);
     if (object.activeInHierarchy()) {
@@ -451,13 +496,15 @@ void AudioCore::Attach(uint64_t id, GameObject& object) {
         s->hasPosition = true;
         s->poseVersion = object.worldPoseVersion();
         // Already playing: the per-frame update only hears of moves, and this object may never move.
-        if (s->state != PlaybackState::Stopped && s->kind == InstanceSlot::Kind::Event) SendGains(*s, SlotOf(id));
+        if (s->state != PlaybackState::Stopped && s->kind == InstanceSlot::Kind::Event)
+            SendGains(*s, SlotOf(id));
     }
 }
 
 void AudioCore::SetParameter(uint64_t id, std::string_view name, float value) {
     InstanceSlot* s = Find(id);
-    Record(AudioOperation::Kind::SetParameter, s ? PathOf(*s) : std::string_view{}, id, StopMode::Immediate, name, value);
+    Record(AudioOperation::Kind::SetParameter, s ? PathOf(*s) : std::string_view{}, id, StopMode::Immediate,
+           name, value);
     if (!s || s->kind != InstanceSlot::Kind::Event) return;
     const auto& params = s->event->parameters;
     for (size_t p = 0; p < params.size() && p < MixerCommand::kMaxParameters; ++p) {
@@ -519,8 +566,9 @@ float AudioCore::LongestLayer(uint64_t id) const {
 }
 
 void AudioCore::StopBus(int bus, StopMode mode) {
-    Record(AudioOperation::Kind::StopBus, IsBusValid(bus) ? std::string_view(_registry.buses[static_cast<size_t>(bus)].path)
-                                                          : std::string_view{},
+    Record(AudioOperation::Kind::StopBus,
+           IsBusValid(bus) ? std::string_view(_registry.buses[static_cast<size_t>(bus)].path)
+                           : std::string_view{},
            0, mode);
     if (!IsBusValid(bus)) return;
     for (size_t i = 0; i < _highWater; ++i) {
@@ -538,7 +586,8 @@ void AudioCore::StopBus(int bus, StopMode mode) {
 void AudioCore::SetBusVolume(int bus, float volume) {
     if (!IsBusValid(bus)) return;
     const float v = std::max(0.0f, std::isfinite(volume) ? volume : 0.0f);
-    Record(AudioOperation::Kind::SetBusVolume, _registry.buses[static_cast<size_t>(bus)].path, 0, StopMode::Immediate, {}, v);
+    Record(AudioOperation::Kind::SetBusVolume, _registry.buses[static_cast<size_t>(bus)].path, 0,
+           StopMode::Immediate, {}, v);
     _busVolumes[static_cast<size_t>(bus)] = v;
     MixerCommand c;
     c.type = MixerCommand::Type::SetBusVolume;
@@ -547,7 +596,9 @@ void AudioCore::SetBusVolume(int bus, float volume) {
     Send(c);
 }
 
-float AudioCore::BusVolume(int bus) const { return IsBusValid(bus) ? _busVolumes[static_cast<size_t>(bus)] : 0.0f; }
+float AudioCore::BusVolume(int bus) const {
+    return IsBusValid(bus) ? _busVolumes[static_cast<size_t>(bus)] : 0.0f;
+}
 
 float AudioCore::AudibleBusVolume(int bus) const {
     if (!IsBusValid(bus)) return 0.0f;
@@ -556,7 +607,8 @@ float AudioCore::AudibleBusVolume(int bus) const {
     for (int b = bus; IsBusValid(b); b = _registry.buses[static_cast<size_t>(b)].parent) {
         const BusDescription& d = _registry.buses[static_cast<size_t>(b)];
         gain *= d.volume * _busVolumes[static_cast<size_t>(b)];
-        for (int vca : d.vcas) gain *= VcaVolume(vca);
+        for (int vca : d.vcas)
+            gain *= VcaVolume(vca);
     }
     return gain;
 }
@@ -564,7 +616,8 @@ float AudioCore::AudibleBusVolume(int bus) const {
 void AudioCore::SetVcaVolume(int vca, float volume) {
     if (!IsVcaValid(vca)) return;
     const float v = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 1.0f);
-    Record(AudioOperation::Kind::SetVcaVolume, _registry.vcas[static_cast<size_t>(vca)].path, 0, StopMode::Immediate, {}, v);
+    Record(AudioOperation::Kind::SetVcaVolume, _registry.vcas[static_cast<size_t>(vca)].path, 0,
+           StopMode::Immediate, {}, v);
     _vcaVolumes[static_cast<size_t>(vca)] = v;
     MixerCommand c;
     c.type = MixerCommand::Type::SetVcaVolume;
@@ -573,7 +626,9 @@ void AudioCore::SetVcaVolume(int vca, float volume) {
     Send(c);
 }
 
-float AudioCore::VcaVolume(int vca) const { return IsVcaValid(vca) ? _vcaVolumes[static_cast<size_t>(vca)] : 0.0f; }
+float AudioCore::VcaVolume(int vca) const {
+    return IsVcaValid(vca) ? _vcaVolumes[static_cast<size_t>(vca)] : 0.0f;
+}
 
 void AudioCore::AddListener(AudioListener& listener) {
     std::erase_if(_listeners, [](const Handle<AudioListener>& l) { return l.IsEmpty(); });
@@ -583,7 +638,8 @@ void AudioCore::AddListener(AudioListener& listener) {
 }
 
 void AudioCore::RemoveListener(AudioListener& listener) {
-    std::erase_if(_listeners, [&](const Handle<AudioListener>& l) { return l.Get() == &listener || l.IsEmpty(); });
+    std::erase_if(_listeners,
+                  [&](const Handle<AudioListener>& l) { return l.Get() == &listener || l.IsEmpty(); });
 }
 
 void AudioCore::UpdatePositions() {
@@ -605,11 +661,13 @@ void AudioCore::UpdatePositions() {
 
     for (size_t i = 0; i < _highWater; ++i) {
         InstanceSlot& s = _slots[i];
-        if (!s.used || s.kind != InstanceSlot::Kind::Event || !s.event->spatial || s.state == PlaybackState::Stopped)
+        if (!s.used || s.kind != InstanceSlot::Kind::Event || !s.event->spatial ||
+            s.state == PlaybackState::Stopped)
             continue;
         bool moved = false;
         // A deactivated or destroyed object leaves the sound where it last was.
-        if (GameObject* o = s.attached.Get(); o && o->activeInHierarchy() && o->worldPoseVersion() != s.poseVersion) {
+        if (GameObject* o = s.attached.Get();
+            o && o->activeInHierarchy() && o->worldPoseVersion() != s.poseVersion) {
             s.position = o->position();
             s.poseVersion = o->worldPoseVersion();
             s.hasPosition = true;
@@ -693,7 +751,8 @@ void AudioCore::StopEverything() {
 
 int AudioCore::liveInstances() const {
     int n = 0;
-    for (size_t i = 0; i < _highWater; ++i) n += _slots[i].used ? 1 : 0;
+    for (size_t i = 0; i < _highWater; ++i)
+        n += _slots[i].used ? 1 : 0;
     return n;
 }
 

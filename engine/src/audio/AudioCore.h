@@ -131,8 +131,8 @@ private:
         _warned.emplace(key);
         Log::WarningF(parts...);
     }
-    void Record(AudioOperation::Kind kind, std::string_view path, uint64_t id, StopMode mode = StopMode::Immediate,
-                std::string_view text = {}, float value = 0);
+    void Record(AudioOperation::Kind kind, std::string_view path, uint64_t id,
+                StopMode mode = StopMode::Immediate, std::string_view text = {}, float value = 0);
     std::string_view PathOf(const InstanceSlot& slot) const;
     static uint32_t SlotOf(uint64_t id) { return static_cast<uint32_t>(id & 0xffffffffu) - 1; }
     static uint32_t GenerationOf(uint64_t id) { return static_cast<uint32_t>(id >> 32); }

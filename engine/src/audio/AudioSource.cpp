@@ -12,7 +12,9 @@ namespace engine {
 // Also reached when the object went by DestroyImmediate, which runs no hook:
 // the voice must not play on for an object that is gone. The voice is always
 // released, so stopping it gives its instance back.
-AudioSource::~AudioSource() { _voice.Stop(StopMode::Immediate); }
+AudioSource::~AudioSource() {
+    _voice.Stop(StopMode::Immediate);
+}
 
 void AudioSource::Play() {
     if (!clip.isValid()) return;
@@ -32,9 +34,13 @@ void AudioSource::Play() {
     _voice.Release();
 }
 
-void AudioSource::Stop() { _voice.Stop(StopMode::Immediate); }
+void AudioSource::Stop() {
+    _voice.Stop(StopMode::Immediate);
+}
 
-bool AudioSource::isPlaying() const { return _voice.playbackState() == PlaybackState::Playing; }
+bool AudioSource::isPlaying() const {
+    return _voice.playbackState() == PlaybackState::Playing;
+}
 
 void AudioSource::SetVolume(float volume) {
     _volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
@@ -45,6 +51,8 @@ void AudioSource::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 } // namespace engine

@@ -30,7 +30,8 @@ std::string ReadFile(const std::string& path, std::string& text) {
 }
 
 void LogErrors(const std::vector<std::string>& errors) {
-    for (const std::string& e : errors) Log::WarningF("Sound bank left out: ", e);
+    for (const std::string& e : errors)
+        Log::WarningF("Sound bank left out: ", e);
 }
 
 } // namespace
@@ -43,8 +44,12 @@ AudioSystem::AudioSystem(const AudioSystemOptions& options) : _core(std::make_sh
     _core->OpenOutput();
 }
 
-const std::string& AudioSystem::recordError() const { return _core->recordError(); }
-bool AudioSystem::FinishRecording() { return _core->FinishRecording(); }
+const std::string& AudioSystem::recordError() const {
+    return _core->recordError();
+}
+bool AudioSystem::FinishRecording() {
+    return _core->FinishRecording();
+}
 
 AudioSystem::~AudioSystem() = default;
 
@@ -52,10 +57,12 @@ std::vector<std::string> AudioSystem::LoadBanks(const std::string& folder) {
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path().string());
     }
     if (ec) {
-        std::string error = "No sound banks could be read from \"" + folder + "\" (" + ec.message() + "); the game plays silently";
+        std::string error = "No sound banks could be read from \"" + folder + "\" (" + ec.message() +
+                            "); the game plays silently";
         Log::Warning(error);
         return {error};
     }
@@ -74,7 +81,8 @@ std::vector<std::string> AudioSystem::LoadBanks(const std::string& folder) {
     auto more = _core->LoadSources(sources);
     errors.insert(errors.end(), more.begin(), more.end());
     LogErrors(errors);
-    Log::InfoF("Sound banks: ", _core->registry().banks.size(), " loaded, ", _core->registry().events.size(), " events");
+    Log::InfoF("Sound banks: ", _core->registry().banks.size(), " loaded, ", _core->registry().events.size(),
+               " events");
     return errors;
 }
 
@@ -96,44 +104,89 @@ std::string AudioSystem::LoadBankText(const std::string& name, const std::string
     return errors.empty() ? std::string() : errors.front();
 }
 
-EventInstance AudioSystem::CreateInstance(std::string_view path) { return _core->CreateInstance(path); }
-Bus AudioSystem::GetBus(std::string_view path) { return _core->GetBus(path); }
-Vca AudioSystem::GetVca(std::string_view path) { return _core->GetVca(path); }
-AudioClip AudioSystem::GetClip(std::string_view path) { return _core->GetClip(path); }
+EventInstance AudioSystem::CreateInstance(std::string_view path) {
+    return _core->CreateInstance(path);
+}
+Bus AudioSystem::GetBus(std::string_view path) {
+    return _core->GetBus(path);
+}
+Vca AudioSystem::GetVca(std::string_view path) {
+    return _core->GetVca(path);
+}
+AudioClip AudioSystem::GetClip(std::string_view path) {
+    return _core->GetClip(path);
+}
 
-bool AudioSystem::HasEvent(std::string_view path) const { return _core->registry().events.count(path) > 0; }
-bool AudioSystem::HasSnapshot(std::string_view path) const { return _core->registry().snapshots.count(path) > 0; }
+bool AudioSystem::HasEvent(std::string_view path) const {
+    return _core->registry().events.count(path) > 0;
+}
+bool AudioSystem::HasSnapshot(std::string_view path) const {
+    return _core->registry().snapshots.count(path) > 0;
+}
 
 std::vector<std::string> AudioSystem::EventPaths() const {
     std::vector<std::string> paths;
-    for (const auto& [path, e] : _core->registry().events) paths.push_back(path);
+    for (const auto& [path, e] : _core->registry().events)
+        paths.push_back(path);
     return paths;
 }
 
-void AudioSystem::Suspend(bool suspended) { _core->Suspend(suspended); }
-bool AudioSystem::suspended() const { return _core->suspended(); }
-void AudioSystem::Update(float deltaTime) { _core->Update(deltaTime); }
-void AudioSystem::Render(std::span<float> interleavedStereo) { _core->Render(interleavedStereo); }
-int AudioSystem::sampleRate() const { return _core->sampleRate(); }
-AudioOutputKind AudioSystem::outputKind() const { return _core->outputKind(); }
+void AudioSystem::Suspend(bool suspended) {
+    _core->Suspend(suspended);
+}
+bool AudioSystem::suspended() const {
+    return _core->suspended();
+}
+void AudioSystem::Update(float deltaTime) {
+    _core->Update(deltaTime);
+}
+void AudioSystem::Render(std::span<float> interleavedStereo) {
+    _core->Render(interleavedStereo);
+}
+int AudioSystem::sampleRate() const {
+    return _core->sampleRate();
+}
+AudioOutputKind AudioSystem::outputKind() const {
+    return _core->outputKind();
+}
 
-void AudioSystem::SetRecording(bool on) { _core->SetRecording(on); }
-const std::vector<AudioOperation>& AudioSystem::recorded() const { return _core->recorded(); }
-void AudioSystem::ClearRecorded() { _core->ClearRecorded(); }
-int AudioSystem::liveInstanceCount() const { return _core->liveInstances(); }
-size_t AudioSystem::soundsToSynthesise() const { return _core->soundsToSynthesise(); }
-size_t AudioSystem::sampleBytes() const { return _core->sampleBytes(); }
-void AudioSystem::FinishSynthesis() { _core->FinishSynthesis(); }
+void AudioSystem::SetRecording(bool on) {
+    _core->SetRecording(on);
+}
+const std::vector<AudioOperation>& AudioSystem::recorded() const {
+    return _core->recorded();
+}
+void AudioSystem::ClearRecorded() {
+    _core->ClearRecorded();
+}
+int AudioSystem::liveInstanceCount() const {
+    return _core->liveInstances();
+}
+size_t AudioSystem::soundsToSynthesise() const {
+    return _core->soundsToSynthesise();
+}
+size_t AudioSystem::sampleBytes() const {
+    return _core->sampleBytes();
+}
+void AudioSystem::FinishSynthesis() {
+    _core->FinishSynthesis();
+}
 
-void AudioSystem::AddListener(AudioListener& listener) { _core->AddListener(listener); }
-void AudioSystem::RemoveListener(AudioListener& listener) { _core->RemoveListener(listener); }
+void AudioSystem::AddListener(AudioListener& listener) {
+    _core->AddListener(listener);
+}
+void AudioSystem::RemoveListener(AudioListener& listener) {
+    _core->RemoveListener(listener);
+}
 
 EventInstance AudioSystem::CreateClipInstance(const AudioClip& clip, std::string_view busPath, bool loop) {
     return _core->CreateClipInstance(clip, busPath, loop);
 }
 
 // The sounds of a scene end with it; the next scene starts its own.
-void AudioSystem::OnSceneUnloading(Scene&) { _core->StopEverything(); }
+void AudioSystem::OnSceneUnloading(Scene&) {
+    _core->StopEverything();
+}
 // Sound runs in real time, as a device plays it: a paused or slowed game, or a
 // long frame clamped for the game, still lets the null output mix the time that
 // passed. The unscaled frame time is the fixed one under --fixed-dt, so
@@ -152,7 +205,8 @@ std::string AudioSystem::RenderToWav(std::string_view request, const std::string
         path = request.substr(0, q);
         std::string_view assignment = request.substr(q + 1);
         size_t eq = assignment.find('=');
-        if (eq == std::string_view::npos) return "expected \"PATH?PARAMETER=VALUE\", got \"" + std::string(request) + "\"";
+        if (eq == std::string_view::npos)
+            return "expected \"PATH?PARAMETER=VALUE\", got \"" + std::string(request) + "\"";
         parameter = assignment.substr(0, eq);
         std::string number(assignment.substr(eq + 1));
         char* end = nullptr;
@@ -166,7 +220,8 @@ std::string AudioSystem::RenderToWav(std::string_view request, const std::string
         if (!clip.isValid()) return "no clip \"" + std::string(path) + "\" in the sound banks";
         instance = CreateClipInstance(clip, "bus:/", false);
     } else {
-        if (HasSnapshot(path)) return "\"" + std::string(path) + "\" is a snapshot, which has no sound of its own";
+        if (HasSnapshot(path))
+            return "\"" + std::string(path) + "\" is a snapshot, which has no sound of its own";
         if (!HasEvent(path)) return "no event \"" + std::string(path) + "\" in the sound banks";
         instance = CreateInstance(path);
     }
@@ -195,17 +250,20 @@ std::string AudioSystem::RenderToWav(std::string_view request, const std::string
     }
     // Trim the silent end of the last buffer.
     size_t frames = all.size() / 2;
-    while (frames > 0 && all[2 * frames - 1] == 0.0f && all[2 * frames - 2] == 0.0f) --frames;
+    while (frames > 0 && all[2 * frames - 1] == 0.0f && all[2 * frames - 2] == 0.0f)
+        --frames;
     all.resize(frames * 2);
     // The recording's writer: one WAV writer in the engine.
     WavStream out;
     if (!out.Open(file, rate).empty()) return "cannot write \"" + file + "\" (" + out.error() + ")";
     out.Append(all);
-    if (const std::string error = out.Close(); !error.empty()) return "cannot write \"" + file + "\" (" + error + ")";
+    if (const std::string error = out.Close(); !error.empty())
+        return "cannot write \"" + file + "\" (" + error + ")";
     return {};
 }
 
-int AudioSystem::RenderSoundCommand(const std::string& bankFolder, const std::string& path, const std::string& file) {
+int AudioSystem::RenderSoundCommand(const std::string& bankFolder, const std::string& path,
+                                    const std::string& file) {
     AudioSystemOptions options;
     options.output = AudioOutputKind::Manual;
     options.rendering = SampleRendering::OnFirstUse;

@@ -34,7 +34,9 @@ std::string BankField::ChildPath(std::string_view key) const {
     return p;
 }
 
-bool BankField::Has(std::string_view key) const { return _value->is_object() && _value->contains(key); }
+bool BankField::Has(std::string_view key) const {
+    return _value->is_object() && _value->contains(key);
+}
 
 BankField BankField::Child(std::string_view key) const {
     RequireObject();
@@ -62,7 +64,8 @@ void BankField::AllowOnly(std::initializer_list<std::string_view> keys) const {
         const std::string& k = it.key();
         if (k == "comment") continue;
         bool known = false;
-        for (std::string_view allowed : keys) known = known || allowed == k;
+        for (std::string_view allowed : keys)
+            known = known || allowed == k;
         if (!known) {
             std::string list;
             for (std::string_view allowed : keys) {
@@ -100,7 +103,9 @@ float BankField::RequiredNumber(std::string_view key, float min, float max) cons
 int BankField::Integer(std::string_view key, int fallback, int min, int max) const {
     if (!Has(key)) return fallback;
     BankField f = Child(key);
-    if (!f.json().is_number_integer()) f.Fail(std::string("expected a whole number, got ") + (f.json().is_number() ? "a fraction" : KindOf(f.json())));
+    if (!f.json().is_number_integer())
+        f.Fail(std::string("expected a whole number, got ") +
+               (f.json().is_number() ? "a fraction" : KindOf(f.json())));
     float v = f.AsNumber(static_cast<float>(min), static_cast<float>(max));
     return static_cast<int>(v);
 }
@@ -117,8 +122,12 @@ std::string BankField::String(std::string_view key, const std::string& fallback)
     return Child(key).AsString();
 }
 
-std::string BankField::RequiredString(std::string_view key) const { return Child(key).AsString(); }
+std::string BankField::RequiredString(std::string_view key) const {
+    return Child(key).AsString();
+}
 
-void BankField::Fail(const std::string& message) const { throw BankError(_path, message); }
+void BankField::Fail(const std::string& message) const {
+    throw BankError(_path, message);
+}
 
 } // namespace engine

@@ -44,7 +44,8 @@ void Mixer::Configure(const std::vector<BusDescription>& buses, size_t vcaCount)
 
 void Mixer::Render(float* out, size_t frames) {
     MixerCommand c;
-    while (_commands.Pop(c)) Apply(c);
+    while (_commands.Pop(c))
+        Apply(c);
     size_t done = 0;
     while (done < frames) {
         const int n = static_cast<int>(std::min<size_t>(kBlock, frames - done));
@@ -61,7 +62,8 @@ void Mixer::Apply(const MixerCommand& c) {
         Start(c);
         return;
     case MixerCommand::Type::SetBusVolume:
-        if (c.bus >= 0 && static_cast<size_t>(c.bus) < _buses.size()) _buses[static_cast<size_t>(c.bus)].volume = c.value;
+        if (c.bus >= 0 && static_cast<size_t>(c.bus) < _buses.size())
+            _buses[static_cast<size_t>(c.bus)].volume = c.value;
         return;
     case MixerCommand::Type::SetVcaVolume:
         if (c.index < _vcaVolume.size()) _vcaVolume[c.index] = c.value;
@@ -87,7 +89,8 @@ void Mixer::Apply(const MixerCommand& c) {
     case MixerCommand::Type::SetParameter:
         if (c.index < MixerCommand::kMaxParameters) {
             v.parameterTarget[c.index] = c.value;
-            if (!v.event || c.index >= v.event->parameters.size() || v.event->parameters[c.index].seekSpeed <= 0)
+            if (!v.event || c.index >= v.event->parameters.size() ||
+                v.event->parameters[c.index].seekSpeed <= 0)
                 v.parameter[c.index] = c.value;
         }
         break;
@@ -119,8 +122,10 @@ void Mixer::Start(const MixerCommand& c) {
         v.bus = (c.bus >= 0 && static_cast<size_t>(c.bus) < _buses.size()) ? c.bus : 0;
         if (v.kind == VoiceKind::Event && c.event) {
             fadeIn = c.event->fadeIn;
-            v.layerCount = static_cast<int>(std::min<size_t>(c.event->layers.size(), MixerCommand::kMaxLayers));
-            for (int p = 0; p < MixerCommand::kMaxParameters; ++p) v.parameter[p] = v.parameterTarget[p] = c.parameters[p];
+            v.layerCount =
+                static_cast<int>(std::min<size_t>(c.event->layers.size(), MixerCommand::kMaxLayers));
+            for (int p = 0; p < MixerCommand::kMaxParameters; ++p)
+                v.parameter[p] = v.parameterTarget[p] = c.parameters[p];
             for (int i = 0; i < v.layerCount; ++i) {
                 const LayerDescription& d = c.event->layers[static_cast<size_t>(i)];
                 Layer& l = v.layers[i];
@@ -135,7 +140,8 @@ void Mixer::Start(const MixerCommand& c) {
                 const float pitch = c.pitch * (d.pitch != 0 ? std::pow(2.0f, d.pitch / 12.0f) : 1.0f);
                 l.step = l.pcm ? static_cast<double>(l.pcm->sampleRate) / _rate * pitch : 1.0;
                 l.done = l.pcm == nullptr || l.pcm->frames == 0;
-                l.weight = l.parameter >= 0 ? LayerWeight(v.parameter[l.parameter], l.from, l.to, l.fade) : 1.0f;
+                l.weight =
+                    l.parameter >= 0 ? LayerWeight(v.parameter[l.parameter], l.from, l.to, l.fade) : 1.0f;
             }
         } else {
             v.layerCount = 1;
@@ -178,7 +184,8 @@ void Mixer::UpdateBuses(int n) {
     for (BusState& b : _buses) {
         float g = b.bankVolume * b.volume;
         for (int vca : b.vcas)
-            if (vca >= 0 && static_cast<size_t>(vca) < _vcaVolume.size()) g *= _vcaVolume[static_cast<size_t>(vca)];
+            if (vca >= 0 && static_cast<size_t>(vca) < _vcaVolume.size())
+                g *= _vcaVolume[static_cast<size_t>(vca)];
         b.previousGain = b.gain;
         b.gain = g;
         b.cutoff = 0;
@@ -239,7 +246,8 @@ void Mixer::RenderBlock(float* out, int n) {
         float* l = BusLeft(static_cast<int>(b));
         float* r = BusRight(static_cast<int>(b));
         if (bus.cutoff > 0 && bus.cutoff < 19000.0f) {
-            const float a = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * bus.cutoff / static_cast<float>(_rate));
+            const float a =
+                1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * bus.cutoff / static_cast<float>(_rate));
             for (int i = 0; i < n; ++i) {
                 bus.lowL += a * (l[i] - bus.lowL);
                 bus.lowR += a * (r[i] - bus.lowR);
@@ -303,7 +311,8 @@ void Mixer::MixVoice(Voice& v, uint32_t slot, int n) {
         Layer& l = v.layers[li];
         if (l.done) continue;
         const float w0 = l.weight;
-        const float w1 = l.parameter >= 0 ? LayerWeight(v.parameter[l.parameter], l.from, l.to, l.fade) : 1.0f;
+        const float w1 =
+            l.parameter >= 0 ? LayerWeight(v.parameter[l.parameter], l.from, l.to, l.fade) : 1.0f;
         l.weight = w1;
         int first = 0;
         if (l.delay > 0) {
@@ -327,8 +336,10 @@ void Mixer::MixVoice(Voice& v, uint32_t slot, int n) {
             // Nothing to hear: only the play position moves on.
             l.pos += l.step * (n - first);
             if (l.pos >= len) {
-                if (l.loop) l.pos = std::fmod(l.pos, len);
-                else l.done = true;
+                if (l.loop)
+                    l.pos = std::fmod(l.pos, len);
+                else
+                    l.done = true;
             }
             continue;
         }
@@ -353,7 +364,8 @@ void Mixer::MixVoice(Voice& v, uint32_t slot, int n) {
         }
     }
     bool finished = true;
-    for (int li = 0; li < v.layerCount; ++li) finished = finished && v.layers[li].done;
+    for (int li = 0; li < v.layerCount; ++li)
+        finished = finished && v.layers[li].done;
     if (finished || (v.stopping && v.fade <= 0.0f)) End(v, slot);
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <cmath>
 #include "BusDescription.h"
 #include "MixerCommand.h"
 #include "SpscQueue.h"
+#include <cmath>
 
 #include <cstddef>
 #include <cstdint>

@@ -11,7 +11,8 @@ struct Cursor {
     std::string_view text;
     size_t pos = 0;
     void SkipSpace() {
-        while (pos < text.size() && (std::isspace(static_cast<unsigned char>(text[pos])) || text[pos] == '|')) ++pos;
+        while (pos < text.size() && (std::isspace(static_cast<unsigned char>(text[pos])) || text[pos] == '|'))
+            ++pos;
     }
     bool AtEnd() {
         SkipSpace();
@@ -70,7 +71,8 @@ bool ApplyToken(Builder& b, std::string_view token) {
             b.error = "'-' holds a note, but no note comes before it";
             return false;
         }
-        for (size_t i = 0; i < b.lastCount; ++i) b.notes[b.lastFirst + i].beats += b.step;
+        for (size_t i = 0; i < b.lastCount; ++i)
+            b.notes[b.lastFirst + i].beats += b.step;
         b.beat += b.step;
         return true;
     }
@@ -91,7 +93,8 @@ bool ApplyToken(Builder& b, std::string_view token) {
     size_t start = 0;
     while (start <= token.size()) {
         size_t plus = token.find('+', start);
-        std::string_view part = token.substr(start, plus == std::string_view::npos ? std::string_view::npos : plus - start);
+        std::string_view part =
+            token.substr(start, plus == std::string_view::npos ? std::string_view::npos : plus - start);
         float velocity = 0.8f;
         if (!part.empty() && part.back() == '!') {
             velocity = 1.0f;
@@ -206,8 +209,8 @@ bool NotePattern::Frequency(std::string_view name, int transpose, float& hz) {
     return hz > 8.0f && hz < 20000.0f;
 }
 
-bool NotePattern::Parse(std::string_view text, float step, int transpose, std::vector<MusicNote>& notes, float& beats,
-                        std::string& error) {
+bool NotePattern::Parse(std::string_view text, float step, int transpose, std::vector<MusicNote>& notes,
+                        float& beats, std::string& error) {
     notes.clear();
     size_t steps = 0;
     Builder b{step, transpose, notes, 0, 0, 0, error, steps};

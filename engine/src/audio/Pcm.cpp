@@ -16,8 +16,8 @@ void Pcm::Store(const std::vector<float>& levels) {
     samples.resize(levels.size());
     for (size_t i = 0; i < levels.size(); ++i) {
         const float v = std::isfinite(levels[i]) ? levels[i] * toSteps : 0.0f;
-        samples[i] = static_cast<int16_t>(std::lround(std::clamp(v, -static_cast<float>(kFullScale),
-                                                                 static_cast<float>(kFullScale))));
+        samples[i] = static_cast<int16_t>(
+            std::lround(std::clamp(v, -static_cast<float>(kFullScale), static_cast<float>(kFullScale))));
     }
 }
 

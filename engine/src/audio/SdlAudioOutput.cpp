@@ -7,7 +7,9 @@
 
 namespace engine {
 
-SdlAudioOutput::~SdlAudioOutput() { Close(); }
+SdlAudioOutput::~SdlAudioOutput() {
+    Close();
+}
 
 bool SdlAudioOutput::Open(Mixer& mixer, int sampleRate, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -25,7 +27,8 @@ bool SdlAudioOutput::Open(Mixer& mixer, int sampleRate, std::string& error) {
     SDL_AudioSpec have{};
     _mixer = &mixer;
     // Only the rate and buffer size may differ; SDL converts format and channels for us.
-    _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (_device == 0) {
         error = SDL_GetError();
         _mixer = nullptr;

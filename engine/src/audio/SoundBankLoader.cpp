@@ -64,10 +64,14 @@ FilterSettings ParseFilter(const BankField& f) {
     FilterSettings s;
     BankField type = f.Child("type");
     std::string t = type.AsString();
-    if (t == "lowpass") s.type = FilterType::Lowpass;
-    else if (t == "highpass") s.type = FilterType::Highpass;
-    else if (t == "bandpass") s.type = FilterType::Bandpass;
-    else type.Fail("\"" + t + "\" is not a filter (lowpass, highpass, bandpass)");
+    if (t == "lowpass")
+        s.type = FilterType::Lowpass;
+    else if (t == "highpass")
+        s.type = FilterType::Highpass;
+    else if (t == "bandpass")
+        s.type = FilterType::Bandpass;
+    else
+        type.Fail("\"" + t + "\" is not a filter (lowpass, highpass, bandpass)");
     s.cutoff = f.RequiredNumber("cutoff", 10, 24000);
     s.cutoffEnd = f.Number("cutoffEnd", -1, 10, 24000);
     s.q = f.Number("q", 0.707f, 0.1f, 40);
@@ -78,8 +82,8 @@ FilterSettings ParseFilter(const BankField& f) {
 Partial ParsePartial(const BankField& f, bool instrument) {
     const char* freqKey = instrument ? "ratio" : "freq";
     const char* freqEndKey = instrument ? "ratioEnd" : "freqEnd";
-    f.AllowOnly({"wave", freqKey, freqEndKey, "sweep", "sweepTime", "gain", "start", "duration", "envelope", "filter",
-                 "vibrato", "tremolo", "fm", "pulseWidth", "drive", "detune"});
+    f.AllowOnly({"wave", freqKey, freqEndKey, "sweep", "sweepTime", "gain", "start", "duration", "envelope",
+                 "filter", "vibrato", "tremolo", "fm", "pulseWidth", "drive", "detune"});
     Partial p;
     p.wave = ParseWave(f.Child("wave"));
     const float maxFreq = instrument ? 64.0f : 22000.0f;
@@ -89,9 +93,12 @@ Partial ParsePartial(const BankField& f, bool instrument) {
     if (f.Has("sweep")) {
         BankField s = f.Child("sweep");
         std::string v = s.AsString();
-        if (v == "exp") p.sweep = Sweep::Exponential;
-        else if (v == "linear") p.sweep = Sweep::Linear;
-        else s.Fail("\"" + v + "\" is not a sweep (exp, linear)");
+        if (v == "exp")
+            p.sweep = Sweep::Exponential;
+        else if (v == "linear")
+            p.sweep = Sweep::Linear;
+        else
+            s.Fail("\"" + v + "\" is not a sweep (exp, linear)");
     }
     p.sweepTime = f.Number("sweepTime", -1, 0.001f, 600);
     p.gain = f.Number("gain", 1, 0, 16);
@@ -136,7 +143,8 @@ std::vector<Partial> ParsePartials(const BankField& list, bool instrument) {
     if (list.size() == 0) list.Fail("needs at least one partial");
     if (list.size() > 32) list.Fail("has more than 32 partials");
     std::vector<Partial> out;
-    for (size_t i = 0; i < list.size(); ++i) out.push_back(ParsePartial(list.At(i), instrument));
+    for (size_t i = 0; i < list.size(); ++i)
+        out.push_back(ParsePartial(list.At(i), instrument));
     return out;
 }
 
@@ -171,8 +179,8 @@ MusicScore ParseMusic(const BankField& f) {
 }
 
 SoundRecipe ParseRecipe(const BankField& f) {
-    f.AllowOnly({"length", "gain", "peak", "partials", "repeat", "filter", "drive", "echo", "loop", "loopCrossfade",
-                 "variants", "variantFreq", "variantGain", "music"});
+    f.AllowOnly({"length", "gain", "peak", "partials", "repeat", "filter", "drive", "echo", "loop",
+                 "loopCrossfade", "variants", "variantFreq", "variantGain", "music"});
     SoundRecipe r;
     if (f.Has("music") == f.Has("partials")) f.Fail("needs either \"partials\" or \"music\"");
     if (f.Has("music")) {
@@ -208,8 +216,10 @@ SoundRecipe ParseRecipe(const BankField& f) {
     r.loopCrossfade = f.Number("loopCrossfade", 0.25f, 0, 10);
     if (r.loop && r.loopCrossfade > Synthesizer::LengthSeconds(r)) {
         // A short loop the bank says nothing about takes a crossfade that fits.
-        if (!f.Has("loopCrossfade")) r.loopCrossfade = Synthesizer::LengthSeconds(r);
-        else f.Child("loopCrossfade").Fail("is longer than the sound");
+        if (!f.Has("loopCrossfade"))
+            r.loopCrossfade = Synthesizer::LengthSeconds(r);
+        else
+            f.Child("loopCrossfade").Fail("is longer than the sound");
     }
     r.variants = f.Integer("variants", 1, 1, 16);
     r.variantFreq = f.Number("variantFreq", 0, 0, 0.9f);
@@ -262,7 +272,8 @@ public:
         : _registry(registry), _sources(sources), _docs(sources.size()), _failed(sources.size(), false) {}
 
     std::vector<std::string> Run() {
-        for (size_t i = 0; i < _sources.size(); ++i) Parse(i);
+        for (size_t i = 0; i < _sources.size(); ++i)
+            Parse(i);
         // A fault anywhere leaves that bank out; the others are read again
         // without it, since they may have leant on its buses.
         for (;;) {
@@ -326,7 +337,8 @@ private:
             e.field = b.path();
             e.bus.path = b.RequiredString("path");
             RequirePrefix(b.Child("path"), e.bus.path, "bus:/");
-            if (e.bus.path == "bus:/") b.Child("path").Fail("\"bus:/\" is the master bus, which always exists");
+            if (e.bus.path == "bus:/")
+                b.Child("path").Fail("\"bus:/\" is the master bus, which always exists");
             e.bus.bank = BankNameOf(_sources[i].name);
             e.parent = b.String("parent", "bus:/");
             RequirePrefix(b.Child("path"), e.parent, "bus:/");
@@ -345,7 +357,8 @@ private:
                 if (_failed[i]) continue;
                 try {
                     auto got = ReadBuses(i);
-                    for (auto& e : got) entries.push_back(std::move(e));
+                    for (auto& e : got)
+                        entries.push_back(std::move(e));
                 } catch (const BankError& e) {
                     Fail(i, e.what());
                     restart = true;
@@ -353,7 +366,8 @@ private:
             }
             if (restart) return false;
             std::set<std::string, std::less<>> known;
-            for (const auto& b : _buses) known.insert(b.path);
+            for (const auto& b : _buses)
+                known.insert(b.path);
             for (const auto& e : entries) {
                 if (!known.insert(e.bus.path).second) {
                     Fail(e.source, e.field + ".path: the bus \"" + e.bus.path + "\" is defined twice");
@@ -364,7 +378,8 @@ private:
             if (restart) return false;
             // Parents first, wherever they are defined.
             std::set<std::string, std::less<>> placed;
-            for (const auto& b : _buses) placed.insert(b.path);
+            for (const auto& b : _buses)
+                placed.insert(b.path);
             std::vector<const BusEntry*> order;
             std::vector<bool> done(entries.size(), false);
             bool progress = true;
@@ -421,7 +436,8 @@ private:
         Staging st;
         BankField root(_docs[i], "");
         st.bank = root.String("bank", BankNameOf(_sources[i].name));
-        bool loaded = std::find(_registry.banks.begin(), _registry.banks.end(), st.bank) != _registry.banks.end();
+        bool loaded =
+            std::find(_registry.banks.begin(), _registry.banks.end(), st.bank) != _registry.banks.end();
         if (loaded || !_claimed.insert("bank " + st.bank).second)
             root.Fail("a bank named \"" + st.bank + "\" is already loaded");
 
@@ -448,7 +464,8 @@ private:
                 Claim(v.Child("path"), d.path, _registry.FindVca(d.path) >= 0, "VCA");
                 BankField buses = v.Child("buses");
                 buses.RequireArray();
-                for (size_t b = 0; b < buses.size(); ++b) d.buses.push_back(BusIndex(buses.At(b)));
+                for (size_t b = 0; b < buses.size(); ++b)
+                    d.buses.push_back(BusIndex(buses.At(b)));
                 st.vcas.push_back(std::move(d));
             }
         }
@@ -484,7 +501,8 @@ private:
         if (root.Has("events")) {
             BankField list = root.Child("events");
             list.RequireArray();
-            for (size_t k = 0; k < list.size(); ++k) st.events.push_back(ReadEvent(list.At(k), st));
+            for (size_t k = 0; k < list.size(); ++k)
+                st.events.push_back(ReadEvent(list.At(k), st));
         }
         if (root.Has("clips")) {
             BankField list = root.Child("clips");
@@ -507,8 +525,8 @@ private:
     }
 
     std::unique_ptr<EventDescription> ReadEvent(const BankField& f, Staging& st) {
-        f.AllowOnly({"path", "bus", "volume", "fadeIn", "fadeOut", "spatial", "pitchVariation", "volumeVariation",
-                     "parameters", "layers"});
+        f.AllowOnly({"path", "bus", "volume", "fadeIn", "fadeOut", "spatial", "pitchVariation",
+                     "volumeVariation", "parameters", "layers"});
         auto d = std::make_unique<EventDescription>();
         d->bank = st.bank;
         d->path = f.RequiredString("path");
@@ -547,7 +565,8 @@ private:
                 ParameterDescription pd;
                 pd.name = p.RequiredString("name");
                 for (const auto& other : d->parameters)
-                    if (other.name == pd.name) p.Child("name").Fail("the parameter \"" + pd.name + "\" is defined twice");
+                    if (other.name == pd.name)
+                        p.Child("name").Fail("the parameter \"" + pd.name + "\" is defined twice");
                 pd.min = p.Number("min", 0, -kBig, kBig);
                 pd.max = p.Number("max", 1, -kBig, kBig);
                 if (pd.max < pd.min) {
@@ -594,10 +613,12 @@ private:
     void Commit(Staging& st) {
         const int firstVca = static_cast<int>(_registry.vcas.size());
         for (size_t k = 0; k < st.vcas.size(); ++k) {
-            for (int b : st.vcas[k].buses) _registry.buses[static_cast<size_t>(b)].vcas.push_back(firstVca + static_cast<int>(k));
+            for (int b : st.vcas[k].buses)
+                _registry.buses[static_cast<size_t>(b)].vcas.push_back(firstVca + static_cast<int>(k));
             _registry.vcas.push_back(std::move(st.vcas[k]));
         }
-        for (auto& s : st.sounds) _registry.sounds.push_back(std::move(s));
+        for (auto& s : st.sounds)
+            _registry.sounds.push_back(std::move(s));
         for (auto& s : st.snapshots) {
             std::string path = s->path;
             _registry.snapshots.emplace(std::move(path), std::move(s));
@@ -606,7 +627,8 @@ private:
             std::string path = e->path;
             _registry.events.emplace(std::move(path), std::move(e));
         }
-        for (auto& c : st.clips) _registry.clips.emplace(c->path, c);
+        for (auto& c : st.clips)
+            _registry.clips.emplace(c->path, c);
     }
 
     BankRegistry& _registry;

@@ -75,7 +75,8 @@ size_t SoundSynthesisQueue::MakeQueued(double seconds) {
     const auto start = std::chrono::steady_clock::now();
     size_t made = 0;
     while (true) {
-        if (made > 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds)
+        if (made > 0 &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds)
             break;
         SoundEntry* sound = nullptr;
         {

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-StereoGain Spatializer::Gains(const glm::vec2& listener, float panWidth, const glm::vec2& source, float minDistance,
-                              float maxDistance) {
+StereoGain Spatializer::Gains(const glm::vec2& listener, float panWidth, const glm::vec2& source,
+                              float minDistance, float maxDistance) {
     const glm::vec2 offset = source - listener;
     const float distance = glm::length(offset);
     float attenuation = 1.0f;

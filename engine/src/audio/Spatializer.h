@@ -17,8 +17,8 @@ class Spatializer {
 public:
     static constexpr float kMaxPan = 0.8f;
 
-    static StereoGain Gains(const glm::vec2& listener, float panWidth, const glm::vec2& source, float minDistance,
-                            float maxDistance);
+    static StereoGain Gains(const glm::vec2& listener, float panWidth, const glm::vec2& source,
+                            float minDistance, float maxDistance);
 };
 
 } // namespace engine

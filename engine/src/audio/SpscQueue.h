@@ -34,7 +34,9 @@ public:
         return true;
     }
 
-    bool Empty() const { return _tail.load(std::memory_order_acquire) == _head.load(std::memory_order_acquire); }
+    bool Empty() const {
+        return _tail.load(std::memory_order_acquire) == _head.load(std::memory_order_acquire);
+    }
 
 private:
     std::array<T, Capacity> _items{};

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -22,7 +22,8 @@ class SineTable {
 public:
     static constexpr int kSize = 4096;
     SineTable() {
-        for (int i = 0; i <= kSize; ++i) _v[static_cast<size_t>(i)] = std::sin(kTwoPi * static_cast<float>(i) / kSize);
+        for (int i = 0; i <= kSize; ++i)
+            _v[static_cast<size_t>(i)] = std::sin(kTwoPi * static_cast<float>(i) / kSize);
     }
     // phase in cycles, any value.
     float operator()(float phase) const { return Unit(phase - std::floor(phase)); }
@@ -57,7 +58,9 @@ inline float PolyBlep(float t, float dt, float invDt) {
     return 0.0f;
 }
 
-inline float Wrap(float p) { return p - std::floor(p); }
+inline float Wrap(float p) {
+    return p - std::floor(p);
+}
 
 // One sample of a wave at phase p in [0, 1).
 inline float Oscillate(Wave wave, float p, float dt, float invDt, float pulseWidth, const SineTable& sine) {
@@ -119,11 +122,13 @@ struct NoiseState {
     }
 };
 
-bool IsNoise(Wave w) { return w == Wave::Noise || w == Wave::Pink || w == Wave::Brown; }
+bool IsNoise(Wave w) {
+    return w == Wave::Noise || w == Wave::Pink || w == Wave::Brown;
+}
 
 // Adds one partial, `duration` seconds long from `startSeconds`, into buf.
-void RenderPartial(std::vector<float>& buf, const Partial& p, float startSeconds, float duration, float freqScale,
-                   float gainScale, Random& rng, float rate) {
+void RenderPartial(std::vector<float>& buf, const Partial& p, float startSeconds, float duration,
+                   float freqScale, float gainScale, Random& rng, float rate) {
     if (duration <= 0 || p.gain == 0) return;
     const long first = std::lround(startSeconds * rate);
     const long count = std::lround(duration * rate);
@@ -176,9 +181,11 @@ void RenderPartial(std::vector<float>& buf, const Partial& p, float startSeconds
                 dt = std::clamp(freq * invRate, 1e-7f, 0.5f);
                 invDt = 1.0f / dt;
             }
-            if (fm && p.fmIndexEnd >= 0) fmIndex = Interpolate(p.fmIndex, p.fmIndexEnd, t / duration, Sweep::Linear);
+            if (fm && p.fmIndexEnd >= 0)
+                fmIndex = Interpolate(p.fmIndex, p.fmIndexEnd, t / duration, Sweep::Linear);
             if (cutoffMoves) {
-                const float cutoff = Interpolate(p.filter.cutoff, p.filter.cutoffEnd, t / filterTime, Sweep::Exponential);
+                const float cutoff =
+                    Interpolate(p.filter.cutoff, p.filter.cutoffEnd, t / filterTime, Sweep::Exponential);
                 filter.Set(p.filter.type, cutoff, p.filter.q, rate);
             }
         }
@@ -215,7 +222,8 @@ void RenderPartial(std::vector<float>& buf, const Partial& p, float startSeconds
             if (phase >= 1.0f) phase -= 1.0f;
             if (detuned) {
                 const float dt2 = std::min(dt * detuneRatio, 0.5f);
-                v = 0.5f * (v + Oscillate(p.wave, fm ? Wrap(phase2 + offset) : phase2, dt2, 1.0f / dt2, p.pulseWidth, sine));
+                v = 0.5f * (v + Oscillate(p.wave, fm ? Wrap(phase2 + offset) : phase2, dt2, 1.0f / dt2,
+                                          p.pulseWidth, sine));
                 phase2 += dt2;
                 if (phase2 >= 1.0f) phase2 -= 1.0f;
             }
@@ -233,7 +241,8 @@ void RenderPartial(std::vector<float>& buf, const Partial& p, float startSeconds
 
 float MaxRelease(const std::vector<Partial>& partials) {
     float r = 0;
-    for (const Partial& p : partials) r = std::max(r, std::max(0.0f, p.envelope.release) + std::max(0.0f, p.start));
+    for (const Partial& p : partials)
+        r = std::max(r, std::max(0.0f, p.envelope.release) + std::max(0.0f, p.start));
     return r;
 }
 
@@ -252,8 +261,10 @@ void RenderMusic(const SoundRecipe& recipe, std::vector<float>& buf, Random& rng
                 const float held = n.beats * secondsPerBeat * track.gate;
                 const float baseFreq = n.freq > 0 ? n.freq : track.hitFreq;
                 for (const Partial& p : track.instrument) {
-                    float duration = (p.duration > 0 ? p.duration : held) + std::max(0.0f, p.envelope.release);
-                    RenderPartial(buf, p, start + p.start, duration, baseFreq, track.gain * n.velocity, rng, rate);
+                    float duration =
+                        (p.duration > 0 ? p.duration : held) + std::max(0.0f, p.envelope.release);
+                    RenderPartial(buf, p, start + p.start, duration, baseFreq, track.gain * n.velocity, rng,
+                                  rate);
                 }
             }
         }
@@ -268,7 +279,8 @@ float Synthesizer::LengthSeconds(const SoundRecipe& recipe) {
 }
 
 size_t Synthesizer::FrameCount(const SoundRecipe& recipe, int sampleRate) {
-    return static_cast<size_t>(std::max(1L, std::lround(LengthSeconds(recipe) * static_cast<float>(sampleRate))));
+    return static_cast<size_t>(
+        std::max(1L, std::lround(LengthSeconds(recipe) * static_cast<float>(sampleRate))));
 }
 
 void Synthesizer::Render(const SoundRecipe& recipe, uint64_t seed, int variant, bool withSamples, Pcm& out) {
@@ -290,15 +302,18 @@ std::vector<float> Synthesizer::RenderLevels(const SoundRecipe& recipe, uint64_t
     size_t extra = 0;
     if (recipe.isMusic && recipe.loop) {
         float tail = 0;
-        for (const MusicTrack& t : recipe.music.tracks) tail = std::max(tail, MaxRelease(t.instrument));
+        for (const MusicTrack& t : recipe.music.tracks)
+            tail = std::max(tail, MaxRelease(t.instrument));
         extra = static_cast<size_t>((tail + 0.5f) * rate);
     } else if (recipe.loop && !recipe.isMusic) {
         extra = static_cast<size_t>(std::max(0.0f, recipe.loopCrossfade) * rate);
     }
     std::vector<float> buf(frames + extra, 0.0f);
 
-    const float vf = 1.0f + (recipe.variantFreq > 0 ? rng.Range(-recipe.variantFreq, recipe.variantFreq) : 0.0f);
-    const float vg = 1.0f + (recipe.variantGain > 0 ? rng.Range(-recipe.variantGain, recipe.variantGain) : 0.0f);
+    const float vf =
+        1.0f + (recipe.variantFreq > 0 ? rng.Range(-recipe.variantFreq, recipe.variantFreq) : 0.0f);
+    const float vg =
+        1.0f + (recipe.variantGain > 0 ? rng.Range(-recipe.variantGain, recipe.variantGain) : 0.0f);
 
     if (recipe.isMusic) {
         RenderMusic(recipe, buf, rng, rate);
@@ -326,7 +341,8 @@ std::vector<float> Synthesizer::RenderLevels(const SoundRecipe& recipe, uint64_t
             if (sweeps && i % kControl == 0) {
                 const float t = static_cast<float>(i) / rate;
                 filter.Set(recipe.filter.type,
-                           Interpolate(recipe.filter.cutoff, recipe.filter.cutoffEnd, t / filterTime, Sweep::Exponential),
+                           Interpolate(recipe.filter.cutoff, recipe.filter.cutoffEnd, t / filterTime,
+                                       Sweep::Exponential),
                            recipe.filter.q, rate);
             }
             buf[i] = filter.Process(buf[i]);
@@ -334,7 +350,8 @@ std::vector<float> Synthesizer::RenderLevels(const SoundRecipe& recipe, uint64_t
     }
     if (recipe.drive > 0) {
         const float norm = SoftClip(1.0f + recipe.drive);
-        for (float& s : buf) s = SoftClip(s * (1.0f + recipe.drive)) / norm;
+        for (float& s : buf)
+            s = SoftClip(s * (1.0f + recipe.drive)) / norm;
     }
     if (recipe.echo.delay > 0 && recipe.echo.mix > 0) {
         const size_t d = std::max<size_t>(1, static_cast<size_t>(recipe.echo.delay * rate));
@@ -350,7 +367,8 @@ std::vector<float> Synthesizer::RenderLevels(const SoundRecipe& recipe, uint64_t
 
     if (recipe.isMusic && recipe.loop) {
         // Notes still ringing at the end carry on over the start of the next pass.
-        for (size_t i = 0; i < extra; ++i) buf[i % frames] += buf[frames + i];
+        for (size_t i = 0; i < extra; ++i)
+            buf[i % frames] += buf[frames + i];
     } else if (recipe.loop && !recipe.isMusic && extra > 0) {
         // The sound rendered past its end fades into its start, so the loop has no seam.
         const size_t x = std::min(extra, frames);
@@ -364,11 +382,13 @@ std::vector<float> Synthesizer::RenderLevels(const SoundRecipe& recipe, uint64_t
     float scale = recipe.gain;
     if (recipe.peak > 0) {
         float maxAbs = 0;
-        for (float s : buf) maxAbs = std::max(maxAbs, std::fabs(s));
+        for (float s : buf)
+            maxAbs = std::max(maxAbs, std::fabs(s));
         if (maxAbs > 1e-9f) scale = recipe.peak / maxAbs * recipe.gain;
     }
     if (scale != 1.0f)
-        for (float& s : buf) s *= scale;
+        for (float& s : buf)
+            s *= scale;
     return buf;
 }
 

@@ -10,19 +10,31 @@
 
 namespace engine {
 
-Scene& Component::scene() const { return _owner->scene(); }
-Engine& Component::engine() const { return _owner->scene().engine(); }
-const Time& Component::time() const { return engine().time(); }
-Random& Component::random() const { return engine().random(); }
+Scene& Component::scene() const {
+    return _owner->scene();
+}
+Engine& Component::engine() const {
+    return _owner->scene().engine();
+}
+const Time& Component::time() const {
+    return engine().time();
+}
+Random& Component::random() const {
+    return engine().random();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;
     scene().SetComponentEnabled(*this, enabled);
 }
 
-bool Component::isActiveAndEnabled() const { return _enabled && !_destroyed && _owner->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return _enabled && !_destroyed && _owner->activeInHierarchy();
+}
 
-const std::string& Component::TypeName() const { return TypeName::Of(typeid(*this)); }
+const std::string& Component::TypeName() const {
+    return TypeName::Of(typeid(*this));
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (_destroyed || !_owner->activeInHierarchy()) {
@@ -32,8 +44,12 @@ RoutineId Component::StartRoutine(Routine routine) {
     return scene().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { scene().routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    scene().routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { scene().routines().StopAllOf(*this); }
+void Component::StopAllRoutines() {
+    scene().routines().StopAllOf(*this);
+}
 
 } // namespace engine

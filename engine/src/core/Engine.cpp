@@ -52,7 +52,8 @@ Engine* Engine::Current() {
 }
 
 Engine::Engine(EngineOptions options) : _options(options), _random(options.seed) {
-    if (!(_options.fixedDeltaTime > 0) || !std::isfinite(_options.fixedDeltaTime)) _options.fixedDeltaTime = 1.0 / 60.0;
+    if (!(_options.fixedDeltaTime > 0) || !std::isfinite(_options.fixedDeltaTime))
+        _options.fixedDeltaTime = 1.0 / 60.0;
     if (_options.maxFixedStepsPerFrame < 1) _options.maxFixedStepsPerFrame = 1;
     _time._fixedDeltaTime = _options.fixedDeltaTime;
     _time._targetFrameRate = _options.targetFrameRate;
@@ -65,7 +66,8 @@ Engine::~Engine() {
     {
         CurrentScope current(this);
         Shutdown();
-        while (!_systems.empty()) _systems.pop_back();
+        while (!_systems.empty())
+            _systems.pop_back();
     }
     CurrentScope::Forget(this);
     if (_newer) _newer->_older = _older;
@@ -97,7 +99,8 @@ void Engine::LoadSceneNow(int index) {
         return;
     }
     if (_busy) {
-        Log::WarningF("Scene ", index, " asked to load at once from inside a frame; it loads at the end of the frame");
+        Log::WarningF("Scene ", index,
+                      " asked to load at once from inside a frame; it loads at the end of the frame");
         _pendingLoad = index;
         return;
     }
@@ -109,10 +112,12 @@ void Engine::Shutdown() {
     if (!_scene) return;
     // Teardown hooks are game code: a load at once asked for there must not free the scene being torn down.
     const bool wasBusy = std::exchange(_busy, true);
-    for (auto& s : _systems) s->OnSceneUnloading(*_scene);
+    for (auto& s : _systems)
+        s->OnSceneUnloading(*_scene);
     _scene->Teardown();
     _scene.reset();
-    for (auto& s : _systems) s->OnSceneUnloaded();
+    for (auto& s : _systems)
+        s->OnSceneUnloaded();
     _busy = wasBusy;
 }
 
@@ -121,7 +126,8 @@ void Engine::DoLoad(int index) {
     Shutdown();
     _accumulator = 0;
     _scene = std::make_unique<Scene>(*this, index);
-    for (auto& s : _systems) s->OnSceneLoaded(*_scene);
+    for (auto& s : _systems)
+        s->OnSceneLoaded(*_scene);
     const bool wasBusy = std::exchange(_busy, true);
     _scene->BeginBuild();
     try {
@@ -146,7 +152,8 @@ void Engine::Step(double frameTime) {
     _time._frameCount++;
 
     // 1. Platform events become input state.
-    for (auto& s : _systems) s->OnBeginFrame();
+    for (auto& s : _systems)
+        s->OnBeginFrame();
 
     if (_scene) {
         Scene& scene = *_scene;
@@ -161,7 +168,8 @@ void Engine::Step(double frameTime) {
             _time._inFixedStep = true;
             scene.RunPendingFirstFrames();
             scene.RunPhysicsHooks();
-            for (auto& s : _systems) s->OnFixedStep(static_cast<float>(_options.fixedDeltaTime));
+            for (auto& s : _systems)
+                s->OnFixedStep(static_cast<float>(_options.fixedDeltaTime));
             _time._inFixedStep = false;
             _accumulator -= _options.fixedDeltaTime;
             ++steps;
@@ -174,17 +182,20 @@ void Engine::Step(double frameTime) {
         scene.routines().ResumeTimed();
     }
     // 5. Animators, cameras, drawing.
-    for (auto& s : _systems) s->OnLateFrame(static_cast<float>(dt));
+    for (auto& s : _systems)
+        s->OnLateFrame(static_cast<float>(dt));
     // 6. End of the frame.
     if (_scene) _scene->routines().ResumeEndOfFrame();
-    for (auto& s : _systems) s->OnEndOfFrame();
+    for (auto& s : _systems)
+        s->OnEndOfFrame();
     if (_scene) _scene->ProcessDestroys();
     if (_pendingLoad >= 0) DoLoad(_pendingLoad);
     _busy = wasBusy;
 }
 
 void Engine::StepFrames(int frames, double frameTime) {
-    for (int i = 0; i < frames && !_quitRequested; ++i) Step(frameTime);
+    for (int i = 0; i < frames && !_quitRequested; ++i)
+        Step(frameTime);
 }
 
 const MessageTable& Engine::MessagesOf(Component& component) {

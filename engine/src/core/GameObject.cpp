@@ -14,7 +14,9 @@
 
 namespace engine {
 namespace {
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 bool Finite(const glm::quat& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
            glm::dot(q, q) > 1e-12f;
@@ -52,8 +54,10 @@ void GameObject::SetActive(bool active) {
     _activeSelf = active;
     if (_scene->isBuilding()) return;
     const bool nowActive = activeInHierarchy();
-    if (!wasActive && nowActive) _scene->ActivateSubtree(*this);
-    else if (wasActive && !nowActive) _scene->DeactivateSubtree(*this);
+    if (!wasActive && nowActive)
+        _scene->ActivateSubtree(*this);
+    else if (wasActive && !nowActive)
+        _scene->DeactivateSubtree(*this);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -91,8 +95,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     BumpPose();
     if (_scene->isBuilding()) return;
     const bool nowActive = activeInHierarchy();
-    if (!wasActive && nowActive) _scene->ActivateSubtree(*this);
-    else if (wasActive && !nowActive) _scene->DeactivateSubtree(*this);
+    if (!wasActive && nowActive)
+        _scene->ActivateSubtree(*this);
+    else if (wasActive && !nowActive)
+        _scene->DeactivateSubtree(*this);
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -116,12 +122,14 @@ GameObject* GameObject::FindPath(std::string_view path) const {
 void GameObject::BumpPose() {
     const uint64_t previous = _poseVersion;
     _poseVersion = _scene->NextPoseVersion();
-    for (TransformListener* listener : _scene->_transformListeners) listener->OnTransformWritten(*this, previous);
+    for (TransformListener* listener : _scene->_transformListeners)
+        listener->OnTransformWritten(*this, previous);
 }
 
 uint64_t GameObject::worldPoseVersion() const {
     uint64_t v = 0;
-    for (const GameObject* o = this; o; o = o->_parent) v = std::max(v, o->_poseVersion);
+    for (const GameObject* o = this; o; o = o->_parent)
+        v = std::max(v, o->_poseVersion);
     return v;
 }
 
@@ -166,7 +174,9 @@ glm::vec3 GameObject::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1));
 }
 
-glm::vec3 GameObject::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+glm::vec3 GameObject::position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
 void GameObject::SetPosition(const glm::vec3& p) {
     if (!Finite(p)) {
@@ -176,7 +186,9 @@ void GameObject::SetPosition(const glm::vec3& p) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
 }
 
-glm::quat GameObject::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+glm::quat GameObject::rotation() const {
+    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
 
 void GameObject::SetRotation(const glm::quat& q) {
     if (!Finite(q)) {
@@ -186,7 +198,9 @@ void GameObject::SetRotation(const glm::quat& q) {
     SetLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->rotation()) * q) : q);
 }
 
-glm::vec3 GameObject::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+glm::vec3 GameObject::lossyScale() const {
+    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
@@ -223,7 +237,8 @@ void GameObject::MarkSubtreeGone() {
     }
     _destroyed = true;
     MarkGone();
-    for (GameObject* child : _children) child->MarkSubtreeGone();
+    for (GameObject* child : _children)
+        child->MarkSubtreeGone();
 }
 
 } // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-LayerTable::LayerTable() { _names[0] = "Default"; }
+LayerTable::LayerTable() {
+    _names[0] = "Default";
+}
 
 void LayerTable::SetName(int layer, std::string name) {
     if (layer < 0 || layer >= kCount) {

@@ -30,7 +30,9 @@ LogState& State() {
     return state;
 }
 
-const char* Prefix(LogLevel level) { return level == LogLevel::Info ? "[info] " : "[warning] "; }
+const char* Prefix(LogLevel level) {
+    return level == LogLevel::Info ? "[info] " : "[warning] ";
+}
 
 // Told on standard error, once: whoever asked for the file may well not be reading standard output.
 void GiveUpFile(LogState& s, const char* what) {
@@ -44,7 +46,8 @@ void GiveUpFile(LogState& s, const char* what) {
 
 void Log::Write(LogLevel level, std::string_view line) {
     LogState& s = State();
-    for (auto it = s.sinks.rbegin(); it != s.sinks.rend(); ++it) it->sink(level, line);
+    for (auto it = s.sinks.rbegin(); it != s.sinks.rend(); ++it)
+        it->sink(level, line);
     if (s.toStdout) {
         std::cout << Prefix(level) << line << '\n';
         std::cout.flush();
@@ -78,7 +81,9 @@ bool Log::CloseFile() {
     return !s.fileFailed;
 }
 
-void Log::SetStdoutEnabled(bool enabled) { State().toStdout = enabled; }
+void Log::SetStdoutEnabled(bool enabled) {
+    State().toStdout = enabled;
+}
 
 int Log::AddSink(Sink sink) {
     LogState& s = State();
@@ -111,11 +116,14 @@ LogCapture::~LogCapture() {
 std::vector<std::string> LogCapture::texts() const {
     std::vector<std::string> out;
     out.reserve(_lines.size());
-    for (const auto& l : _lines) out.push_back(l.text);
+    for (const auto& l : _lines)
+        out.push_back(l.text);
     return out;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     int n = 0;
@@ -126,8 +134,8 @@ int LogCapture::Count(std::string_view text) const {
 }
 
 int LogCapture::WarningCount() const {
-    return static_cast<int>(
-        std::count_if(_lines.begin(), _lines.end(), [](const Line& l) { return l.level == LogLevel::Warning; }));
+    return static_cast<int>(std::count_if(_lines.begin(), _lines.end(),
+                                          [](const Line& l) { return l.level == LogLevel::Warning; }));
 }
 
 } // namespace engine

@@ -10,9 +10,15 @@
 namespace engine {
 
 namespace detail {
-double SchedulerTime(RoutineScheduler* s) { return s ? s->now() : 0.0; }
-double SchedulerUnscaledTime(RoutineScheduler* s) { return s ? s->nowUnscaled() : 0.0; }
-uint64_t SchedulerFrame(RoutineScheduler* s) { return s ? s->frame() : 0; }
+double SchedulerTime(RoutineScheduler* s) {
+    return s ? s->now() : 0.0;
+}
+double SchedulerUnscaledTime(RoutineScheduler* s) {
+    return s ? s->nowUnscaled() : 0.0;
+}
+uint64_t SchedulerFrame(RoutineScheduler* s) {
+    return s ? s->frame() : 0;
+}
 } // namespace detail
 
 namespace {
@@ -42,9 +48,15 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-double RoutineScheduler::now() const { return _time.time(); }
-double RoutineScheduler::nowUnscaled() const { return _time.unscaledTime(); }
-uint64_t RoutineScheduler::frame() const { return _time.frameCount(); }
+double RoutineScheduler::now() const {
+    return _time.time();
+}
+double RoutineScheduler::nowUnscaled() const {
+    return _time.unscaledTime();
+}
+uint64_t RoutineScheduler::frame() const {
+    return _time.frameCount();
+}
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine.valid()) return {};
@@ -58,7 +70,8 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
 }
 
 Routine::HandleType RoutineScheduler::Innermost(Routine::HandleType h) {
-    while (h.promise().child) h = h.promise().child;
+    while (h.promise().child)
+        h = h.promise().child;
     return h;
 }
 
@@ -93,7 +106,8 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& s : _slots) s.cancelled = true;
+    for (auto& s : _slots)
+        s.cancelled = true;
     if (_depth == 0) Compact();
 }
 
@@ -113,7 +127,8 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 
 size_t RoutineScheduler::runningCount() const {
     size_t n = 0;
-    for (const auto& s : _slots) n += s.cancelled ? 0 : 1;
+    for (const auto& s : _slots)
+        n += s.cancelled ? 0 : 1;
     return n;
 }
 

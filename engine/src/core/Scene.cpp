@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <iterator>
 #include <exception>
+#include <iterator>
 
 namespace engine {
 
@@ -37,7 +37,9 @@ GameObject& Scene::NewObject(std::string name, GameObject* parent) {
     return o;
 }
 
-GameObject& Scene::CreateObject(std::string name, GameObject* parent) { return NewObject(std::move(name), parent); }
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    return NewObject(std::move(name), parent);
+}
 
 GameObject& Scene::CreateTemplate(std::string name, Factory factory, GameObject* parent) {
     GameObject& o = NewObject(std::move(name), parent);
@@ -110,7 +112,8 @@ void Scene::DestroyImmediate(GameObject& object) {
     if (object._destroyed) return;
     std::vector<Component*> all;
     CollectSubtree(object, all, false);
-    for (Component* c : all) _routines.StopAllOf(*c);
+    for (Component* c : all)
+        _routines.StopAllOf(*c);
     object.MarkSubtreeGone();
     auto& siblings = object._parent ? object._parent->_children : _roots;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
@@ -129,12 +132,14 @@ void Scene::ForEachIn(GameObject& o, const std::function<bool(GameObject&)>& vis
         stop = true;
         return;
     }
-    for (size_t i = 0; i < o._children.size() && !stop; ++i) ForEachIn(*o._children[i], visit, includeInactive, stop);
+    for (size_t i = 0; i < o._children.size() && !stop; ++i)
+        ForEachIn(*o._children[i], visit, includeInactive, stop);
 }
 
 void Scene::ForEachObject(const std::function<bool(GameObject&)>& visit, bool includeInactive) const {
     bool stop = false;
-    for (size_t i = 0; i < _roots.size() && !stop; ++i) ForEachIn(*_roots[i], visit, includeInactive, stop);
+    for (size_t i = 0; i < _roots.size() && !stop; ++i)
+        ForEachIn(*_roots[i], visit, includeInactive, stop);
 }
 
 GameObject* Scene::Find(std::string_view name) const {
@@ -163,7 +168,8 @@ void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) 
 }
 
 void Scene::AddTransformListener(TransformListener& listener) {
-    if (std::find(_transformListeners.begin(), _transformListeners.end(), &listener) == _transformListeners.end()) {
+    if (std::find(_transformListeners.begin(), _transformListeners.end(), &listener) ==
+        _transformListeners.end()) {
         _transformListeners.push_back(&listener);
     }
 }
@@ -185,14 +191,16 @@ void Scene::CallHook(Component& c, void (Component::*hook)(), const char* hookNa
 void Scene::DeliverTrigger(Component& c, Collider& other, bool enter) {
     if (c._destroyed || !c._created || !c._enabled || !c._owner->activeInHierarchy()) return;
     try {
-        if (enter) c.OnTriggerEnter(other);
-        else c.OnTriggerLeave(other);
+        if (enter)
+            c.OnTriggerEnter(other);
+        else
+            c.OnTriggerLeave(other);
     } catch (const std::exception& e) {
-        Log::WarningF(c._owner->name(), "/", c.TypeName(), enter ? ".OnTriggerEnter: " : ".OnTriggerLeave: ",
-                      e.what());
+        Log::WarningF(c._owner->name(), "/", c.TypeName(),
+                      enter ? ".OnTriggerEnter: " : ".OnTriggerLeave: ", e.what());
     } catch (...) {
-        Log::WarningF(c._owner->name(), "/", c.TypeName(), enter ? ".OnTriggerEnter: " : ".OnTriggerLeave: ",
-                      "unknown error");
+        Log::WarningF(c._owner->name(), "/", c.TypeName(),
+                      enter ? ".OnTriggerEnter: " : ".OnTriggerLeave: ", "unknown error");
     }
 }
 
@@ -234,7 +242,8 @@ void Scene::CollectSubtree(GameObject& root, std::vector<Component*>& out, bool 
     for (auto& c : root._components) {
         if (!c->_destroyed) out.push_back(c.get());
     }
-    for (GameObject* child : root._children) CollectSubtree(*child, out, onlyActive);
+    for (GameObject* child : root._children)
+        CollectSubtree(*child, out, onlyActive);
 }
 
 void Scene::OnComponentAttached(Component& c) {
@@ -258,7 +267,9 @@ std::vector<Component*>& Scene::LeaseScratch() {
     return list;
 }
 
-void Scene::ReturnScratch() { --_scratchDepth; }
+void Scene::ReturnScratch() {
+    --_scratchDepth;
+}
 
 void Scene::ActivateSubtree(GameObject& root) {
     // An index, not a reference: a nested activation may grow the list of lists.
@@ -323,8 +334,8 @@ void Scene::MergeIncoming() {
     // each time, and components join in the middle of play (pooled objects, summons).
     _merged.clear();
     _merged.reserve(_ordered.size() + _incoming.size());
-    std::merge(_ordered.begin(), _ordered.end(), _incoming.begin(), _incoming.end(), std::back_inserter(_merged),
-               SortKey::Less);
+    std::merge(_ordered.begin(), _ordered.end(), _incoming.begin(), _incoming.end(),
+               std::back_inserter(_merged), SortKey::Less);
     _ordered.swap(_merged);
     _incoming.clear();
 }
@@ -415,16 +426,19 @@ void Scene::ProcessDestroys() {
             subtree.clear();
             CollectSubtree(*o, subtree, false);
             std::sort(subtree.begin(), subtree.end(), SortKey::Less);
-            for (Component* c : subtree) Disable(*c);
+            for (Component* c : subtree)
+                Disable(*c);
             for (Component* c : subtree) {
                 if (c->_created && !c->_destroyed) CallHook(*c, &Component::OnDestroy, "OnDestroy");
             }
-            for (Component* c : subtree) _routines.StopAllOf(*c);
+            for (Component* c : subtree)
+                _routines.StopAllOf(*c);
             o->MarkSubtreeGone();
         }
         // What was put under a doomed object since its hooks ran (a child parented to it,
         // a component added to it) goes with it: mark it too, so no list keeps it.
-        for (GameObject* o : objects) o->MarkSubtreeGone();
+        for (GameObject* o : objects)
+            o->MarkSubtreeGone();
         // Such a component may have started routines of its own in its enable hook.
         if (!objects.empty()) _routines.StopAllOfDestroyed();
         // Take the dead out of every list before the memory goes.
@@ -444,7 +458,8 @@ void Scene::ProcessDestroys() {
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
             o->_parent = nullptr;
         }
-        for (GameObject* o : objects) FreeObject(*o);
+        for (GameObject* o : objects)
+            FreeObject(*o);
         objects.clear();
         components.clear();
     }

@@ -18,8 +18,10 @@ std::string TypeName::Plain(const char* mangled) {
     size_t start = 0;
     for (size_t i = 0; i < full.size(); ++i) {
         char ch = full[i];
-        if (ch == '<') ++depth;
-        else if (ch == '>') --depth;
+        if (ch == '<')
+            ++depth;
+        else if (ch == '>')
+            --depth;
         else if (depth == 0 && ch == ':' && i + 1 < full.size() && full[i + 1] == ':') {
             start = i + 2;
             ++i;

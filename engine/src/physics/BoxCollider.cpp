@@ -13,8 +13,8 @@ BoxCollider::BoxCollider(const glm::vec2& size, const glm::vec2& offset) : _size
 
 void BoxCollider::SetSize(const glm::vec2& size) {
     if (!Finite(size) || !(size.x > 0) || !(size.y > 0)) {
-        Warn("size (", size.x, ", ", size.y, ") refused: both sides must be positive; kept at (", _size.x, ", ",
-             _size.y, ")");
+        Warn("size (", size.x, ", ", size.y, ") refused: both sides must be positive; kept at (", _size.x,
+             ", ", _size.y, ")");
         return;
     }
     if (size == _size) return;
@@ -33,8 +33,9 @@ bool BoxCollider::BuildShape(const Frame2D& toBody, ShapeBuffer& out, std::strin
     }
     const glm::vec2 h = _size * 0.5f;
     const glm::vec2 o = offset();
-    const glm::vec2 corners[4] = {toBody.Apply(o + glm::vec2(-h.x, -h.y)), toBody.Apply(o + glm::vec2(h.x, -h.y)),
-                                  toBody.Apply(o + glm::vec2(h.x, h.y)), toBody.Apply(o + glm::vec2(-h.x, h.y))};
+    const glm::vec2 corners[4] = {
+        toBody.Apply(o + glm::vec2(-h.x, -h.y)), toBody.Apply(o + glm::vec2(h.x, -h.y)),
+        toBody.Apply(o + glm::vec2(h.x, h.y)), toBody.Apply(o + glm::vec2(-h.x, h.y))};
     return out.SetPolygon(corners, 4, problem);
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <box2d/b2_world_callbacks.h>
 #include <box2d/b2_math.h>
+#include <box2d/b2_world_callbacks.h>
 
 namespace engine {
 
@@ -24,7 +24,8 @@ public:
         _mask = layerMask;
         hits.clear();
     }
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override;
 
     std::vector<Hit> hits;
 

@@ -15,7 +15,9 @@ Collider::~Collider() {
     if (_world) _world->Unregister(*this);
 }
 
-bool Collider::Finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Collider::Finite(const glm::vec2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 void Collider::OnEnable() {
     if (PhysicsWorld* world = engine().GetSystem<PhysicsWorld>()) world->Register(*this);
@@ -39,8 +41,8 @@ void Collider::SetTrigger(bool trigger) {
 
 void Collider::SetOffset(const glm::vec2& offset) {
     if (!Finite(offset)) {
-        Warn("offset (", offset.x, ", ", offset.y, ") refused: not a finite number; kept at (", _offset.x, ", ",
-             _offset.y, ")");
+        Warn("offset (", offset.x, ", ", offset.y, ") refused: not a finite number; kept at (", _offset.x,
+             ", ", _offset.y, ")");
         return;
     }
     if (offset == _offset) return;
@@ -58,7 +60,9 @@ void Collider::SetFriction(float friction) {
     MarkShapeDirty();
 }
 
-bool Collider::isInPhysics() const { return _fixture != nullptr && IsAlive() && !IsDestroyed(); }
+bool Collider::isInPhysics() const {
+    return _fixture != nullptr && IsAlive() && !IsDestroyed();
+}
 
 bool Collider::OverlapPoint(const glm::vec2& worldPoint) const {
     if (!_world || !Finite(worldPoint)) return false;

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 Collider* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr): Box2D keeps the collider's address as an integer
+    return reinterpret_cast<Collider*>(
+        fixture->GetUserData()
+            .pointer); // NOLINT(performance-no-int-to-ptr): Box2D keeps the collider's address as an integer
 }
 } // namespace
 

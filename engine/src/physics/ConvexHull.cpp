@@ -10,8 +10,8 @@ float Cross(const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
 }
 } // namespace
 
-void ConvexHull::Compute(const glm::vec2* points, int count, float weldDistance, std::vector<glm::vec2>& scratch,
-                         std::vector<glm::vec2>& out) {
+void ConvexHull::Compute(const glm::vec2* points, int count, float weldDistance,
+                         std::vector<glm::vec2>& scratch, std::vector<glm::vec2>& out) {
     out.clear();
     std::vector<glm::vec2>& kept = scratch;
     kept.clear();
@@ -37,12 +37,14 @@ void ConvexHull::Compute(const glm::vec2* points, int count, float weldDistance,
     hull.resize(2 * kept.size());
     size_t k = 0;
     for (const glm::vec2& p : kept) {
-        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0)
+            --k;
         hull[k++] = p;
     }
     for (size_t i = kept.size() - 1, lower = k + 1; i > 0; --i) {
         const glm::vec2& p = kept[i - 1];
-        while (k >= lower && Cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
+        while (k >= lower && Cross(hull[k - 2], hull[k - 1], p) <= 0)
+            --k;
         hull[k++] = p;
     }
     hull.resize(k > 0 ? k - 1 : 0);

@@ -14,8 +14,8 @@ class ConvexHull {
 public:
     // Returns the hull's corners in `out` (cleared first); `scratch` is working space,
     // so that rebuilding a shape allocates nothing once the buffers have grown.
-    static void Compute(const glm::vec2* points, int count, float weldDistance, std::vector<glm::vec2>& scratch,
-                        std::vector<glm::vec2>& out);
+    static void Compute(const glm::vec2* points, int count, float weldDistance,
+                        std::vector<glm::vec2>& scratch, std::vector<glm::vec2>& out);
     // Twice the signed area of a counter-clockwise polygon.
     static float DoubleArea(const std::vector<glm::vec2>& polygon);
 };

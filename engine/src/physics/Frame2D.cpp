@@ -7,11 +7,17 @@
 
 namespace engine {
 namespace {
-bool Finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-glm::vec2 Rotate(const glm::vec2& v, float c, float s) { return {c * v.x - s * v.y, s * v.x + c * v.y}; }
+bool Finite(const glm::vec2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+glm::vec2 Rotate(const glm::vec2& v, float c, float s) {
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
 } // namespace
 
-bool Frame2D::IsFinite() const { return Finite(x) && Finite(y) && Finite(t); }
+bool Frame2D::IsFinite() const {
+    return Finite(x) && Finite(y) && Finite(t);
+}
 
 namespace {
 // An object's placement as a 3x3 linear part and a translation: the same map as

@@ -5,16 +5,23 @@
 
 namespace engine {
 namespace {
-bool Valid(int layer) { return layer >= 0 && layer < LayerCollisionMatrix::kLayers; }
+bool Valid(int layer) {
+    return layer >= 0 && layer < LayerCollisionMatrix::kLayers;
+}
 } // namespace
 
-LayerCollisionMatrix::LayerCollisionMatrix() { Reset(); }
+LayerCollisionMatrix::LayerCollisionMatrix() {
+    Reset();
+}
 
-void LayerCollisionMatrix::Reset() { _rows.fill(0xFFFFFFFFu); }
+void LayerCollisionMatrix::Reset() {
+    _rows.fill(0xFFFFFFFFu);
+}
 
 void LayerCollisionMatrix::Ignore(int a, int b, bool ignore) {
     if (!Valid(a) || !Valid(b)) {
-        Log::WarningF("Collision between layers ", a, " and ", b, " left as it was: layers are numbered 0 to 31");
+        Log::WarningF("Collision between layers ", a, " and ", b,
+                      " left as it was: layers are numbered 0 to 31");
         return;
     }
     const auto ia = static_cast<size_t>(a);
@@ -33,7 +40,8 @@ void LayerCollisionMatrix::IgnoreAll(int layer, bool ignore) {
         Log::WarningF("Collisions of layer ", layer, " left as they were: layers are numbered 0 to 31");
         return;
     }
-    for (int other = 0; other < kLayers; ++other) Ignore(layer, other, ignore);
+    for (int other = 0; other < kLayers; ++other)
+        Ignore(layer, other, ignore);
 }
 
 bool LayerCollisionMatrix::Collides(int a, int b) const {

@@ -34,15 +34,20 @@ namespace {
 // from world positions far from the origin must not cause it.
 constexpr float kFrameTolerance = 1e-4f;
 
-bool Finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(const glm::vec2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 Collider* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr): Box2D keeps the collider's address as an integer
+    return reinterpret_cast<Collider*>(
+        fixture->GetUserData()
+            .pointer); // NOLINT(performance-no-int-to-ptr): Box2D keeps the collider's address as an integer
 }
 
 int DepthOf(const GameObject& object) {
     int depth = 0;
-    for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
+    for (const GameObject* o = object.parent(); o; o = o->parent())
+        ++depth;
     return depth;
 }
 
@@ -108,9 +113,13 @@ void PhysicsWorld::SetGravity(const glm::vec2& gravity) {
 
 // ---------------------------------------------------------------- layer matrix
 
-void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) { _matrix.Ignore(a, b, ignore); }
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    _matrix.Ignore(a, b, ignore);
+}
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !_matrix.Collides(a, b); }
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    return !_matrix.Collides(a, b);
+}
 
 bool PhysicsWorld::ShouldCollide(const Collider& a, const Collider& b) const {
     if (!a.IsAlive() || !b.IsAlive()) return false;
@@ -257,12 +266,16 @@ void PhysicsWorld::DropDead() {
     // Objects destroyed at once run no hooks; their Box2D objects go here, before
     // the solver could touch them again.
     for (size_t i = 0; i < _bodies.size();) {
-        if (!_bodies[i]->IsAlive() || _bodies[i]->IsDestroyed()) Unregister(*_bodies[i]);
-        else ++i;
+        if (!_bodies[i]->IsAlive() || _bodies[i]->IsDestroyed())
+            Unregister(*_bodies[i]);
+        else
+            ++i;
     }
     for (size_t i = 0; i < _colliders.size();) {
-        if (!_colliders[i]->IsAlive() || _colliders[i]->IsDestroyed()) Unregister(*_colliders[i]);
-        else ++i;
+        if (!_colliders[i]->IsAlive() || _colliders[i]->IsDestroyed())
+            Unregister(*_colliders[i]);
+        else
+            ++i;
     }
 }
 
@@ -346,9 +359,10 @@ void PhysicsWorld::RebuildOwnerIndex() {
 
 Rigidbody* PhysicsWorld::OwnerOf(const Collider& c) const {
     for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
-        auto it = std::lower_bound(_owners.begin(), _owners.end(), o, [](const auto& entry, const GameObject* key) {
-            return std::less<const GameObject*>()(entry.first, key);
-        });
+        auto it =
+            std::lower_bound(_owners.begin(), _owners.end(), o, [](const auto& entry, const GameObject* key) {
+                return std::less<const GameObject*>()(entry.first, key);
+            });
         if (it != _owners.end() && it->first == o) return it->second;
     }
     return nullptr;
@@ -429,7 +443,8 @@ void PhysicsWorld::WriteBack() {
     // need to follow them at the next sync.
     for (Rigidbody* b : _writeOrder) {
         b->_seenPose = b->gameObject().worldPoseVersion();
-        for (Collider* c : b->_attached) c->_seenPose = c->gameObject().worldPoseVersion();
+        for (Collider* c : b->_attached)
+            c->_seenPose = c->gameObject().worldPoseVersion();
     }
     _writingBack = false;
     // Nothing but these writes happened since the sync before the step, and they
@@ -534,8 +549,10 @@ void PhysicsWorld::Sync() {
     if (_ownersChanged) {
         DropDead();
         RebuildOwnerIndex();
-        for (Rigidbody* b : _bodies) Queue(*b);
-        for (Collider* c : _colliders) Queue(*c);
+        for (Rigidbody* b : _bodies)
+            Queue(*b);
+        for (Collider* c : _colliders)
+            Queue(*c);
     }
     const bool resolveAll = _ownersChanged;
     _ownersChanged = false;
@@ -619,8 +636,10 @@ void PhysicsWorld::OnSceneUnloading(Scene& scene) {
 void PhysicsWorld::OnSceneUnloaded() {
     // Teardown ran every disable hook, so nothing should be left; what is left
     // (components that never heard of the teardown) is cut loose.
-    while (!_colliders.empty()) Unregister(*_colliders.back());
-    while (!_bodies.empty()) Unregister(*_bodies.back());
+    while (!_colliders.empty())
+        Unregister(*_colliders.back());
+    while (!_bodies.empty())
+        Unregister(*_bodies.back());
     _triggers->Clear();
     _scene = nullptr;
 }
@@ -665,8 +684,8 @@ Collider* PhysicsWorld::First(const std::vector<Collider*>& found) {
     return best;
 }
 
-void PhysicsWorld::Gather(Query query, const glm::vec2& a, const glm::vec2& b, float radius, uint32_t layerMask,
-                          std::vector<Collider*>& out) {
+void PhysicsWorld::Gather(Query query, const glm::vec2& a, const glm::vec2& b, float radius,
+                          uint32_t layerMask, std::vector<Collider*>& out) {
     out.clear();
     if (query == Query::Circle) {
         if (!Finite(a) || !std::isfinite(radius) || radius < 0) {
@@ -739,7 +758,8 @@ Collider* PhysicsWorld::OverlapCircle(const glm::vec2& center, float radius, uin
 int PhysicsWorld::OverlapCircleAll(const glm::vec2& center, float radius, uint32_t layerMask,
                                    std::vector<Collider*>& results) {
     Gather(Query::Circle, center, center, radius, layerMask, results);
-    std::sort(results.begin(), results.end(), [](const Collider* x, const Collider* y) { return Before(*x, *y); });
+    std::sort(results.begin(), results.end(),
+              [](const Collider* x, const Collider* y) { return Before(*x, *y); });
     return static_cast<int>(results.size());
 }
 
@@ -757,7 +777,8 @@ Collider* PhysicsWorld::OverlapArea(const glm::vec2& cornerA, const glm::vec2& c
 int PhysicsWorld::OverlapAreaAll(const glm::vec2& cornerA, const glm::vec2& cornerB, uint32_t layerMask,
                                  std::vector<Collider*>& results) {
     Gather(Query::Area, cornerA, cornerB, 0, layerMask, results);
-    std::sort(results.begin(), results.end(), [](const Collider* x, const Collider* y) { return Before(*x, *y); });
+    std::sort(results.begin(), results.end(),
+              [](const Collider* x, const Collider* y) { return Before(*x, *y); });
     return static_cast<int>(results.size());
 }
 
@@ -775,8 +796,8 @@ RaycastHit PhysicsWorld::Raycast(const glm::vec2& origin, const glm::vec2& direc
                                  uint32_t layerMask) {
     RaycastHit hit;
     if (!Finite(origin) || !Finite(direction) || !std::isfinite(distance) || distance < 0) {
-        Log::WarningF("Physics ray from (", origin.x, ", ", origin.y, ") along (", direction.x, ", ", direction.y,
-                      ") for ", distance, " is not finite; nothing hit");
+        Log::WarningF("Physics ray from (", origin.x, ", ", origin.y, ") along (", direction.x, ", ",
+                      direction.y, ") for ", distance, " is not finite; nothing hit");
         return hit;
     }
     const float length = glm::length(direction);

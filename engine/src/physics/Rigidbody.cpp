@@ -13,7 +13,9 @@
 
 namespace engine {
 namespace {
-bool Finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(const glm::vec2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 } // namespace
 
 Rigidbody::Rigidbody(BodyType type) : _type(type) {
@@ -35,7 +37,9 @@ void Rigidbody::OnDisable() {
     if (_world) _world->Unregister(*this);
 }
 
-void Rigidbody::Warn(const char* what) const { Log::WarningF(gameObject().name(), "/Rigidbody: ", what); }
+void Rigidbody::Warn(const char* what) const {
+    Log::WarningF(gameObject().name(), "/Rigidbody: ", what);
+}
 
 glm::vec2 Rigidbody::WithoutFrozenAxes(glm::vec2 v) const {
     if (HasConstraint(_constraints, RigidbodyConstraints::FreezePositionX)) v.x = 0;
@@ -67,8 +71,10 @@ void Rigidbody::SetVelocity(const glm::vec2& velocity) {
     }
     if (_type == BodyType::Static) return;
     const glm::vec2 v = WithoutFrozenAxes(velocity);
-    if (_body) _body->SetLinearVelocity(B2Convert::ToB2(v));
-    else _velocity = v;
+    if (_body)
+        _body->SetLinearVelocity(B2Convert::ToB2(v));
+    else
+        _velocity = v;
 }
 
 float Rigidbody::angularVelocity() const {
@@ -82,9 +88,12 @@ void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
         return;
     }
     if (_type == BodyType::Static) return;
-    const float w = HasConstraint(_constraints, RigidbodyConstraints::FreezeRotation) ? 0.0f : degreesPerSecond;
-    if (_body) _body->SetAngularVelocity(glm::radians(w));
-    else _angularVelocity = w;
+    const float w =
+        HasConstraint(_constraints, RigidbodyConstraints::FreezeRotation) ? 0.0f : degreesPerSecond;
+    if (_body)
+        _body->SetAngularVelocity(glm::radians(w));
+    else
+        _angularVelocity = w;
 }
 
 void Rigidbody::SetGravityScale(float scale) {
@@ -112,8 +121,8 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
 
 void Rigidbody::SetMass(float mass) {
     if (!std::isfinite(mass) || !(mass > 0)) {
-        Log::WarningF(gameObject().name(), "/Rigidbody: mass ", mass, " refused: it must be positive; kept at ",
-                      _mass);
+        Log::WarningF(gameObject().name(), "/Rigidbody: mass ", mass,
+                      " refused: it must be positive; kept at ", _mass);
         return;
     }
     _mass = mass;
@@ -127,8 +136,10 @@ void Rigidbody::AddForce(const glm::vec2& force, ForceMode mode) {
     }
     if (!_body || _type != BodyType::Dynamic) return;
     const b2Vec2 f = B2Convert::ToB2(WithoutFrozenAxes(force));
-    if (mode == ForceMode::Impulse) _body->ApplyLinearImpulseToCenter(f, true);
-    else _body->ApplyForceToCenter(f, true);
+    if (mode == ForceMode::Impulse)
+        _body->ApplyLinearImpulseToCenter(f, true);
+    else
+        _body->ApplyForceToCenter(f, true);
 }
 
 glm::vec2 Rigidbody::position() const {

@@ -23,7 +23,8 @@ bool ShapeBuffer::SetPolygon(const glm::vec2* points, int count, std::string& pr
         return false;
     }
     b2Vec2 corners[b2_maxPolygonVertices];
-    for (size_t i = 0; i < _hull.size(); ++i) corners[i].Set(_hull[i].x, _hull[i].y);
+    for (size_t i = 0; i < _hull.size(); ++i)
+        corners[i].Set(_hull[i].x, _hull[i].y);
     polygon.Set(corners, static_cast<int32>(_hull.size()));
     return true;
 }

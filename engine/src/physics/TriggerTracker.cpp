@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 
-bool KeyLess(const std::pair<uint64_t, uint32_t>& entry, uint64_t key) { return entry.first < key; }
+bool KeyLess(const std::pair<uint64_t, uint32_t>& entry, uint64_t key) {
+    return entry.first < key;
+}
 } // namespace
 
 TriggerTracker::TriggerTracker() {

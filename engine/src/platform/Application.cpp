@@ -62,7 +62,8 @@ int Application::Run() {
     RunLog runLog;
     if (!_options.headless && _options.renderSoundEvent.empty()) {
         std::string file = _game.name;
-        for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : file)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         runLog.Open(RunLog::DefaultFolder(_game.name), file);
     }
     int code = Play();
@@ -78,12 +79,14 @@ std::string Application::RecordingHeader(uint64_t seed) const {
     if (_options.fixedDt > 0) {
         char dt[32];
         std::snprintf(dt, sizeof dt, "%.10g", _options.fixedDt);
-        header += ", " + std::string(dt) + " s a frame. The same run again:\n# --input FILE --seed " + seedText +
-                  " --fixed-dt " + dt + "\n";
+        header += ", " + std::string(dt) + " s a frame. The same run again:\n# --input FILE --seed " +
+                  seedText + " --fixed-dt " + dt + "\n";
     } else {
-        // Frames of real time differ in length: a replay at a fixed frame time plays close to the run, not exactly it.
+        // Frames of real time differ in length: a replay at a fixed frame time plays close to the run, not
+        // exactly it.
         header += ", frames of real time. Played again with --input FILE --seed " + seedText +
-                  " --fixed-dt 0.0166666667\n# it comes close to the run; recorded with --fixed-dt, it is the run\n";
+                  " --fixed-dt 0.0166666667\n# it comes close to the run; recorded with --fixed-dt, it is "
+                  "the run\n";
     }
     return header;
 }
@@ -136,7 +139,8 @@ int Application::Play() {
             input.SetScript(*script);
         }
     }
-    if (!_options.recordInputPath.empty()) input.RecordTo(_options.recordInputPath, RecordingHeader(engineOptions.seed));
+    if (!_options.recordInputPath.empty())
+        input.RecordTo(_options.recordInputPath, RecordingHeader(engineOptions.seed));
     engine.AddSystem<ui::UiSystem>(engine);
     Log::InfoF(_game.name, " starting, seed ", engineOptions.seed, _options.headless ? ", headless" : "");
 

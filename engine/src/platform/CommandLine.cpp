@@ -50,7 +50,8 @@ struct CommandLine::Flag {
     std::string missing;
 };
 
-CommandLine::CommandLine(std::string program) : _program(std::move(program)), _app(std::make_unique<CLI::App>("", _program)) {
+CommandLine::CommandLine(std::string program)
+    : _program(std::move(program)), _app(std::make_unique<CLI::App>("", _program)) {
     // The help is a flag of the table like the others, and its text is ours.
     _app->set_help_flag();
     // Words that are no flag are collected and named, one message, rather than thrown as CLI11's.
@@ -61,7 +62,8 @@ CommandLine::CommandLine(std::string program) : _program(std::move(program)), _a
 CommandLine::~CommandLine() = default;
 
 void CommandLine::Add(const std::string& name, const std::string& value, const std::string& help, int values,
-                      std::function<bool(const std::vector<std::string>&, std::string&)> take, std::string missing) {
+                      std::function<bool(const std::vector<std::string>&, std::string&)> take,
+                      std::string missing) {
     auto flag = std::make_unique<Flag>();
     flag->option = values == 0 ? _app->add_flag(name, help) : _app->add_option(name, help);
     flag->option->type_name(value);
@@ -82,14 +84,19 @@ void CommandLine::AddSwitch(const std::string& name, const std::string& help, st
         {});
 }
 
-void CommandLine::AddValue(const std::string& name, const std::string& value, const std::string& help, Take take,
-                           const std::string& missing) {
-    Add(name, value, help, 1,
-        [take = std::move(take)](const std::vector<std::string>& v, std::string& error) { return take(v[0], error); },
+void CommandLine::AddValue(const std::string& name, const std::string& value, const std::string& help,
+                           Take take, const std::string& missing) {
+    Add(
+        name, value, help, 1,
+        [take = std::move(take)](const std::vector<std::string>& v, std::string& error) {
+            return take(v[0], error);
+        },
         missing);
 }
 
-void CommandLine::AddCheck(Check check) { _checks.push_back(std::move(check)); }
+void CommandLine::AddCheck(Check check) {
+    _checks.push_back(std::move(check));
+}
 
 void CommandLine::AddEngineFlags(AppOptions& o) {
     AddSwitch("--help,-h", "show this text", [&o] { o.help = true; });
@@ -104,23 +111,25 @@ void CommandLine::AddEngineFlags(AppOptions& o) {
         o.frames = static_cast<int>(n);
         return true;
     });
-    AddValue("--seed", "S", "seed of the game's random numbers", [&o](const std::string& v, std::string& error) {
-        if (!ParseUnsigned(v, o.seed)) {
-            error = "--seed takes a whole number, not \"" + v + "\"";
-            return false;
-        }
-        o.seedGiven = true;
-        return true;
-    });
-    AddValue("--fixed-dt", "SECONDS",
-             "every frame takes exactly this long, as fast as it can\n(default: real time, 60 frames a second)",
+    AddValue("--seed", "S", "seed of the game's random numbers",
              [&o](const std::string& v, std::string& error) {
-                 if (!ParseDouble(v, o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 1) {
-                     error = "--fixed-dt takes seconds between 0 and 1, not \"" + v + "\"";
+                 if (!ParseUnsigned(v, o.seed)) {
+                     error = "--seed takes a whole number, not \"" + v + "\"";
                      return false;
                  }
+                 o.seedGiven = true;
                  return true;
              });
+    AddValue(
+        "--fixed-dt", "SECONDS",
+        "every frame takes exactly this long, as fast as it can\n(default: real time, 60 frames a second)",
+        [&o](const std::string& v, std::string& error) {
+            if (!ParseDouble(v, o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 1) {
+                error = "--fixed-dt takes seconds between 0 and 1, not \"" + v + "\"";
+                return false;
+            }
+            return true;
+        });
     AddValue("--prefs", "PATH", "preference file (default: the per-user data folder)", Store(o.prefsPath));
     AddValue("--log", "PATH", "also write the log to this file", Store(o.logPath));
     AddSwitch("--fullscreen", "start in fullscreen (F11 toggles)", [&o] { o.fullscreen = true; });
@@ -128,18 +137,21 @@ void CommandLine::AddEngineFlags(AppOptions& o) {
     AddValue("--input", "FILE", "replay an input script (see docs/input.md)", Store(o.inputScript));
     AddValue("--record-input", "FILE", "write the input the run takes to FILE, as an input script",
              Store(o.recordInputPath));
-    AddSwitch("--no-desktop-input", "ignore keyboard and gamepad play controls", [&o] { o.desktopInput = false; });
+    AddSwitch("--no-desktop-input", "ignore keyboard and gamepad play controls",
+              [&o] { o.desktopInput = false; });
     // An empty event path would fall through to starting the whole game: the shape check refuses it.
-    Add("--render-sound", "EVENT OUT.wav", "render one sound event to a WAV file and exit", 2,
+    Add(
+        "--render-sound", "EVENT OUT.wav", "render one sound event to a WAV file and exit", 2,
         [&o](const std::vector<std::string>& v, std::string&) {
             o.renderSoundEvent = v[0];
             o.renderSoundOut = v[1];
             return true;
         },
         "--render-sound needs an event path and an output file");
-    AddValue("--assets", "DIR",
-             "folder of the game's data (default: the installed one beside\nthe executable, else the build's own)",
-             Store(o.assetDir));
+    AddValue(
+        "--assets", "DIR",
+        "folder of the game's data (default: the installed one beside\nthe executable, else the build's own)",
+        Store(o.assetDir));
     AddValue("--renderer", "NAME", "auto (default), software, opengl, or another SDL render driver",
              Store(o.renderer));
     AddSwitch("--trace-audio", "log every sound request and every sound that ends, by frame",
@@ -232,9 +244,13 @@ bool CommandLine::Read(int argc, const char* const* argv, std::string& error) {
     return true;
 }
 
-std::string CommandLine::Usage() const { return _app->help(); }
+std::string CommandLine::Usage() const {
+    return _app->help();
+}
 
-std::string CommandLine::ManualOptions() const { return ManualFormatter().make_help(_app.get(), _program, CLI::AppFormatMode::Normal); }
+std::string CommandLine::ManualOptions() const {
+    return ManualFormatter().make_help(_app.get(), _program, CLI::AppFormatMode::Normal);
+}
 
 std::optional<AppOptions> CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
     AppOptions o;

@@ -35,7 +35,8 @@ extern "C" void NoteConnectionLost(Display*, void* lost) {
 DisplayLossWatch::DisplayLossWatch(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display)
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 ||
+        !info.info.x11.display)
         return;
     // The copy SDL already uses: a second libX11 would know nothing of SDL's display.
     _library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
@@ -61,7 +62,7 @@ DisplayLossWatch::~DisplayLossWatch() {
         // The broken display is still open (see the class): whatever calls on it later finds the
         // handlers quiet still, and no longer this watch.
         reinterpret_cast<SetIoErrorExitHandler>(_setIoErrorExitHandler)(static_cast<Display*>(_display),
-                                                                         &NoteConnectionLost, nullptr);
+                                                                        &NoteConnectionLost, nullptr);
     } else {
         reinterpret_cast<SetIoErrorHandler>(_setIoErrorHandler)(
             reinterpret_cast<IoErrorHandler>(_previousIoErrorHandler));

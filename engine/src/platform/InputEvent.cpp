@@ -9,7 +9,8 @@ void InputEvent::SetText(std::string_view utf8) {
     size_t n = std::min(utf8.size(), kMaxText);
     // Step back over continuation bytes so a character is never cut in two.
     if (n < utf8.size()) {
-        while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;
+        while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
+            --n;
     }
     std::copy_n(utf8.data(), n, _text.data());
     _textLength = static_cast<uint8_t>(n);

@@ -126,7 +126,8 @@ void InputRecorder::Write(uint64_t frame, const std::string& body) {
     // Past this a script is refused unread: a recording that large would not play again.
     if (_header.size() + _lines.size() + line.size() > FileLimit::kInputScript) {
         _full = true;
-        Log::WarningF("Input recording ", _path, " has reached the ", FileLimit::Amount(FileLimit::kInputScript),
+        Log::WarningF("Input recording ", _path, " has reached the ",
+                      FileLimit::Amount(FileLimit::kInputScript),
                       " an input script may hold; the input from frame ", frame, " on is not recorded");
         return;
     }
@@ -149,7 +150,8 @@ void InputRecorder::Record(uint64_t frame, const InputEvent& e, const ControlAt&
             _pending.open = false;
             const size_t at = _pending.line.find(" down ");
             Write(frame, _pending.line.replace(at, 6, " tap "));
-            if (e.type == T::PointerUp) std::erase_if(_presses, [&e](const Press& p) { return p.pointerId == e.pointerId; });
+            if (e.type == T::PointerUp)
+                std::erase_if(_presses, [&e](const Press& p) { return p.pointerId == e.pointerId; });
             return;
         }
         FlushPending();
@@ -188,7 +190,8 @@ void InputRecorder::Record(uint64_t frame, const InputEvent& e, const ControlAt&
         press->control.clear();
         std::string name;
         glm::vec2 centre{0, 0};
-        if (controlAt && controlAt(e.position, name, centre) && !ControlWord(name).empty()) press->control = name;
+        if (controlAt && controlAt(e.position, name, centre) && !ControlWord(name).empty())
+            press->control = name;
         open("pointer down " + PointerPlace(e, press->control, centreOf));
         return;
     }
@@ -245,7 +248,8 @@ bool InputRecorder::Save() {
     std::string error;
     // Made at the first save, and only ever the file this recording wrote after that.
     const PreferenceFile::Identity expected =
-        _saved ? PreferenceFile::Identity{_identity.exists, _identity.device, _identity.inode} : IdentityOf(file.target());
+        _saved ? PreferenceFile::Identity{_identity.exists, _identity.device, _identity.inode}
+               : IdentityOf(file.target());
     if (file.kind() == PreferenceFile::Kind::Other) {
         error = file.target() + " is " + file.what();
     } else if (file.WriteAtomically(text(), expected, error)) {

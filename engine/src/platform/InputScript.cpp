@@ -14,8 +14,10 @@ namespace engine {
 namespace {
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -23,7 +25,8 @@ std::string_view Trim(std::string_view s) {
 std::string_view NextWord(std::string_view& rest) {
     rest = Trim(rest);
     size_t end = 0;
-    while (end < rest.size() && rest[end] != ' ' && rest[end] != '\t') ++end;
+    while (end < rest.size() && rest[end] != ' ' && rest[end] != '\t')
+        ++end;
     std::string_view word = rest.substr(0, end);
     rest.remove_prefix(end);
     rest = Trim(rest);
@@ -34,7 +37,8 @@ std::string_view NextWord(std::string_view& rest) {
 // follow any line, while a # inside a word (typed text such as "No#1") is kept.
 std::string_view WithoutComment(std::string_view line) {
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return Trim(line.substr(0, i));
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+            return Trim(line.substr(0, i));
     }
     return line;
 }
@@ -52,7 +56,8 @@ std::string Quoted(std::string_view word) {
     if (word.size() <= kShown) return "\"" + std::string(word) + "\"";
     size_t n = kShown;
     // Never cut a character in two.
-    while (n > 0 && (static_cast<unsigned char>(word[n]) & 0xC0) == 0x80) --n;
+    while (n > 0 && (static_cast<unsigned char>(word[n]) & 0xC0) == 0x80)
+        --n;
     return "\"" + std::string(word.substr(0, n)) + "...\" (" + std::to_string(word.size()) + " bytes)";
 }
 
@@ -156,7 +161,8 @@ bool ReadPointer(LineReader& r, std::vector<InputEvent>& out, std::string& contr
     int id = 0;
     glm::vec2 p{0, 0};
     if (!r.Word(action, "pointer action (down, drag, up or tap)")) return false;
-    if (!r.Int(id, "pointer identifier", -1, 63) || !ReadPointerPlace(r, p, control) || !r.End()) return false;
+    if (!r.Int(id, "pointer identifier", -1, 63) || !ReadPointerPlace(r, p, control) || !r.End())
+        return false;
     if (action == "down") {
         out.push_back(InputEvent::PointerDown(id, p));
     } else if (action == "drag" || action == "move") {
@@ -195,7 +201,8 @@ bool ReadQuotedText(LineReader& r, std::string_view written, std::string& text) 
     }
     if (i >= written.size()) return r.Fail("missing closing quote after text \"");
     const std::string_view after = Trim(written.substr(i + 1));
-    if (!after.empty() && after.front() != '#') return r.Fail("unexpected " + Quoted(after) + " after the quoted text");
+    if (!after.empty() && after.front() != '#')
+        return r.Fail("unexpected " + Quoted(after) + " after the quoted text");
     return true;
 }
 
@@ -302,7 +309,8 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
                 ok = ReadStick(r, events);
             } else if (kind == "text") {
                 // The text's own words as written, for quoted text that holds what looks like a note.
-                const std::string_view written = Trim(raw.substr(static_cast<size_t>(r.rest.data() - raw.data())));
+                const std::string_view written =
+                    Trim(raw.substr(static_cast<size_t>(r.rest.data() - raw.data())));
                 ok = ReadText(r, written, events);
             } else if (kind == "pad") {
                 ok = ReadPad(r, events);
@@ -320,7 +328,8 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
         } else {
             previousFrame = frame;
             for (const InputEvent& e : events) {
-                script._entries.push_back({frame, e, lineNumber, control, control.empty() ? glm::vec2{0, 0} : e.position});
+                script._entries.push_back(
+                    {frame, e, lineNumber, control, control.empty() ? glm::vec2{0, 0} : e.position});
             }
         }
         if (text.empty()) break;

@@ -21,12 +21,13 @@ void InputSystem::Push(const InputEvent& event) {
     if (!_queue.empty()) {
         InputEvent& last = _queue.back();
         using T = InputEvent::Type;
-        if (event.type == T::PointerMove && last.type == T::PointerMove && last.pointerId == event.pointerId) {
+        if (event.type == T::PointerMove && last.type == T::PointerMove &&
+            last.pointerId == event.pointerId) {
             last.position = event.position;
             return;
         }
-        if (event.type == T::GamepadAxisMotion && last.type == T::GamepadAxisMotion && last.gamepad == event.gamepad &&
-            last.axis == event.axis) {
+        if (event.type == T::GamepadAxisMotion && last.type == T::GamepadAxisMotion &&
+            last.gamepad == event.gamepad && last.axis == event.axis) {
             last.value = event.value;
             return;
         }
@@ -51,7 +52,8 @@ void InputSystem::SetScript(const InputScript& script) {
     _scriptSource = script.source();
     _scriptNext = 0;
     // Entries for frames already begun would never play; skip them.
-    while (_scriptNext < _script.size() && _script[_scriptNext].frame <= _frame) ++_scriptNext;
+    while (_scriptNext < _script.size() && _script[_scriptNext].frame <= _frame)
+        ++_scriptNext;
 }
 
 bool InputSystem::AimAtControl(const InputScript::Entry& entry, InputEvent& event) {
@@ -132,7 +134,8 @@ void InputSystem::OnBeginFrame() {
     // Named as a script would press them before any of the frame's events moves the interface,
     // which is when a script's own presses are aimed.
     if (_recorder) {
-        for (const InputEvent& e : _queue) _recorder->Record(_frame, e, _nameControl, _controlCentre);
+        for (const InputEvent& e : _queue)
+            _recorder->Record(_frame, e, _nameControl, _controlCentre);
     }
     // Handlers may push more events; those wait for the next frame.
     _processing.swap(_queue);
@@ -148,7 +151,8 @@ void InputSystem::OnBeginFrame() {
 void InputSystem::OnEndOfFrame() {
     if (_recorder) _recorder->EndFrame();
     _keyboard.ClearFrameFlags();
-    for (Gamepad& g : _gamepads) g.ClearFrameFlags();
+    for (Gamepad& g : _gamepads)
+        g.ClearFrameFlags();
     endOfFrame.Raise();
 }
 
@@ -208,7 +212,8 @@ void InputSystem::Apply(const InputEvent& e) {
         break;
     case T::GamepadRemoved: {
         const int id = e.gamepad;
-        auto it = std::find_if(_gamepads.begin(), _gamepads.end(), [id](const Gamepad& g) { return g.id() == id; });
+        auto it =
+            std::find_if(_gamepads.begin(), _gamepads.end(), [id](const Gamepad& g) { return g.id() == id; });
         if (it != _gamepads.end()) _gamepads.erase(it);
         break;
     }

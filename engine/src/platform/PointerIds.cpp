@@ -9,7 +9,8 @@ int PointerIds::Acquire(int64_t finger, int64_t device) {
     if (auto known = Find(finger, device)) return *known;
     int id = 0;
     // Few fingers are ever down at once; a linear search is the fastest way.
-    while (std::any_of(_fingers.begin(), _fingers.end(), [id](const Entry& e) { return e.id == id; })) ++id;
+    while (std::any_of(_fingers.begin(), _fingers.end(), [id](const Entry& e) { return e.id == id; }))
+        ++id;
     _fingers.push_back({finger, device, id});
     return id;
 }

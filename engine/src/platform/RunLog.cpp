@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
-const char* Prefix(LogLevel level) { return level == LogLevel::Info ? "[info] " : "[warning] "; }
+const char* Prefix(LogLevel level) {
+    return level == LogLevel::Info ? "[info] " : "[warning] ";
+}
 
 // Made as the base folders' rules ask, for the user alone; a folder already there is left as it is.
 bool MakeFolders(const fs::path& folder, std::string& reason) {
@@ -36,12 +38,16 @@ bool MakeFolders(const fs::path& folder, std::string& reason) {
 
 } // namespace
 
-RunLog::~RunLog() { Close(); }
+RunLog::~RunLog() {
+    Close();
+}
 
 fs::path RunLog::DefaultFolder(const std::string& game) {
     // A relative base is not one: the base folders' rules say to ignore it.
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') return fs::path(state) / game;
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "state" / game;
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/')
+        return fs::path(state) / game;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "state" / game;
     return {};
 }
 
@@ -105,7 +111,8 @@ bool RunLog::Take(const char* text, size_t size) {
 
 void RunLog::Write(LogLevel level, std::string_view line) {
     if (!_file.isOpen() || _cut) return;
-    static constexpr char kCut[] = "[warning] The log stops here: it has reached its bound; the run went on\n";
+    static constexpr char kCut[] =
+        "[warning] The log stops here: it has reached its bound; the run went on\n";
     const char* prefix = Prefix(level);
     const size_t prefixSize = std::strlen(prefix);
     // The line that says so fits within the bound too, and no line is cut in the middle.

@@ -38,7 +38,8 @@ SdlInputSource::~SdlInputSource() {
     _input.textInputChanged.Remove(_textInputSubscription);
     // After SDL_Quit everything is closed already; touching the pads then would be a use after free.
     if (_controllersReady && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
-        for (Pad& p : _pads) SDL_GameControllerClose(p.controller);
+        for (Pad& p : _pads)
+            SDL_GameControllerClose(p.controller);
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
     _pads.clear();
@@ -51,12 +52,14 @@ void SdlInputSource::OpenController(int deviceIndex) {
         return;
     }
     const SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-    if (std::any_of(_pads.begin(), _pads.end(), [instance](const Pad& p) { return p.instance == instance; })) {
+    if (std::any_of(_pads.begin(), _pads.end(),
+                    [instance](const Pad& p) { return p.instance == instance; })) {
         SDL_GameControllerClose(c);
         return;
     }
     int id = 0;
-    while (std::any_of(_pads.begin(), _pads.end(), [id](const Pad& p) { return p.id == id; })) ++id;
+    while (std::any_of(_pads.begin(), _pads.end(), [id](const Pad& p) { return p.id == id; }))
+        ++id;
     _pads.push_back({instance, id, c});
     const char* name = SDL_GameControllerName(c);
     Log::InfoF("Gamepad ", id, " connected: ", name ? name : "unnamed");
@@ -64,7 +67,8 @@ void SdlInputSource::OpenController(int deviceIndex) {
 }
 
 void SdlInputSource::CloseController(SDL_JoystickID instance) {
-    auto it = std::find_if(_pads.begin(), _pads.end(), [instance](const Pad& p) { return p.instance == instance; });
+    auto it =
+        std::find_if(_pads.begin(), _pads.end(), [instance](const Pad& p) { return p.instance == instance; });
     if (it == _pads.end()) return;
     Log::InfoF("Gamepad ", it->id, " disconnected");
     _input.Push(InputEvent::GamepadConnection(it->id, false));
@@ -91,7 +95,8 @@ void SdlInputSource::ReleaseAllPointers() {
     const glm::vec2 nowhere{-1, -1};
     if (_mouseDown) _input.Push(InputEvent::PointerUp(InputEvent::kMousePointer, nowhere));
     _mouseDown = false;
-    for (const PointerIds::Entry& f : _fingers.entries()) _input.Push(InputEvent::PointerUp(f.id, nowhere));
+    for (const PointerIds::Entry& f : _fingers.entries())
+        _input.Push(InputEvent::PointerUp(f.id, nowhere));
     _fingers.Clear();
 }
 
@@ -163,14 +168,16 @@ void SdlInputSource::Handle(const SDL_Event& e) {
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-        auto it = std::find_if(_pads.begin(), _pads.end(), [&](const Pad& p) { return p.instance == e.cbutton.which; });
+        auto it = std::find_if(_pads.begin(), _pads.end(),
+                               [&](const Pad& p) { return p.instance == e.cbutton.which; });
         if (it == _pads.end() || e.cbutton.button >= kGamepadButtonCount) break;
         _input.Push(InputEvent::GamepadButtonChange(it->id, static_cast<GamepadButton>(e.cbutton.button),
                                                     e.type == SDL_CONTROLLERBUTTONDOWN));
         break;
     }
     case SDL_CONTROLLERAXISMOTION: {
-        auto it = std::find_if(_pads.begin(), _pads.end(), [&](const Pad& p) { return p.instance == e.caxis.which; });
+        auto it = std::find_if(_pads.begin(), _pads.end(),
+                               [&](const Pad& p) { return p.instance == e.caxis.which; });
         if (it == _pads.end() || e.caxis.axis >= kGamepadAxisCount) break;
         _input.Push(InputEvent::GamepadAxisChange(it->id, static_cast<GamepadAxis>(e.caxis.axis),
                                                   static_cast<float>(e.caxis.value) / 32767.0f));

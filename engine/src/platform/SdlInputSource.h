@@ -10,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-
 namespace engine {
 
 class InputSystem;

@@ -13,7 +13,8 @@ constexpr size_t kHelpColumn = 25;
 } // namespace
 
 std::string UsageFormatter::make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const {
-    std::string out = "Usage: " + app->get_name() + " [flags]   (a flag's value may also be written --flag=VALUE)\n";
+    std::string out =
+        "Usage: " + app->get_name() + " [flags]   (a flag's value may also be written --flag=VALUE)\n";
     for (const CLI::Option* option : app->get_options()) {
         std::string head = "  " + option->get_name();
         if (!option->get_type_name().empty()) head += " " + option->get_type_name();

@@ -158,8 +158,9 @@ void RenderSystem::PrepareScreenPictures(const ScreenDrawList& quads) {
         if (!quad.sprite || !quad.sprite->image() || !quad.sprite->image()->isVector()) continue;
         const glm::vec4 rect = quad.sprite->rect();
         // As a drawn quad works it out: screen pixels over picture pixels, the larger way.
-        float s = std::max(quad.size.x * perDesignPixel / std::max(rect.z * std::fabs(quad.uv.z - quad.uv.x), 1.0f),
-                           quad.size.y * perDesignPixel / std::max(rect.w * std::fabs(quad.uv.w - quad.uv.y), 1.0f));
+        float s = std::max(
+            quad.size.x * perDesignPixel / std::max(rect.z * std::fabs(quad.uv.z - quad.uv.x), 1.0f),
+            quad.size.y * perDesignPixel / std::max(rect.w * std::fabs(quad.uv.w - quad.uv.y), 1.0f));
         if (!std::isfinite(s) || s <= 0) continue;
         const SpriteImage& image = *quad.sprite->image();
         if (_screenPictures.emplace(&image, quad.sprite->image()).second) {
@@ -408,9 +409,11 @@ void RenderSystem::Draw(BackendState& target) {
             if (ResolveSprite(target, r, view, draw)) _overBackdrop.push_back(draw);
             _lastOrder.push_back(&r);
         }
-        for (; next < _screenOrder.size() && quads[_screenOrder[next]].sortKey < kSuspendedOverlayKey; ++next) {
+        for (; next < _screenOrder.size() && quads[_screenOrder[next]].sortKey < kSuspendedOverlayKey;
+             ++next) {
             BackendDraw draw;
-            if (ResolveScreenQuad(target, quads[_screenOrder[next]], box, draw)) _overBackdrop.push_back(draw);
+            if (ResolveScreenQuad(target, quads[_screenOrder[next]], box, draw))
+                _overBackdrop.push_back(draw);
         }
         const bool copied = backdrop.Prepare(out, kBarColor);
         target.staticLayer.Prepare(out, backdrop, _overBackdrop);

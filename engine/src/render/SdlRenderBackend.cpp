@@ -231,7 +231,8 @@ Uint32 LayoutWithAlpha(Uint32 output) {
         return SDL_PIXELFORMAT_ARGB8888;
     const Uint32 alpha = ~(r | g | b);
     const Uint32 format = SDL_MasksToPixelFormatEnum(32, r, g, b, alpha);
-    if (format == SDL_PIXELFORMAT_UNKNOWN || !SDL_ISPIXELFORMAT_ALPHA(format)) return SDL_PIXELFORMAT_ARGB8888;
+    if (format == SDL_PIXELFORMAT_UNKNOWN || !SDL_ISPIXELFORMAT_ALPHA(format))
+        return SDL_PIXELFORMAT_ARGB8888;
     return format;
 }
 
@@ -247,7 +248,8 @@ uint32_t SdlRenderBackend::ChooseTextureFormat() const {
             if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) return SDL_PIXELFORMAT_RGBA32;
         }
         for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) && !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i]))
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) &&
+                !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i]))
                 return info.texture_formats[i];
         }
     }
@@ -273,18 +275,21 @@ namespace {
 
 // RGBA bytes into a 32-bit layout given by its masks, in place of SDL_ConvertPixels, which makes
 // and frees a blit map on every call: a label that changes would allocate each time.
-bool ConvertRgba(int width, int height, const uint8_t* rgba, int pitch, Uint32 format, void* into, int intoPitch) {
+bool ConvertRgba(int width, int height, const uint8_t* rgba, int pitch, Uint32 format, void* into,
+                 int intoPitch) {
     int bpp = 0;
     Uint32 masks[4] = {0, 0, 0, 0};
     if (SDL_BYTESPERPIXEL(format) != 4 ||
         !SDL_PixelFormatEnumToMasks(format, &bpp, &masks[0], &masks[1], &masks[2], &masks[3]))
-        return SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, into, intoPitch) == 0;
+        return SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, into,
+                                 intoPitch) == 0;
     int shifts[4];
     for (int c = 0; c < 4; ++c)
         shifts[c] = masks[c] ? __builtin_ctz(masks[c]) : -1;
     for (int y = 0; y < height; ++y) {
         const uint8_t* from = rgba + static_cast<size_t>(y) * static_cast<size_t>(pitch);
-        auto* to = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(into) + static_cast<size_t>(y) * static_cast<size_t>(intoPitch));
+        auto* to = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(into) +
+                                             static_cast<size_t>(y) * static_cast<size_t>(intoPitch));
         for (int x = 0; x < width; ++x, from += 4) {
             Uint32 packed = 0;
             for (int c = 0; c < 4; ++c) {
@@ -307,11 +312,12 @@ bool SdlRenderBackend::Fill(SDL_Texture* texture, int width, int height, const u
         SDL_UnlockTexture(texture);
         return converted;
     }
-    if (_textureFormat == SDL_PIXELFORMAT_RGBA32) return SDL_UpdateTexture(texture, nullptr, rgba, pitch) == 0;
+    if (_textureFormat == SDL_PIXELFORMAT_RGBA32)
+        return SDL_UpdateTexture(texture, nullptr, rgba, pitch) == 0;
     // A renderer without the pixels' own layout: converted through one temporary row block.
     std::vector<uint8_t> converted(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, _textureFormat, converted.data(),
-                          width * 4) != 0)
+    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, _textureFormat,
+                          converted.data(), width * 4) != 0)
         return false;
     return SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4) == 0;
 }
@@ -372,7 +378,8 @@ void SdlRenderBackend::UpdateTexture(BackendTexture texture, int width, int heig
     Texture& t = it->second;
     const bool opaque = IsOpaque(width, height, rgba, width * 4);
     if (t.width == width && t.height == height) {
-        // The same texture takes the new pixels; a mirrored copy of the old ones is made again when asked for.
+        // The same texture takes the new pixels; a mirrored copy of the old ones is made again when asked
+        // for.
         if (!Fill(t.texture, width, height, rgba, width * 4)) return;
         if (t.mirrored) SDL_DestroyTexture(t.mirrored);
         t.mirrored = nullptr;
@@ -398,8 +405,8 @@ BackendTexture SdlRenderBackend::LoadImage(const std::string& file, bool vector,
     const FileLimit::Result read =
         FileLimit::Read(file, vector ? FileLimit::kSvg : FileLimit::kPng, bytes, error);
     if (read != FileLimit::Result::Read) {
-        Log::WarningF("Picture ", file, read == FileLimit::Result::TooLarge ? " " : " cannot be opened: ",
-                      error);
+        Log::WarningF("Picture ", file,
+                      read == FileLimit::Result::TooLarge ? " " : " cannot be opened: ", error);
         return 0;
     }
     // The bytes decoded are the bytes checked: nothing larger than the bound reaches the decoder.
@@ -408,7 +415,7 @@ BackendTexture SdlRenderBackend::LoadImage(const std::string& file, bool vector,
         return 0;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = !rw       ? nullptr
+    SDL_Surface* loaded = !rw      ? nullptr
                           : vector ? IMG_LoadSizedSVG_RW(rw, std::max(width, 1), std::max(height, 1))
                                    : IMG_Load_RW(rw, 0);
     if (rw) SDL_RWclose(rw);
@@ -669,9 +676,11 @@ SDL_Surface* SdlRenderBackend::OutputSurface() const {
     return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
-bool SdlRenderBackend::BlendTinted(SDL_Texture* picture, const SDL_Rect& src, const SDL_FRect& to, SDL_Color c) {
+bool SdlRenderBackend::BlendTinted(SDL_Texture* picture, const SDL_Rect& src, const SDL_FRect& to,
+                                   SDL_Color c) {
     // Only the case SDL would serve with its slow loop: an unscaled blended copy into the output.
-    if (!_tintedBlend || _targetSize.x > 0 || to.w != static_cast<float>(src.w) || to.h != static_cast<float>(src.h))
+    if (!_tintedBlend || _targetSize.x > 0 || to.w != static_cast<float>(src.w) ||
+        to.h != static_cast<float>(src.h))
         return false;
     SDL_Surface* out = OutputSurface();
     if (!out || SDL_MUSTLOCK(out) || glm::ivec2(out->w, out->h) != outputSize()) return false;
@@ -690,10 +699,12 @@ bool SdlRenderBackend::BlendTinted(SDL_Texture* picture, const SDL_Rect& src, co
     // Whatever SDL still holds of earlier draws lands first.
     SDL_RenderFlush(_renderer);
     const auto* from = reinterpret_cast<const uint32_t*>(
-        static_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(src.y + y0 - static_cast<int>(to.y)) * pitch) +
-        (src.x + x0 - static_cast<int>(to.x));
+                           static_cast<const uint8_t*>(pixels) +
+                           static_cast<ptrdiff_t>(src.y + y0 - static_cast<int>(to.y)) * pitch) +
+                       (src.x + x0 - static_cast<int>(to.x));
     auto* into = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
-                                             static_cast<ptrdiff_t>(y0) * out->pitch) + x0;
+                                             static_cast<ptrdiff_t>(y0) * out->pitch) +
+                 x0;
     TintedBlend::Blend(from, pitch, into, out->pitch, x1 - x0, y1 - y0, {c.r, c.g, c.b, c.a},
                        layout == SDL_PIXELFORMAT_ARGB8888);
     SDL_UnlockTexture(picture);

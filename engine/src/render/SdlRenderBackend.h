@@ -31,7 +31,8 @@ public:
     static std::vector<std::string> DriverNames();
     // SDL's software renderer into a surface of its own, in the pixel layout of a desktop
     // window unless another 32-bit one is named (an SDL_PixelFormatEnum).
-    static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height, uint32_t format = kDesktopFormat);
+    static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height,
+                                                       uint32_t format = kDesktopFormat);
     // ARGB8888: what a desktop window's surface holds.
     static constexpr uint32_t kDesktopFormat = 0x16362004u;
     ~SdlRenderBackend() override;
@@ -92,7 +93,8 @@ private:
     glm::vec4 DrawBounds() const;
     // The pixels of the output: the offscreen surface, or the window's that the software renderer draws into.
     SDL_Surface* OutputSurface() const;
-    // An unscaled, tinted or faded copy into the output, blended by TintedBlend; false where SDL must draw it.
+    // An unscaled, tinted or faded copy into the output, blended by TintedBlend; false where SDL must draw
+    // it.
     bool BlendTinted(SDL_Texture* picture, const SDL_Rect& src, const SDL_FRect& to, SDL_Color color);
 
     SDL_Renderer* _renderer = nullptr;

@@ -67,7 +67,8 @@ void SpriteRasterizer::Request(const std::shared_ptr<const SpriteImage>& image, 
 size_t SpriteRasterizer::pending() const {
     std::lock_guard lock(_mutex);
     size_t n = 0;
-    for (const auto& [key, job] : _jobs) n += job.state == Job::State::Done ? 0 : 1;
+    for (const auto& [key, job] : _jobs)
+        n += job.state == Job::State::Done ? 0 : 1;
     return n;
 }
 

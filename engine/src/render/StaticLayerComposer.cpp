@@ -109,7 +109,8 @@ void StaticLayerComposer::FindStill(const std::vector<BackendDraw>& draws) {
         if (_hidden[i]) continue;
         const uint64_t h = HashOf(draws[i]);
         const auto found = std::lower_bound(_streaks.begin(), _streaks.end(), Streak{h, 0});
-        const int frames = found != _streaks.end() && found->hash == h ? std::min(found->frames, kLongestHold) + 1 : 1;
+        const int frames =
+            found != _streaks.end() && found->hash == h ? std::min(found->frames, kLongestHold) + 1 : 1;
         _nextStreaks.push_back({h, frames});
         const Box b = BoxOf(draws[i]);
         bool still = frames >= _holdNeeded;

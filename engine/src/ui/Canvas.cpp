@@ -10,7 +10,9 @@
 
 namespace engine::ui {
 
-void Canvas::OnCreate() { _system = engine().GetSystem<UiSystem>(); }
+void Canvas::OnCreate() {
+    _system = engine().GetSystem<UiSystem>();
+}
 
 void Canvas::OnEnable() {
     if (_system) _system->Register(*this);
@@ -20,7 +22,9 @@ void Canvas::OnDisable() {
     if (_system) _system->Unregister(*this);
 }
 
-glm::vec2 Canvas::designSize() const { return _system ? _system->designSize() : UiSystem::kDesignSize; }
+glm::vec2 Canvas::designSize() const {
+    return _system ? _system->designSize() : UiSystem::kDesignSize;
+}
 
 float Canvas::scaleFactor() const {
     if (renderMode == CanvasRenderMode::WorldSpace) {
@@ -49,7 +53,8 @@ void Canvas::WorldMapping(glm::vec2& origin, float& pixelsPerUnit) const {
     const glm::vec3 scale = gameObject().lossyScale();
     const float unit = worldUnitsPerUnit * std::abs(scale.x != 0 ? scale.x : 1);
     // World y grows upwards, canvas y downwards.
-    const glm::vec3 topLeft = anchor + glm::vec3(-worldPivot.x * worldSize.x * unit, worldPivot.y * worldSize.y * unit, 0);
+    const glm::vec3 topLeft =
+        anchor + glm::vec3(-worldPivot.x * worldSize.x * unit, worldPivot.y * worldSize.y * unit, 0);
     origin = WorldToDesign(topLeft);
     // Measured across the whole panel: one unit alone is too short for float precision.
     const float span = worldSize.x > 0 ? worldSize.x : 1;

@@ -91,7 +91,9 @@ FontLibrary::~FontLibrary() {
     if (_ready) TTF_Quit();
 }
 
-std::string FontLibrary::Folder() const { return _resources.assetRoot() + "/Fonts"; }
+std::string FontLibrary::Folder() const {
+    return _resources.assetRoot() + "/Fonts";
+}
 
 std::string FontLibrary::PathOf(std::string_view font) const {
     std::error_code ec;
@@ -121,7 +123,8 @@ TTF_Font* FontLibrary::Open(const std::string& path, int pixelSize) {
         return nullptr;
     }
     TTF_Font* opened = TTF_OpenFontRW(file, 1, pixelSize);
-    if (!opened && _warned.insert(path).second) Log::WarningF("Font ", path, " cannot be read: ", TTF_GetError());
+    if (!opened && _warned.insert(path).second)
+        Log::WarningF("Font ", path, " cannot be read: ", TTF_GetError());
     return opened;
 }
 
@@ -389,13 +392,15 @@ bool FontLibrary::Render(std::string_view font, int pixelSize, std::string_view 
         uint8_t* to = out.pixels();
         for (int y = 0; y < rendered->h; ++y) {
             const auto* from = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(rendered->pixels) +
-                                                               static_cast<size_t>(y) * static_cast<size_t>(rendered->pitch));
+                                                               static_cast<size_t>(y) *
+                                                                   static_cast<size_t>(rendered->pitch));
             for (int x = 0; x < rendered->w; ++x, to += 4) {
                 const Uint32 p = from[x];
                 to[0] = static_cast<uint8_t>((p & layout->Rmask) >> layout->Rshift);
                 to[1] = static_cast<uint8_t>((p & layout->Gmask) >> layout->Gshift);
                 to[2] = static_cast<uint8_t>((p & layout->Bmask) >> layout->Bshift);
-                to[3] = layout->Amask ? static_cast<uint8_t>((p & layout->Amask) >> layout->Ashift) : uint8_t{255};
+                to[3] = layout->Amask ? static_cast<uint8_t>((p & layout->Amask) >> layout->Ashift)
+                                      : uint8_t{255};
             }
         }
     }

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
+typedef struct _TTF_Font TTF_Font; // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
 namespace engine {
 class Resources;
@@ -40,8 +40,8 @@ public:
 
     // Renders white text with coverage in alpha into `out`. Returns false (and clears `out`)
     // for empty text or when no font can be used.
-    bool Render(std::string_view font, int pixelSize, std::string_view text, int wrapWidth, TextAnchor alignment,
-                UiBitmap& out);
+    bool Render(std::string_view font, int pixelSize, std::string_view text, int wrapWidth,
+                TextAnchor alignment, UiBitmap& out);
     // The path the font name is loaded from, or empty.
     std::string PathOf(std::string_view font) const;
     bool ready() const { return _ready; }

@@ -98,8 +98,8 @@ void InputField::DrawOverlay(UiDrawContext& context) {
     // Blinks twice a second, starting visible when the focus arrives.
     if (std::fmod(context.time, 1.0) >= 0.5) return;
     const Text* t = textComponent.Get();
-    const float height = t ? static_cast<float>(t->fontSize()) * context.pixelsPerUnit
-                           : context.designRect.size.y * 0.6f;
+    const float height =
+        t ? static_cast<float>(t->fontSize()) * context.pixelsPerUnit : context.designRect.size.y * 0.6f;
     glm::vec2 at = context.designRect.min + glm::vec2(4, (context.designRect.size.y - height) * 0.5f);
     if (t) {
         const Rect& drawn = t->drawnRect();

@@ -1,24 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ui/RectTransform.h"
 
+#include "OrthographicProjection.h"
 #include "UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "OrthographicProjection.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cmath>
 
 namespace engine::ui {
 
-glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(gameObject().localPosition()); }
+glm::vec2 RectTransform::anchoredPosition() const {
+    return glm::vec2(gameObject().localPosition());
+}
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     const glm::vec3 local = gameObject().localPosition();
     gameObject().SetLocalPosition({position.x, position.y, local.z});
 }
 
-RectTransform& RectTransform::Place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivotPoint) {
+RectTransform& RectTransform::Place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                                    glm::vec2 pivotPoint) {
     anchorMin = anchorMax = anchor;
     pivot = pivotPoint;
     sizeDelta = size;
@@ -35,9 +38,13 @@ RectTransform& RectTransform::Stretch(glm::vec2 minAnchor, glm::vec2 maxAnchor, 
     return *this;
 }
 
-Rect RectTransform::canvasRect() const { return UiLayout::Resolve(gameObject()).rect; }
+Rect RectTransform::canvasRect() const {
+    return UiLayout::Resolve(gameObject()).rect;
+}
 
-Canvas* RectTransform::canvas() const { return UiLayout::RootCanvas(gameObject()); }
+Canvas* RectTransform::canvas() const {
+    return UiLayout::RootCanvas(gameObject());
+}
 
 Rect RectTransform::designRect() const {
     const Rect r = canvasRect();

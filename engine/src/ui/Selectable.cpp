@@ -34,7 +34,9 @@ void Selectable::OnPointerUp(const PointerEventData&) {
     UpdateTint();
 }
 
-bool Selectable::OnNavigationStep(int) { return false; }
+bool Selectable::OnNavigationStep(int) {
+    return false;
+}
 
 void Selectable::SetFocusShown(bool shown) {
     if (_focusShown == shown) return;

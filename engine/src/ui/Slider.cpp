@@ -27,12 +27,20 @@ void Slider::SetWholeNumbers(bool whole) {
     Set(_value, true);
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
-float Slider::normalizedValue() const { return _max > _min ? (_value - _min) / (_max - _min) : 0; }
+float Slider::normalizedValue() const {
+    return _max > _min ? (_value - _min) / (_max - _min) : 0;
+}
 
-void Slider::SetNormalizedValue(float t) { Set(_min + (_max - _min) * t, true); }
+void Slider::SetNormalizedValue(float t) {
+    Set(_min + (_max - _min) * t, true);
+}
 
 void Slider::Set(float value, bool notify) {
     if (!std::isfinite(value)) return;

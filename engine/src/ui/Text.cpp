@@ -89,7 +89,9 @@ void Text::SetWrap(bool wrap) {
 }
 
 namespace {
-int Round(float v) { return static_cast<int>(std::lround(v)); }
+int Round(float v) {
+    return static_cast<int>(std::lround(v));
+}
 } // namespace
 
 void Text::Refresh(UiSystem& system, RenderSystem* render, int pixelSize, int wrapWidth) {
@@ -114,7 +116,8 @@ void Text::Refresh(UiSystem& system, RenderSystem* render, int pixelSize, int wr
     _uploaded = true;
     if (_bitmap.empty()) return;
     TextureStore& store = render->textures();
-    if (_texture == kNoTexture || !store.UpdateTexture(_texture, _bitmap.width(), _bitmap.height(), _bitmap.pixels())) {
+    if (_texture == kNoTexture ||
+        !store.UpdateTexture(_texture, _bitmap.width(), _bitmap.height(), _bitmap.pixels())) {
         _texture = store.CreateTexture(_bitmap.width(), _bitmap.height(), _bitmap.pixels());
     }
 }
@@ -133,10 +136,10 @@ void Text::Draw(UiDrawContext& context) {
     const int pixelSize = Round(static_cast<float>(_fontSize) * context.pixelsPerUnit * perDesignPixel);
     const int wrapWidth = _wrap ? Round(area.size.x * perDesignPixel) : 0;
     Refresh(context.system, context.render, pixelSize, wrapWidth);
-    const glm::vec2 size =
-        (_bitmap.empty() ? glm::vec2(0, static_cast<float>(pixelSize))
-                         : glm::vec2(static_cast<float>(_bitmap.width()), static_cast<float>(_bitmap.height()))) /
-        perDesignPixel;
+    const glm::vec2 size = (_bitmap.empty() ? glm::vec2(0, static_cast<float>(pixelSize))
+                                            : glm::vec2(static_cast<float>(_bitmap.width()),
+                                                        static_cast<float>(_bitmap.height()))) /
+                           perDesignPixel;
     const int column = static_cast<int>(_alignment) % 3;
     const int row = static_cast<int>(_alignment) / 3;
     glm::vec2 at = area.min;

@@ -10,8 +10,12 @@ void Toggle::OnCreate() {
     UpdateVisuals();
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (on == _isOn) return;
@@ -30,7 +34,9 @@ void Toggle::UpdateVisuals() {
     if (Graphic* mark = graphic.Get()) mark->SetEnabled(_isOn);
 }
 
-void Toggle::OnPointerClick(const PointerEventData&) { OnNavigationPress(); }
+void Toggle::OnPointerClick(const PointerEventData&) {
+    OnNavigationPress();
+}
 
 void Toggle::OnNavigationPress() {
     if (!interactable() || !isActiveAndEnabled()) return;

@@ -21,7 +21,8 @@ ElementLayout UiLayout::Child(const ElementLayout& parent, const GameObject& obj
     if (!rt) return parent;
     const glm::vec2 local = glm::vec2(object.localPosition());
     const glm::vec2 ownScale = glm::vec2(object.localScale());
-    const glm::vec2 safeScale{parent.scale.x != 0 ? parent.scale.x : 1, parent.scale.y != 0 ? parent.scale.y : 1};
+    const glm::vec2 safeScale{parent.scale.x != 0 ? parent.scale.x : 1,
+                              parent.scale.y != 0 ? parent.scale.y : 1};
 
     // Anchors span a part of the parent; offsets and sizes are in the parent's own (unscaled) units.
     const glm::vec2 anchorMinPoint = parent.rect.min + rt->anchorMin * parent.rect.size;

@@ -85,14 +85,17 @@ GameObject* UiSystem::Held::Get() {
     return target;
 }
 
-UiSystem::UiSystem(Engine& engine) : _engine(engine), _fonts(std::make_unique<FontLibrary>(engine.resources())) {
+UiSystem::UiSystem(Engine& engine)
+    : _engine(engine), _fonts(std::make_unique<FontLibrary>(engine.resources())) {
     _input = engine.GetSystem<InputSystem>();
     if (_input) {
         _input->events.Add(this, &UiSystem::HandleInput);
-        _input->SetControlLocator(
-            [this](std::string_view name, glm::vec2& centre, std::string& problem) { return LocateControl(name, centre, problem); });
-        _input->SetControlNamer(
-            [this](glm::vec2 at, std::string& name, glm::vec2& centre) { return NameControlAt(at, name, centre); });
+        _input->SetControlLocator([this](std::string_view name, glm::vec2& centre, std::string& problem) {
+            return LocateControl(name, centre, problem);
+        });
+        _input->SetControlNamer([this](glm::vec2 at, std::string& name, glm::vec2& centre) {
+            return NameControlAt(at, name, centre);
+        });
     }
     _navigator = std::make_unique<Navigator>(*this, _input);
     _render = engine.GetSystem<RenderSystem>();
@@ -150,13 +153,25 @@ void UiSystem::Unregister(Canvas& canvas) {
     }
 }
 
-void UiSystem::Register(NavigationScope& scope) { _navigator->Register(scope); }
-void UiSystem::Unregister(NavigationScope& scope) { _navigator->Unregister(scope); }
+void UiSystem::Register(NavigationScope& scope) {
+    _navigator->Register(scope);
+}
+void UiSystem::Unregister(NavigationScope& scope) {
+    _navigator->Unregister(scope);
+}
 
-Selectable* UiSystem::focused() const { return _navigator->focused(); }
-void UiSystem::Focus(Selectable* selectable) { _navigator->Focus(selectable); }
-NavigationScope* UiSystem::currentScope() const { return _navigator->currentScope(); }
-bool UiSystem::focusShown() const { return _navigator->focusShown(); }
+Selectable* UiSystem::focused() const {
+    return _navigator->focused();
+}
+void UiSystem::Focus(Selectable* selectable) {
+    _navigator->Focus(selectable);
+}
+NavigationScope* UiSystem::currentScope() const {
+    return _navigator->currentScope();
+}
+bool UiSystem::focusShown() const {
+    return _navigator->focusShown();
+}
 
 void UiSystem::SortedCanvases(std::vector<Canvas*>& out) {
     std::erase_if(_canvases, [](const Handle<Canvas>& h) { return h.IsEmpty(); });
@@ -196,14 +211,16 @@ bool UiSystem::LocateControl(std::string_view name, glm::vec2& centre, std::stri
     // passed over: the shop's "Coins" button and its "Coins" counter are told apart that way.
     const size_t slash = name.rfind('/');
     const std::string_view own = slash == std::string_view::npos ? name : name.substr(slash + 1);
-    const std::string_view above = slash == std::string_view::npos ? std::string_view{} : name.substr(0, slash);
+    const std::string_view above =
+        slash == std::string_view::npos ? std::string_view{} : name.substr(0, slash);
     const auto underPath = [above](const GameObject& o) {
         std::string_view rest = above;
         const GameObject* p = o.parent();
         while (!rest.empty() && p) {
             const size_t cut = rest.rfind('/');
             const std::string_view nearest = cut == std::string_view::npos ? rest : rest.substr(cut + 1);
-            if (p->name() == nearest) rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(0, cut);
+            if (p->name() == nearest)
+                rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(0, cut);
             p = p->parent();
         }
         return rest.empty();
@@ -226,7 +243,8 @@ bool UiSystem::LocateControl(std::string_view name, glm::vec2& centre, std::stri
         return false;
     }
     if (!shown) {
-        problem = hidden ? "the control " + quoted + " is hidden" : "no control " + quoted + " in the interface";
+        problem =
+            hidden ? "the control " + quoted + " is hidden" : "no control " + quoted + " in the interface";
         return false;
     }
     Rect r;
@@ -234,7 +252,8 @@ bool UiSystem::LocateControl(std::string_view name, glm::vec2& centre, std::stri
         r = g->designRect();
     } else {
         r = UiLayout::Resolve(*shown).rect;
-        if (const Canvas* c = UiLayout::RootCanvas(*shown)) r = {c->CanvasToDesign(r.min), r.size * c->scaleFactor()};
+        if (const Canvas* c = UiLayout::RootCanvas(*shown))
+            r = {c->CanvasToDesign(r.min), r.size * c->scaleFactor()};
     }
     const glm::vec2 mid = r.center();
     if (mid.x < 0 || mid.y < 0 || mid.x >= _designSize.x || mid.y >= _designSize.y) {
@@ -295,7 +314,8 @@ void Deliver(GameObject* object, std::vector<Component*>& scratch, const char* w
     if (!object || object->IsDestroyed()) return;
     const size_t start = scratch.size();
     for (const auto& c : object->components()) {
-        if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<T*>(c.get())) scratch.push_back(c.get());
+        if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<T*>(c.get()))
+            scratch.push_back(c.get());
     }
     for (size_t i = start; i < scratch.size(); ++i) {
         Component* c = scratch[i];
@@ -324,7 +344,8 @@ void UiSystem::HandleInput(const InputEvent& e) {
     }
     // Once a key of this frame went to a field, the frame's keys stay the field's,
     // even after the Return that ends the edit.
-    if ((e.type == T::KeyDown || e.type == T::KeyUp || e.type == T::Text) && _focus.Get() != nullptr) _keyTaken = true;
+    if ((e.type == T::KeyDown || e.type == T::KeyUp || e.type == T::Text) && _focus.Get() != nullptr)
+        _keyTaken = true;
     if (TakePress(e)) return;
     // Keys and pads stay out of the screens while a press is waited for, and for the rest of the
     // frame a wait took its press in.
@@ -406,7 +427,8 @@ void UiSystem::PointerDown(const InputEvent& e) {
         capture.press.Hold(press);
     }
     // Pressing anywhere but on the field being edited ends the edit.
-    if (InputField* field = _focus.Get(); field && (!press || press != &field->gameObject())) SetFocus(nullptr);
+    if (InputField* field = _focus.Get(); field && (!press || press != &field->gameObject()))
+        SetFocus(nullptr);
     _captures.push_back(capture);
     if (!press) return;
     const PointerEventData data{e.pointerId, e.position, e.position, {0, 0}};
@@ -418,11 +440,13 @@ void UiSystem::PointerMove(const InputEvent& e) {
     Capture* capture = FindCapture(e.pointerId);
     // A pointer that is not held (the mouse hovering) drags nothing.
     if (!capture) return;
-    const PointerEventData data{e.pointerId, e.position, capture->pressPosition, e.position - capture->lastPosition};
+    const PointerEventData data{e.pointerId, e.position, capture->pressPosition,
+                                e.position - capture->lastPosition};
     capture->lastPosition = e.position;
     GameObject* drag = capture->drag.Get();
     if (!drag) return;
-    Deliver<PointerDragHandler>(drag, _handlerScratch, "drag", [&](PointerDragHandler& h) { h.OnDrag(data); });
+    Deliver<PointerDragHandler>(drag, _handlerScratch, "drag",
+                                [&](PointerDragHandler& h) { h.OnDrag(data); });
 }
 
 void UiSystem::PointerUp(const InputEvent& e) {
@@ -430,9 +454,11 @@ void UiSystem::PointerUp(const InputEvent& e) {
     if (!found) return;
     Capture capture = *found;
     _captures.erase(_captures.begin() + (found - _captures.data()));
-    const PointerEventData data{e.pointerId, e.position, capture.pressPosition, e.position - capture.lastPosition};
+    const PointerEventData data{e.pointerId, e.position, capture.pressPosition,
+                                e.position - capture.lastPosition};
     if (GameObject* press = capture.press.Get()) {
-        Deliver<PointerUpHandler>(press, _handlerScratch, "pointer up", [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+        Deliver<PointerUpHandler>(press, _handlerScratch, "pointer up",
+                                  [&](PointerUpHandler& h) { h.OnPointerUp(data); });
     }
     GameObject* click = capture.click.Get();
     if (!click) return;
@@ -503,8 +529,16 @@ void UiSystem::PreparePictures() {
     ScreenDrawList pictures;
     const double now = _engine.time().unscaledTime();
     for (Canvas* canvas : _drawScratch) {
-        UiDrawContext context{pictures, *this, _render, *canvas, canvas->sortOrder, canvas->scaleFactor(),
-                              canvas->CanvasToDesign({0, 0}), now, {}, {}};
+        UiDrawContext context{pictures,
+                              *this,
+                              _render,
+                              *canvas,
+                              canvas->sortOrder,
+                              canvas->scaleFactor(),
+                              canvas->CanvasToDesign({0, 0}),
+                              now,
+                              {},
+                              {}};
         CollectPictures(canvas->gameObject(), context, {canvas->rect(), {1, 1}});
     }
     _render->PrepareScreenPictures(pictures);
@@ -522,8 +556,16 @@ void UiSystem::SubmitScreenItems(ScreenDrawList& list) {
     const Canvas* ringCanvas = _navigator->RingCanvas();
     for (Canvas* canvas : _drawScratch) {
         // The canvas's mapping is worked out once; every element below is then placed with it.
-        UiDrawContext context{list,          *this, _render, *canvas, canvas->sortOrder, canvas->scaleFactor(),
-                              canvas->CanvasToDesign({0, 0}), now, {}, {}};
+        UiDrawContext context{list,
+                              *this,
+                              _render,
+                              *canvas,
+                              canvas->sortOrder,
+                              canvas->scaleFactor(),
+                              canvas->CanvasToDesign({0, 0}),
+                              now,
+                              {},
+                              {}};
         DrawTree(canvas->gameObject(), context, {canvas->rect(), {1, 1}});
         // Over the canvas's content, under the canvases above it.
         if (canvas == ringCanvas) _navigator->DrawRing(list, canvas->sortOrder, focusColor);

@@ -53,7 +53,8 @@ size_t Utf8::CountCharacters(std::string_view text) {
 size_t Utf8::LastCharacterLength(std::string_view text) {
     if (text.empty()) return 0;
     size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80 && text.size() - start < 4) --start;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80 && text.size() - start < 4)
+        --start;
     return text.size() - start;
 }
 

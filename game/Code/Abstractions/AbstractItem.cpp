@@ -19,8 +19,8 @@ void AbstractItem::Picked(const char* animatorState, const char* reward, int val
     if (engine::Animator* a = _animator.Get()) a->Play(animatorState);
     if (!GameTrace::enabled()) return;
     const Game* g = _game.Get();
-    GameTrace::Line("reward ", reward, " x", value, " from ", gameObject().name(), ": coins ", Data::coins, ", score ",
-                    g ? g->score : 0, ", drone charges ", g ? g->dronChargeCount : 0, ", shield ",
+    GameTrace::Line("reward ", reward, " x", value, " from ", gameObject().name(), ": coins ", Data::coins,
+                    ", score ", g ? g->score : 0, ", drone charges ", g ? g->dronChargeCount : 0, ", shield ",
                     Data::shield ? "up" : "down");
 }
 

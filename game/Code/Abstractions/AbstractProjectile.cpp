@@ -91,7 +91,8 @@ void AbstractProjectile::TestContacts() {
             if (found.CompareTag("Mobs")) Strike::Deliver(*enemy, 1, kind, false);
         }
         if (engine::Collider* shot = _physics->OverlapArea(point1, point2, game.layerMaskBoolet)) {
-            if (auto* projectile = shot->gameObject().GetComponentInParent<AbstractProjectile>()) projectile->Contact();
+            if (auto* projectile = shot->gameObject().GetComponentInParent<AbstractProjectile>())
+                projectile->Contact();
         }
         return;
     }

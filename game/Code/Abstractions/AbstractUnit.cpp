@@ -30,7 +30,8 @@ void AbstractUnit::OnCreate() {
     animator = o.GetComponentInChildren<engine::Animator>(true);
     body = o.GetComponent<engine::Rigidbody>();
     if (engine::GameObject* move = o.FindChild("Move")) moveAudio = move->GetComponent<engine::AudioSource>();
-    if (engine::GameObject* action = o.FindChild("Action")) actionAudio = action->GetComponent<engine::AudioSource>();
+    if (engine::GameObject* action = o.FindChild("Action"))
+        actionAudio = action->GetComponent<engine::AudioSource>();
     eya = FirstWith<Eya>(o);
     foot = FirstWith<Foot>(o);
     spriteRenderer = o.GetComponentInChildren<engine::SpriteRenderer>(true);
@@ -52,7 +53,9 @@ void AbstractUnit::Hit(int value, DeathType type) {
     GameTrace::Line("blow ", static_cast<int>(type), " on ", gameObject().name(), ", hp ", hp);
 }
 
-void AbstractUnit::Death() { scene().Destroy(gameObject()); }
+void AbstractUnit::Death() {
+    scene().Destroy(gameObject());
+}
 
 bool AbstractUnit::Halted() const {
     const Game* game = _game.Get();

@@ -11,14 +11,22 @@ void EnemyDeath::Reward(Game& game, DeathType kind) {
 const char* EnemyDeath::Word(DeathType kind, bool byKillTrigger) {
     if (byKillTrigger) return "pit";
     switch (kind) {
-    case DeathType::Laser: return "laser";
-    case DeathType::fall: return "fall";
-    case DeathType::succubFire: return "fire";
-    case DeathType::sword: return "sword";
-    case DeathType::dron: return "drone";
-    case DeathType::ulty: return "ultimate";
-    case DeathType::fireBollet: return "shot";
-    case DeathType::Null: return "pit";
+    case DeathType::Laser:
+        return "laser";
+    case DeathType::fall:
+        return "fall";
+    case DeathType::succubFire:
+        return "fire";
+    case DeathType::sword:
+        return "sword";
+    case DeathType::dron:
+        return "drone";
+    case DeathType::ulty:
+        return "ultimate";
+    case DeathType::fireBollet:
+        return "shot";
+    case DeathType::Null:
+        return "pit";
     }
     return "blow";
 }

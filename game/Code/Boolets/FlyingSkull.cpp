@@ -24,7 +24,8 @@ void FlyingSkull::LookingToTarget() {
     const glm::vec3 along(to.x - from.x, to.y - from.y, 0);
     if (glm::length(along) < 1e-6f) return;
     // The angle of the turn that brings its own x axis onto the player, in [0, 360).
-    const glm::vec3 euler = engine::Rotation::ToEuler(engine::Rotation::FromTo(o.right(), glm::normalize(along)));
+    const glm::vec3 euler =
+        engine::Rotation::ToEuler(engine::Rotation::FromTo(o.right(), glm::normalize(along)));
     const float e = euler.z;
     glm::vec3 own = o.eulerAngles();
     const float dt = time().deltaTime();

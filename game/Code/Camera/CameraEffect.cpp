@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 const char* NameOf(CameraEffect::Borders borders) {

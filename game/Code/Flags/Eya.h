@@ -2,5 +2,6 @@
 #pragma once
 #include "engine/core/Core.h"
 
-// Marks the child whose position is its unit's eye: where its rays start and what its facing tests measure from.
+// Marks the child whose position is its unit's eye: where its rays start and what its facing tests measure
+// from.
 class Eya final : public engine::Component {};

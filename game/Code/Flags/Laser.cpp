@@ -8,9 +8,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
-void Laser::OnCreate() { _physics = engine().GetSystem<engine::PhysicsWorld>(); }
+void Laser::OnCreate() {
+    _physics = engine().GetSystem<engine::PhysicsWorld>();
+}
 
-void Laser::OnFirstFrame() { _game = SceneService<Game>::Get(false); }
+void Laser::OnFirstFrame() {
+    _game = SceneService<Game>::Get(false);
+}
 
 void Laser::OverlapHit() {
     Game* game = _game.Get();
@@ -22,7 +26,9 @@ void Laser::OverlapHit() {
     engine::Collider* found = physics->OverlapArea({pa.x, pa.y}, {pb.x, pb.y}, game->layerMaskPlayer);
     if (!found) return;
     // Once the player lies dead the laser has nothing more to do to it.
-    if (const auto* player = found->gameObject().GetComponentInParent<PlayerControler>(); player && player->inDeathState) return;
+    if (const auto* player = found->gameObject().GetComponentInParent<PlayerControler>();
+        player && player->inDeathState)
+        return;
     if (Data::shield) {
         Strike::Deliver(*found, 50, DeathType::Laser, true);
     } else {

@@ -44,7 +44,8 @@ const char* Why(CategoryScript::Refusal refusal, CategoryScript::Grant grant) {
     case R::NotForSale:
         return Translatable("Not for sale: coins are picked up on the street");
     case R::TooFewCoins:
-    case R::None: break;
+    case R::None:
+        break;
     }
     return "";
 }
@@ -78,7 +79,9 @@ void CategoryScript::OnCreate() {
         _downClick = down->OnClick.Add([this](const engine::ui::PointerEventData&) { Down(); });
 }
 
-void CategoryScript::OnDestroy() { Unbind(); }
+void CategoryScript::OnDestroy() {
+    Unbind();
+}
 
 void CategoryScript::Unbind() {
     if (GuiPointerListener* up = upArrow.Get()) up->OnClick.Remove(_upClick);
@@ -93,10 +96,18 @@ Game* CategoryScript::game() {
 
 void CategoryScript::GetCategory(ItemType type) {
     switch (type) {
-    case ItemType::Skin: activeItems = skinUtems; break;
-    case ItemType::Charge: activeItems = chargeItems; break;
-    case ItemType::Booster: activeItems = boosterItems; break;
-    case ItemType::Coin: activeItems = coinItems; break;
+    case ItemType::Skin:
+        activeItems = skinUtems;
+        break;
+    case ItemType::Charge:
+        activeItems = chargeItems;
+        break;
+    case ItemType::Booster:
+        activeItems = boosterItems;
+        break;
+    case ItemType::Coin:
+        activeItems = coinItems;
+        break;
     }
     currentItemIndex = 0;
     Show();
@@ -146,7 +157,8 @@ CategoryScript::Refusal CategoryScript::RefusalOf(const ShopItem& item) const {
     case Grant::AutoTarget:
         if (Data::autoTarget) return Refusal::Owned;
         break;
-    case Grant::Nothing: return Refusal::NotForSale;
+    case Grant::Nothing:
+        return Refusal::NotForSale;
     }
     return Data::coins < item.cost ? Refusal::TooFewCoins : Refusal::None;
 }
@@ -171,14 +183,18 @@ void CategoryScript::Buy() {
         if (refusal == Refusal::NotForSale)
             engine::Log::WarningF("Shop item ", item.title, " grants nothing; its price is given back");
         GameTrace::Line("refused ", item.title, " for ", item.cost, ": ",
-                        refusal == Refusal::Owned ? "owned" : refusal == Refusal::ChargesFull ? "charges full" : "not for sale",
+                        refusal == Refusal::Owned         ? "owned"
+                        : refusal == Refusal::ChargesFull ? "charges full"
+                                                          : "not for sale",
                         ", coins ", Data::coins);
         return;
     }
     Data::coins -= item.cost;
     Game* g = _game.Get();
     switch (GrantOf(item.title)) {
-    case Grant::DronCharge: g->dronChargeCount += 1; break;
+    case Grant::DronCharge:
+        g->dronChargeCount += 1;
+        break;
     case Grant::Shield:
         Data::shield = true;
         EventBus::GetPlayerShield(1);
@@ -187,9 +203,15 @@ void CategoryScript::Buy() {
         Data::GirlSkinOpen = true;
         EventBus::SetParams();
         break;
-    case Grant::UltyOne: g->ultyChargeCount += 1; break;
-    case Grant::UltyTwo: g->ultyChargeCount += 2; break;
-    case Grant::UltyThree: g->ultyChargeCount += 3; break;
+    case Grant::UltyOne:
+        g->ultyChargeCount += 1;
+        break;
+    case Grant::UltyTwo:
+        g->ultyChargeCount += 2;
+        break;
+    case Grant::UltyThree:
+        g->ultyChargeCount += 3;
+        break;
     case Grant::JumpBooster:
         Data::jumpBooster = true;
         EventBus::GetJumpBooster();
@@ -198,7 +220,8 @@ void CategoryScript::Buy() {
         Data::autoTarget = true;
         EventBus::GetAutoTargeting();
         break;
-    case Grant::Nothing: break;
+    case Grant::Nothing:
+        break;
     }
     GameTrace::Line("bought ", item.title, " for ", item.cost, ": coins ", Data::coins);
     ShowWhy();
@@ -244,7 +267,8 @@ void CategoryScript::OnFrame() {
     // the reason line follows them, rebuilt only when what it says changes.
     const ShopItem* item = currentItem();
     const Refusal refusal = item ? RefusalOf(*item) : Refusal::NotForSale;
-    const int64_t shortfall = refusal == Refusal::TooFewCoins ? static_cast<int64_t>(item->cost) - Data::coins : -1;
+    const int64_t shortfall =
+        refusal == Refusal::TooFewCoins ? static_cast<int64_t>(item->cost) - Data::coins : -1;
     if (refusal != _shownRefusal || shortfall != _shownShortfall) ShowWhy();
 }
 

@@ -26,7 +26,17 @@ public:
     // Why the item shown cannot be bought now.
     enum class Refusal { None, TooFewCoins, Owned, ChargesFull, NotForSale };
     // What a title grants.
-    enum class Grant { DronCharge, Shield, Skin, UltyOne, UltyTwo, UltyThree, JumpBooster, AutoTarget, Nothing };
+    enum class Grant {
+        DronCharge,
+        Shield,
+        Skin,
+        UltyOne,
+        UltyTwo,
+        UltyThree,
+        JumpBooster,
+        AutoTarget,
+        Nothing
+    };
 
     // From this many ultimate charges on, the ultimate items are not sold.
     static constexpr int32_t kUltyChargeLimit = 3;

@@ -27,8 +27,9 @@ void ShopCanvasScript::OnCreate() {
 }
 
 void ShopCanvasScript::OnEnable() {
-    GameTrace::Line("shop opens: coins ", Data::coins, ", jump booster ", Data::jumpBooster ? "on" : "off", ", shield ",
-                    Data::shield ? "on" : "off", ", automatic targeting ", Data::autoTarget ? "on" : "off");
+    GameTrace::Line("shop opens: coins ", Data::coins, ", jump booster ", Data::jumpBooster ? "on" : "off",
+                    ", shield ", Data::shield ? "on" : "off", ", automatic targeting ",
+                    Data::autoTarget ? "on" : "off");
 }
 
 void ShopCanvasScript::OnFirstFrame() {
@@ -38,13 +39,15 @@ void ShopCanvasScript::OnFirstFrame() {
         if (!listener) continue;
         const std::optional<CategoryScript::ItemType> type = CategoryNamed(listener->gameObject().name());
         if (!type) continue;
-        _clicks[i] = listener->OnClick.Add([this, t = *type](const engine::ui::PointerEventData&) { OpenCategory(t); });
+        _clicks[i] = listener->OnClick.Add(
+            [this, t = *type](const engine::ui::PointerEventData&) { OpenCategory(t); });
     }
 }
 
 void ShopCanvasScript::OnDestroy() {
     for (size_t i = 0; i < _clicks.size() && i < listeners.size(); ++i) {
-        if (GuiPointerListener* listener = listeners[i].Get(); listener && _clicks[i]) listener->OnClick.Remove(_clicks[i]);
+        if (GuiPointerListener* listener = listeners[i].Get(); listener && _clicks[i])
+            listener->OnClick.Remove(_clicks[i]);
     }
     _clicks.clear();
 }
@@ -60,4 +63,6 @@ void ShopCanvasScript::BackMenu() {
     if (engine::GameObject* page = categoryMenu.Get()) page->SetActive(false);
 }
 
-void ShopCanvasScript::DescribeMessages(engine::MessageTable& table) { table.Add("BackMenu", &ShopCanvasScript::BackMenu); }
+void ShopCanvasScript::DescribeMessages(engine::MessageTable& table) {
+    table.Add("BackMenu", &ShopCanvasScript::BackMenu);
+}

@@ -6,7 +6,8 @@
 void Laser_reset::OnFirstFrame() {
     _hum = AttachedOneShot("event:/Ambience/Ambience_zone_1/Laser");
     Player_laser_stop = scene().Find("Player");
-    if (engine::GameObject* player = Player_laser_stop.Get()) StoplaserEvent = player->GetComponent<PlayerControler>();
+    if (engine::GameObject* player = Player_laser_stop.Get())
+        StoplaserEvent = player->GetComponent<PlayerControler>();
 }
 
 void Laser_reset::OnFrame() {

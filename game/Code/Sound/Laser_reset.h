@@ -7,7 +7,6 @@ class PlayerControler;
 // The laser's hum, from the first frame on; it falls silent once the player's run has ended in death.
 class Laser_reset final : public CueComponent {
 public:
-
 protected:
     void OnDestroy() override;
     void OnFirstFrame() override;

@@ -4,7 +4,8 @@
 #include "Code/Units/Player/PlayerControler.h"
 
 void NPC_succub::OnFirstFrame() {
-    if (engine::GameObject* player = scene().Find("Player")) _player = player->GetComponent<PlayerControler>();
+    if (engine::GameObject* player = scene().Find("Player"))
+        _player = player->GetComponent<PlayerControler>();
 }
 
 void NPC_succub::OnFrame() {

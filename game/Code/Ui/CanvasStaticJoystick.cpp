@@ -4,11 +4,14 @@
 #include "Code/Ui/DesktopControls.h"
 #include "engine/platform/InputSystem.h"
 
-void CanvasStaticJoystick::OnCreate() { cam = scene().FindFirstOfType<engine::Camera>(); }
+void CanvasStaticJoystick::OnCreate() {
+    cam = scene().FindFirstOfType<engine::Camera>();
+}
 
 void CanvasStaticJoystick::OnFirstFrame() {
     engine::GameObject* root = &gameObject();
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     _canvas = root->GetComponent<engine::ui::Canvas>();
     if (engine::ui::Canvas* canvas = _canvas.Get()) knobDistance *= canvas->scaleFactor();
     direction = {0, 0};
@@ -37,7 +40,9 @@ void CanvasStaticJoystick::OnDisable() {
     MoveKnob();
 }
 
-CanvasStaticJoystick::~CanvasStaticJoystick() { Unsubscribe(); }
+CanvasStaticJoystick::~CanvasStaticJoystick() {
+    Unsubscribe();
+}
 
 void CanvasStaticJoystick::Unsubscribe() {
     if (_input) _input->events.Remove(this, &CanvasStaticJoystick::OnInput);
@@ -59,7 +64,8 @@ CanvasStaticJoystick::PointerOn* CanvasStaticJoystick::FindPointer(int id) {
 void CanvasStaticJoystick::ForgetPointer(int id) {
     for (std::size_t i = 0; i < _pointerCount; ++i) {
         if (_pointers[i].id != id) continue;
-        for (std::size_t j = i + 1; j < _pointerCount; ++j) _pointers[j - 1] = _pointers[j];
+        for (std::size_t j = i + 1; j < _pointerCount; ++j)
+            _pointers[j - 1] = _pointers[j];
         --_pointerCount;
         return;
     }
@@ -118,7 +124,8 @@ void CanvasStaticJoystick::OnPointerUp(const engine::ui::PointerEventData& data)
         return;
     }
     const bool mouse = data.pointerId == engine::InputEvent::kMousePointer;
-    if (mouse && direction != glm::vec2(0, 0) && DesktopControls::StickDirection(engine()) == glm::vec2(0, 0)) {
+    if (mouse && direction != glm::vec2(0, 0) &&
+        DesktopControls::StickDirection(engine()) == glm::vec2(0, 0)) {
         // The mouse has one button for the stick and the buttons: let go, the stick stays put.
         _firstPointerId = 0;
         _pointerHeld = false;

@@ -16,7 +16,9 @@ using engine::GamepadButton;
 using engine::Scancode;
 
 // Keeps the stronger of two values on one axis.
-float Stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
+float Stronger(float a, float b) {
+    return std::abs(b) > std::abs(a) ? b : a;
+}
 
 bool AnyHeld(const engine::Keyboard& keys, const ControlBindings::Keys& of) {
     for (uint8_t i = 0; i < of.count; ++i)
@@ -85,7 +87,8 @@ std::optional<InputManager::UiKey> VirtualKeyOf(std::optional<PlayAction> action
         return InputManager::UiKey::Ulty;
     case PlayAction::Pause:
         return InputManager::UiKey::Pause;
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -16,7 +16,9 @@ void DeviceHints::OnEnable() {
     Follow();
 }
 
-void DeviceHints::OnFrame() { Follow(); }
+void DeviceHints::OnFrame() {
+    Follow();
+}
 
 void DeviceHints::Follow() {
     const DeviceInUse* hand = device.Get();

@@ -8,10 +8,14 @@
 
 const char* DeviceInUse::Name(Device device) {
     switch (device) {
-    case Device::Touch: return "touch";
-    case Device::Mouse: return "mouse";
-    case Device::Keys: return "keyboard";
-    case Device::Pad: return "gamepad";
+    case Device::Touch:
+        return "touch";
+    case Device::Mouse:
+        return "mouse";
+    case Device::Keys:
+        return "keyboard";
+    case Device::Pad:
+        return "gamepad";
     }
     return "touch";
 }

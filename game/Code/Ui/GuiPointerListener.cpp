@@ -10,8 +10,9 @@ void GuiPointerListener::OnPointerDown(const engine::ui::PointerEventData& data)
 }
 
 void GuiPointerListener::OnPointerUp(const engine::ui::PointerEventData& data) {
-    auto it = std::find_if(_held.begin(), _held.end(),
-                           [&](const engine::ui::PointerEventData& h) { return h.pointerId == data.pointerId; });
+    auto it = std::find_if(_held.begin(), _held.end(), [&](const engine::ui::PointerEventData& h) {
+        return h.pointerId == data.pointerId;
+    });
     // Its release was reported when the element was hidden.
     if (it == _held.end()) return;
     _held.erase(it);

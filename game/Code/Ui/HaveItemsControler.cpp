@@ -17,7 +17,9 @@ void Check(const engine::Handle<engine::ui::Toggle>& box, bool on) {
 
 } // namespace
 
-void HaveItemsControler::OnCreate() { _game = SceneService<Game>::Get(false); }
+void HaveItemsControler::OnCreate() {
+    _game = SceneService<Game>::Get(false);
+}
 
 void HaveItemsControler::Count(const engine::Handle<engine::ui::Text>& label, int64_t value, int64_t& shown) {
     engine::ui::Text* text = label.Get();

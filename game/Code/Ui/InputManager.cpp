@@ -11,24 +11,33 @@
 namespace {
 
 std::array<InputManager::BoolSteck*, 9> AllKeys() {
-    return {&InputManager::jump,  &InputManager::leftArrow, &InputManager::rightArrow,
-            &InputManager::downArrow, &InputManager::sword, &InputManager::ulty,
-            &InputManager::dron,  &InputManager::pause,     &InputManager::sqaut};
+    return {&InputManager::jump,      &InputManager::leftArrow, &InputManager::rightArrow,
+            &InputManager::downArrow, &InputManager::sword,     &InputManager::ulty,
+            &InputManager::dron,      &InputManager::pause,     &InputManager::sqaut};
 }
 
 } // namespace
 
 InputManager::BoolSteck* InputManager::Record(UiKey key) {
     switch (key) {
-    case UiKey::Jump: return &jump;
-    case UiKey::LeftArrow: return &leftArrow;
-    case UiKey::RightArrow: return &rightArrow;
-    case UiKey::DownArrow: return &downArrow;
-    case UiKey::Sword: return &sword;
-    case UiKey::Ulty: return &ulty;
-    case UiKey::Dron: return &dron;
-    case UiKey::Pause: return &pause;
-    case UiKey::Squat: return &sqaut;
+    case UiKey::Jump:
+        return &jump;
+    case UiKey::LeftArrow:
+        return &leftArrow;
+    case UiKey::RightArrow:
+        return &rightArrow;
+    case UiKey::DownArrow:
+        return &downArrow;
+    case UiKey::Sword:
+        return &sword;
+    case UiKey::Ulty:
+        return &ulty;
+    case UiKey::Dron:
+        return &dron;
+    case UiKey::Pause:
+        return &pause;
+    case UiKey::Squat:
+        return &sqaut;
     }
     return nullptr;
 }
@@ -66,7 +75,8 @@ void InputManager::ClearFrameFlags() {
 }
 
 void InputManager::ResetAll() {
-    for (BoolSteck* k : AllKeys()) *k = BoolSteck{};
+    for (BoolSteck* k : AllKeys())
+        *k = BoolSteck{};
 }
 
 bool InputManager::GetActionDown(PlayAction action) {

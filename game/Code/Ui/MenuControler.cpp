@@ -10,7 +10,6 @@
 #include "Code/World/Game.h"
 #include "SoundScripts/Ambience_stop.h"
 
-
 void MenuControler::OnCreateService() {
     _settigsControler = SceneService<SettigsControler>::Find();
     _game = SceneService<Game>::Find();

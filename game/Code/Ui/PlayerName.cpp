@@ -63,7 +63,8 @@ bool IsControl(char32_t c) {
 // around them: one kept in a name turns the rest of its row (the score beside it too) the other
 // way. The letters of right-to-left scripts carry their own direction and need none of them.
 bool IsDirectionControl(char32_t c) {
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
 // The spaces of any script, which the trim treats alike: an ideographic or no-break space at

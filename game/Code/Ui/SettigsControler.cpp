@@ -121,8 +121,8 @@ void SettigsControler::SetAudioOptions() {
     ApplyVolumes();
     GetParam();
     if (SaveLoadSettings* saves = _saveLoad.Get()) saves->Save();
-    GameTrace::Line("audio settings saved: sound ", soundPower, soundOn ? " on" : " off", ", music ", musicPower,
-                    musicOn ? " on" : " off");
+    GameTrace::Line("audio settings saved: sound ", soundPower, soundOn ? " on" : " off", ", music ",
+                    musicPower, musicOn ? " on" : " off");
 }
 
 void SettigsControler::SetSkinUi() {
@@ -132,7 +132,9 @@ void SettigsControler::SetSkinUi() {
     engine::ui::Toggle* girl = GirlSkinToggle.Get();
     if (girl) girl->SetIsOnWithoutNotify(Data::GirlSkinOn && !(man && Data::ManSkinOn));
     if (man) man->SetIsOnWithoutNotify(Data::ManSkinOn);
-    GameTrace::Line("skin screen shows ", man && man->isOn() ? "Man" : girl && girl->isOn() ? "Girl" : "none");
+    GameTrace::Line("skin screen shows ", man && man->isOn()     ? "Man"
+                                          : girl && girl->isOn() ? "Girl"
+                                                                 : "none");
 }
 
 void SettigsControler::SetSkinOptions() {
@@ -237,6 +239,7 @@ void SettigsControler::OpenLeaderBoard() {
     if (GameTrace::enabled()) {
         const size_t rows = std::min(Data::leaderBoard.size(), Data::leaderName.size());
         for (size_t i = 0; i < rows; ++i)
-            GameTrace::Line("leaderboard row ", i + 1, ": ", PlayerName::Clean(Data::leaderName[i]), " ", Data::leaderBoard[i]);
+            GameTrace::Line("leaderboard row ", i + 1, ": ", PlayerName::Clean(Data::leaderName[i]), " ",
+                            Data::leaderBoard[i]);
     }
 }

@@ -14,7 +14,8 @@ void UiPanelControler::OnCreateService() {
         _input->events.Add(this, &UiPanelControler::OnInput);
         _input->endOfFrame.Add(this, &UiPanelControler::OnEndOfFrame);
     } else {
-        engine::Log::Warning("UiPanelControler: the engine has no input system; the virtual keys stay as they are");
+        engine::Log::Warning(
+            "UiPanelControler: the engine has no input system; the virtual keys stay as they are");
     }
     // A listener that is not set fails here, as the scene requires all nine.
     using Key = InputManager::UiKey;
@@ -29,12 +30,15 @@ void UiPanelControler::OnCreateService() {
     Bind(8, pause, Key::Pause);
 }
 
-void UiPanelControler::Bind(size_t index, engine::Handle<GuiPointerListener>& listener, InputManager::UiKey key) {
+void UiPanelControler::Bind(size_t index, engine::Handle<GuiPointerListener>& listener,
+                            InputManager::UiKey key) {
     GuiPointerListener& l = *listener;
     Binding& b = _bindings[index];
     b.listener = listener;
-    b.downToken = l.OnDown.Add([this, key](const engine::ui::PointerEventData& d) { Hold(key, PointerHand(d.pointerId)); });
-    b.upToken = l.OnUp.Add([this, key](const engine::ui::PointerEventData& d) { LetGo(key, PointerHand(d.pointerId)); });
+    b.downToken = l.OnDown.Add(
+        [this, key](const engine::ui::PointerEventData& d) { Hold(key, PointerHand(d.pointerId)); });
+    b.upToken = l.OnUp.Add(
+        [this, key](const engine::ui::PointerEventData& d) { LetGo(key, PointerHand(d.pointerId)); });
 }
 
 void UiPanelControler::Hold(InputManager::UiKey key, Hand hand) {
@@ -74,7 +78,9 @@ void UiPanelControler::OnDestroyService() {
     Unsubscribe();
 }
 
-UiPanelControler::~UiPanelControler() { Unsubscribe(); }
+UiPanelControler::~UiPanelControler() {
+    Unsubscribe();
+}
 
 void UiPanelControler::Unsubscribe() {
     if (!_input) return;
@@ -83,7 +89,9 @@ void UiPanelControler::Unsubscribe() {
     _input = nullptr;
 }
 
-void UiPanelControler::OnEndOfFrame() { InputManager::ClearFrameFlags(); }
+void UiPanelControler::OnEndOfFrame() {
+    InputManager::ClearFrameFlags();
+}
 
 void UiPanelControler::PauseLikeTheKey() {
     const Game* game = nullptr;

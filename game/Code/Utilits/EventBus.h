@@ -28,7 +28,9 @@ public:
     static inline engine::Multicast<> enableNecromantFinalPhase;
     static inline engine::Multicast<> gameEnd;
 
-    static void GetSkin(const std::string& name, TargetSwitch targetSwitch) { skinSwitch.Raise(name, targetSwitch); }
+    static void GetSkin(const std::string& name, TargetSwitch targetSwitch) {
+        skinSwitch.Raise(name, targetSwitch);
+    }
     static void GetPlayerShield(int32_t value) { activedPlayerShield.Raise(value); }
     static void GetJumpBooster() { activedJumpBooster.Raise(); }
     static void GetAutoTargeting() { activedAutoTargeting.Raise(); }

@@ -14,7 +14,8 @@ public:
     // The controller's switch, shared by every kind of controller: exit the
     // current state (if any), take the first T on the controller's object, enter it.
     // There is no check for switching to the state that is already current.
-    template <class T> static void ChangeState(engine::Component& controller, engine::Handle<StateMachine>& state) {
+    template <class T>
+    static void ChangeState(engine::Component& controller, engine::Handle<StateMachine>& state) {
         if (StateMachine* current = state.Get()) current->OnExitState();
         state = controller.GetComponent<T>();
         if (StateMachine* next = state.Get()) next->OnEnterState();

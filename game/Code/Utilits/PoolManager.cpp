@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Code/Utilits/PoolManager.h"
 
-#include "Code/World/Game.h"
 #include "Code/Utilits/GameTrace.h"
+#include "Code/World/Game.h"
 #include "Interfaces/PoolTaken.h"
 
 #include <algorithm>
@@ -15,7 +15,8 @@ void PoolManager::OnCreateService() {
         if (item.index >= 0 && item.index < static_cast<int>(counts.size())) {
             count = counts[static_cast<size_t>(item.index)];
         } else {
-            engine::Log::WarningF("Pool \"", item.name, "\" has no size at index ", item.index, "; it stays empty");
+            engine::Log::WarningF("Pool \"", item.name, "\" has no size at index ", item.index,
+                                  "; it stays empty");
         }
         Fill(item, count);
     }
@@ -34,7 +35,8 @@ void PoolManager::Fill(PoolItem& item, int count) {
         return;
     }
     engine::GameObject* parent = item.matherObject.Get();
-    if (!parent) engine::Log::WarningF("Pool \"", item.name, "\" has no parent object; its pieces stay at the root");
+    if (!parent)
+        engine::Log::WarningF("Pool \"", item.name, "\" has no parent object; its pieces stay at the root");
     for (int i = 0; i < count; ++i) {
         const int pick = random().Range(0, static_cast<int>(item.items.size()));
         const engine::GameObject* source = item.items[static_cast<size_t>(pick)].Get();
@@ -84,14 +86,17 @@ void PoolManager::PutBack(PoolItem& item, engine::GameObject& object) {
 
 void PoolManager::PutBackOr(PoolItem* source, std::string_view fallback, engine::GameObject& object) {
     PoolItem* pool = source ? source : Find(fallback);
-    if (pool) PutBack(*pool, object);
-    else object.SetActive(false);
+    if (pool)
+        PutBack(*pool, object);
+    else
+        object.SetActive(false);
 }
 
 void PoolManager::NotifyTaken(engine::GameObject& object, const PoolItem& item) {
     for (const auto& component : object.components()) {
         if (component->IsDestroyed()) continue;
-        if (auto* listener = dynamic_cast<Interfaces::PoolTaken*>(component.get())) listener->OnTakenFromPool(item.name);
+        if (auto* listener = dynamic_cast<Interfaces::PoolTaken*>(component.get()))
+            listener->OnTakenFromPool(item.name);
     }
 }
 

@@ -7,7 +7,8 @@
 // At creation, so a pooled arch has its strip made when the pool fills, not on its first run.
 void ArchSpriteScript::OnCreate() {
     sprite = GetComponent<engine::SpriteRenderer>();
-    if (engine::GameObject* parent = gameObject().parent()) perentSprite = parent->GetComponent<engine::SpriteRenderer>();
+    if (engine::GameObject* parent = gameObject().parent())
+        perentSprite = parent->GetComponent<engine::SpriteRenderer>();
     OnFrame();
 }
 

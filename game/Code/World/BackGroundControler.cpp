@@ -20,7 +20,9 @@ BackGroundControler::~BackGroundControler() {
     if (_subscribed) EventBus::portal.Remove(this, &BackGroundControler::SwitchBackGround);
 }
 
-void BackGroundControler::SwitchBackGround(CameraEffect::Borders borders) { StartRoutine(Switch(borders)); }
+void BackGroundControler::SwitchBackGround(CameraEffect::Borders borders) {
+    StartRoutine(Switch(borders));
+}
 
 engine::Routine BackGroundControler::Switch(CameraEffect::Borders borders) {
     co_await engine::WaitSeconds{kSwitchDelay};
@@ -28,8 +30,14 @@ engine::Routine BackGroundControler::Switch(CameraEffect::Borders borders) {
     engine::ui::Image* target = image.Get();
     if (!target) co_return;
     switch (borders) {
-    case CameraEffect::Borders::End: target->sprite = endBackGround; break;
-    case CameraEffect::Borders::Boss: target->sprite = bossBackGround; break;
-    case CameraEffect::Borders::Base: target->sprite = baseBackGround; break;
+    case CameraEffect::Borders::End:
+        target->sprite = endBackGround;
+        break;
+    case CameraEffect::Borders::Boss:
+        target->sprite = bossBackGround;
+        break;
+    case CameraEffect::Borders::Base:
+        target->sprite = baseBackGround;
+        break;
     }
 }

@@ -11,9 +11,12 @@ void CloudMove::OnCreate() {
 
 void CloudMove::OnFirstFrame() {
     const std::string& name = gameObject().name();
-    if (name == "CloudSmall") move = [](float speed) { return 0.25f * speed; };
-    else if (name == "Cloud") move = [](float speed) { return 0.5f * speed; };
-    else if (name == "CloudBig") move = [](float speed) { return speed / 1.5f; };
+    if (name == "CloudSmall")
+        move = [](float speed) { return 0.25f * speed; };
+    else if (name == "Cloud")
+        move = [](float speed) { return 0.5f * speed; };
+    else if (name == "CloudBig")
+        move = [](float speed) { return speed / 1.5f; };
 }
 
 void CloudMove::OnPhysicsStep() {

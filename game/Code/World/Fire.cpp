@@ -11,12 +11,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
-void Fire::OnCreate() { _physics = engine().GetSystem<engine::PhysicsWorld>(); }
+void Fire::OnCreate() {
+    _physics = engine().GetSystem<engine::PhysicsWorld>();
+}
 
 // A tile that burns again can hurt again.
-void Fire::OnEnable() { _damageDelay = 0; }
+void Fire::OnEnable() {
+    _damageDelay = 0;
+}
 
-void Fire::OnFirstFrame() { _game = SceneService<Game>::Get(false); }
+void Fire::OnFirstFrame() {
+    _game = SceneService<Game>::Get(false);
+}
 
 void Fire::OnFrame() {
     const Game* game = _game.Get();

@@ -116,13 +116,15 @@ void Game::UpdateHud() {
         _shownCoins = Data::coins;
         ShowCount(*coins, Data::coins);
     }
-    if (engine::ui::Text* charges = dronChargeCountText.Get(); charges && _shownDronCharges != dronChargeCount) {
+    if (engine::ui::Text* charges = dronChargeCountText.Get();
+        charges && _shownDronCharges != dronChargeCount) {
         _shownDronCharges = dronChargeCount;
         ShowCount(*charges, dronChargeCount);
     }
     Tint(dronImage.Get(), dronChargeCount >= 1);
     Tint(ultyImage.Get(), ultyChargeCount >= 3);
-    if (engine::ui::Slider* slider = ultySlider.Get()) slider->SetValueWithoutNotify(static_cast<float>(ultyChargeCount));
+    if (engine::ui::Slider* slider = ultySlider.Get())
+        slider->SetValueWithoutNotify(static_cast<float>(ultyChargeCount));
 }
 
 void Game::StartGame() {
@@ -153,7 +155,9 @@ void Game::NextLvL() {
     if (arcTimer >= 6) bossLvL = true;
 }
 
-void Game::SetLaserOnPosition() { _laserRoutine = StartRoutine(LaserRoutine()); }
+void Game::SetLaserOnPosition() {
+    _laserRoutine = StartRoutine(LaserRoutine());
+}
 
 engine::Routine Game::LaserRoutine() {
     GameTrace::Line("laser comes in");
@@ -195,8 +199,10 @@ void Game::Shoping() {
             camera->lensOrthoSize = kShopLens;
         }
     } else if (camera) {
-        if (engine::GameObject* view = runViewObj.Get()) camera->follow = view;
-        else if (PlayerControler* player = _controler.Get()) camera->follow = &player->gameObject();
+        if (engine::GameObject* view = runViewObj.Get())
+            camera->follow = view;
+        else if (PlayerControler* player = _controler.Get())
+            camera->follow = &player->gameObject();
         camera->lensOrthoSize = runLens;
     }
 }
@@ -357,7 +363,9 @@ void Game::CreateItem() {
     gameTimer += 1;
 }
 
-void Game::CloudCreate() { Lay(cloud); }
+void Game::CloudCreate() {
+    Lay(cloud);
+}
 
 void Game::DescribeMessages(engine::MessageTable& table) {
     SceneService<Game>::DescribeMessages(table);

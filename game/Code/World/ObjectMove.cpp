@@ -61,8 +61,10 @@ void ObjectMove::OnFrame() {
     if (x > kNearLine) return;
     switch (_kind) {
     case Kind::Ground:
-        if (_pool) PoolManager::PutBack(*_pool, o);
-        else o.SetActive(false);
+        if (_pool)
+            PoolManager::PutBack(*_pool, o);
+        else
+            o.SetActive(false);
         game.xpos = static_cast<float>(x);
         game.CreateItem();
         return;

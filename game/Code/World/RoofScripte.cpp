@@ -6,7 +6,9 @@
 #include "Code/Utilits/GameTrace.h"
 #include "engine/physics/PhysicsWorld.h"
 
-void RoofScripte::OnCreate() { _physics = engine().GetSystem<engine::PhysicsWorld>(); }
+void RoofScripte::OnCreate() {
+    _physics = engine().GetSystem<engine::PhysicsWorld>();
+}
 
 void RoofScripte::OnFirstFrame() {
     if (PlayerControler* controler = scene().FindFirstOfType<PlayerControler>()) {

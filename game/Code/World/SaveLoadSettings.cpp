@@ -53,10 +53,10 @@ std::string StoredName(const engine::PreferenceStore& store, const std::string& 
     const std::string stored = store.GetString(key, "");
     std::string name = PlayerName::Clean(stored);
     if (name != stored) {
-        store.WarnAboutKey(key, engine::Log::Join("holds what a name does not keep (control or direction characters, "
-                                                  "spaces at its ends, more than ",
-                                                  PlayerName::kMostCharacters, " characters); read as \"", name,
-                                                  "\""));
+        store.WarnAboutKey(
+            key, engine::Log::Join("holds what a name does not keep (control or direction characters, "
+                                   "spaces at its ends, more than ",
+                                   PlayerName::kMostCharacters, " characters); read as \"", name, "\""));
     }
     return name;
 }

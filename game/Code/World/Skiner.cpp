@@ -13,8 +13,8 @@ namespace {
 
 // The world's pieces whose picture is the skin folder's file of the same name.
 constexpr std::array<std::string_view, 15> kSpritePieces = {
-    "Shop",  "CloudBig", "Pit right", "Bushes",  "Arch",  "Flor",       "Obstacle", "CloudSmall",
-    "Fence", "HouseLong", "Bushes2",  "House",   "Background", "Cloud", "Pit left"};
+    "Shop",  "CloudBig",  "Pit right", "Bushes", "Arch",       "Flor",  "Obstacle", "CloudSmall",
+    "Fence", "HouseLong", "Bushes2",   "House",  "Background", "Cloud", "Pit left"};
 
 bool IsSpritePiece(std::string_view name) {
     for (std::string_view piece : kSpritePieces) {
@@ -46,14 +46,19 @@ Skiner::~Skiner() {
 
 void Skiner::SwitchSkin(const std::string& name, EventBus::TargetSwitch targetSwitch) {
     switch (targetSwitch) {
-    case EventBus::TargetSwitch::Player: SwitchPlayer(name); return;
+    case EventBus::TargetSwitch::Player:
+        SwitchPlayer(name);
+        return;
     case EventBus::TargetSwitch::NonPlayer:
-        if (name == "CityApocalypse") SwitchWorld(apocalypseSkinPath);
-        else if (name == "Default") SwitchWorld(defaultSkinPath);
+        if (name == "CityApocalypse")
+            SwitchWorld(apocalypseSkinPath);
+        else if (name == "Default")
+            SwitchWorld(defaultSkinPath);
         return;
     case EventBus::TargetSwitch::All:
     case EventBus::TargetSwitch::Mob:
-    case EventBus::TargetSwitch::Decor: return;
+    case EventBus::TargetSwitch::Decor:
+        return;
     }
 }
 
@@ -67,23 +72,27 @@ void Skiner::SwitchPlayer(const std::string& name) {
 void Skiner::SwitchWorld(const std::string& folder) {
     const std::string& own = gameObject().name();
     if (own == "BackGround") {
-        if (auto* image = GetComponent<engine::ui::Image>()) image->sprite = engine::Sprite::Load(engine(), folder + own);
+        if (auto* image = GetComponent<engine::ui::Image>())
+            image->sprite = engine::Sprite::Load(engine(), folder + own);
         return;
     }
     if (IsSpritePiece(own)) {
-        if (engine::SpriteRenderer* renderer = skin.Get()) renderer->sprite = engine::Sprite::Load(engine(), folder + own);
+        if (engine::SpriteRenderer* renderer = skin.Get())
+            renderer->sprite = engine::Sprite::Load(engine(), folder + own);
         return;
     }
     const bool apocalypse = folder == apocalypseSkinPath;
     if (own == "MinotaurBoolet") {
         if (auto* animator = GetComponent<engine::Animator>()) {
-            animator->LoadController(folder + (apocalypse ? "Units/MinotaurBooletApocalupse" : "Units/MinotaurBooletDefault"));
+            animator->LoadController(
+                folder + (apocalypse ? "Units/MinotaurBooletApocalupse" : "Units/MinotaurBooletDefault"));
         }
         return;
     }
     if (own == "MinotaurFirstFlor" || own == "MinotaurSecondFlor" || own == "MinotaurThirdFlor") {
         if (auto* animator = GetComponent<engine::Animator>()) {
-            animator->LoadController(folder + (apocalypse ? "Units/MinotaurApocalypse" : "Units/MinotaurDefault"));
+            animator->LoadController(folder +
+                                     (apocalypse ? "Units/MinotaurApocalypse" : "Units/MinotaurDefault"));
         }
     }
 }

@@ -3,7 +3,9 @@
 
 #include "Code/Utilits/EventBus.h"
 
-void test::Test() { EventBus::GetSkin("CityApocalypse", EventBus::TargetSwitch::NonPlayer); }
+void test::Test() {
+    EventBus::GetSkin("CityApocalypse", EventBus::TargetSwitch::NonPlayer);
+}
 
 void test::DescribeMessages(engine::MessageTable& table) {
     Component::DescribeMessages(table);

@@ -14,7 +14,7 @@ struct ArenaTuning final {
     // --- the arena: its floor's top is y 0, between two walls ---
     static constexpr float kCenterX = SoundZones::kArenaX;
     static constexpr float kFloorY = 0.0f;
-    static constexpr float kLeftWallX = kCenterX - 14.0f;  // the wall's inner face
+    static constexpr float kLeftWallX = kCenterX - 14.0f; // the wall's inner face
     static constexpr float kRightWallX = kCenterX + 14.0f;
     static constexpr float kWallHeight = 12.0f;
     static constexpr float kWallThickness = 1.0f;
@@ -22,7 +22,7 @@ struct ArenaTuning final {
     // --- platforms: "Roof1" the lower pair, "Roof2" the upper one, top faces given ---
     static constexpr float kRoof1Y = 3.0f;
     static constexpr float kRoof1Width = 4.0f;
-    static constexpr float kRoof1LeftX = kCenterX - 9.0f;  // centres
+    static constexpr float kRoof1LeftX = kCenterX - 9.0f; // centres
     static constexpr float kRoof1RightX = kCenterX + 9.0f;
     static constexpr float kRoof2Y = 6.0f;
     static constexpr float kRoof2Width = 5.0f;
@@ -52,8 +52,8 @@ struct ArenaTuning final {
     static constexpr float kCapsule4X = kCenterX + 2.5f;
 
     // --- who stands where when the arena is entered ---
-    static constexpr glm::vec2 kPlayerArrives{kCenterX - 11.0f, kFloorY + 0.1f};  // the boss portal's exit
-    static constexpr glm::vec2 kNecromantStart{kCenterX + 7.0f, kFloorY};          // facing left
+    static constexpr glm::vec2 kPlayerArrives{kCenterX - 11.0f, kFloorY + 0.1f}; // the boss portal's exit
+    static constexpr glm::vec2 kNecromantStart{kCenterX + 7.0f, kFloorY};        // facing left
     // Shown at the boss's death, on the right first platform: the floor still burns then, so the
     // way out must be reached from ledge to ledge.
     static constexpr glm::vec2 kEndPortalAt{kRoof1RightX + 1.0f, kRoof1Y};

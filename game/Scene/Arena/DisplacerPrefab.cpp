@@ -23,10 +23,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 DisplacerController& DisplacerPrefab::Build(engine::Scene& scene, glm::vec3 at) {
     using T = DisplacerTuning;

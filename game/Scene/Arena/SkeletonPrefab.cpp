@@ -23,10 +23,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 SkeletonController& SkeletonPrefab::Build(engine::Scene& scene) {
     using T = SkeletonTuning;

@@ -44,7 +44,8 @@ engine::AudioClip Clip(engine::GameObject& root, const char* path) {
 
 // The parts every enemy has: its look and animator on its own object (its animation events
 // reach its controller there), its sound sources, eye, foot, strike point and firing point.
-void UnitKit(engine::GameObject& root, const char* controller, glm::vec3 eye, glm::vec3 strike, glm::vec3 shot) {
+void UnitKit(engine::GameObject& root, const char* controller, glm::vec3 eye, glm::vec3 strike,
+             glm::vec3 shot) {
     root.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Enemies;
     root.AddComponent<engine::Animator>().LoadController(controller);
     SceneKit::Child(root, "Move").AddComponent<engine::AudioSource>().outputBus = kBus;
@@ -105,13 +106,16 @@ engine::Factory EnemyPieces::Minotaur(float flor) {
         root.SetLayer(GameLayers::Number(GameLayer::Enemy));
         root.SetLocalEulerAngles({0, 180, 0});
         root.AddComponent<ObjectMove>();
-        SceneKit::Box(root, {T::kMinotaurBodyWidth, T::kMinotaurBodyHeight}, {0, T::kMinotaurBodyHeight * 0.5f});
-        UnitKit(root, "Animators/Minotaur", {0.4f, 1.1f, 0}, {0.9f, 1.0f, 0}, {0.9f, T::kMinotaurShotHeight, 0});
+        SceneKit::Box(root, {T::kMinotaurBodyWidth, T::kMinotaurBodyHeight},
+                      {0, T::kMinotaurBodyHeight * 0.5f});
+        UnitKit(root, "Animators/Minotaur", {0.4f, 1.1f, 0}, {0.9f, 1.0f, 0},
+                {0.9f, T::kMinotaurShotHeight, 0});
         root.AddComponent<Skiner>();
         root.AddComponent<NPC_minotaur>();
         if (flor > 0) {
             // Above the street it stands on a ledge of its own.
-            SceneKit::Sprite(root, "Ledge", "Sprites/Enemies/Minotaur/Ledge", SortingLayers::Enemies, {0, 0, 0.1f});
+            SceneKit::Sprite(root, "Ledge", "Sprites/Enemies/Minotaur/Ledge", SortingLayers::Enemies,
+                             {0, 0, 0.1f});
         }
         auto& idle = root.AddComponent<MinotaurStateIdle>();
         idle.firstRangeAttackTimer = idle.rangeAttackTimer = T::kFirstRangeAttack;

@@ -17,10 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 engine::Factory SuccubPrefab::Template() {
     return [](engine::GameObject& root) {

@@ -16,15 +16,16 @@ namespace {
 
 using engine::ui::RectTransform;
 
-engine::GameObject& Element(engine::Scene& scene, engine::GameObject& parent, const char* name, glm::vec2 anchor,
-                            glm::vec2 at, glm::vec2 size, glm::vec2 pivot) {
+engine::GameObject& Element(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                            glm::vec2 anchor, glm::vec2 at, glm::vec2 size, glm::vec2 pivot) {
     engine::GameObject& o = scene.CreateObject(name, &parent);
     o.AddComponent<RectTransform>().Place(anchor, at, size, pivot);
     return o;
 }
 
-engine::ui::Image& Picture(engine::Scene& scene, engine::GameObject& parent, const char* name, glm::vec2 anchor,
-                           glm::vec2 at, glm::vec2 size, glm::vec2 pivot, const char* sprite, glm::vec4 color = {1, 1, 1, 1}) {
+engine::ui::Image& Picture(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                           glm::vec2 anchor, glm::vec2 at, glm::vec2 size, glm::vec2 pivot,
+                           const char* sprite, glm::vec4 color = {1, 1, 1, 1}) {
     auto& image = Element(scene, parent, name, anchor, at, size, pivot).AddComponent<engine::ui::Image>();
     if (sprite) image.sprite = engine::Sprite::Load(scene.engine(), sprite);
     image.color = color;
@@ -33,8 +34,8 @@ engine::ui::Image& Picture(engine::Scene& scene, engine::GameObject& parent, con
     return image;
 }
 
-engine::ui::Text& Label(engine::Scene& scene, engine::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at,
-                        glm::vec2 size, glm::vec2 pivot, engine::ui::TextAnchor align) {
+engine::ui::Text& Label(engine::Scene& scene, engine::GameObject& parent, const char* name, glm::vec2 anchor,
+                        glm::vec2 at, glm::vec2 size, glm::vec2 pivot, engine::ui::TextAnchor align) {
     auto& text = Element(scene, parent, name, anchor, at, size, pivot).AddComponent<engine::ui::Text>();
     text.SetFontSize(52);
     text.SetAlignment(align);
@@ -73,7 +74,8 @@ HitPointsDisplay& HudCanvas::Build(engine::Scene& scene, Game& game, AbstractUni
     }
 
     // Top middle: the run's score.
-    auto& score = Label(scene, hud, "Score", {0.5f, 0}, {0, 40}, {420, 84}, {0.5f, 0}, engine::ui::TextAnchor::MiddleCenter);
+    auto& score = Label(scene, hud, "Score", {0.5f, 0}, {0, 40}, {420, 84}, {0.5f, 0},
+                        engine::ui::TextAnchor::MiddleCenter);
     score.SetFontSize(60);
     score.gameObject().AddComponent<ScoreScript>();
     return display;

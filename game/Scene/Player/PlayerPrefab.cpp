@@ -153,7 +153,8 @@ PlayerPrefab::Built PlayerPrefab::Build(engine::Scene& s) {
     controler.wave = &wave;
     // The speech cloud's tail points down at the head.
     SpeechCloud::Build(s, player, {0.2f, 2.05f, 0});
-    if (auto* audio = s.engine().GetSystem<engine::AudioSystem>()) controler.jump = audio->GetClip("clip:/Player/jump");
+    if (auto* audio = s.engine().GetSystem<engine::AudioSystem>())
+        controler.jump = audio->GetClip("clip:/Player/jump");
     ulty.controler = &controler;
 
     // The camera's effects (the ultimate's shake, the areas' regions); the screen's flash comes

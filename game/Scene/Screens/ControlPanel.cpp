@@ -30,8 +30,8 @@ engine::GameObject& Element(engine::Scene& s, engine::GameObject& parent, const 
     return o;
 }
 
-engine::ui::Image& Button(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at,
-                          float size, const char* icon) {
+engine::ui::Image& Button(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec2 anchor,
+                          glm::vec2 at, float size, const char* icon) {
     engine::GameObject& o = Element(s, parent, name, anchor, at, {size, size});
     auto& image = o.AddComponent<engine::ui::Image>();
     image.sprite = engine::Sprite::Load(s.engine(), icon);
@@ -85,15 +85,18 @@ CanvasStaticJoystick& ControlPanel::Build(engine::Scene& s, Game& game, MenuCont
     auto& downArrow = Button(s, canvas, "DownArrow", left, {350, -640}, 110, "Images/Ui/Controls/Down");
     // No play reads these three keys: they stand wired but hidden, so no thumb presses a button
     // that does nothing.
-    for (engine::ui::Image* arrow : {&leftArrow, &rightArrow, &downArrow}) arrow->gameObject().SetActive(false);
+    for (engine::ui::Image* arrow : {&leftArrow, &rightArrow, &downArrow})
+        arrow->gameObject().SetActive(false);
     auto& pause = Button(s, canvas, "PauseButton", {1, 0}, {-80, 80}, 100, "Images/Ui/Controls/Pause");
     // What passes behind a button shows through it (the drone's and the ultimate's tint is the
     // run controller's: it dims them while they cannot be used).
-    for (engine::ui::Image* button : {&jump, &sword, &squat, &pause}) button->color = {1, 1, 1, kButtonAlpha};
+    for (engine::ui::Image* button : {&jump, &sword, &squat, &pause})
+        button->color = {1, 1, 1, kButtonAlpha};
     game.dronImage = &dron;
     game.ultyImage = &ulty;
 
-    auto& charges = Element(s, dron.gameObject(), "DronCount", {0.5f, 1}, {0, 30}, {160, 56}).AddComponent<engine::ui::Text>();
+    auto& charges = Element(s, dron.gameObject(), "DronCount", {0.5f, 1}, {0, 30}, {160, 56})
+                        .AddComponent<engine::ui::Text>();
     charges.SetFontSize(44);
     charges.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
     charges.raycastTarget = false;

@@ -4,9 +4,9 @@
 #include "Code/Camera/CameraEffect.h"
 #include "Code/Camera/FlashScript.h"
 #include "Code/Ui/FadeScreen.h"
-#include "Scene/Screens/ScreenKit.h"
 #include "Scene/Arena/ArenaTuning.h"
 #include "Scene/Camera/CameraRig.h"
+#include "Scene/Screens/ScreenKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/FollowCamera.h"
 #include "engine/ui/Canvas.h"
@@ -38,7 +38,8 @@ std::vector<glm::vec2> Region(float left, float right, float bottom, float top) 
 
 } // namespace
 
-EffectsCanvas::Built EffectsCanvas::Build(engine::Scene& s, CameraEffect& effects, engine::FollowCamera& camera) {
+EffectsCanvas::Built EffectsCanvas::Build(engine::Scene& s, CameraEffect& effects,
+                                          engine::FollowCamera& camera) {
     engine::GameObject& canvas = s.CreateObject("Effects Canvas");
     canvas.AddComponent<engine::ui::Canvas>().sortOrder = 40;
     auto& flash = FullScreen(s, canvas, "Flash").gameObject().AddComponent<FlashScript>();
@@ -49,7 +50,8 @@ EffectsCanvas::Built EffectsCanvas::Build(engine::Scene& s, CameraEffect& effect
     end.AddComponent<engine::ui::RectTransform>().Stretch();
     auto& title = ScreenKit::Label(s, end, "Title", "THE END", {0, -60}, {1600, 160}, 128);
     title.color = ScreenKit::kGold;
-    ScreenKit::Label(s, end, "Line", "Thank you for running with us", {0, 90}, {1600, 90}, 60).color = ScreenKit::kText;
+    ScreenKit::Label(s, end, "Line", "Thank you for running with us", {0, 90}, {1600, 90}, 60).color =
+        ScreenKit::kText;
     auto& animator = end.AddComponent<engine::Animator>();
     animator.LoadController("Animators/EndText");
     fade.endText = animator;

@@ -13,13 +13,16 @@
 
 void Screens::NameForm(engine::Scene& s, engine::GameObject& canvas, const Served& to) {
     engine::GameObject& screen = ScreenKit::Screen(s, canvas, "NameForm", 0.7f);
-    engine::GameObject& window = ScreenKit::Window(s, screen, "Window", ::NameForm::kNewHighScore, {1300, 800});
+    engine::GameObject& window =
+        ScreenKit::Window(s, screen, "Window", ::NameForm::kNewHighScore, {1300, 800});
     auto& form = screen.AddComponent<::NameForm>();
     form.title = window.FindChild("Title")->GetComponent<engine::ui::Text>();
     form.whenEntering.emplace_back(
-        &ScreenKit::Picture(s, window, "Star", "Images/Ui/Screens/IconStar", {-330, -160}, {96, 96}).gameObject());
+        &ScreenKit::Picture(s, window, "Star", "Images/Ui/Screens/IconStar", {-330, -160}, {96, 96})
+             .gameObject());
     form.whenEntering.emplace_back(
-        &ScreenKit::Picture(s, window, "Star2", "Images/Ui/Screens/IconStar", {330, -160}, {96, 96}).gameObject());
+        &ScreenKit::Picture(s, window, "Star2", "Images/Ui/Screens/IconStar", {330, -160}, {96, 96})
+             .gameObject());
     auto& score = ScreenKit::Label(s, window, "Score", "", {0, -160}, {520, 110}, 80);
     score.color = ScreenKit::kGold;
     score.gameObject().AddComponent<ScoreScript>();

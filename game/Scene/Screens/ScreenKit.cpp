@@ -5,8 +5,8 @@
 #include "Code/Ui/ScreenTrace.h"
 
 #include "Code/Sound/UI_sounds.h"
-#include "Code/Ui/GuiPointerListener.h"
 #include "Code/Ui/BoundMessage.h"
+#include "Code/Ui/GuiPointerListener.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -34,16 +34,19 @@ constexpr int kGrooveArt[] = {560, 700};
 constexpr const char* kArt = "Images/Ui/Screens/";
 
 template <size_t N> bool Drawn(const glm::ivec2 (&sizes)[N], glm::vec2 size) {
-    return std::any_of(std::begin(sizes), std::end(sizes), [&](glm::ivec2 s) { return glm::vec2(s) == size; });
+    return std::any_of(std::begin(sizes), std::end(sizes),
+                       [&](glm::ivec2 s) { return glm::vec2(s) == size; });
 }
 
 std::string SizedArt(const char* piece, glm::vec2 size) {
     char name[96];
-    std::snprintf(name, sizeof name, "%s%s %dx%d", kArt, piece, static_cast<int>(size.x), static_cast<int>(size.y));
+    std::snprintf(name, sizeof name, "%s%s %dx%d", kArt, piece, static_cast<int>(size.x),
+                  static_cast<int>(size.y));
     return name;
 }
 
-engine::GameObject& Element(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
+engine::GameObject& Element(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec2 at,
+                            glm::vec2 size) {
     engine::GameObject& o = s.CreateObject(name, &parent);
     o.AddComponent<RectTransform>().Place({0.5f, 0.5f}, at, size, {0.5f, 0.5f});
     return o;
@@ -62,8 +65,8 @@ engine::ui::Image& Backing(engine::GameObject& o, glm::vec4 color, bool takesPoi
 }
 
 // A backing drawn by the art when it exists, the plain colour otherwise.
-engine::ui::Image& ArtBacking(engine::Scene& s, engine::GameObject& o, const std::string& art, bool drawn, glm::vec4 color,
-                              bool takesPointers) {
+engine::ui::Image& ArtBacking(engine::Scene& s, engine::GameObject& o, const std::string& art, bool drawn,
+                              glm::vec4 color, bool takesPointers) {
     auto& image = Backing(o, drawn ? glm::vec4{1, 1, 1, 1} : color, takesPointers);
     if (drawn) image.sprite = engine::Sprite::Load(s.engine(), art);
     return image;
@@ -71,23 +74,31 @@ engine::ui::Image& ArtBacking(engine::Scene& s, engine::GameObject& o, const std
 
 const char* LookName(ScreenKit::Look look) {
     switch (look) {
-    case ScreenKit::Look::Secondary: return "ButtonSecondary";
-    case ScreenKit::Look::Danger: return "ButtonDanger";
-    case ScreenKit::Look::Primary: break;
+    case ScreenKit::Look::Secondary:
+        return "ButtonSecondary";
+    case ScreenKit::Look::Danger:
+        return "ButtonDanger";
+    case ScreenKit::Look::Primary:
+        break;
     }
     return "ButtonPrimary";
 }
 
 glm::vec4 LookColor(ScreenKit::Look look) {
     switch (look) {
-    case ScreenKit::Look::Secondary: return ScreenKit::kSecondary;
-    case ScreenKit::Look::Danger: return ScreenKit::kDanger;
-    case ScreenKit::Look::Primary: break;
+    case ScreenKit::Look::Secondary:
+        return ScreenKit::kSecondary;
+    case ScreenKit::Look::Danger:
+        return ScreenKit::kDanger;
+    case ScreenKit::Look::Primary:
+        break;
     }
     return ScreenKit::kPrimary;
 }
 
-glm::vec4 LabelColor(ScreenKit::Look look) { return look == ScreenKit::Look::Primary ? ScreenKit::kInk : ScreenKit::kText; }
+glm::vec4 LabelColor(ScreenKit::Look look) {
+    return look == ScreenKit::Look::Primary ? ScreenKit::kInk : ScreenKit::kText;
+}
 
 // Pressed a control darkens; greyed out it fades to the panel.
 void Tints(engine::ui::Selectable& control) {
@@ -117,8 +128,8 @@ void Clicks(engine::ui::Toggle& toggle) {
 
 // A pointer listener drawn as a button clicks like one, while its key says it can be pressed.
 void Clicks(GuiPointerListener& listener, ListenerKey& key) {
-    listener.OnClick.Add([cue = Clicker(listener), control = engine::Handle<ListenerKey>(key)](
-                             const engine::ui::PointerEventData&) {
+    listener.OnClick.Add([cue = Clicker(listener),
+                          control = engine::Handle<ListenerKey>(key)](const engine::ui::PointerEventData&) {
         const ListenerKey* k = control.Get();
         if (k && !k->interactable()) return;
         if (UI_sounds* c = cue.Get()) c->UI_click();
@@ -139,7 +150,8 @@ engine::GameObject& ScreenKit::Canvas(engine::Scene& s, const char* name, int so
     return o;
 }
 
-engine::GameObject& ScreenKit::Screen(engine::Scene& s, engine::GameObject& canvas, const char* name, float dim) {
+engine::GameObject& ScreenKit::Screen(engine::Scene& s, engine::GameObject& canvas, const char* name,
+                                      float dim) {
     engine::GameObject& o = s.CreateObject(name, &canvas);
     o.AddComponent<RectTransform>().Stretch();
     Backing(o, {0.02f, 0.02f, 0.06f, dim}, true);
@@ -147,8 +159,8 @@ engine::GameObject& ScreenKit::Screen(engine::Scene& s, engine::GameObject& canv
     return o;
 }
 
-engine::GameObject& ScreenKit::Window(engine::Scene& s, engine::GameObject& parent, const char* name, const char* title,
-                                      glm::vec2 size, glm::vec2 at) {
+engine::GameObject& ScreenKit::Window(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                      const char* title, glm::vec2 size, glm::vec2 at) {
     engine::GameObject& o = Element(s, parent, name, at, size);
     if (Drawn(kWindowArt, size)) {
         ArtBacking(s, o, SizedArt("Window", size), true, kPanel, true);
@@ -165,8 +177,8 @@ engine::GameObject& ScreenKit::Window(engine::Scene& s, engine::GameObject& pare
     return o;
 }
 
-engine::ui::Button& ScreenKit::Button(engine::Scene& s, engine::GameObject& parent, const char* name, const char* label,
-                                      glm::vec2 at, glm::vec2 size, Look look) {
+engine::ui::Button& ScreenKit::Button(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                      const char* label, glm::vec2 at, glm::vec2 size, Look look) {
     engine::ui::Image& face = ButtonFace(s, parent, name, label, at, size, look);
     auto& button = face.gameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &face;
@@ -193,7 +205,8 @@ engine::ui::Image& ScreenKit::ButtonFace(engine::Scene& s, engine::GameObject& p
     const bool drawn = Drawn(kButtonArt, size);
     auto& face = ArtBacking(s, o, SizedArt(LookName(look), size), drawn, LookColor(look), true);
     // The drawn face is its upper part; the shaded foot lies under it.
-    Label(s, o, "Label", label, {0, drawn ? -7.0f : 0.0f}, {size.x - 40, size.y}, 54).color = LabelColor(look);
+    Label(s, o, "Label", label, {0, drawn ? -7.0f : 0.0f}, {size.x - 40, size.y}, 54).color =
+        LabelColor(look);
     return face;
 }
 
@@ -223,8 +236,9 @@ void ScreenKit::WithIcon(engine::Scene& s, engine::Component& button, const char
     }
 }
 
-engine::ui::Text& ScreenKit::Label(engine::Scene& s, engine::GameObject& parent, const char* name, const char* text,
-                                   glm::vec2 at, glm::vec2 size, int fontSize, engine::ui::TextAnchor anchor) {
+engine::ui::Text& ScreenKit::Label(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                   const char* text, glm::vec2 at, glm::vec2 size, int fontSize,
+                                   engine::ui::TextAnchor anchor) {
     engine::GameObject& o = Element(s, parent, name, at, size);
     auto& label = o.AddComponent<engine::ui::Text>();
     // Authored words are drawn in the player's language; a label the code fills later (a name,
@@ -237,8 +251,8 @@ engine::ui::Text& ScreenKit::Label(engine::Scene& s, engine::GameObject& parent,
     return label;
 }
 
-engine::ui::Toggle& ScreenKit::Toggle(engine::Scene& s, engine::GameObject& parent, const char* name, const char* label,
-                                      glm::vec2 at, float width) {
+engine::ui::Toggle& ScreenKit::Toggle(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                      const char* label, glm::vec2 at, float width) {
     const float h = kMinControlHeight;
     engine::GameObject& row = Element(s, parent, name, at, {width, h});
     Backing(row, {1, 1, 1, 0.0f}, true);
@@ -246,7 +260,8 @@ engine::ui::Toggle& ScreenKit::Toggle(engine::Scene& s, engine::GameObject& pare
     auto& boxImage = ArtBacking(s, box, std::string(kArt) + "CheckBox", true, kSecondary, false);
     engine::GameObject& mark = Element(s, box, "Check", {0, 0}, {90, 90});
     auto& markImage = ArtBacking(s, mark, std::string(kArt) + "CheckMark", true, kPrimary, false);
-    Label(s, row, "Label", label, {h * 0.5f + 10, 0}, {width - h - 20, h}, 54, engine::ui::TextAnchor::MiddleLeft);
+    Label(s, row, "Label", label, {h * 0.5f + 10, 0}, {width - h - 20, h}, 54,
+          engine::ui::TextAnchor::MiddleLeft);
     auto& toggle = row.AddComponent<engine::ui::Toggle>();
     toggle.targetGraphic = &boxImage;
     toggle.graphic = &markImage;
@@ -255,20 +270,21 @@ engine::ui::Toggle& ScreenKit::Toggle(engine::Scene& s, engine::GameObject& pare
     return toggle;
 }
 
-engine::ui::Slider& ScreenKit::Slider(engine::Scene& s, engine::GameObject& parent, const char* name, const char* label,
-                                      glm::vec2 at, float width) {
+engine::ui::Slider& ScreenKit::Slider(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                      const char* label, glm::vec2 at, float width) {
     const float h = kMinControlHeight;
     const float labelWidth = 300;
     engine::GameObject& row = Element(s, parent, name, at, {width, h});
     Label(s, row, "Label", label, {-width * 0.5f + labelWidth * 0.5f, 0}, {labelWidth, h}, 54,
           engine::ui::TextAnchor::MiddleLeft);
     const float trackWidth = width - labelWidth - 40;
-    engine::GameObject& track = Element(s, row, "Track", {width * 0.5f - trackWidth * 0.5f - 20, 0}, {trackWidth, h});
+    engine::GameObject& track =
+        Element(s, row, "Track", {width * 0.5f - trackWidth * 0.5f - 20, 0}, {trackWidth, h});
     Backing(track, {1, 1, 1, 0.0f}, true);
     const float grooveWidth = trackWidth - 40;
     engine::GameObject& groove = Element(s, track, "Groove", {0, 0}, {grooveWidth, 28});
-    const bool drawn = std::find(std::begin(kGrooveArt), std::end(kGrooveArt), static_cast<int>(grooveWidth)) !=
-                       std::end(kGrooveArt);
+    const bool drawn = std::find(std::begin(kGrooveArt), std::end(kGrooveArt),
+                                 static_cast<int>(grooveWidth)) != std::end(kGrooveArt);
     ArtBacking(s, groove, SizedArt("Groove", {grooveWidth, 28}), drawn, kSecondary, false);
     // The fill is a plain bar inside the groove's outline: it stretches with the value.
     engine::GameObject& fillArea = s.CreateObject("Fill Area", &groove);
@@ -298,7 +314,8 @@ engine::ui::InputField& ScreenKit::Field(engine::Scene& s, engine::GameObject& p
     auto& hint = Label(s, o, "Placeholder", placeholder, {0, 0}, {size.x - 60, size.y}, 54,
                        engine::ui::TextAnchor::MiddleLeft);
     hint.color = kTextDim;
-    auto& text = Label(s, o, "Text", "", {0, 0}, {size.x - 60, size.y}, 58, engine::ui::TextAnchor::MiddleLeft);
+    auto& text =
+        Label(s, o, "Text", "", {0, 0}, {size.x - 60, size.y}, 58, engine::ui::TextAnchor::MiddleLeft);
     auto& field = o.AddComponent<engine::ui::InputField>();
     field.textComponent = &text;
     field.placeholder = &hint;
@@ -306,8 +323,8 @@ engine::ui::InputField& ScreenKit::Field(engine::Scene& s, engine::GameObject& p
     return field;
 }
 
-engine::ui::Image& ScreenKit::Picture(engine::Scene& s, engine::GameObject& parent, const char* name, const char* sprite,
-                                      glm::vec2 at, glm::vec2 size) {
+engine::ui::Image& ScreenKit::Picture(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                      const char* sprite, glm::vec2 at, glm::vec2 size) {
     engine::GameObject& o = Element(s, parent, name, at, size);
     auto& image = o.AddComponent<engine::ui::Image>();
     image.sprite = engine::Sprite::Load(s.engine(), sprite);
@@ -316,8 +333,8 @@ engine::ui::Image& ScreenKit::Picture(engine::Scene& s, engine::GameObject& pare
     return image;
 }
 
-engine::ui::Image& ScreenKit::Fill(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec4 color,
-                                   glm::vec2 at, glm::vec2 size) {
+engine::ui::Image& ScreenKit::Fill(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                   glm::vec4 color, glm::vec2 at, glm::vec2 size) {
     return Backing(Element(s, parent, name, at, size), color, false);
 }
 

@@ -31,7 +31,8 @@ constexpr float kTextWidth = 800;
 
 CategoryScript::Items Load(engine::Scene& s, std::initializer_list<const char*> paths) {
     CategoryScript::Items items;
-    for (const char* path : paths) items.push_back(ShopItem::Load(s.engine().resources(), path));
+    for (const char* path : paths)
+        items.push_back(ShopItem::Load(s.engine().resources(), path));
     return items;
 }
 
@@ -98,7 +99,8 @@ void Screens::ShopScreen(engine::Scene& s, engine::GameObject& canvas, const Ser
         ScreenKit::WithIcon(s, button, category.icon);
         shop.listeners.emplace_back(button);
     }
-    auto& back = ScreenKit::Button(s, main, "Back", "Back", {0, kBackY}, ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    auto& back = ScreenKit::Button(s, main, "Back", "Back", {0, kBackY}, ScreenKit::kButtonSize,
+                                   ScreenKit::Look::Secondary);
     ScreenKit::WithIcon(s, back, "Images/Ui/Screens/IconBack");
     ScreenKit::Send(back, to.services, "StopShop");
     ScreenKit::SetBack(main, back);
@@ -110,21 +112,26 @@ void Screens::ShopScreen(engine::Scene& s, engine::GameObject& canvas, const Ser
     engine::GameObject& page = Page(s, screen, "ShopCategory", nullptr);
     auto& category = page.AddComponent<CategoryScript>();
     category.icon = &ScreenKit::Picture(s, page, "Icon", "Images/Shop/DronCharges", {-380, 0}, {240, 240});
-    GuiPointerListener& up = ScreenKit::Listener(s, page, "Up", "", {-380, -190}, {240, 120}, ScreenKit::Look::Secondary);
+    GuiPointerListener& up =
+        ScreenKit::Listener(s, page, "Up", "", {-380, -190}, {240, 120}, ScreenKit::Look::Secondary);
     ScreenKit::Picture(s, up.gameObject(), "Arrow", "Images/Shop/ArrowUp", {0, 0}, {90, 90});
-    GuiPointerListener& down = ScreenKit::Listener(s, page, "Down", "", {-380, 190}, {240, 120}, ScreenKit::Look::Secondary);
+    GuiPointerListener& down =
+        ScreenKit::Listener(s, page, "Down", "", {-380, 190}, {240, 120}, ScreenKit::Look::Secondary);
     ScreenKit::Picture(s, down.gameObject(), "Arrow", "Images/Shop/ArrowDown", {0, 0}, {90, 90});
     category.upArrow = up;
     category.downArrow = down;
-    category.title = ScreenKit::Label(s, page, "Title", "", {kTextX, -330}, {kTextWidth, 110}, 68, engine::ui::TextAnchor::MiddleLeft);
-    auto& cost = ScreenKit::Label(s, page, "Cost", "", {kTextX, -215}, {kTextWidth, 90}, 60, engine::ui::TextAnchor::MiddleLeft);
+    category.title = ScreenKit::Label(s, page, "Title", "", {kTextX, -330}, {kTextWidth, 110}, 68,
+                                      engine::ui::TextAnchor::MiddleLeft);
+    auto& cost = ScreenKit::Label(s, page, "Cost", "", {kTextX, -215}, {kTextWidth, 90}, 60,
+                                  engine::ui::TextAnchor::MiddleLeft);
     cost.color = ScreenKit::kGold;
     category.cost = cost;
-    auto& description =
-        ScreenKit::Label(s, page, "Description", "", {kTextX, -40}, {kTextWidth, 220}, 46, engine::ui::TextAnchor::UpperLeft);
+    auto& description = ScreenKit::Label(s, page, "Description", "", {kTextX, -40}, {kTextWidth, 220}, 46,
+                                         engine::ui::TextAnchor::UpperLeft);
     description.SetWrap(true);
     category.description = description;
-    auto& reason = ScreenKit::Label(s, page, "Reason", "", {kTextX, 170}, {kTextWidth, 110}, 46, engine::ui::TextAnchor::MiddleLeft);
+    auto& reason = ScreenKit::Label(s, page, "Reason", "", {kTextX, 170}, {kTextWidth, 110}, 46,
+                                    engine::ui::TextAnchor::MiddleLeft);
     reason.SetWrap(true);
     reason.color = ScreenKit::kWarning;
     category.reason = reason;
@@ -132,8 +139,8 @@ void Screens::ShopScreen(engine::Scene& s, engine::GameObject& canvas, const Ser
     ScreenKit::WithIcon(s, buy, "Images/Ui/Screens/IconCart");
     ScreenKit::Send(buy, page, "Buy");
     category.buyButton = buy;
-    auto& pageBack =
-        ScreenKit::Button(s, page, "Back", "Back", {-290, kBackY}, ScreenKit::kButtonSize, ScreenKit::Look::Secondary);
+    auto& pageBack = ScreenKit::Button(s, page, "Back", "Back", {-290, kBackY}, ScreenKit::kButtonSize,
+                                       ScreenKit::Look::Secondary);
     ScreenKit::WithIcon(s, pageBack, "Images/Ui/Screens/IconBack");
     ScreenKit::Send(pageBack, screen, "BackMenu");
     ScreenKit::SetBack(page, pageBack);
@@ -142,7 +149,8 @@ void Screens::ShopScreen(engine::Scene& s, engine::GameObject& canvas, const Ser
     shop.categoryScript = category;
 
     category.skinUtems = Load(s, {"Shop/CityApocalypse"});
-    category.chargeItems = Load(s, {"Shop/DronCharges", "Shop/UltyCargesX1", "Shop/UltyCargesX5", "Shop/UltyCargesX10"});
+    category.chargeItems =
+        Load(s, {"Shop/DronCharges", "Shop/UltyCargesX1", "Shop/UltyCargesX5", "Shop/UltyCargesX10"});
     category.boosterItems = Load(s, {"Shop/Shield", "Shop/JumpBooster", "Shop/DronAutoTargeting"});
     category.coinItems = Load(s, {"Shop/CoinChest"});
 

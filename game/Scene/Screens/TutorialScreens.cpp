@@ -50,7 +50,8 @@ engine::GameObject& Page(engine::Scene& s, engine::GameObject& screen, const cha
 void Cap(engine::Scene& s, engine::GameObject& page, DeviceHints& hints, const char* name, glm::vec2 control,
          float width, float over, const char* keys, const char* pad) {
     const glm::vec2 at = control + glm::vec2{60 - over + width * 0.5f, 45};
-    engine::ui::Image& back = ScreenKit::Fill(s, page, name, {0.102f, 0.086f, 0.149f, 0.92f}, at, {width, 60});
+    engine::ui::Image& back =
+        ScreenKit::Fill(s, page, name, {0.102f, 0.086f, 0.149f, 0.92f}, at, {width, 60});
     auto& label = ScreenKit::Label(s, back.gameObject(), "Keys", keys, {0, 0}, {width, 60}, 48);
     label.color = ScreenKit::kGold;
     label.raycastTarget = false;

@@ -42,5 +42,6 @@ void SoundZones::Build(engine::Scene& scene, Game& game) {
     auto& audioSource = source.AddComponent<engine::AudioSource>();
     audioSource.outputBus = "bus:/Music";
     game.musicSource = &audioSource;
-    if (auto* audio = scene.engine().GetSystem<engine::AudioSystem>()) game.gameMuisic = audio->GetClip("clip:/Music/gameMuisic");
+    if (auto* audio = scene.engine().GetSystem<engine::AudioSystem>())
+        game.gameMuisic = audio->GetClip("clip:/Music/gameMuisic");
 }

@@ -15,7 +15,8 @@ engine::Factory StreetPieces::ArchStreet() {
         root.AddComponent<ObjectMove>();
         SceneKit::Trigger(root, {StreetTuning::kArchTriggerWidth, StreetTuning::kArchTriggerHeight},
                           {0, StreetTuning::kArchTriggerHeight * 0.5f});
-        engine::SpriteRenderer& picture = SceneKit::SkinnedSprite(root, "Arch", SortingLayers::Decor, {0, 0, 0.2f});
+        engine::SpriteRenderer& picture =
+            SceneKit::SkinnedSprite(root, "Arch", SortingLayers::Decor, {0, 0, 0.2f});
         engine::GameObject& front = root.scene().CreateObject("ArchFront", &picture.gameObject());
         front.AddComponent<engine::SpriteRenderer>().sortingLayer = SortingLayers::Foreground;
         // The right pillar: picture pixels 320 to 400 of 400.

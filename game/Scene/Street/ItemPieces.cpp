@@ -34,7 +34,15 @@ template <class Item> engine::Factory ItemPiece(const char* controller) {
 
 } // namespace
 
-engine::Factory ItemPieces::CoinPiece() { return ItemPiece<Coin>("Animators/Coin"); }
-engine::Factory ItemPieces::BoxPiece() { return ItemPiece<Box>("Animators/Box"); }
-engine::Factory ItemPieces::ScrollPiece() { return ItemPiece<Scroll>("Animators/Scroll"); }
-engine::Factory ItemPieces::ShieldPiece() { return ItemPiece<ShieldBox>("Animators/ShieldBox"); }
+engine::Factory ItemPieces::CoinPiece() {
+    return ItemPiece<Coin>("Animators/Coin");
+}
+engine::Factory ItemPieces::BoxPiece() {
+    return ItemPiece<Box>("Animators/Box");
+}
+engine::Factory ItemPieces::ScrollPiece() {
+    return ItemPiece<Scroll>("Animators/Scroll");
+}
+engine::Factory ItemPieces::ShieldPiece() {
+    return ItemPiece<ShieldBox>("Animators/ShieldBox");
+}

@@ -51,8 +51,10 @@ std::vector<engine::Handle<engine::GameObject>> StartArea::Build(engine::Scene& 
     // view's edges, so running ahead or back never leaves the street that is laid.
     engine::GameObject& bounds = scene.CreateObject("Street Bounds");
     bounds.SetLayer(GameLayers::Number(GameLayer::Zone));
-    bounds.AddComponent<engine::BoxCollider>(glm::vec2{1, 40}, glm::vec2{StreetTuning::kStreetLeftWall - 0.5f, 5});
-    bounds.AddComponent<engine::BoxCollider>(glm::vec2{1, 40}, glm::vec2{StreetTuning::kStreetRightWall + 0.5f, 5});
+    bounds.AddComponent<engine::BoxCollider>(glm::vec2{1, 40},
+                                             glm::vec2{StreetTuning::kStreetLeftWall - 0.5f, 5});
+    bounds.AddComponent<engine::BoxCollider>(glm::vec2{1, 40},
+                                             glm::vec2{StreetTuning::kStreetRightWall + 0.5f, 5});
 
     engine::GameObject& decor = scene.CreateObject("Start Decor");
     std::vector<engine::Handle<engine::GameObject>> startDecor;

@@ -19,7 +19,8 @@ public:
     // camera keeps its follow offset, so the view is centred on (14, 2.5), the shop on the left
     // of it and the shop's screen on the right.
     static constexpr float kShopX = 11.0f;
-    static constexpr glm::vec3 kShopView{14.0f - CameraRig::kFollowOffset.x, 2.5f - CameraRig::kFollowOffset.y, 0};
+    static constexpr glm::vec3 kShopView{14.0f - CameraRig::kFollowOffset.x,
+                                         2.5f - CameraRig::kFollowOffset.y, 0};
 
     struct Shop {
         // The shop's scenery, hidden until the shop's view shows.

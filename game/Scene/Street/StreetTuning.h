@@ -47,8 +47,28 @@ struct StreetTuning final {
 
     // Positions of the pools' sizes in Game::poolCount.
     enum PoolIndex : int {
-        Floor, PitLeft, PitRight, Empty, Fence, Bushes, House, LongHouse, Obstacler, Mobs, Cyborgs, Succubs,
-        Arch, Clouds, Coins, Boxes, ShieldBoxs, Scrolls, FlyingSkulls, CyborgBoolets, MinotaurBoolets,
-        PlayerBoolets, PoolTotal
+        Floor,
+        PitLeft,
+        PitRight,
+        Empty,
+        Fence,
+        Bushes,
+        House,
+        LongHouse,
+        Obstacler,
+        Mobs,
+        Cyborgs,
+        Succubs,
+        Arch,
+        Clouds,
+        Coins,
+        Boxes,
+        ShieldBoxs,
+        Scrolls,
+        FlyingSkulls,
+        CyborgBoolets,
+        MinotaurBoolets,
+        PlayerBoolets,
+        PoolTotal
     };
 };

@@ -43,8 +43,10 @@ engine::GameObject& WorldDecor::BuildBackground(engine::Scene& scene) {
 
 void WorldDecor::BuildSkyline(engine::Scene& scene, engine::GameObject& camera) {
     // Far away, it keeps its place on screen while the street runs past.
-    engine::SpriteRenderer& skyline = SceneKit::SkinnedSprite(camera, "Background", SortingLayers::Backdrop, {0, -5.5f, 50});
-    if (auto* switcher = scene.FindFirstOfType<BackGroundControler>()) switcher->skyline = &skyline.gameObject();
+    engine::SpriteRenderer& skyline =
+        SceneKit::SkinnedSprite(camera, "Background", SortingLayers::Backdrop, {0, -5.5f, 50});
+    if (auto* switcher = scene.FindFirstOfType<BackGroundControler>())
+        switcher->skyline = &skyline.gameObject();
     // The sky behind it and the skyline stand still on screen (the skyline shakes with its
     // camera): drawn once into the backdrop and copied from it until a skin changes them.
     if (auto* render = scene.engine().GetSystem<engine::RenderSystem>())
@@ -57,8 +59,9 @@ void WorldDecor::BuildClouds(engine::Scene& scene) {
         const char* name;
         glm::vec3 at;
     };
-    constexpr Placed kClouds[] = {{"CloudBig", {4, 6.4f, 6}},   {"Cloud", {13, 5.6f, 6}},   {"CloudSmall", {20, 7.0f, 6}},
-                                  {"CloudBig", {27, 6.8f, 6}},  {"CloudSmall", {34, 5.4f, 6}}, {"Cloud", {41, 6.2f, 6}}};
+    constexpr Placed kClouds[] = {{"CloudBig", {4, 6.4f, 6}},    {"Cloud", {13, 5.6f, 6}},
+                                  {"CloudSmall", {20, 7.0f, 6}}, {"CloudBig", {27, 6.8f, 6}},
+                                  {"CloudSmall", {34, 5.4f, 6}}, {"Cloud", {41, 6.2f, 6}}};
     const engine::Factory cloud = StreetPieces::CloudPiece();
     for (const Placed& p : kClouds) {
         engine::GameObject& o = SceneKit::Child(sky, p.name, p.at);

@@ -46,7 +46,8 @@ protected:
         files.Write("Animators/Runner", ".json", kController);
         files.Write("Clips/Run", ".json", kRunClip);
         for (const char* name : {"Idle", "Run1", "Run2"})
-            files.Write(std::string("Pics/") + name, ".svg", TempResources::Svg(40, 20, "#ff0000", "#00ff00"));
+            files.Write(std::string("Pics/") + name, ".svg",
+                        TempResources::Svg(40, 20, "#ff0000", "#00ff00"));
     }
     TempResources files;
     Engine engine;

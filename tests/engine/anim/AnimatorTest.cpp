@@ -335,7 +335,8 @@ TEST_F(AnimatorTest, AKeyThatWakesCodeWhichReplacesTheControllerEndsThatSample) 
     };
     const Case cases[] = {
         {"a child switched on", R"({ "path": "Halo", "property": "active", "keys": [[0, true]] })", false},
-        {"a property taken by a component", R"({ "path": "Halo", "property": "wake", "keys": [[0, true]] })", true},
+        {"a property taken by a component", R"({ "path": "Halo", "property": "wake", "keys": [[0, true]] })",
+         true},
     };
     GameObject& halo = engine.scene().CreateObject("Halo", unit);
     auto& onEnable = halo.AddComponent<OnEnableHook>();
@@ -345,11 +346,12 @@ TEST_F(AnimatorTest, AKeyThatWakesCodeWhichReplacesTheControllerEndsThatSample) 
         SCOPED_TRACE(c.name);
         halo.SetActive(c.haloStartsActive);
         unit->SetLocalPosition({0, 0, 0});
-        animator->SetController(Parse(("{ \"states\": [ { \"name\": \"Glow\", \"clip\": \"GlowClip\", \"loop\": false } ],"
-                                       " \"clips\": [ { \"name\": \"GlowClip\", \"length\": 1.0, \"tracks\": [ " +
-                                       std::string(c.firstTrack) +
-                                       R"(, { "property": "position.x", "keys": [[0, 5], [1, 6]] } ] } ] })")
-                                          .c_str()));
+        animator->SetController(
+            Parse(("{ \"states\": [ { \"name\": \"Glow\", \"clip\": \"GlowClip\", \"loop\": false } ],"
+                   " \"clips\": [ { \"name\": \"GlowClip\", \"length\": 1.0, \"tracks\": [ " +
+                   std::string(c.firstTrack) +
+                   R"(, { "property": "position.x", "keys": [[0, 5], [1, 6]] } ] } ] })")
+                      .c_str()));
         // More clips than any controller before it, so the animator's own lists are made anew.
         clips *= 2;
         std::string many = R"({ "states": [ { "name": "Idle", "clip": "C0" } ], "clips": [ )";

@@ -47,7 +47,8 @@ TEST_F(AudioSources, VolumeIsClampedToTheUnitRange) {
     struct Case {
         float set, expected;
     };
-    const Case cases[] = {{0.3f, 0.3f}, {0, 0}, {1, 1}, {-0.5f, 0}, {50, 1}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    const Case cases[] = {{0.3f, 0.3f}, {0, 0},  {1, 1},
+                          {-0.5f, 0},   {50, 1}, {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const Case& c : cases) {
         source->SetVolume(c.set);
         EXPECT_EQ(source->volume(), c.expected) << c.set;
@@ -77,7 +78,8 @@ TEST_F(AudioSources, AClipOnABusFollowsTheBussVolumeControls) {
 TEST_F(AudioSources, AClipPlayedOnceEnds) {
     source->Play();
     EXPECT_GT(Level(), 0.0f);
-    for (int i = 0; i < 30; ++i) Level();
+    for (int i = 0; i < 30; ++i)
+        Level();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(Level(), 0.0f);
 }
@@ -129,9 +131,11 @@ TEST_F(AudioSources, SourcesThatHavePlayedGiveTheirInstancesBack) {
         pool.push_back(&s);
     }
     for (int batch = 0; batch < kSources; batch += 130) {
-        for (int i = batch; i < batch + 130; ++i) pool[static_cast<size_t>(i)]->Play();
+        for (int i = batch; i < batch + 130; ++i)
+            pool[static_cast<size_t>(i)]->Play();
         EXPECT_EQ(audio->liveInstanceCount(), 130);
-        for (int frame = 0; frame < 30; ++frame) Level();
+        for (int frame = 0; frame < 30; ++frame)
+            Level();
         EXPECT_EQ(audio->liveInstanceCount(), 0) << "after the sources from " << batch;
     }
     engine::LogCapture log;
@@ -145,7 +149,8 @@ TEST_F(AudioSources, SourcesThatHavePlayedGiveTheirInstancesBack) {
 TEST_F(AudioSources, AStoppedSourceGivesItsInstanceBackAndPlaysAgainOnAFreshOne) {
     source->loop = true;
     source->Play();
-    for (int frame = 0; frame < 60; ++frame) Level();
+    for (int frame = 0; frame < 60; ++frame)
+        Level();
     // Still sounding: it keeps its instance, and its controls still reach it.
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(audio->liveInstanceCount(), 1);
@@ -170,7 +175,8 @@ TEST_F(AudioSources, PlayingAgainWhilePlayingKeepsOneInstance) {
 
 TEST_F(AudioSources, ASourceWhoseClipHasEndedDoesNotReachTheInstanceThatTookItsPlace) {
     source->Play();
-    for (int frame = 0; frame < 30; ++frame) Level();
+    for (int frame = 0; frame < 30; ++frame)
+        Level();
     ASSERT_FALSE(source->isPlaying());
     // The given-back slot is the next one handed out.
     engine::EventInstance loop = audio->CreateInstance("event:/A/Loop");

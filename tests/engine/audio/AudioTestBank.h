@@ -72,7 +72,8 @@ protected:
     // Mixes the given time (whole blocks) and returns the interleaved samples;
     // the main thread's bookkeeping runs after each block, as a frame would.
     std::vector<float> Mix(float seconds) {
-        const size_t frames = static_cast<size_t>(std::lround(seconds * static_cast<float>(audio->sampleRate())));
+        const size_t frames =
+            static_cast<size_t>(std::lround(seconds * static_cast<float>(audio->sampleRate())));
         std::vector<float> out(frames * 2, 0.0f);
         constexpr size_t kBuffer = 256;
         for (size_t at = 0; at < frames; at += kBuffer) {
@@ -88,7 +89,8 @@ protected:
     static float LastRight(const std::vector<float>& s) { return s.back(); }
     static float Peak(const std::vector<float>& s) {
         float p = 0;
-        for (float v : s) p = std::max(p, std::fabs(v));
+        for (float v : s)
+            p = std::max(p, std::fabs(v));
         return p;
     }
     size_t Frames(float seconds) const {

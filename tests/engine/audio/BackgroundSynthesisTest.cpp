@@ -26,7 +26,8 @@ namespace {
 
 float PeakOf(std::span<const float> samples) {
     float peak = 0;
-    for (float v : samples) peak = std::max(peak, std::fabs(v));
+    for (float v : samples)
+        peak = std::max(peak, std::fabs(v));
     return peak;
 }
 
@@ -104,7 +105,8 @@ TEST(BackgroundSynthesis, AVoiceStartedBeforeItsSoundIsMadeIsHeardFromWhereItHas
     background.Render(std::span<float>(got.data() + early, got.size() - early));
     EXPECT_GT(PeakOf(std::span<const float>(got.data() + early, got.size() - early)), 0.1f);
     // Same place in time, same end (the shot is half a second).
-    for (size_t i = early; i < got.size(); i += 997) EXPECT_FLOAT_EQ(got[i], expected[i]) << "sample " << i;
+    for (size_t i = early; i < got.size(); i += 997)
+        EXPECT_FLOAT_EQ(got[i], expected[i]) << "sample " << i;
 }
 
 TEST(BackgroundSynthesis, AVoiceMixedWhileItsSoundIsBeingMadeTurnsAudibleOnceItIsPublished) {
@@ -115,7 +117,8 @@ TEST(BackgroundSynthesis, AVoiceMixedWhileItsSoundIsBeingMadeTurnsAudibleOnceItI
     audio.Update(0);
     // Mixing goes on beside the workers, as the device's thread does.
     std::vector<float> block(2 * 128);
-    for (int i = 0; i < 1000000 && audio.soundsToSynthesise() > 0; ++i) audio.Render(block);
+    for (int i = 0; i < 1000000 && audio.soundsToSynthesise() > 0; ++i)
+        audio.Render(block);
     ASSERT_EQ(audio.soundsToSynthesise(), 0u);
     audio.Render(block);
     EXPECT_GT(PeakOf(block), 0.1f);
@@ -149,37 +152,44 @@ TEST(BackgroundSynthesis, TheQueueMakesWhatItIsGivenInItsOrderOnlyOnceStarted) {
     };
     // No workers is a browser's page: the calling thread makes them, in the same order.
     for (const int workers : {1, 0})
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + (workers ? ", a worker" : ", no workers"));
-        std::vector<std::unique_ptr<SoundEntry>> sounds;
-        sounds.reserve(3);
-        for (int i = 0; i < 3; ++i) sounds.push_back(ToneEntry("tone" + std::to_string(i), 220.0f * static_cast<float>(i + 1), 0.2f));
-        SoundSynthesisQueue queue(workers);
-        for (auto& s : sounds) queue.Add(*s);
-        if (c.prioritised >= 0) queue.Prioritise(*sounds[static_cast<size_t>(c.prioritised)]);
-        EXPECT_EQ(queue.pending(), 3u);
-        EXPECT_EQ(queue.made(), 0u);
-        for (auto& s : sounds) EXPECT_TRUE(s->variants[0]->silent());
-        queue.Start();
-        queue.WaitUntilIdle();
-        EXPECT_EQ(queue.made(), 3u);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(queue.OrderOf(*sounds[static_cast<size_t>(c.order[static_cast<size_t>(i)])]), i);
-        // What the workers made is what the sound renders to anywhere.
-        for (auto& s : sounds) {
-            engine::Pcm direct;
-            Synthesizer::Render(s->recipe, s->seed, 0, true, direct);
-            EXPECT_FALSE(s->variants[0]->silent());
-            EXPECT_EQ(s->variants[0]->samples, direct.samples);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (workers ? ", a worker" : ", no workers"));
+            std::vector<std::unique_ptr<SoundEntry>> sounds;
+            sounds.reserve(3);
+            for (int i = 0; i < 3; ++i)
+                sounds.push_back(
+                    ToneEntry("tone" + std::to_string(i), 220.0f * static_cast<float>(i + 1), 0.2f));
+            SoundSynthesisQueue queue(workers);
+            for (auto& s : sounds)
+                queue.Add(*s);
+            if (c.prioritised >= 0) queue.Prioritise(*sounds[static_cast<size_t>(c.prioritised)]);
+            EXPECT_EQ(queue.pending(), 3u);
+            EXPECT_EQ(queue.made(), 0u);
+            for (auto& s : sounds)
+                EXPECT_TRUE(s->variants[0]->silent());
+            queue.Start();
+            queue.WaitUntilIdle();
+            EXPECT_EQ(queue.made(), 3u);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(queue.OrderOf(*sounds[static_cast<size_t>(c.order[static_cast<size_t>(i)])]), i);
+            // What the workers made is what the sound renders to anywhere.
+            for (auto& s : sounds) {
+                engine::Pcm direct;
+                Synthesizer::Render(s->recipe, s->seed, 0, true, direct);
+                EXPECT_FALSE(s->variants[0]->silent());
+                EXPECT_EQ(s->variants[0]->samples, direct.samples);
+            }
         }
-    }
 }
 
 // Where the platform starts no threads, sounds queued were never made: every one stayed silent.
 TEST(BackgroundSynthesis, WithoutWorkersSoundsAreMadeBetweenFramesOnceStarted) {
     std::vector<std::unique_ptr<SoundEntry>> sounds;
-    for (int i = 0; i < 3; ++i) sounds.push_back(ToneEntry("tone" + std::to_string(i), 330.0f, 0.1f));
+    for (int i = 0; i < 3; ++i)
+        sounds.push_back(ToneEntry("tone" + std::to_string(i), 330.0f, 0.1f));
     SoundSynthesisQueue queue(0);
-    for (auto& s : sounds) queue.Add(*s);
+    for (auto& s : sounds)
+        queue.Add(*s);
     // Not before the first frame is drawn, as with workers.
     EXPECT_EQ(queue.MakeQueued(10.0), 0u);
     queue.Start();
@@ -200,10 +210,13 @@ TEST(BackgroundSynthesis, LongSoundsAreMadeOneAtATimeWhileShortOnesGoOn) {
     // Three tones of 6 s (1.1 MiB of levels each while they are made) among three short ones,
     // queued long ones first, for three workers: every worker would hold a long one at once.
     std::vector<std::unique_ptr<SoundEntry>> sounds;
-    for (int i = 0; i < 3; ++i) sounds.push_back(ToneEntry("long" + std::to_string(i), 110.0f * static_cast<float>(i + 1), 6.0f));
-    for (int i = 0; i < 3; ++i) sounds.push_back(ToneEntry("short" + std::to_string(i), 440.0f * static_cast<float>(i + 1), 0.2f));
+    for (int i = 0; i < 3; ++i)
+        sounds.push_back(ToneEntry("long" + std::to_string(i), 110.0f * static_cast<float>(i + 1), 6.0f));
+    for (int i = 0; i < 3; ++i)
+        sounds.push_back(ToneEntry("short" + std::to_string(i), 440.0f * static_cast<float>(i + 1), 0.2f));
     SoundSynthesisQueue queue(3);
-    for (auto& s : sounds) queue.Add(*s);
+    for (auto& s : sounds)
+        queue.Add(*s);
     queue.Start();
     queue.WaitUntilIdle();
     EXPECT_EQ(queue.made(), 6u);
@@ -221,7 +234,8 @@ TEST(BackgroundSynthesis, TheHeadlessGameSynthesisesNothing) {
     ASSERT_TRUE(core->LoadSources({{"Calibration.json", audiotest::kCalibrationBank}}).empty());
     EventInstance shot = core->CreateInstance("event:/A/Shot");
     shot.Start();
-    for (int frame = 0; frame < 10; ++frame) core->Update(1.0f / 60.0f);
+    for (int frame = 0; frame < 10; ++frame)
+        core->Update(1.0f / 60.0f);
     EXPECT_EQ(core->soundsToSynthesise(), 0u);
     EXPECT_EQ(core->synthesis(), nullptr);
     for (const auto& sound : core->registry().sounds)

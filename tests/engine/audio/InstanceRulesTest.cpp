@@ -86,7 +86,8 @@ TEST_F(InstanceRules, AHandleWhoseSlotWasGivenBackReadsEmptyHoweverOftenTheSlotI
     EventInstance stale = audio->CreateInstance("event:/Param");
     stale.Release();
     ASSERT_FALSE(stale.isValid());
-    for (int i = 0; i < 100; ++i) audio->CreateInstance("event:/Param").Release();
+    for (int i = 0; i < 100; ++i)
+        audio->CreateInstance("event:/Param").Release();
     // The same slot again, now held by a playing instance.
     EventInstance now = Cue("event:/A/Loop");
     // The low half of an id names the slot.
@@ -200,15 +201,19 @@ TEST(NullOutput, RunsInstanceLifecyclesOnTheFrameClock) {
     shot.Release();
     EventInstance loop = audio.CreateInstance("event:/A/Loop");
     loop.Start();
-    for (int frame = 0; frame < 27; ++frame) audio.Update(1.0f / 60.0f);
+    for (int frame = 0; frame < 27; ++frame)
+        audio.Update(1.0f / 60.0f);
     EXPECT_TRUE(shot.isValid());
-    for (int frame = 0; frame < 5; ++frame) audio.Update(1.0f / 60.0f);
+    for (int frame = 0; frame < 5; ++frame)
+        audio.Update(1.0f / 60.0f);
     EXPECT_FALSE(shot.isValid());
     EXPECT_EQ(loop.playbackState(), PlaybackState::Playing);
     loop.Stop(StopMode::AllowFadeOut);
-    for (int frame = 0; frame < 29; ++frame) audio.Update(1.0f / 60.0f);
+    for (int frame = 0; frame < 29; ++frame)
+        audio.Update(1.0f / 60.0f);
     EXPECT_EQ(loop.playbackState(), PlaybackState::Stopping);
-    for (int frame = 0; frame < 3; ++frame) audio.Update(1.0f / 60.0f);
+    for (int frame = 0; frame < 3; ++frame)
+        audio.Update(1.0f / 60.0f);
     EXPECT_EQ(loop.playbackState(), PlaybackState::Stopped);
 }
 
@@ -223,10 +228,10 @@ TEST(NullOutput, MixesTheEnginesUnscaledFrameTimeAsADeviceWould) {
     };
     // The one-shot is 0.5 s; the engine clamps a frame to a third of a second for the game.
     const Case cases[] = {
-        {0, 1.0 / 60.0, 40, true},      // paused: the sound still runs out
-        {0.25f, 1.0 / 60.0, 40, true},  // slowed
-        {2, 1.0 / 60.0, 20, false},     // fast game time does not hurry it: a third of a second has passed
-        {1, 0.6, 1, true},              // one long frame, clamped for the game
+        {0, 1.0 / 60.0, 40, true},     // paused: the sound still runs out
+        {0.25f, 1.0 / 60.0, 40, true}, // slowed
+        {2, 1.0 / 60.0, 20, false},    // fast game time does not hurry it: a third of a second has passed
+        {1, 0.6, 1, true},             // one long frame, clamped for the game
         {1, 0.45, 1, false},
     };
     for (const Case& c : cases) {
@@ -240,10 +245,12 @@ TEST(NullOutput, MixesTheEnginesUnscaledFrameTimeAsADeviceWould) {
         EventInstance shot = audio.CreateInstance("event:/A/Shot");
         shot.Start();
         shot.Release();
-        for (int frame = 0; frame < c.frames; ++frame) engine.Step(c.frameTime);
+        for (int frame = 0; frame < c.frames; ++frame)
+            engine.Step(c.frameTime);
         // News of the end is read the frame after it is mixed.
         engine.Step(0);
-        EXPECT_EQ(shot.isValid(), !c.ended) << "scale " << c.timeScale << ", " << c.frames << " frames of " << c.frameTime;
+        EXPECT_EQ(shot.isValid(), !c.ended)
+            << "scale " << c.timeScale << ", " << c.frames << " frames of " << c.frameTime;
     }
 }
 
@@ -257,10 +264,12 @@ TEST(NullOutput, SuspendedItHoldsEverythingWhereItIs) {
     shot.Start();
     shot.Release();
     audio.Suspend(true);
-    for (int frame = 0; frame < 120; ++frame) audio.Update(1.0f / 60.0f);
+    for (int frame = 0; frame < 120; ++frame)
+        audio.Update(1.0f / 60.0f);
     EXPECT_TRUE(shot.isValid());
     audio.Suspend(false);
-    for (int frame = 0; frame < 40; ++frame) audio.Update(1.0f / 60.0f);
+    for (int frame = 0; frame < 40; ++frame)
+        audio.Update(1.0f / 60.0f);
     EXPECT_FALSE(shot.isValid());
 }
 
@@ -280,13 +289,16 @@ TEST(DeviceOutput, WithoutASoundDeviceTheGamePlaysSilentlyWithOneWarning) {
         EventInstance shot = audio.CreateInstance("event:/A/Shot");
         shot.Start();
         shot.Release();
-        for (int frame = 0; frame < 40; ++frame) audio.Update(1.0f / 60.0f);
+        for (int frame = 0; frame < 40; ++frame)
+            audio.Update(1.0f / 60.0f);
         EXPECT_FALSE(shot.isValid());
     }
     EXPECT_EQ(log.WarningCount(), 1);
     EXPECT_TRUE(log.Contains("plays silently"));
-    if (saved) setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (saved)
+        setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The render function: how buses, VCAs, snapshots, fades and parameters
 // shape what the mixer writes.
-#include "AudioTestBank.h"
 #include "audio/Mixer.h"
+#include "AudioTestBank.h"
 
 using audiotest::MixerFixture;
 using engine::PlaybackState;
@@ -17,7 +17,7 @@ TEST_F(MixerGains, BusAndVcaGainsMultiply) {
         float busA, busGroup, vcaGroup, vcaA;
     };
     const Case cases[] = {
-        {1, 1, 1, 1}, {0.5f, 1, 1, 1}, {1, 0.5f, 1, 1}, {1, 1, 0.5f, 1},
+        {1, 1, 1, 1},     {0.5f, 1, 1, 1},          {1, 0.5f, 1, 1}, {1, 1, 0.5f, 1},
         {1, 1, 1, 0.25f}, {0.5f, 0.8f, 0.5f, 0.5f}, {1, 1, 0, 1},
     };
     auto instance = audio->CreateInstance("event:/A/Loop");
@@ -54,7 +54,8 @@ TEST_F(MixerGains, EveryVcaReachesItsOwnBusesHoweverManyThereAre) {
     for (int i = 0; i < kCount; ++i) {
         const std::string bus = "\"bus:/Many/" + std::to_string(i) + "\"";
         buses += (i ? ", " : "") + std::string("{\"path\": ") + bus + "}";
-        vcas += (i ? ", " : "") + std::string("{\"path\": \"vca:/Many/") + std::to_string(i) + "\", \"buses\": [" + bus + "]}";
+        vcas += (i ? ", " : "") + std::string("{\"path\": \"vca:/Many/") + std::to_string(i) +
+                "\", \"buses\": [" + bus + "]}";
     }
     const std::string last = std::to_string(kCount - 1);
     const std::string bank = "{\"buses\": [" + buses + "], \"vcas\": [" + vcas + "], " +
@@ -118,7 +119,8 @@ TEST_F(MixerStops, MoreCommandsInAFrameThanTheQueueHoldsAllArriveInOrder) {
         engine::EventInstance shot = audio->CreateInstance("event:/A/Shot");
         ASSERT_TRUE(shot.isValid()) << i;
         shot.Start();
-        for (float volume : {0.9f, 0.8f, 0.7f}) shot.SetVolume(volume);
+        for (float volume : {0.9f, 0.8f, 0.7f})
+            shot.SetVolume(volume);
         shot.Stop(StopMode::Immediate);
         shots.push_back(shot);
     }
@@ -128,7 +130,8 @@ TEST_F(MixerStops, MoreCommandsInAFrameThanTheQueueHoldsAllArriveInOrder) {
     const std::vector<float> out = Mix(0.1f);
     EXPECT_NEAR(LastLeft(out), 0.4f, 1e-5f);
     EXPECT_LE(Peak(out), 0.4f + 1e-5f);
-    for (const engine::EventInstance& shot : shots) EXPECT_EQ(shot.playbackState(), PlaybackState::Stopped);
+    for (const engine::EventInstance& shot : shots)
+        EXPECT_EQ(shot.playbackState(), PlaybackState::Stopped);
     EXPECT_EQ(loop.playbackState(), PlaybackState::Playing);
 }
 
@@ -138,10 +141,8 @@ TEST_F(MixerStops, StoppingABusStopsOnlyTheEventsRoutedThroughIt) {
         bool aStops, bStops, otherStops;
     };
     const Case cases[] = {
-        {"bus:/Group/A", true, false, false},
-        {"bus:/Group/B", false, true, false},
-        {"bus:/Group", true, true, false},
-        {"bus:/Other", false, false, true},
+        {"bus:/Group/A", true, false, false}, {"bus:/Group/B", false, true, false},
+        {"bus:/Group", true, true, false},    {"bus:/Other", false, false, true},
         {"bus:/", true, true, true},
     };
     for (const Case& c : cases) {
@@ -270,7 +271,8 @@ TEST_F(MixerParameters, AnUnknownParameterWarnsOnce) {
 
 // Sounds piling up on the master output used to be cut flat at full scale.
 TEST(MasterLimit, PassesNormalLevelsAndNeverReachesFullScale) {
-    for (float x : {0.0f, 0.25f, -0.5f, 0.85f, -0.85f}) EXPECT_FLOAT_EQ(engine::Mixer::SoftLimit(x), x) << x;
+    for (float x : {0.0f, 0.25f, -0.5f, 0.85f, -0.85f})
+        EXPECT_FLOAT_EQ(engine::Mixer::SoftLimit(x), x) << x;
     float last = 0;
     for (float x : {0.9f, 1.0f, 1.5f, 3.0f, 50.0f}) {
         const float y = engine::Mixer::SoftLimit(x);

@@ -27,7 +27,8 @@ namespace {
 
 float PeakOf(const std::vector<float>& levels) {
     float peak = 0;
-    for (float v : levels) peak = std::max(peak, std::fabs(v));
+    for (float v : levels)
+        peak = std::max(peak, std::fabs(v));
     return peak;
 }
 
@@ -46,7 +47,8 @@ const struct RecipeCase {
 } kRecipes[] = {
     {"tone", R"({"length": 0.4, "partials": [{"wave": "saw", "freq": 220, "freqEnd": 440,
                  "envelope": {"attack": 0.01, "decay": 0.2, "sustain": 0.3, "release": 0.1}}]})"},
-    {"filtered noise with an echo", R"({"length": 0.5, "peak": 0.8, "filter": {"type": "lowpass", "cutoff": 900},
+    {"filtered noise with an echo",
+     R"({"length": 0.5, "peak": 0.8, "filter": {"type": "lowpass", "cutoff": 900},
                  "echo": {"delay": 0.07, "feedback": 0.5, "mix": 0.4},
                  "partials": [{"wave": "noise", "duration": 0.1}]})"},
     {"quiet", R"({"length": 0.3, "gain": 0.004, "partials": [{"wave": "sine", "freq": 330}]})"},
@@ -90,7 +92,8 @@ TEST(SampleDepth, EachKindOfSoundIsHeldWithinHalfAStepOfItsLevels) {
         ASSERT_GT(peak, 0.0f);
         EXPECT_NEAR(pcm.step, peak / Pcm::kFullScale, peak * 1e-9f);
         float worst = 0;
-        for (size_t i = 0; i < levels.size(); ++i) worst = std::max(worst, std::fabs(pcm.Level(i) - levels[i]));
+        for (size_t i = 0; i < levels.size(); ++i)
+            worst = std::max(worst, std::fabs(pcm.Level(i) - levels[i]));
         // Half a step, and the float rounding of a level near the peak.
         EXPECT_LE(worst, 0.5f * pcm.step + peak * 1e-6f);
     }
@@ -124,12 +127,14 @@ TEST(SampleDepth, TheMixerHearsTheSamplesWithinAStepOfTheirLevels) {
                 float expected = 0;
                 if (at < levels.size()) {
                     const float a = levels[at];
-                    const float b = at + 1 < levels.size() ? levels[at + 1] : (sound.recipe.loop ? levels[0] : 0.0f);
+                    const float b =
+                        at + 1 < levels.size() ? levels[at + 1] : (sound.recipe.loop ? levels[0] : 0.0f);
                     expected = 0.5f * (a + (b - a) * static_cast<float>(pos - static_cast<double>(at)));
                 } else if (sound.recipe.loop) {
                     continue; // wrapped: the plain reference above does not follow a loop round
                 }
-                worst = std::max({worst, std::fabs(out[2 * i] - expected), std::fabs(out[2 * i + 1] - expected)});
+                worst =
+                    std::max({worst, std::fabs(out[2 * i] - expected), std::fabs(out[2 * i + 1] - expected)});
             }
             EXPECT_LE(worst, tolerance);
             EXPECT_GT(PeakOf(out), 0.0f);
@@ -139,10 +144,12 @@ TEST(SampleDepth, TheMixerHearsTheSamplesWithinAStepOfTheirLevels) {
 
 TEST(SampleDepth, TheGamesBanksHoldTwoBytesAFrameOfEverySound) {
     std::vector<engine::BankSource> banks;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(LL_TEST_ASSET_DIR) + "/Sounds")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(LL_TEST_ASSET_DIR) + "/Sounds")) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
-        banks.push_back({entry.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {})});
+        banks.push_back(
+            {entry.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {})});
     }
     AudioSystemOptions options;
     options.output = AudioOutputKind::Manual;

@@ -115,7 +115,8 @@ TEST_P(DamagedBank, IsRefusedWithAnErrorNamingTheFileAndField) {
     engine::LogCapture log;
     const std::string error = audio->LoadBankText("assets/Sounds/Broken.json", d.bank);
     EXPECT_EQ(error.rfind("assets/Sounds/Broken.json: ", 0), 0u) << error;
-    for (const std::string& fragment : d.expected) EXPECT_NE(error.find(fragment), std::string::npos) << error;
+    for (const std::string& fragment : d.expected)
+        EXPECT_NE(error.find(fragment), std::string::npos) << error;
     // It is logged once, and nothing of the bank is kept.
     EXPECT_EQ(log.WarningCount(), 1);
     EXPECT_FALSE(audio->HasEvent("event:/Broken"));
@@ -126,38 +127,44 @@ TEST_P(DamagedBank, IsRefusedWithAnErrorNamingTheFileAndField) {
 
 const char* kSound = R"("sounds": {"beep": {"length": 0.1, "partials": [{"wave": "sine"}]}})";
 
-std::string Bank(const std::string& body) { return "{" + body + "}"; }
+std::string Bank(const std::string& body) {
+    return "{" + body + "}";
+}
 std::string WithEvent(const std::string& event) {
-    return Bank(std::string(R"("buses": [{"path": "bus:/Broken"}], )") + kSound + R"(, "events": [)" + event + "]");
+    return Bank(std::string(R"("buses": [{"path": "bus:/Broken"}], )") + kSound + R"(, "events": [)" + event +
+                "]");
 }
 
 const std::string kNotJson = "{ \"events\": [ ";
-const std::string kFadeWord = WithEvent(R"({"path": "event:/Broken", "fadeOut": "slow", "layers": [{"sound": "beep"}]})");
+const std::string kFadeWord =
+    WithEvent(R"({"path": "event:/Broken", "fadeOut": "slow", "layers": [{"sound": "beep"}]})");
 const std::string kNoSound = WithEvent(R"({"path": "event:/Broken", "layers": [{"sound": "boop"}]})");
-const std::string kNoBus = WithEvent(R"({"path": "event:/Broken", "bus": "bus:/Nowhere", "layers": [{"sound": "beep"}]})");
+const std::string kNoBus =
+    WithEvent(R"({"path": "event:/Broken", "bus": "bus:/Nowhere", "layers": [{"sound": "beep"}]})");
 const std::string kBadPrefix = WithEvent(R"({"path": "Broken", "layers": [{"sound": "beep"}]})");
 const std::string kTaken = WithEvent(R"({"path": "event:/A/Loop", "layers": [{"sound": "beep"}]})");
 const std::string kNoLayers = WithEvent(R"({"path": "event:/Broken", "layers": []})");
-const std::string kNoParameter =
-    WithEvent(R"({"path": "event:/Broken", "layers": [{"sound": "beep", "when": {"parameter": "GameState", "from": 1}}]})");
-const std::string kMisspelt =
-    WithEvent(R"({"path": "event:/Broken", "layers": [{"sound": "beep"}]}, {"path": "event:/Broken2", "volum": 1, "layers": [{"sound": "beep"}]})");
-const std::string kBadWave =
-    Bank(R"("sounds": {"beep": {"length": 0.1, "partials": [{"wave": "sqare"}]}}, "events": [{"path": "event:/Broken", "layers": [{"sound": "beep"}]}])");
-const std::string kTooLong =
-    Bank(R"("sounds": {"beep": {"length": 500, "partials": [{"wave": "sine"}]}}, "events": [{"path": "event:/Broken", "layers": [{"sound": "beep"}]}])");
+const std::string kNoParameter = WithEvent(
+    R"({"path": "event:/Broken", "layers": [{"sound": "beep", "when": {"parameter": "GameState", "from": 1}}]})");
+const std::string kMisspelt = WithEvent(
+    R"({"path": "event:/Broken", "layers": [{"sound": "beep"}]}, {"path": "event:/Broken2", "volum": 1, "layers": [{"sound": "beep"}]})");
+const std::string kBadWave = Bank(
+    R"("sounds": {"beep": {"length": 0.1, "partials": [{"wave": "sqare"}]}}, "events": [{"path": "event:/Broken", "layers": [{"sound": "beep"}]}])");
+const std::string kTooLong = Bank(
+    R"("sounds": {"beep": {"length": 500, "partials": [{"wave": "sine"}]}}, "events": [{"path": "event:/Broken", "layers": [{"sound": "beep"}]}])");
 const std::string kBadNote = Bank(
     R"("sounds": {"tune": {"music": {"tempo": 120, "beats": 4, "tracks": [{"instrument": [{"wave": "saw"}], "pattern": "a3 h4 c4 ."}]}}}, "events": [{"path": "event:/Broken", "layers": [{"sound": "tune"}]}])");
 const std::string kNoParent = Bank(R"("buses": [{"path": "bus:/Broken", "parent": "bus:/Missing"}])");
 const std::string kCycle = Bank(
     R"("buses": [{"path": "bus:/Broken", "parent": "bus:/Loop"}, {"path": "bus:/Loop", "parent": "bus:/Broken"}])");
-const std::string kVcaBus = Bank(R"("buses": [{"path": "bus:/Broken"}], "vcas": [{"path": "vca:/Broken", "buses": ["bus:/Gone"]}])");
-const std::string kSnapshotVolume =
-    Bank(R"("buses": [{"path": "bus:/Broken"}], "snapshots": [{"path": "snapshot:/Broken", "buses": {"bus:/Broken": {"volume": -1}}}])");
+const std::string kVcaBus =
+    Bank(R"("buses": [{"path": "bus:/Broken"}], "vcas": [{"path": "vca:/Broken", "buses": ["bus:/Gone"]}])");
+const std::string kSnapshotVolume = Bank(
+    R"("buses": [{"path": "bus:/Broken"}], "snapshots": [{"path": "snapshot:/Broken", "buses": {"bus:/Broken": {"volume": -1}}}])");
 const std::string kNearerThanDefaultFar =
     WithEvent(R"({"path": "event:/Broken", "spatial": {"minDistance": 40}, "layers": [{"sound": "beep"}]})");
-const std::string kMinAboveDefaultMax =
-    WithEvent(R"({"path": "event:/Broken", "parameters": [{"name": "Level", "min": 5}], "layers": [{"sound": "beep"}]})");
+const std::string kMinAboveDefaultMax = WithEvent(
+    R"({"path": "event:/Broken", "parameters": [{"name": "Level", "min": 5}], "layers": [{"sound": "beep"}]})");
 const std::string kHugeNumber = Bank(R"("buses": [{"path": "bus:/Broken", "volume": 1e999}])");
 const std::string kTopLevel = Bank(R"("buses": [{"path": "bus:/Broken"}], "event": [])");
 
@@ -166,13 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"not JSON", kNotJson.c_str(), {"not valid JSON"}},
         Damage{"number beyond a double", kHugeNumber.c_str(), {"not valid JSON", "number overflow"}},
-        Damage{"word for a number", kFadeWord.c_str(), {"events[0].fadeOut", "expected a number, got a string"}},
+        Damage{
+            "word for a number", kFadeWord.c_str(), {"events[0].fadeOut", "expected a number, got a string"}},
         Damage{"unknown sound", kNoSound.c_str(), {"events[0].layers[0].sound", "no sound named \"boop\""}},
         Damage{"unknown bus", kNoBus.c_str(), {"events[0].bus", "no bus named \"bus:/Nowhere\""}},
         Damage{"path kind", kBadPrefix.c_str(), {"events[0].path", "must start with \"event:/\""}},
         Damage{"path taken", kTaken.c_str(), {"events[0].path", "\"event:/A/Loop\" is defined twice"}},
         Damage{"no layers", kNoLayers.c_str(), {"events[0].layers", "at least one layer"}},
-        Damage{"unknown parameter", kNoParameter.c_str(), {"events[0].layers[0].when.parameter", "GameState"}},
+        Damage{
+            "unknown parameter", kNoParameter.c_str(), {"events[0].layers[0].when.parameter", "GameState"}},
         Damage{"misspelt field", kMisspelt.c_str(), {"events[1].volum", "not a known field"}},
         Damage{"unknown wave", kBadWave.c_str(), {"sounds.beep.partials[0].wave", "\"sqare\" is not a wave"}},
         Damage{"out of range", kTooLong.c_str(), {"sounds.beep.length", "outside [0.005, 120]"}},
@@ -180,16 +189,20 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"unknown parent", kNoParent.c_str(), {"buses[0].parent", "no bus named \"bus:/Missing\""}},
         Damage{"parent cycle", kCycle.c_str(), {"parent", "each other's parents"}},
         Damage{"VCA bus", kVcaBus.c_str(), {"vcas[0].buses[0]", "no bus named \"bus:/Gone\""}},
-        Damage{"snapshot volume", kSnapshotVolume.c_str(), {"snapshots[0].buses.bus:/Broken.volume", "outside"}},
+        Damage{
+            "snapshot volume", kSnapshotVolume.c_str(), {"snapshots[0].buses.bus:/Broken.volume", "outside"}},
         Damage{"top level", kTopLevel.c_str(), {"event", "not a known field"}},
         // The error names the field the bank wrote, not the one left to its default.
-        Damage{"min distance past the default", kNearerThanDefaultFar.c_str(),
+        Damage{"min distance past the default",
+               kNearerThanDefaultFar.c_str(),
                {"events[0].spatial.minDistance", "must be below maxDistance"}},
-        Damage{"min past the default max", kMinAboveDefaultMax.c_str(),
+        Damage{"min past the default max",
+               kMinAboveDefaultMax.c_str(),
                {"events[0].parameters[0].min", "is above max"}}),
     [](const ::testing::TestParamInfo<Damage>& p) {
         std::string name;
-        for (const char* c = p.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        for (const char* c = p.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
 
@@ -234,7 +247,8 @@ TEST(SoundBanks, ALoopShorterThanTheDefaultCrossfadeLoads) {
         "partials": [{"wave": "saw", "freq": 220}]}}, "events": [{"path": "event:/Buzz", "layers": [{"sound": "buzz"}]}]})"),
               "");
     EXPECT_TRUE(audio->HasEvent("event:/Buzz"));
-    const std::string error = audio->LoadBankText("Long.json", R"({"sounds": {"buzz": {"length": 0.1, "loop": true,
+    const std::string error =
+        audio->LoadBankText("Long.json", R"({"sounds": {"buzz": {"length": 0.1, "loop": true,
         "loopCrossfade": 0.2, "partials": [{"wave": "saw"}]}}})");
     EXPECT_NE(error.find("sounds.buzz.loopCrossfade: is longer than the sound"), std::string::npos) << error;
 }

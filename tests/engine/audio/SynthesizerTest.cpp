@@ -28,14 +28,16 @@ SoundRecipe Tone(Wave wave, float freq, float length) {
 
 float Peak(const Pcm& pcm) {
     float p = 0;
-    for (size_t i = 0; i < pcm.samples.size(); ++i) p = std::max(p, std::fabs(pcm.Level(i)));
+    for (size_t i = 0; i < pcm.samples.size(); ++i)
+        p = std::max(p, std::fabs(pcm.Level(i)));
     return p;
 }
 
 // Sign changes per second: twice the frequency of a plain tone.
 float Crossings(const Pcm& pcm, size_t from, size_t to) {
     int n = 0;
-    for (size_t i = from + 1; i < to; ++i) n += (pcm.samples[i - 1] < 0) != (pcm.samples[i] < 0);
+    for (size_t i = from + 1; i < to; ++i)
+        n += (pcm.samples[i - 1] < 0) != (pcm.samples[i] < 0);
     return static_cast<float>(n) * Synthesizer::kSampleRate / static_cast<float>(to - from);
 }
 
@@ -84,9 +86,9 @@ TEST(Synthesis, AnEnvelopeShapesTheSound) {
     r.partials[0].envelope = {0.1f, 0.2f, 0.5f, 0.2f};
     Pcm pcm;
     Synthesizer::Render(r, 1, 0, true, pcm);
-    EXPECT_NEAR(pcm.Level(2400), 0.5f, 0.01f);   // half-way up the attack
-    EXPECT_NEAR(pcm.Level(24000), 0.5f, 0.01f);  // sustaining
-    EXPECT_LT(pcm.Level(47000), 0.05f);          // released
+    EXPECT_NEAR(pcm.Level(2400), 0.5f, 0.01f);  // half-way up the attack
+    EXPECT_NEAR(pcm.Level(24000), 0.5f, 0.01f); // sustaining
+    EXPECT_LT(pcm.Level(47000), 0.05f);         // released
     EXPECT_GT(pcm.samples[6000], pcm.samples[12000]);
 }
 
@@ -154,8 +156,10 @@ TEST(Synthesis, RepeatsPlayThePartialsAgainAtTheirInterval) {
     r.repeat.interval = 0.3f;
     Pcm pcm;
     Synthesizer::Render(r, 1, 0, true, pcm);
-    for (float t : {0.05f, 0.35f, 0.65f}) EXPECT_FLOAT_EQ(pcm.Level(static_cast<size_t>(t * 48000)), 1.0f) << t;
-    for (float t : {0.2f, 0.5f, 0.95f}) EXPECT_EQ(pcm.Level(static_cast<size_t>(t * 48000)), 0.0f) << t;
+    for (float t : {0.05f, 0.35f, 0.65f})
+        EXPECT_FLOAT_EQ(pcm.Level(static_cast<size_t>(t * 48000)), 1.0f) << t;
+    for (float t : {0.2f, 0.5f, 0.95f})
+        EXPECT_EQ(pcm.Level(static_cast<size_t>(t * 48000)), 0.0f) << t;
 }
 
 } // namespace

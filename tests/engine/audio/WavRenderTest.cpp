@@ -40,7 +40,8 @@ Wav ReadWav(const std::string& path) {
 
 class WavRender : public audiotest::MixerFixture {
 protected:
-    std::string file = audiotest::TempPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
+    std::string file = audiotest::TempPath(
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
 };
 
 TEST_F(WavRender, AOneShotPlaysToItsEnd) {
@@ -94,7 +95,8 @@ TEST_F(WavRender, AClipRendersToo) {
 }
 
 TEST_F(WavRender, AFileThatCannotBeWrittenIsNamedWithTheReason) {
-    EXPECT_EQ(audio->RenderToWav("clip:/Level", "/dev/full"), "cannot write \"/dev/full\" (No space left on device)");
+    EXPECT_EQ(audio->RenderToWav("clip:/Level", "/dev/full"),
+              "cannot write \"/dev/full\" (No space left on device)");
     EXPECT_EQ(audio->RenderToWav("clip:/Level", file + ".missing/x.wav"),
               "cannot write \"" + file + ".missing/x.wav\" (No such file or directory)");
 }

@@ -15,7 +15,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-Recording& AddRecording(GameObject& o, Recorder& r, int order = 0) { return o.AddComponent<Recording>(&r, order); }
+Recording& AddRecording(GameObject& o, Recorder& r, int order = 0) {
+    return o.AddComponent<Recording>(&r, order);
+}
 
 // Runs a callback once, from its frame hook, on the frame it is told.
 class FrameAction final : public engine::Component {
@@ -50,8 +52,8 @@ std::vector<Scenario> Scenarios() {
              AddRecording(s.CreateObject("C"), r, 5);
          },
          1,
-         {"B.create", "B.enable", "A.create", "A.enable", "C.create", "C.enable", "B.first", "A.first", "C.first",
-          "B.physics", "A.physics", "C.physics", "B.frame", "A.frame", "C.frame"}},
+         {"B.create", "B.enable", "A.create", "A.enable", "C.create", "C.enable", "B.first", "A.first",
+          "C.first", "B.physics", "A.physics", "C.physics", "B.frame", "A.frame", "C.frame"}},
         {"an object activated inside a frame hook gets its first frame hook next frame",
          [](Scene& s, Recorder& r) {
              GameObject& late = s.CreateObject("Late");
@@ -75,8 +77,8 @@ std::vector<Scenario> Scenarios() {
              act.action = [&victim] { victim.SetActive(false); };
          },
          3,
-         {"Victim.create", "Victim.enable", "Victim.first", "Victim.physics", "Victim.frame", "Victim.physics",
-          "Victim.disable"}},
+         {"Victim.create", "Victim.enable", "Victim.first", "Victim.physics", "Victim.frame",
+          "Victim.physics", "Victim.disable"}},
         {"an object destroyed inside a frame hook finishes the frame, then goes",
          [](Scene& s, Recorder& r) {
              GameObject& victim = s.CreateObject("Victim");
@@ -185,9 +187,9 @@ TEST_F(LifecycleScenarios, ReloadTearsDownEveryDisableThenEveryDestroyThenBuilds
     e.LoadScene(0); // asked for now, carried out at the end of the frame
     EXPECT_TRUE(r.calls.empty());
     e.Step(kFrame);
-    std::vector<std::string> expected = {"A.physics", "B.physics", "A.frame",  "B.frame",  "B.disable",
-                                         "A.disable", "B.destroy", "A.destroy", "A.create", "A.enable",
-                                         "B.create",  "B.enable"};
+    std::vector<std::string> expected = {"A.physics", "B.physics", "A.frame",   "B.frame",
+                                         "B.disable", "A.disable", "B.destroy", "A.destroy",
+                                         "A.create",  "A.enable",  "B.create",  "B.enable"};
     EXPECT_EQ(r.calls, expected);
 }
 
@@ -271,7 +273,7 @@ TEST_F(LifecycleScenarios, ComponentAddedAtRunTimeIsCreatedInsideTheAdd) {
     AddRecording(host, r);
     r.calls.push_back("after");
     e.Step(kFrame);
-    std::vector<std::string> expected = {"before", "Host.create", "Host.enable", "after",
+    std::vector<std::string> expected = {"before",     "Host.create",  "Host.enable", "after",
                                          "Host.first", "Host.physics", "Host.frame"};
     EXPECT_EQ(r.calls, expected);
 }
@@ -317,9 +319,9 @@ TEST_F(LifecycleScenarios, LoadingAtOnceFromAHookWaitsForTheEndOfTheFrame) {
     e.LoadSceneNow(0);
     r.calls.clear();
     e.Step(kFrame);
-    std::vector<std::string> expected = {"A.first",   "B.first",   "A.physics", "B.physics", "A.frame",
-                                         "B.frame",   "B.disable", "A.disable", "B.destroy", "A.destroy",
-                                         "A.create",  "A.enable",  "B.create",  "B.enable"};
+    std::vector<std::string> expected = {"A.first",  "B.first",   "A.physics", "B.physics", "A.frame",
+                                         "B.frame",  "B.disable", "A.disable", "B.destroy", "A.destroy",
+                                         "A.create", "A.enable",  "B.create",  "B.enable"};
     EXPECT_EQ(r.calls, expected);
     EXPECT_EQ(log.Count("loads at the end of the frame"), 1);
 }

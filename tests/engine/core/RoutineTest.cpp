@@ -72,7 +72,8 @@ public:
     }
     Routine Inner(int frames) {
         Mark("inner");
-        for (int i = 0; i < frames; ++i) co_await engine::WaitNextFrame{};
+        for (int i = 0; i < frames; ++i)
+            co_await engine::WaitNextFrame{};
         Mark("inner end");
     }
     Routine Outer() {
@@ -110,7 +111,8 @@ public:
     };
     Routine InnerForever(int* freed) {
         Gone gone{freed};
-        for (;;) co_await engine::WaitNextFrame{};
+        for (;;)
+            co_await engine::WaitNextFrame{};
     }
     Routine OuterForever(int* freed) {
         Gone gone{freed};
@@ -177,7 +179,8 @@ TEST_F(Routines, SecondsResumeAfterTheFrameHooksOfTheFrameInWhichTheyElapse) {
     auto it = std::find(events.begin(), events.end(), "seconds@31");
     ASSERT_NE(it, events.end());
     EXPECT_EQ(*(it - 1), "frame@31"); // Other's frame hook ran before, in the same frame
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& s) { return s.rfind("seconds", 0) == 0; }), 1);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& s) { return s.rfind("seconds", 0) == 0; }),
+              1);
 }
 
 TEST_F(Routines, ZeroSecondsWaitsForTheNextFrame) {

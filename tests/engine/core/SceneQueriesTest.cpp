@@ -189,7 +189,8 @@ TEST(Messages, GoToEveryComponentThatListsTheName) {
     o.GetComponents(receivers);
     ASSERT_EQ(receivers.size(), 2u);
     for (Receiver* rec : receivers) {
-        EXPECT_EQ(rec->got, (std::vector<std::string>{"CreateBoolet", "SetPower 3", "SetVolume 50", "Say hi"}));
+        EXPECT_EQ(rec->got,
+                  (std::vector<std::string>{"CreateBoolet", "SetPower 3", "SetVolume 50", "Say hi"}));
     }
     EXPECT_EQ(log.WarningCount(), 0);
     EXPECT_FALSE(o.SendMessage("NoSuchOperation"));

@@ -26,7 +26,9 @@ TEST_F(BadInputTest, IsRefusedWithAWarningNamingTheObject) {
         {"zero box size", [](GameObject& o, PhysicsWorld&) { o.AddComponent<BoxCollider>(glm::vec2(0, 1)); },
          "Bad/BoxCollider: size (0, 1) is not positive"},
         {"negative box size set later",
-         [](GameObject& o, PhysicsWorld&) { o.AddComponent<BoxCollider>().SetSize({-1, 1}); },
+         [](GameObject& o, PhysicsWorld&) {
+             o.AddComponent<BoxCollider>().SetSize({-1, 1});
+         },
          "Bad/BoxCollider: size (-1, 1) refused"},
         {"zero radius", [](GameObject& o, PhysicsWorld&) { o.AddComponent<CircleCollider>(0.0f); },
          "Bad/CircleCollider: radius 0 is not positive"},
@@ -40,7 +42,8 @@ TEST_F(BadInputTest, IsRefusedWithAWarningNamingTheObject) {
          "Bad/PolygonCollider: it has 2 points; a polygon needs at least three"},
         {"two points set later",
          [](GameObject& o, PhysicsWorld&) {
-             o.AddComponent<PolygonCollider>(std::vector<glm::vec2>{{0, 0}, {1, 0}, {0, 1}}).SetPoints({{0, 0}, {1, 1}});
+             o.AddComponent<PolygonCollider>(std::vector<glm::vec2>{{0, 0}, {1, 0}, {0, 1}})
+                 .SetPoints({{0, 0}, {1, 1}});
          },
          "Bad/PolygonCollider: 2 points refused: a polygon needs at least three; kept the 3 it had"},
         {"points on one line",
@@ -64,33 +67,52 @@ TEST_F(BadInputTest, IsRefusedWithAWarningNamingTheObject) {
              o.AddComponent<BoxCollider>();
          },
          "Bad/BoxCollider: the shape spans no area"},
-        {"NaN offset", [](GameObject& o, PhysicsWorld&) { o.AddComponent<BoxCollider>().SetOffset({kNaN, 0}); },
+        {"NaN offset",
+         [](GameObject& o, PhysicsWorld&) {
+             o.AddComponent<BoxCollider>().SetOffset({kNaN, 0});
+         },
          "Bad/BoxCollider: offset (nan, 0) refused"},
         {"NaN offset given to the constructor",
          [](GameObject& o, PhysicsWorld&) { o.AddComponent<CircleCollider>(1.0f, glm::vec2(0, kNaN)); },
          "Bad/CircleCollider: its offset is not a finite number"},
-        {"NaN position", [](GameObject& o, PhysicsWorld&) {
+        {"NaN position",
+         [](GameObject& o, PhysicsWorld&) {
              o.AddComponent<Rigidbody>();
              o.AddComponent<BoxCollider>();
              o.SetPosition({kNaN, 0, 0});
          },
          "Position of Bad is not a finite number"},
         {"NaN velocity",
-         [](GameObject& o, PhysicsWorld&) { o.AddComponent<Rigidbody>().SetVelocity({0, kNaN}); },
+         [](GameObject& o, PhysicsWorld&) {
+             o.AddComponent<Rigidbody>().SetVelocity({0, kNaN});
+         },
          "Bad/Rigidbody: velocity refused"},
         {"NaN impulse",
-         [](GameObject& o, PhysicsWorld&) { o.AddComponent<Rigidbody>().AddForce({kNaN, 0}, ForceMode::Impulse); },
+         [](GameObject& o, PhysicsWorld&) {
+             o.AddComponent<Rigidbody>().AddForce({kNaN, 0}, ForceMode::Impulse);
+         },
          "Bad/Rigidbody: force refused"},
         {"zero mass", [](GameObject& o, PhysicsWorld&) { o.AddComponent<Rigidbody>().SetMass(0); },
          "Bad/Rigidbody: mass 0 refused"},
-        {"NaN circle query", [](GameObject&, PhysicsWorld& p) { EXPECT_EQ(p.OverlapCircle({kNaN, 0}, 1), nullptr); },
+        {"NaN circle query",
+         [](GameObject&, PhysicsWorld& p) {
+             EXPECT_EQ(p.OverlapCircle({kNaN, 0}, 1), nullptr);
+         },
          "Physics circle query at (nan, 0)"},
-        {"negative radius query", [](GameObject&, PhysicsWorld& p) { EXPECT_EQ(p.OverlapCircle({0, 0}, -1), nullptr); },
+        {"negative radius query",
+         [](GameObject&, PhysicsWorld& p) {
+             EXPECT_EQ(p.OverlapCircle({0, 0}, -1), nullptr);
+         },
          "with radius -1"},
         {"NaN area query",
-         [](GameObject&, PhysicsWorld& p) { EXPECT_EQ(p.OverlapArea({0, 0}, {kNaN, 1}), nullptr); },
+         [](GameObject&, PhysicsWorld& p) {
+             EXPECT_EQ(p.OverlapArea({0, 0}, {kNaN, 1}), nullptr);
+         },
          "Physics area query between (0, 0) and (nan, 1)"},
-        {"NaN ray", [](GameObject&, PhysicsWorld& p) { EXPECT_FALSE(p.Raycast({0, 0}, {kNaN, 1}, 5)); },
+        {"NaN ray",
+         [](GameObject&, PhysicsWorld& p) {
+             EXPECT_FALSE(p.Raycast({0, 0}, {kNaN, 1}, 5));
+         },
          "Physics ray from (0, 0)"},
     };
     float x = 0;
@@ -101,10 +123,12 @@ TEST_F(BadInputTest, IsRefusedWithAWarningNamingTheObject) {
         GameObject& floor = Block("Floor", {x, -0.5f}, {2, 1});
         GameObject& crate = Crate("Crate", {x, 3});
         Frames(90);
-        EXPECT_TRUE(log.Contains(c.warning)) << c.what << "\n  got: " << (log.texts().empty() ? "" : log.texts()[0]);
+        EXPECT_TRUE(log.Contains(c.warning))
+            << c.what << "\n  got: " << (log.texts().empty() ? "" : log.texts()[0]);
         EXPECT_EQ(log.WarningCount(), 1) << c.what;
         EXPECT_NEAR(Y(crate), 0.5f, 0.03f) << c.what;
-        for (GameObject* o : {&bad, &floor, &crate}) scene().Destroy(*o);
+        for (GameObject* o : {&bad, &floor, &crate})
+            scene().Destroy(*o);
         Frames(1);
         x += 10;
     }

@@ -26,7 +26,9 @@ protected:
 
 private:
     void Record(engine::Collider& other, bool enter) {
-        if (lines) lines->push_back(gameObject().name() + (enter ? " enter " : " leave ") + other.gameObject().name());
+        if (lines)
+            lines->push_back(gameObject().name() + (enter ? " enter " : " leave ") +
+                             other.gameObject().name());
         if (onTrigger) onTrigger(other, enter);
     }
 };
@@ -47,8 +49,10 @@ protected:
                                engine::GameObject* parent = nullptr) {
         engine::GameObject& o = scene().CreateObject(name, parent);
         o.SetLayer(layer);
-        if (parent) o.SetLocalPosition({at, 0});
-        else o.SetPosition({at, 0});
+        if (parent)
+            o.SetLocalPosition({at, 0});
+        else
+            o.SetPosition({at, 0});
         return o;
     }
     // A static box: the floor and walls of most tests.

@@ -14,7 +14,8 @@ constexpr uint32_t kGround = 1u << 6;
 // A row of shapes along the x axis:
 //   A  box 1x1 at 0 (Default)            P  triangle at (0, 5) (Default)
 //   B  circle r 0.5 at 3, z -1 (Ground)  C  box 1x1 at 3, z +1 (Ground), made after all others
-//   T  trigger box 1x1 at 6 (Ground)     Off  box at 9, collider disabled     Gone  box at 12, object inactive
+//   T  trigger box 1x1 at 6 (Ground)     Off  box at 9, collider disabled     Gone  box at 12, object
+//   inactive
 class QueryTest : public PhysicsScene {
 protected:
     QueryTest() {
@@ -31,7 +32,8 @@ protected:
 
     static std::string Names(const std::vector<Collider*>& found) {
         std::string names;
-        for (const Collider* c : found) names += (names.empty() ? "" : ",") + c->gameObject().name();
+        for (const Collider* c : found)
+            names += (names.empty() ? "" : ",") + c->gameObject().name();
         return names;
     }
     static std::string Name(const Collider* c) { return c ? c->gameObject().name() : ""; }
@@ -77,16 +79,19 @@ TEST_F(QueryTest, OverlapsFindWhatTheyShouldInTheDocumentedOrder) {
     for (const OverlapCase& c : cases) {
         std::string got;
         switch (c.kind) {
-        case Kind::CircleFirst: got = Name(physics->OverlapCircle(c.a, c.b.x, c.mask)); break;
-        case Kind::CircleAll:
-        {
+        case Kind::CircleFirst:
+            got = Name(physics->OverlapCircle(c.a, c.b.x, c.mask));
+            break;
+        case Kind::CircleAll: {
             const int count = physics->OverlapCircleAll(c.a, c.b.x, c.mask, found);
             EXPECT_EQ(count, static_cast<int>(found.size())) << c.what;
             got = Names(found);
             EXPECT_EQ(Names(physics->OverlapCircleAll(c.a, c.b.x, c.mask)), got) << c.what;
             break;
         }
-        case Kind::AreaFirst: got = Name(physics->OverlapArea(c.a, c.b, c.mask)); break;
+        case Kind::AreaFirst:
+            got = Name(physics->OverlapArea(c.a, c.b, c.mask));
+            break;
         case Kind::AreaAll:
             physics->OverlapAreaAll(c.a, c.b, c.mask, found);
             got = Names(found);
@@ -189,7 +194,8 @@ TEST_F(QueryTest, ResultsComeInTheOrderTheCollidersFirstEnteredPhysics) {
     // Same z everywhere: the order is the order of first entry, kept across a switch off and on.
     std::vector<Collider*> made;
     made.reserve(5);
-    for (int i = 0; i < 5; ++i) made.push_back(&ColliderOf(Block("Stack" + std::to_string(i), {40, 0}, {1, 1})));
+    for (int i = 0; i < 5; ++i)
+        made.push_back(&ColliderOf(Block("Stack" + std::to_string(i), {40, 0}, {1, 1})));
     made[1]->SetEnabled(false);
     made[1]->SetEnabled(true);
     made[3]->gameObject().SetActive(false);
@@ -204,7 +210,8 @@ TEST_F(QueryTest, RepeatedQueriesReuseTheCallersBuffer) {
     std::vector<Collider*> found;
     found.reserve(8);
     const Collider* const* storage = found.data();
-    for (int i = 0; i < 100; ++i) physics->OverlapAreaAll({-1, -1}, {13, 1}, PhysicsWorld::kAllLayers, found);
+    for (int i = 0; i < 100; ++i)
+        physics->OverlapAreaAll({-1, -1}, {13, 1}, PhysicsWorld::kAllLayers, found);
     EXPECT_EQ(found.data(), storage);
     EXPECT_EQ(found.size(), 4u);
 }

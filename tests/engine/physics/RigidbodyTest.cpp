@@ -87,7 +87,8 @@ TEST_F(RigidbodyTest, BodyAtRestFallsWhenItsFloorIsMovedAway) {
 // The street is teleported under a resting unit every step; the unit must neither
 // be dragged along nor bumped by the seams between tiles.
 TEST_F(RigidbodyTest, BodyRestingOnAScrolledStreetStaysPut) {
-    for (int i = 0; i < 40; ++i) Block("Tile", {static_cast<float>(i) - 20, -0.5f}, {1, 1}).AddComponent<Scroll>();
+    for (int i = 0; i < 40; ++i)
+        Block("Tile", {static_cast<float>(i) - 20, -0.5f}, {1, 1}).AddComponent<Scroll>();
     GameObject& unit = Crate("Unit", {0.3f, 0.5f}, {0.6f, 1});
     BodyOf(unit).SetConstraints(RigidbodyConstraints::FreezeRotation);
     BodyOf(unit).SetGravityScale(3);
@@ -140,8 +141,8 @@ TEST_F(RigidbodyTest, ConstraintsFreezeEachAxisAndChangeAtRunTime) {
         {"freeze x", RigidbodyConstraints::FreezePositionX, false, true},
         {"freeze y", RigidbodyConstraints::FreezePositionY, true, false},
         {"freeze both", RigidbodyConstraints::FreezePosition, false, false},
-        {"freeze x and rotation", RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation, false,
-         true},
+        {"freeze x and rotation",
+         RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation, false, true},
     };
     float x = 0;
     for (const Case& c : cases) {

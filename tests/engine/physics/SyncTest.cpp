@@ -21,9 +21,11 @@ struct Row {
 
     Row() {
         engine.AddScene([this](Scene& s) {
-            for (int i = 0; i < kRow; ++i) row.push_back(&Box(s, "Box" + std::to_string(i), {2.0f * float(i), 0}));
+            for (int i = 0; i < kRow; ++i)
+                row.push_back(&Box(s, "Box" + std::to_string(i), {2.0f * float(i), 0}));
             parent = &Box(s, "Parent", {0, 10});
-            for (int i = 0; i < 5; ++i) children.push_back(&Box(s, "Child" + std::to_string(i), {2.0f * float(i) + 2, 0}, parent));
+            for (int i = 0; i < 5; ++i)
+                children.push_back(&Box(s, "Child" + std::to_string(i), {2.0f * float(i) + 2, 0}, parent));
         });
         engine.LoadSceneNow(0);
         engine.StepFrames(1, physics_test::kFrame);
@@ -58,15 +60,50 @@ TEST(PhysicsSync, AQueryLooksOnlyAtTheCollidersMovedSinceTheLastOne) {
     };
     const Case cases[] = {
         {"nothing written", [](Row&) {}, 0},
-        {"one box of 300 moved", [](Row& t) { t.row[150]->Translate({0, 0.5f, 0}); }, 1},
-        {"one box moved three times", [](Row& t) { for (int i = 0; i < 3; ++i) t.row[7]->Translate({0, 0.1f, 0}); }, 1},
-        {"two boxes moved", [](Row& t) { t.row[1]->Translate({0, 0.5f, 0}); t.row[2]->Translate({0, 0.5f, 0}); }, 2},
-        {"one box turned", [](Row& t) { t.row[3]->SetEulerAngles({0, 0, 30}); }, 1},
-        {"one box scaled", [](Row& t) { t.row[4]->SetLocalScale({2, 2, 1}); }, 1},
-        {"a parent moved: its box and its children's", [](Row& t) { t.parent->Translate({1, 0, 0}); }, 6},
-        {"one child moved", [](Row& t) { t.children[2]->Translate({0, 1, 0}); }, 1},
+        {"one box of 300 moved",
+         [](Row& t) {
+             t.row[150]->Translate({0, 0.5f, 0});
+         },
+         1},
+        {"one box moved three times",
+         [](Row& t) {
+             for (int i = 0; i < 3; ++i)
+                 t.row[7]->Translate({0, 0.1f, 0});
+         },
+         1},
+        {"two boxes moved",
+         [](Row& t) {
+             t.row[1]->Translate({0, 0.5f, 0});
+             t.row[2]->Translate({0, 0.5f, 0});
+         },
+         2},
+        {"one box turned",
+         [](Row& t) {
+             t.row[3]->SetEulerAngles({0, 0, 30});
+         },
+         1},
+        {"one box scaled",
+         [](Row& t) {
+             t.row[4]->SetLocalScale({2, 2, 1});
+         },
+         1},
+        {"a parent moved: its box and its children's",
+         [](Row& t) {
+             t.parent->Translate({1, 0, 0});
+         },
+         6},
+        {"one child moved",
+         [](Row& t) {
+             t.children[2]->Translate({0, 1, 0});
+         },
+         1},
         {"a box re-parented", [](Row& t) { t.row[5]->SetParent(t.parent); }, 1},
-        {"a box switched off and on", [](Row& t) { t.row[6]->SetActive(false); t.row[6]->SetActive(true); }, 1},
+        {"a box switched off and on",
+         [](Row& t) {
+             t.row[6]->SetActive(false);
+             t.row[6]->SetActive(true);
+         },
+         1},
     };
     Row scene;
     for (const Case& c : cases) {
@@ -85,22 +122,39 @@ TEST(PhysicsSync, QueriesSeeEveryChangeAtOnce) {
         const char* found;
     };
     const Case cases[] = {
-        {"moved", [](Row& t) { t.row[10]->SetPosition({20, 5, 0}); }, {20, 5}, "Box10"},
-        {"moved away", [](Row& t) { t.row[10]->SetPosition({20, 5, 0}); }, {20, 0}, ""},
+        {"moved",
+         [](Row& t) {
+             t.row[10]->SetPosition({20, 5, 0});
+         },
+         {20, 5},
+         "Box10"},
+        {"moved away",
+         [](Row& t) {
+             t.row[10]->SetPosition({20, 5, 0});
+         },
+         {20, 0},
+         ""},
         {"moved twice between two queries",
          [](Row& t) {
              t.row[10]->SetPosition({20, 5, 0});
              t.physics->OverlapPoint({20, 5});
              t.row[10]->SetPosition({20, -5, 0});
          },
-         {20, -5}, "Box10"},
-        {"a parent moved carries its children", [](Row& t) { t.parent->Translate({0, 5, 0}); }, {4, 15}, "Child1"},
+         {20, -5},
+         "Box10"},
+        {"a parent moved carries its children",
+         [](Row& t) {
+             t.parent->Translate({0, 5, 0});
+         },
+         {4, 15},
+         "Child1"},
         {"re-parented under a moved parent",
          [](Row& t) {
              t.row[10]->SetParent(t.parent);
              t.parent->Translate({0, 5, 0});
          },
-         {20, 5}, "Box10"},
+         {20, 5},
+         "Box10"},
         {"deactivated", [](Row& t) { t.row[10]->SetActive(false); }, {20, 0}, ""},
         {"deactivated, moved and reactivated",
          [](Row& t) {
@@ -108,7 +162,8 @@ TEST(PhysicsSync, QueriesSeeEveryChangeAtOnce) {
              t.row[10]->SetPosition({20, 5, 0});
              t.row[10]->SetActive(true);
          },
-         {20, 5}, "Box10"},
+         {20, 5},
+         "Box10"},
         {"a parent moved while a child was off, then the child on",
          [](Row& t) {
              t.children[1]->SetActive(false);
@@ -116,17 +171,29 @@ TEST(PhysicsSync, QueriesSeeEveryChangeAtOnce) {
              t.physics->OverlapPoint({0, 0});
              t.children[1]->SetActive(true);
          },
-         {4, 15}, "Child1"},
+         {4, 15},
+         "Child1"},
         {"layer changed", [](Row& t) { t.row[10]->SetLayer(6); }, {20, 0}, "Box10"},
-        {"scaled", [](Row& t) { t.row[10]->SetLocalScale({3, 1, 1}); }, {21.2f, 0}, "Box10"},
-        {"turned", [](Row& t) { t.row[10]->SetEulerAngles({0, 0, 45}); }, {20, 0.65f}, "Box10"},
+        {"scaled",
+         [](Row& t) {
+             t.row[10]->SetLocalScale({3, 1, 1});
+         },
+         {21.2f, 0},
+         "Box10"},
+        {"turned",
+         [](Row& t) {
+             t.row[10]->SetEulerAngles({0, 0, 45});
+         },
+         {20, 0.65f},
+         "Box10"},
         {"mirrored child",
          [](Row& t) {
              t.children[0]->GetComponent<Collider>()->SetOffset({0.6f, 0});
              t.physics->OverlapPoint({0, 0});
              t.parent->SetEulerAngles({0, 180, 0});
          },
-         {-2.9f, 10}, "Child0"},
+         {-2.9f, 10},
+         "Child0"},
     };
     for (const Case& c : cases) {
         Row t;

@@ -11,8 +11,7 @@ namespace {
 class TriggerTest : public PhysicsScene {
 protected:
     TriggerTest()
-        : zone(Object("Zone", {0, 0}, 19)),
-          zoneCollider(zone.AddComponent<BoxCollider>(glm::vec2(2, 2))),
+        : zone(Object("Zone", {0, 0}, 19)), zoneCollider(zone.AddComponent<BoxCollider>(glm::vec2(2, 2))),
           visitor(Crate("Visitor", {-5, 0}, {0.5f, 0.5f}, 9)) {
         zoneCollider.SetTrigger(true);
         BodyOf(visitor).SetGravityScale(0);
@@ -38,7 +37,8 @@ TEST_F(TriggerTest, APassingBodyGivesOneEnterAndOneLeaveToEachSide) {
     BodyOf(visitor).SetVelocity({10, 0});
     Frames(60);
     EXPECT_GT(X(visitor), 3.0f);
-    EXPECT_EQ(events, (Lines{"Zone enter Visitor", "Visitor enter Zone", "Zone leave Visitor", "Visitor leave Zone"}));
+    EXPECT_EQ(events, (Lines{"Zone enter Visitor", "Visitor enter Zone", "Zone leave Visitor",
+                             "Visitor leave Zone"}));
 }
 
 TEST_F(TriggerTest, CallbacksReachTheColliderObjectAndTheBodyObject) {

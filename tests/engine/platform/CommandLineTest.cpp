@@ -179,7 +179,8 @@ TEST(CommandLineFlags, AGamesOwnFlagsJoinTheEnginesTable) {
             << usage;
         EXPECT_NE(usage.find("\n  --loud                 count aloud\n"), std::string::npos) << usage;
         const std::string manual = line.ManualOptions();
-        EXPECT_NE(manual.find(".TP\n.BI \\-\\-count \" N\"\ncount to N and stop\n"), std::string::npos) << manual;
+        EXPECT_NE(manual.find(".TP\n.BI \\-\\-count \" N\"\ncount to N and stop\n"), std::string::npos)
+            << manual;
         EXPECT_NE(manual.find(".TP\n.B \\-\\-loud\ncount aloud\n"), std::string::npos) << manual;
         EXPECT_NE(manual.find(".TP\n.B \\-\\-help\nshow this text\n"), std::string::npos) << manual;
     }

@@ -38,7 +38,8 @@ char* Written(size_t bytes) {
 } // namespace
 
 TEST(HeapRelease, ABlockFreedAfterALargerOneGoesBackToTheSystem) {
-    if (!HeapRelease::KeepLargeBlocksApart()) GTEST_SKIP() << "this C library's allocator has no such setting";
+    if (!HeapRelease::KeepLargeBlocksApart())
+        GTEST_SKIP() << "this C library's allocator has no such setting";
     ASSERT_GE(ResidentAnonymousKiB(), 0);
     // Left alone, glibc would give every block up to this one's size a place in its heaps from
     // now on (a picture of 16 MB made and freed, at a start).

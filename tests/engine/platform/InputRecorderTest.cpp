@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/platform/InputRecorder.h"
 #include "engine/core/Core.h"
 #include "engine/core/FileLimit.h"
-#include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputScript.h"
 
 #include <gtest/gtest.h>
@@ -80,37 +80,53 @@ TEST(InputRecorder, WritesEachKindOfEventAsTheScriptLineThatPlaysIt) {
         const char* lines;
     };
     const std::vector<Case> cases = {
-        {"a press and release in one frame is a tap", {{5, {E::Key(Scancode::Space, true), E::Key(Scancode::Space, false)}}},
+        {"a press and release in one frame is a tap",
+         {{5, {E::Key(Scancode::Space, true), E::Key(Scancode::Space, false)}}},
          "5 key tap Space\n"},
-        {"held over frames", {{5, {E::Key(Scancode::D, true)}}, {9, {E::Key(Scancode::D, false)}}},
+        {"held over frames",
+         {{5, {E::Key(Scancode::D, true)}}, {9, {E::Key(Scancode::D, false)}}},
          "5 key down D\n9 key up D\n"},
-        {"a platform's repeat", {{5, {E::Key(Scancode::Backspace, true), E::Key(Scancode::Backspace, true, true)}}},
+        {"a platform's repeat",
+         {{5, {E::Key(Scancode::Backspace, true), E::Key(Scancode::Backspace, true, true)}}},
          "5 key down Backspace\n5 key repeat Backspace\n"},
-        {"two keys pressed before either is let go", {{3, {E::Key(Scancode::A, true), E::Key(Scancode::E, true),
-                                                            E::Key(Scancode::A, false), E::Key(Scancode::E, false)}}},
+        {"two keys pressed before either is let go",
+         {{3,
+           {E::Key(Scancode::A, true), E::Key(Scancode::E, true), E::Key(Scancode::A, false),
+            E::Key(Scancode::E, false)}}},
          "3 key down A\n3 key down E\n3 key up A\n3 key up E\n"},
         {"a key no script can name", {{3, {E::Key(static_cast<Scancode>(99), true)}}}, ""},
-        {"typed text, bare and quoted", {{4, {E::TextTyped("Ann"), E::TextTyped(" "), E::TextTyped("No #1")}}},
+        {"typed text, bare and quoted",
+         {{4, {E::TextTyped("Ann"), E::TextTyped(" "), E::TextTyped("No #1")}}},
          "4 text Ann\n4 text \" \"\n4 text \"No #1\"\n"},
-        {"a tap on a control", {{2, {E::PointerDown(-1, {200, 150}), E::PointerUp(-1, {200, 150})}}},
+        {"a tap on a control",
+         {{2, {E::PointerDown(-1, {200, 150}), E::PointerUp(-1, {200, 150})}}},
          "2 pointer tap -1 @Go\n"},
         {"a drag from a control, the release off it",
-         {{2, {E::PointerDown(0, {120, 110})}}, {3, {E::PointerMove(0, {400.5f, 110})}}, {4, {E::PointerUp(0, {400.5f, 110})}}},
+         {{2, {E::PointerDown(0, {120, 110})}},
+          {3, {E::PointerMove(0, {400.5f, 110})}},
+          {4, {E::PointerUp(0, {400.5f, 110})}}},
          "2 pointer down 0 @Go -80 -40\n3 pointer drag 0 @Go 200.5 -40\n4 pointer up 0 @Go 200.5 -40\n"},
-        {"a press on no control", {{2, {E::PointerDown(1, {900, 900})}}, {3, {E::PointerUp(1, {901, 900})}}},
+        {"a press on no control",
+         {{2, {E::PointerDown(1, {900, 900})}}, {3, {E::PointerUp(1, {901, 900})}}},
          "2 pointer down 1 900 900\n3 pointer up 1 901 900\n"},
         {"the mouse moving with no button held", {{2, {E::PointerMove(-1, {50, 50})}}}, ""},
-        {"a script's stick", {{7, {E::StickDirection({1, 0}), E::StickDirection({-0.5f, -1})}}},
+        {"a script's stick",
+         {{7, {E::StickDirection({1, 0}), E::StickDirection({-0.5f, -1})}}},
          "7 stick 1 0\n7 stick -0.5 -1\n"},
-        {"a pad", {{1, {E::GamepadConnection(0, true)}},
-                   {2, {E::GamepadButtonChange(0, engine::GamepadButton::A, true),
-                        E::GamepadButtonChange(0, engine::GamepadButton::A, false),
-                        E::GamepadAxisChange(0, engine::GamepadAxis::LeftX, -0.8f)}},
-                   {3, {E::GamepadButtonChange(0, engine::GamepadButton::B, true)}},
-                   {4, {E::GamepadButtonChange(0, engine::GamepadButton::B, false), E::GamepadConnection(0, false)}}},
-         "1 pad 0 connect\n2 pad 0 tap A\n2 pad 0 axis LeftX -0.8\n3 pad 0 down B\n4 pad 0 up B\n4 pad 0 disconnect\n"},
-        {"the built-in player's events", {{2, {Automatic(E::Key(Scancode::Space, true)), E::Key(Scancode::E, true),
-                                               Automatic(E::StickDirection({1, 0}))}}},
+        {"a pad",
+         {{1, {E::GamepadConnection(0, true)}},
+          {2,
+           {E::GamepadButtonChange(0, engine::GamepadButton::A, true),
+            E::GamepadButtonChange(0, engine::GamepadButton::A, false),
+            E::GamepadAxisChange(0, engine::GamepadAxis::LeftX, -0.8f)}},
+          {3, {E::GamepadButtonChange(0, engine::GamepadButton::B, true)}},
+          {4, {E::GamepadButtonChange(0, engine::GamepadButton::B, false), E::GamepadConnection(0, false)}}},
+         "1 pad 0 connect\n2 pad 0 tap A\n2 pad 0 axis LeftX -0.8\n3 pad 0 down B\n4 pad 0 up B\n4 pad 0 "
+         "disconnect\n"},
+        {"the built-in player's events",
+         {{2,
+           {Automatic(E::Key(Scancode::Space, true)), E::Key(Scancode::E, true),
+            Automatic(E::StickDirection({1, 0}))}}},
          "2 key down E\n"},
     };
     for (const Case& c : cases) {
@@ -119,7 +135,8 @@ TEST(InputRecorder, WritesEachKindOfEventAsTheScriptLineThatPlaysIt) {
         Panel panel;
         InputRecorder recorder((folder / "input.txt").string(), "# notes");
         for (const Frame& f : c.frames) {
-            for (const InputEvent& e : f.events) recorder.Record(f.frame, e, panel.at, panel.centreOf);
+            for (const InputEvent& e : f.events)
+                recorder.Record(f.frame, e, panel.at, panel.centreOf);
             recorder.EndFrame();
         }
         EXPECT_EQ(Body(recorder), c.lines) << c.what;
@@ -134,7 +151,9 @@ TEST(InputRecorder, ARecordingReadsBackAsTheEventsItRecorded) {
     const std::vector<Frame> frames = {
         {1, {E::GamepadConnection(2, true)}},
         {3, {E::PointerDown(-1, {150.25f, 175.125f}), E::PointerUp(-1, {150.25f, 175.125f})}},
-        {4, {E::TextTyped("Jo"), E::TextTyped(" "), E::TextTyped("#x\"y\\"), E::Key(Scancode::Backspace, true, true)}},
+        {4,
+         {E::TextTyped("Jo"), E::TextTyped(" "), E::TextTyped("#x\"y\\"),
+          E::Key(Scancode::Backspace, true, true)}},
         {6, {E::StickDirection({0.3f, -1}), E::GamepadAxisChange(2, engine::GamepadAxis::LeftY, 0.123456f)}},
         {9, {E::PointerDown(3, {1000.7f, 20}), E::PointerMove(3, {1010, 25}), E::PointerUp(3, {1010, 25})}},
     };
@@ -223,7 +242,8 @@ TEST(InputRecorder, ARecordingStopsAtTheSizeAScriptMayHave) {
     Panel panel;
     InputRecorder recorder(path.string(), "# notes");
     for (uint64_t frame = 1; frame <= 200000; ++frame) {
-        recorder.Record(frame, InputEvent::StickDirection({frame % 2 ? 1.f : -1.f, 0}), panel.at, panel.centreOf);
+        recorder.Record(frame, InputEvent::StickDirection({frame % 2 ? 1.f : -1.f, 0}), panel.at,
+                        panel.centreOf);
         recorder.EndFrame();
     }
     EXPECT_FALSE(recorder.Finish());

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/core/Core.h"
 #include "engine/platform/InputScript.h"
+#include "engine/core/Core.h"
 #include "engine/platform/InputSystem.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +18,34 @@ namespace {
 
 std::string Describe(const InputEvent& e) {
     switch (e.type) {
-    case Type::KeyDown: return (e.repeat ? "key repeat " : "key down ") + std::string(engine::ScancodeName(e.key));
-    case Type::KeyUp: return "key up " + std::string(engine::ScancodeName(e.key));
-    case Type::Text: return "text " + std::string(e.text());
+    case Type::KeyDown:
+        return (e.repeat ? "key repeat " : "key down ") + std::string(engine::ScancodeName(e.key));
+    case Type::KeyUp:
+        return "key up " + std::string(engine::ScancodeName(e.key));
+    case Type::Text:
+        return "text " + std::string(e.text());
     case Type::PointerDown:
     case Type::PointerMove:
     case Type::PointerUp:
-        return std::string(e.type == Type::PointerDown ? "pointer down " : e.type == Type::PointerMove ? "pointer drag " : "pointer up ") +
+        return std::string(e.type == Type::PointerDown   ? "pointer down "
+                           : e.type == Type::PointerMove ? "pointer drag "
+                                                         : "pointer up ") +
                std::to_string(e.pointerId) + " " + std::to_string(static_cast<int>(e.position.x)) + " " +
                std::to_string(static_cast<int>(e.position.y));
-    case Type::Stick: return "stick " + std::to_string(e.stick.x) + " " + std::to_string(e.stick.y);
-    case Type::GamepadAdded: return "pad " + std::to_string(e.gamepad) + " connect";
-    case Type::GamepadRemoved: return "pad " + std::to_string(e.gamepad) + " disconnect";
-    case Type::GamepadButtonDown: return "pad " + std::to_string(e.gamepad) + " down " + std::string(engine::GamepadButtonName(e.button));
-    case Type::GamepadButtonUp: return "pad " + std::to_string(e.gamepad) + " up " + std::string(engine::GamepadButtonName(e.button));
+    case Type::Stick:
+        return "stick " + std::to_string(e.stick.x) + " " + std::to_string(e.stick.y);
+    case Type::GamepadAdded:
+        return "pad " + std::to_string(e.gamepad) + " connect";
+    case Type::GamepadRemoved:
+        return "pad " + std::to_string(e.gamepad) + " disconnect";
+    case Type::GamepadButtonDown:
+        return "pad " + std::to_string(e.gamepad) + " down " +
+               std::string(engine::GamepadButtonName(e.button));
+    case Type::GamepadButtonUp:
+        return "pad " + std::to_string(e.gamepad) + " up " + std::string(engine::GamepadButtonName(e.button));
     case Type::GamepadAxisMotion:
-        return "pad " + std::to_string(e.gamepad) + " axis " + std::string(engine::GamepadAxisName(e.axis)) + " " + std::to_string(e.value);
+        return "pad " + std::to_string(e.gamepad) + " axis " + std::string(engine::GamepadAxisName(e.axis)) +
+               " " + std::to_string(e.value);
     }
     return "?";
 }
@@ -78,29 +90,29 @@ TEST(InputScript, ReadsEveryKindOfLine) {
 }
 
 TEST(InputScript, ReportsEachBadLineWithItsNumberAndSkipsIt) {
-    const char* text =
-        "# a comment, then a blank line\n"
-        "\n"
-        "10 key down Space\n"        // 3: fine
-        "zero key down Space\n"      // 4: no frame number
-        "0 key down Space\n"         // 5: frames count from 1
-        "11 key press Space\n"       // 6: unknown action
-        "11 key down NoSuchKey\n"    // 7: unknown key
-        "12 pointer down 0 100\n"    // 8: missing y
-        "12 pointer down -2 1 1\n"   // 9: identifier out of range
-        "13 stick 2 0\n"             // 10: out of range
-        "14 jump\n"                  // 11: unknown event
-        "15 pad 0 down Turbo\n"      // 12: unknown button
-        "16 key down Space extra\n"  // 13: trailing words
-        "17 text\n"                  // 14: no text
-        "20 key up Space\r\n"        // 15: fine, with a Windows line end
-        "21 text \"open\n"           // 16: no closing quote
-        "21 text \"a\\b\"\n"          // 17: a backslash before a letter
-        "21 text \"a\" b\n";         // 18: words after the quoted text
+    const char* text = "# a comment, then a blank line\n"
+                       "\n"
+                       "10 key down Space\n"       // 3: fine
+                       "zero key down Space\n"     // 4: no frame number
+                       "0 key down Space\n"        // 5: frames count from 1
+                       "11 key press Space\n"      // 6: unknown action
+                       "11 key down NoSuchKey\n"   // 7: unknown key
+                       "12 pointer down 0 100\n"   // 8: missing y
+                       "12 pointer down -2 1 1\n"  // 9: identifier out of range
+                       "13 stick 2 0\n"            // 10: out of range
+                       "14 jump\n"                 // 11: unknown event
+                       "15 pad 0 down Turbo\n"     // 12: unknown button
+                       "16 key down Space extra\n" // 13: trailing words
+                       "17 text\n"                 // 14: no text
+                       "20 key up Space\r\n"       // 15: fine, with a Windows line end
+                       "21 text \"open\n"          // 16: no closing quote
+                       "21 text \"a\\b\"\n"        // 17: a backslash before a letter
+                       "21 text \"a\" b\n";        // 18: words after the quoted text
     engine::LogCapture log;
     InputScript script = InputScript::Parse(text, "bug.txt");
     std::vector<int> lines;
-    for (const auto& p : script.problems()) lines.push_back(p.line);
+    for (const auto& p : script.problems())
+        lines.push_back(p.line);
     EXPECT_EQ(lines, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18}));
     ASSERT_EQ(script.entries().size(), 2u);
     EXPECT_EQ(script.entries()[0].frame, 10u);
@@ -114,15 +126,17 @@ TEST(InputScript, ReportsEachBadLineWithItsNumberAndSkipsIt) {
 // lines are named and one more line counts the rest; every one is still skipped and kept.
 TEST(InputScript, ManyBadLinesNameTheFirstTenAndCountTheRest) {
     std::string text;
-    for (int i = 0; i < 100000; ++i) text += "bad line\n";
+    for (int i = 0; i < 100000; ++i)
+        text += "bad line\n";
     text += "7 key down Space\n";
     engine::LogCapture log;
     InputScript script = InputScript::Parse(text, "damaged.txt");
     EXPECT_EQ(log.WarningCount(), 11);
     EXPECT_TRUE(log.Contains("Input script damaged.txt line 10: "));
     EXPECT_FALSE(log.Contains("Input script damaged.txt line 11: "));
-    EXPECT_TRUE(log.Contains("Input script damaged.txt: 99990 more lines cannot be read; they are skipped without a "
-                             "warning each"));
+    EXPECT_TRUE(
+        log.Contains("Input script damaged.txt: 99990 more lines cannot be read; they are skipped without a "
+                     "warning each"));
     EXPECT_EQ(script.problems().size(), 100000u);
     ASSERT_EQ(script.entries().size(), 1u);
     EXPECT_EQ(script.entries()[0].line, 100001);
@@ -137,7 +151,8 @@ TEST(InputScript, ANoteAfterALineIsLeftOutAndAHashInsideAWordIsKept) {
         {"3 key down Space # jump", {"key down Space"}},
         {"3 key down Space\t# a tab before the note", {"key down Space"}},
         {"3 key down Space #", {"key down Space"}},
-        {"4 pointer tap 1 1700 900   # two # in one note", {"pointer down 1 1700 900", "pointer up 1 1700 900"}},
+        {"4 pointer tap 1 1700 900   # two # in one note",
+         {"pointer down 1 1700 900", "pointer up 1 1700 900"}},
         {"5 text Алёна   # typed text", {"text Алёна"}},
         {"5 text No#1 runner", {"text No#1 runner"}},
         // Quoted, text says what the bare form cannot: a space alone, a word starting with #.
@@ -151,7 +166,8 @@ TEST(InputScript, ANoteAfterALineIsLeftOutAndAHashInsideAWordIsKept) {
         InputScript script = InputScript::Parse(c.line, "t");
         ASSERT_TRUE(script.problems().empty()) << c.line << ": " << script.problems().front().message;
         ASSERT_EQ(script.entries().size(), c.events.size()) << c.line;
-        for (size_t i = 0; i < c.events.size(); ++i) EXPECT_EQ(Describe(script.entries()[i].event), c.events[i]) << c.line;
+        for (size_t i = 0; i < c.events.size(); ++i)
+            EXPECT_EQ(Describe(script.entries()[i].event), c.events[i]) << c.line;
     }
 }
 
@@ -170,8 +186,10 @@ TEST(InputScript, TheGuidesExampleReadsWithoutAProblem) {
     const size_t close = doc.find("```", begin);
     ASSERT_NE(close, std::string::npos);
     engine::LogCapture log;
-    InputScript script = InputScript::Parse(std::string_view(doc).substr(begin, close - begin), "docs/input.md");
-    for (const auto& p : script.problems()) ADD_FAILURE() << "line " << p.line << ": " << p.message;
+    InputScript script =
+        InputScript::Parse(std::string_view(doc).substr(begin, close - begin), "docs/input.md");
+    for (const auto& p : script.problems())
+        ADD_FAILURE() << "line " << p.line << ": " << p.message;
     EXPECT_GE(script.entries().size(), 15u);
     EXPECT_EQ(log.WarningCount(), 0);
 }
@@ -191,9 +209,11 @@ TEST(InputScript, RelativeFramesCountFromTheLineBefore) {
 TEST(InputScript, RelativeFramesThatGoPastTheLastFrameAreReported) {
     engine::LogCapture log;
     InputScript script = InputScript::Parse("9000000000000000000 key down A\n+9000000000000000000 key up A\n"
-                                            "+9223372036854775807 key down B\n", "t");
+                                            "+9223372036854775807 key down B\n",
+                                            "t");
     std::vector<int> lines;
-    for (const auto& p : script.problems()) lines.push_back(p.line);
+    for (const auto& p : script.problems())
+        lines.push_back(p.line);
     EXPECT_EQ(lines, (std::vector<int>{2, 3}));
     ASSERT_EQ(script.entries().size(), 1u);
     EXPECT_EQ(script.entries()[0].frame, 9000000000000000000u);
@@ -203,8 +223,8 @@ TEST(InputScript, RelativeFramesThatGoPastTheLastFrameAreReported) {
 // whole line.
 TEST(InputScript, AnOverlongWordIsReportedCutShort) {
     const std::string huge(100000, 'X');
-    for (const std::string& line : {"1 key down " + huge, "1 " + huge, huge + " key down A", "1 key down A " + huge,
-                                    "1 pointer down 0 " + huge + " 5"}) {
+    for (const std::string& line : {"1 key down " + huge, "1 " + huge, huge + " key down A",
+                                    "1 key down A " + huge, "1 pointer down 0 " + huge + " 5"}) {
         engine::LogCapture log;
         InputScript script = InputScript::Parse(line, "t");
         ASSERT_EQ(script.problems().size(), 1u) << line.substr(0, 20);
@@ -217,13 +237,14 @@ TEST(InputScript, LinesOutOfOrderPlayInFrameOrderKeepingTheirOrderWithinAFrame) 
     engine::LogCapture log;
     InputScript script = InputScript::Parse("9 key down B\n2 key down A\n9 key up B\n2 key up A\n", "t");
     std::vector<std::string> got;
-    for (const auto& e : script.entries()) got.push_back(std::to_string(e.frame) + " " + Describe(e.event));
+    for (const auto& e : script.entries())
+        got.push_back(std::to_string(e.frame) + " " + Describe(e.event));
     EXPECT_EQ(got, (std::vector<std::string>{"2 key down A", "2 key up A", "9 key down B", "9 key up B"}));
 }
 
 TEST(InputScript, LongTextArrivesInPiecesThatNeverSplitACharacter) {
     engine::LogCapture log;
-    const std::string name = "Александра Константиновна";  // 48 bytes
+    const std::string name = "Александра Константиновна"; // 48 bytes
     InputScript script = InputScript::Parse("1 text " + name, "t");
     ASSERT_GE(script.entries().size(), 2u);
     std::string joined;
@@ -258,7 +279,8 @@ public:
     }
     void OnDisable() override { _input->events.Remove(this, &EventLogger::OnInput); }
     void OnFrame() override {
-        if (_input->keyboard().WasPressed(engine::Scancode::Space)) engine::Log::InfoF("frame ", time().frameCount(), " Space pressed");
+        if (_input->keyboard().WasPressed(engine::Scancode::Space))
+            engine::Log::InfoF("frame ", time().frameCount(), " Space pressed");
     }
 
 private:
@@ -283,13 +305,14 @@ std::vector<std::string> Replay(const std::string& text, int frames) {
 
 TEST(InputScript, PlaysEachEntryInStepOneOfItsFrame) {
     const auto lines = Replay("1 key down Space\n3 key up Space\n3 pointer down 0 5 6\n", 4);
-    EXPECT_EQ(lines, (std::vector<std::string>{"frame 1 key down Space", "frame 1 Space pressed", "frame 3 key up Space",
-                                               "frame 3 pointer down 0 5 6"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"frame 1 key down Space", "frame 1 Space pressed",
+                                               "frame 3 key up Space", "frame 3 pointer down 0 5 6"}));
 }
 
 TEST(InputScript, ReplayedTwiceGivesTheSameLog) {
     const std::string text =
-        "1 pad 0 connect\n2 key down Space\n2 key up Space\n4 pointer down 0 300 900\n+1 pointer drag 0 340 880\n"
+        "1 pad 0 connect\n2 key down Space\n2 key up Space\n4 pointer down 0 300 900\n+1 pointer drag 0 340 "
+        "880\n"
         "+1 pointer up 0 340 880\n7 stick -1 0\n8 text Привет\n9 pad 0 axis LeftY 0.5\n10 pad 0 disconnect\n";
     const auto first = Replay(text, 12);
     const auto second = Replay(text, 12);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/core/Core.h"
 #include "engine/platform/InputSystem.h"
+#include "engine/core/Core.h"
 #include "engine/platform/PointerIds.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,8 @@ public:
         const auto* input = engine().GetSystem<engine::InputSystem>();
         if (!input) return;
         const auto& k = input->keyboard();
-        seen.push_back(std::string(k.WasPressed(Scancode::Space) ? "pressed " : "") + (k.IsHeld(Scancode::Space) ? "held " : "") +
+        seen.push_back(std::string(k.WasPressed(Scancode::Space) ? "pressed " : "") +
+                       (k.IsHeld(Scancode::Space) ? "held " : "") +
                        (k.WasReleased(Scancode::Space) ? "released" : ""));
     }
 };
@@ -32,7 +33,8 @@ struct InputWorld {
     engine::InputSystem& input = engine.AddSystem<engine::InputSystem>();
     KeyReader* reader = nullptr;
     InputWorld() {
-        engine.AddScene([this](engine::Scene& s) { reader = &s.CreateObject("Reader").AddComponent<KeyReader>(); });
+        engine.AddScene(
+            [this](engine::Scene& s) { reader = &s.CreateObject("Reader").AddComponent<KeyReader>(); });
         engine.LoadSceneNow(0);
     }
     void Step() { engine.Step(1.0 / 60.0); }
@@ -74,7 +76,8 @@ TEST(Gamepad, UnpluggingLetsGoOfItsButtonsAndStickFirst) {
     std::vector<std::string> events;
     w.input.events.Add([&](const InputEvent& e) {
         using T = InputEvent::Type;
-        if (e.type == T::GamepadButtonUp) events.push_back(std::string("up ") + std::string(engine::GamepadButtonName(e.button)));
+        if (e.type == T::GamepadButtonUp)
+            events.push_back(std::string("up ") + std::string(engine::GamepadButtonName(e.button)));
         if (e.type == T::GamepadAxisMotion) events.push_back("axis " + std::to_string(e.value));
         if (e.type == T::GamepadRemoved) events.push_back("removed");
     });
@@ -111,9 +114,9 @@ TEST(PointerIds, FingersTakeTheLowestFreeIdentifier) {
     engine::PointerIds ids;
     EXPECT_EQ(ids.Acquire(9001), 0);
     EXPECT_EQ(ids.Acquire(42), 1);
-    EXPECT_EQ(ids.Acquire(9001), 0);  // the same finger keeps its identifier
+    EXPECT_EQ(ids.Acquire(9001), 0); // the same finger keeps its identifier
     EXPECT_EQ(ids.Release(9001), 0);
-    EXPECT_EQ(ids.Acquire(7), 0);     // the first finger's identifier is free again
+    EXPECT_EQ(ids.Acquire(7), 0); // the first finger's identifier is free again
     EXPECT_EQ(ids.Acquire(8), 2);
     EXPECT_EQ(ids.Find(42), 1);
     EXPECT_FALSE(ids.Release(12345).has_value());
@@ -137,8 +140,9 @@ TEST(Pointers, MovesQueuedFasterThanFramesRunArriveAsTheirLastPosition) {
         if (e.type == InputEvent::Type::PointerMove) moves.push_back(e.position);
     });
     w.input.Push(InputEvent::PointerDown(0, {0, 0}));
-    for (int i = 1; i <= 1000; ++i) w.input.Push(InputEvent::PointerMove(0, {static_cast<float>(i), 0}));
-    w.input.Push(InputEvent::PointerMove(1, {5, 5}));  // another pointer's move is its own
+    for (int i = 1; i <= 1000; ++i)
+        w.input.Push(InputEvent::PointerMove(0, {static_cast<float>(i), 0}));
+    w.input.Push(InputEvent::PointerMove(1, {5, 5})); // another pointer's move is its own
     w.input.Push(InputEvent::PointerMove(0, {7, 7}));
     w.Step();
     EXPECT_EQ(moves, (std::vector<glm::vec2>{{1000, 0}, {5, 5}, {7, 7}}));

@@ -2,8 +2,8 @@
 // A launch tries a save's writing before anything is at stake: where it cannot be written the
 // store says so once and keeps everything in memory; where it can, nothing is left behind.
 #include "engine/core/Log.h"
-#include "support/NoRoomToWrite.h"
 #include "engine/platform/PreferenceStore.h"
+#include "support/NoRoomToWrite.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

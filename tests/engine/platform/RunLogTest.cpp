@@ -2,8 +2,8 @@
 // The logs of the last runs in a window: every line the game logs, the last five runs kept, each
 // cut at its bound with a line that says so, and a log that cannot be kept costing one warning on
 // standard error and nothing that was there.
-#include "engine/core/Log.h"
 #include "platform/RunLog.h"
+#include "engine/core/Log.h"
 #include "support/CaseName.h"
 #include "support/NoRoomToWrite.h"
 #include "support/TempDir.h"
@@ -37,21 +37,27 @@ std::string Read(const fs::path& file) {
 std::vector<std::string> Lines(const fs::path& file) {
     std::vector<std::string> lines;
     std::istringstream in(Read(file));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
 std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
-void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void Write(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 // A line of about a hundred bytes, numbered.
-std::string LineOf(int run, int line) { return "run " + std::to_string(run) + " line " + std::to_string(line) + " " + std::string(80, 'x'); }
+std::string LineOf(int run, int line) {
+    return "run " + std::to_string(run) + " line " + std::to_string(line) + " " + std::string(80, 'x');
+}
 
 struct Case {
     const char* words;
@@ -66,7 +72,9 @@ struct Case {
     std::function<void(const fs::path& folder, const std::string& errors)> check;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.words; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.words;
+}
 
 const fs::path kFolder = "state/Laserline";
 
@@ -81,18 +89,20 @@ const Case kCases[] = {
          EXPECT_EQ(lines[3], "[info] " + LineOf(1, 2));
          EXPECT_EQ(lines[4], "[warning] run 1 ends");
      }},
-    {"seven runs, two more than are kept", [](const fs::path&) { return true; }, 7, 1, RunLog::kMostBytes, false, 0,
+    {"seven runs, two more than are kept", [](const fs::path&) { return true; }, 7, 1, RunLog::kMostBytes,
+     false, 0,
      [](const fs::path& folder, const std::string&) {
-         EXPECT_EQ(Names(folder), (std::vector<std::string>{"laserline.log", "laserline.log.1", "laserline.log.2",
-                                                            "laserline.log.3", "laserline.log.4"}));
+         EXPECT_EQ(Names(folder),
+                   (std::vector<std::string>{"laserline.log", "laserline.log.1", "laserline.log.2",
+                                             "laserline.log.3", "laserline.log.4"}));
          for (int age = 0; age < RunLog::kKept; ++age) {
              const std::vector<std::string> lines = Lines(folder / RunLog::FileName("laserline", age));
              ASSERT_EQ(lines.size(), 3u) << age;
              EXPECT_EQ(lines[1], "[info] " + LineOf(7 - age, 0)) << age;
          }
      }},
-    {"a run that logs more than its bound", [](const fs::path&) { return true; }, 1, 12000, RunLog::kMostBytes, false,
-     0,
+    {"a run that logs more than its bound", [](const fs::path&) { return true; }, 1, 12000,
+     RunLog::kMostBytes, false, 0,
      [](const fs::path& folder, const std::string&) {
          const fs::path file = folder / "laserline.log";
          EXPECT_LE(fs::file_size(file), 1000000u);
@@ -119,14 +129,16 @@ const Case kCases[] = {
          fs::create_directories(parent / kFolder / "laserline.log.4");
          Write(parent / kFolder / "laserline.log.4" / "keep", "mine");
          for (int age = 0; age < 4; ++age)
-             Write(parent / kFolder / RunLog::FileName("laserline", age), "earlier run " + std::to_string(age));
+             Write(parent / kFolder / RunLog::FileName("laserline", age),
+                   "earlier run " + std::to_string(age));
          return true;
      },
      1, 3, RunLog::kMostBytes, false, 1,
      [](const fs::path& folder, const std::string& errors) {
          // Stopped before anything moved: every earlier log is where it was, as it was.
          for (int age = 0; age < 4; ++age)
-             EXPECT_EQ(Read(folder / RunLog::FileName("laserline", age)), "earlier run " + std::to_string(age));
+             EXPECT_EQ(Read(folder / RunLog::FileName("laserline", age)),
+                       "earlier run " + std::to_string(age));
          EXPECT_EQ(Read(folder / "laserline.log.4" / "keep"), "mine");
          EXPECT_NE(errors.find("laserline.log.3"), std::string::npos) << errors;
      }},
@@ -166,7 +178,8 @@ TEST_P(KeptLogs, KeepWhatTheGameLogs) {
         if (c.fullDisk) full.emplace();
         RunLog log;
         const bool opened = log.Open(folder, "laserline", c.most);
-        for (int line = 0; line < c.linesPerRun; ++line) engine::Log::Info(LineOf(run, line));
+        for (int line = 0; line < c.linesPerRun; ++line)
+            engine::Log::Info(LineOf(run, line));
         engine::Log::WarningF("run ", run, " ends");
         log.Close();
         EXPECT_EQ(opened, c.warnings == 0 || c.fullDisk);
@@ -185,7 +198,9 @@ TEST_P(KeptLogs, KeepWhatTheGameLogs) {
     c.check(folder, errors);
 }
 
-std::string CaseTestName(const ::testing::TestParamInfo<Case>& param) { return testsupport::CaseName(param.param.words); }
+std::string CaseTestName(const ::testing::TestParamInfo<Case>& param) {
+    return testsupport::CaseName(param.param.words);
+}
 
 INSTANTIATE_TEST_SUITE_P(RunLog, KeptLogs, ::testing::ValuesIn(kCases), CaseTestName);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/platform/InputSystem.h"
 #include "platform/SdlInputSource.h"
+#include "engine/platform/InputSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,10 @@ std::vector<int> IdentifiersOf(const std::vector<Touch>& touches) {
     });
     {
         engine::SdlInputSource source(input, [] { return engine::Letterbox({1920, 1080}, {1920, 1080}); });
-        for (const Touch& t : touches) source.Handle(FingerEvent(SDL_FINGERDOWN, t));
-        for (const Touch& t : touches) source.Handle(FingerEvent(SDL_FINGERUP, t));
+        for (const Touch& t : touches)
+            source.Handle(FingerEvent(SDL_FINGERDOWN, t));
+        for (const Touch& t : touches)
+            source.Handle(FingerEvent(SDL_FINGERUP, t));
     }
     input.OnBeginFrame();
     return ids;
@@ -54,10 +56,11 @@ TEST(SdlTouch, EachFingerOfEachDeviceIsItsOwnPointer) {
     };
     const Case cases[] = {
         {{{0, 1}, {31, 0}}, {0, 1, 0, 1}},            // folded alike
-        {{{3, kHuge}, {3, kHuge - 1}}, {0, 1, 0, 1}},  // numbers past the fold's range
+        {{{3, kHuge}, {3, kHuge - 1}}, {0, 1, 0, 1}}, // numbers past the fold's range
         {{{1, 0}, {2, 0}, {1, 1}}, {0, 1, 2, 0, 1, 2}},
     };
-    for (const Case& c : cases) EXPECT_EQ(IdentifiersOf(c.touches), c.expect);
+    for (const Case& c : cases)
+        EXPECT_EQ(IdentifiersOf(c.touches), c.expect);
 }
 
 // SDL makes a key's character only while its text entry is on when the key is read. The entry

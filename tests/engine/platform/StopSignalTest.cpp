@@ -41,7 +41,8 @@ TEST(StopSignals, AHangupIsServedEveryTimeAndNamesTheStopOnce) {
 // A reader of the output that went away (a pipe closed with its terminal) once ended the run
 // unsaved at its next log line.
 TEST(StopSignals, ABrokenPipeFailsTheWriteInsteadOfEndingTheRun) {
-    struct sigaction before {}, during{}, after{};
+    struct sigaction before {
+    }, during{}, after{};
     sigaction(SIGPIPE, nullptr, &before);
     {
         const StopSignal stop;

@@ -3,11 +3,11 @@
 // afresh, with nothing outside the cache touched; the folder is held to its bound, least
 // recently used out first, and only the cache's own entries are ever deleted.
 #include "engine/render/RasterCache.h"
-#include "support/NoRoomToWrite.h"
 #include "TempResources.h"
 #include "engine/render/SpriteImage.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRasterizer.h"
+#include "support/NoRoomToWrite.h"
 
 #include <gtest/gtest.h>
 
@@ -435,11 +435,13 @@ TEST_F(RasterCacheTest, KeepingAPictureTakesNoSecondPicturesWorthOfMemory) {
     // in room for the worst case, as large as the pixels: the picture twice over at that moment.
     const glm::ivec2 size{1280, 720};
     std::vector<uint8_t> screen(static_cast<size_t>(size.x * size.y) * 4);
-    for (size_t i = 0; i < screen.size(); ++i) screen[i] = static_cast<uint8_t>((i / 4 % 1280) * (i % 4 + 1) / 7);
+    for (size_t i = 0; i < screen.size(); ++i)
+        screen[i] = static_cast<uint8_t>((i / 4 % 1280) * (i % 4 + 1) / 7);
     // Pixels that do not shrink at all still make a whole entry.
     std::vector<uint8_t> noise(screen.size());
     std::mt19937 random(7);
-    for (uint8_t& v : noise) v = static_cast<uint8_t>(random());
+    for (uint8_t& v : noise)
+        v = static_cast<uint8_t>(random());
     RasterCache cache(Cache().string());
     // The peak resident set starts again from the present one.
     if (!(std::ofstream("/proc/self/clear_refs") << "5") || StatusKiB("VmHWM") < 0)

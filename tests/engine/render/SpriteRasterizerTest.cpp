@@ -130,7 +130,8 @@ TEST_F(SpriteRasterizerTest, AHiddenScreensPicturesAreReadyBeforeItIsFirstShown)
     const uint64_t madeBefore = render.rasterizer().decoded();
     screen->SetActive(true);
     engine.StepFrames(3, 1.0 / 60);
-    EXPECT_EQ(render.rasterizer().waits(), waitsBefore) << "the hidden screen's picture was made on its frame";
+    EXPECT_EQ(render.rasterizer().waits(), waitsBefore)
+        << "the hidden screen's picture was made on its frame";
     EXPECT_EQ(render.rasterizer().decoded(), madeBefore);
 }
 
@@ -181,12 +182,14 @@ TEST_F(SpriteRasterizerTest, PicturesMadePastTheHeldBytesWaitInTheCacheAndComeBa
         SpriteRasterizer maker(1);
         if (c.cache) maker.SetCacheFolder(CacheFolder());
         maker.SetMostHeldBytes(4000);
-        for (const auto& p : pictures) maker.Request(p, {40, 20});
+        for (const auto& p : pictures)
+            maker.Request(p, {40, 20});
         for (int i = 0; i < 400 && maker.pending() > 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_EQ(maker.pending(), 0u);
         EXPECT_EQ(maker.heldBytes(), c.held);
-        for (const auto& p : pictures) EXPECT_TRUE(maker.IsReady(*p, {40, 20}));
+        for (const auto& p : pictures)
+            EXPECT_TRUE(maker.IsReady(*p, {40, 20}));
         for (size_t i = 0; i < pictures.size(); ++i) {
             std::unique_ptr<SpriteRasterizer::Pixels> taken = maker.Take(pictures[i], {40, 20}, false);
             ASSERT_TRUE(taken);
@@ -205,11 +208,13 @@ TEST_F(SpriteRasterizerTest, PicturesWaitingToBeDrawnHoldAMebibyteAtMostWhenTheC
     for (int i = 0; i < 8; ++i) {
         const std::string colour = "#" + std::to_string(10 + i) + "80ff", path = "Big/" + std::to_string(i);
         files.Write(path, ".svg", TempResources::Svg(64, 64, colour, colour));
-        pictures.push_back(SpriteLibrary::LoadFile(files.PathOf("Resources/" + path + ".svg"), path)->image());
+        pictures.push_back(
+            SpriteLibrary::LoadFile(files.PathOf("Resources/" + path + ".svg"), path)->image());
     }
     SpriteRasterizer maker(2);
     maker.SetCacheFolder(CacheFolder());
-    for (const auto& p : pictures) maker.Request(p, {512, 512});
+    for (const auto& p : pictures)
+        maker.Request(p, {512, 512});
     for (int i = 0; i < 1000 && maker.pending() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(maker.pending(), 0u);
@@ -336,8 +341,12 @@ TEST_F(SpriteRasterizerTest, APictureThatNowDeclaresMorePixelsThanTheBoundIsNotD
         std::function<std::string()> draw; // what it said went wrong
     };
     const Case cases[] = {
-        {"rasterised ahead", [&] { return SpriteRasterizer(0).Make(*sprite->image(), {4, 4}).error; }},
-        {"loaded by a back-end", [&] {
+        {"rasterised ahead",
+         [&] {
+             return SpriteRasterizer(0).Make(*sprite->image(), {4, 4}).error;
+         }},
+        {"loaded by a back-end",
+         [&] {
              LogCapture log;
              glm::ivec2 made{0, 0};
              auto backend = SdlRenderBackend::Offscreen(32, 32);

@@ -178,7 +178,10 @@ TEST(StaticLayer, IsComposedAgainWhenSomethingOnItChangesAndNotOtherwise) {
     };
     const Case cases[] = {
         {"a control is pressed (its tint changes)",
-         [](Menu& m) { m.controls.controls[1].color = {0.7f, 0.6f, 0.6f, 0.85f}; }, 2, 3},
+         [](Menu& m) {
+             m.controls.controls[1].color = {0.7f, 0.6f, 0.6f, 0.85f};
+         },
+         2, 3},
         {"a control is hidden", [](Menu& m) { m.controls.controls[2].shown = false; }, 0, 2},
         {"a label's pixels are replaced",
          [](Menu& m) {
@@ -186,9 +189,21 @@ TEST(StaticLayer, IsComposedAgainWhenSomethingOnItChangesAndNotOtherwise) {
              m.render->textures().UpdateTexture(m.controls.label, other.data());
          },
          4, 3},
-        {"the runner takes a step", [](Menu& m) { m.runner->gameObject().SetLocalPosition({-5.9f, -2, 0}); }, 1, 3},
-        {"the backdrop changes", [](Menu& m) { m.render->mainCamera()->backgroundColor = {0.3f, 0, 0, 1}; }, -1, 2},
-        {"the output is resized", [](Menu& m) { m.null->SetOutputSize({1000, 800}); }, -1, 2},
+        {"the runner takes a step",
+         [](Menu& m) {
+             m.runner->gameObject().SetLocalPosition({-5.9f, -2, 0});
+         },
+         1, 3},
+        {"the backdrop changes",
+         [](Menu& m) {
+             m.render->mainCamera()->backgroundColor = {0.3f, 0, 0, 1};
+         },
+         -1, 2},
+        {"the output is resized",
+         [](Menu& m) {
+             m.null->SetOutputSize({1000, 800});
+         },
+         -1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -17,7 +17,9 @@ struct Surface {
     SDL_Surface* s;
     Surface(int w, int h, Uint32 format) : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {}
     ~Surface() { SDL_FreeSurface(s); }
-    uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); }
+    uint32_t* Row(int y) const {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    }
 };
 
 } // namespace
@@ -29,7 +31,8 @@ TEST(TintedBlend, GivesWhatSdlGivesForEveryAlphaColourAndPixelBehind) {
     ASSERT_NE(picture.s, nullptr);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
-            picture.Row(y)[x] = (uint32_t(y) << 24) | (uint32_t(x) << 16) | (uint32_t(255 - x) << 8) | uint32_t((x * 7) & 255);
+            picture.Row(y)[x] = (uint32_t(y) << 24) | (uint32_t(x) << 16) | (uint32_t(255 - x) << 8) |
+                                uint32_t((x * 7) & 255);
     const TintedBlend::Tint tints[] = {{255, 255, 255, 153}, {245, 245, 250, 255}, {128, 200, 3, 217},
                                        {0, 255, 255, 1},     {10, 20, 30, 0},      {255, 255, 255, 254}};
     long differ = 0, tried = 0;
@@ -48,12 +51,14 @@ TEST(TintedBlend, GivesWhatSdlGivesForEveryAlphaColourAndPixelBehind) {
                 SDL_SetSurfaceColorMod(picture.s, t.r, t.g, t.b);
                 SDL_SetSurfaceAlphaMod(picture.s, t.a);
                 ASSERT_EQ(SDL_BlitSurface(picture.s, nullptr, sdl.s, nullptr), 0);
-                // Odd widths leave pixels past the last group of eight and four; a row pitch that is not the width.
+                // Odd widths leave pixels past the last group of eight and four; a row pitch that is not the
+                // width.
                 TintedBlend::Blend(picture.Row(0), picture.s->pitch, ours.data(), 256 * 4, 253, 256, t,
                                    layout == SDL_PIXELFORMAT_ARGB8888);
-                TintedBlend::Blend(picture.Row(0) + 253, picture.s->pitch, ours.data() + 253, 256 * 4, 3, 256, t,
-                                   layout == SDL_PIXELFORMAT_ARGB8888);
-                // XRGB8888's unused byte is no colour: SDL clears it, the engine leaves it under see-through pixels.
+                TintedBlend::Blend(picture.Row(0) + 253, picture.s->pitch, ours.data() + 253, 256 * 4, 3, 256,
+                                   t, layout == SDL_PIXELFORMAT_ARGB8888);
+                // XRGB8888's unused byte is no colour: SDL clears it, the engine leaves it under see-through
+                // pixels.
                 const uint32_t shown = layout == SDL_PIXELFORMAT_ARGB8888 ? 0xffffffffu : 0x00ffffffu;
                 for (int y = 0; y < 256; ++y)
                     for (int x = 0; x < 256; ++x) {

@@ -32,8 +32,8 @@ TEST(Canvas, ScaleFactorFollowsTheDesignAreaAgainstTheReference) {
         {{1920, 1080}, 0.5f, 1.0f},
         {{960, 540}, 0.0f, 0.5f},
         {{960, 540}, 1.0f, 0.5f},
-        {{2400, 1080}, 0.0f, 1.25f},  // matching the width
-        {{2400, 1080}, 1.0f, 1.0f},   // matching the height
+        {{2400, 1080}, 0.0f, 1.25f}, // matching the width
+        {{2400, 1080}, 1.0f, 1.0f},  // matching the height
         {{2400, 1080}, 0.5f, std::sqrt(1.25f)},
     };
     for (const Case& c : cases) {
@@ -41,7 +41,8 @@ TEST(Canvas, ScaleFactorFollowsTheDesignAreaAgainstTheReference) {
         UiWorld world([&](engine::Scene& s) { canvas = &MakeCanvas(s).GetComponent<Canvas>()[0]; });
         world.ui.SetDesignSize(c.area);
         canvas->matchWidthOrHeight = c.match;
-        EXPECT_NEAR(canvas->scaleFactor(), c.expect, 1e-4f) << c.area.x << "x" << c.area.y << " match " << c.match;
+        EXPECT_NEAR(canvas->scaleFactor(), c.expect, 1e-4f)
+            << c.area.x << "x" << c.area.y << " match " << c.match;
         EXPECT_NEAR(canvas->size().x * canvas->scaleFactor(), c.area.x, 1e-2f);
     }
 }

@@ -317,9 +317,9 @@ TEST(NavigationPress, APadsButtonEndsAFieldsEditAndThenWorksTheScreen) {
         bool editing;
         bool focusOnTheField;
     } cases[] = {
-        {GamepadButton::B, 1, false, true},      // ends the edit and goes back
+        {GamepadButton::B, 1, false, true},       // ends the edit and goes back
         {GamepadButton::DpadUp, 0, false, false}, // ends the edit and moves the focus off the field
-        {GamepadButton::A, 0, true, true},       // ends the edit and presses the field: editing again
+        {GamepadButton::A, 0, true, true},        // ends the edit and presses the field: editing again
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.button));

@@ -33,8 +33,8 @@ TEST(PointerRouting, ADownGoesToTheTopMostElementUnderThePointer) {
         const char* expect;
     };
     const Case cases[] = {
-        {{100, 100}, "Back down 0"},   // only Back there
-        {{300, 220}, "Front down 0"},  // both: Front is drawn later, on top
+        {{100, 100}, "Back down 0"},  // only Back there
+        {{300, 220}, "Front down 0"}, // both: Front is drawn later, on top
         {{500, 500}, "Front down 0"},
     };
     for (const Case& c : cases) {
@@ -52,9 +52,9 @@ TEST(PointerRouting, AnEnabledImageBlocksButADisabledOrNonTargetImageLetsThePoin
         Log expect;
     };
     const Case cases[] = {
-        {true, true, {}},                 // the cover takes the press and has no handler: nobody gets it
-        {false, true, {"Front down 0"}},  // disabled: passes through
-        {true, false, {"Front down 0"}},  // not a raycast target: passes through
+        {true, true, {}},                // the cover takes the press and has no handler: nobody gets it
+        {false, true, {"Front down 0"}}, // disabled: passes through
+        {true, false, {"Front down 0"}}, // not a raycast target: passes through
     };
     for (const Case& c : cases) {
         Stack t;
@@ -63,7 +63,8 @@ TEST(PointerRouting, AnEnabledImageBlocksButADisabledOrNonTargetImageLetsThePoin
         t.world.Down(0, {300, 300});
         t.world.Step();
         EXPECT_EQ(t.log, c.expect) << c.enabled << c.raycastTarget;
-        EXPECT_EQ(t.world.ui.Raycast({300, 300}), c.enabled && c.raycastTarget ? &t.cover->gameObject() : t.front);
+        EXPECT_EQ(t.world.ui.Raycast({300, 300}),
+                  c.enabled && c.raycastTarget ? &t.cover->gameObject() : t.front);
     }
 }
 
@@ -81,9 +82,9 @@ TEST(PointerRouting, DragsAndTheUpGoToTheElementThatTookTheDownWhereverThePointe
     Stack t;
     t.world.Down(0, {100, 100});
     t.world.Step();
-    t.world.Drag(0, {500, 500});  // over Front now
+    t.world.Drag(0, {500, 500}); // over Front now
     t.world.Step();
-    t.world.Drag(0, {1800, 1000});  // over nothing
+    t.world.Drag(0, {1800, 1000}); // over nothing
     t.world.Step();
     t.world.Up(0, {500, 500});
     t.world.Step();
@@ -95,7 +96,7 @@ TEST(PointerRouting, AClickIsADownAndAnUpOnTheSameElement) {
     Stack t;
     t.world.Down(-1, {100, 100});
     t.world.Drag(-1, {300, 100});
-    t.world.Up(-1, {350, 150});  // moved, but still on Back
+    t.world.Up(-1, {350, 150}); // moved, but still on Back
     t.world.Step();
     EXPECT_EQ(t.log, (Log{"Back down -1", "Back drag -1", "Back up -1", "Back click -1"}));
 }
@@ -118,8 +119,8 @@ TEST(PointerRouting, TwoTouchesAtOnceAreFollowedEachOnItsOwn) {
     t.world.Up(0, {110, 110});
     t.world.Up(1, {510, 510});
     t.world.Step();
-    EXPECT_EQ(t.log, (Log{"Back down 0", "Front down 1", "Front drag 1", "Back drag 0", "Back up 0", "Back click 0",
-                          "Front up 1", "Front click 1"}));
+    EXPECT_EQ(t.log, (Log{"Back down 0", "Front down 1", "Front drag 1", "Back drag 0", "Back up 0",
+                          "Back click 0", "Front up 1", "Front click 1"}));
 }
 
 TEST(PointerRouting, AHandlerUpTheHierarchyTakesTheEventForItsChildren) {
@@ -141,20 +142,25 @@ TEST(PointerRouting, HigherCanvasesAreOnTopAndInactiveOnesCatchNothing) {
     UiWorld world([&](engine::Scene& s) {
         auto& high = MakeCanvas(s, "High", 5);
         auto& low = MakeCanvas(s, "Low", 0);
-        MakeImage(s, high, "OnHigh", {0, 0}, {100, 100}).gameObject().AddComponent<PointerRecorder>().log = &log;
-        MakeImage(s, low, "OnLow", {0, 0}, {100, 100}).gameObject().AddComponent<PointerRecorder>().log = &log;
+        MakeImage(s, high, "OnHigh", {0, 0}, {100, 100}).gameObject().AddComponent<PointerRecorder>().log =
+            &log;
+        MakeImage(s, low, "OnLow", {0, 0}, {100, 100}).gameObject().AddComponent<PointerRecorder>().log =
+            &log;
         top = &high;
     });
     world.Tap(0, {50, 50});
     top->SetActive(false);
     world.Tap(0, {50, 50});
-    EXPECT_EQ(log, (Log{"OnHigh down 0", "OnHigh up 0", "OnHigh click 0", "OnLow down 0", "OnLow up 0", "OnLow click 0"}));
+    EXPECT_EQ(log, (Log{"OnHigh down 0", "OnHigh up 0", "OnHigh click 0", "OnLow down 0", "OnLow up 0",
+                        "OnLow click 0"}));
 }
 
 namespace {
 class Thrower final : public engine::Component, public engine::ui::PointerDownHandler {
 public:
-    void OnPointerDown(const engine::ui::PointerEventData&) override { throw std::runtime_error("Service Game not found"); }
+    void OnPointerDown(const engine::ui::PointerEventData&) override {
+        throw std::runtime_error("Service Game not found");
+    }
 };
 } // namespace
 

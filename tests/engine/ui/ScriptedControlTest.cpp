@@ -24,13 +24,17 @@ struct Panel {
         auto& g = MakeImage(s, canvas, "Go", {100, 100}, {200, 100});
         g.gameObject().AddComponent<PointerRecorder>().log = &log;
         go = &g.gameObject();
-        MakeImage(s, canvas, "Other", {1000, 600}, {200, 100}).gameObject().AddComponent<PointerRecorder>().log = &log;
+        MakeImage(s, canvas, "Other", {1000, 600}, {200, 100})
+            .gameObject()
+            .AddComponent<PointerRecorder>()
+            .log = &log;
         MakeImage(s, canvas, "Hidden", {500, 500}, {50, 50}).gameObject().SetActive(false);
         MakeImage(s, canvas, "Twin", {700, 100}, {50, 50});
         MakeImage(s, canvas, "Twin", {800, 100}, {50, 50});
         MakeImage(s, canvas, "Away", {3000, 2000}, {50, 50});
         auto& left = MakeElement(s, canvas, "Left", {0, 800}, {400, 200});
-        MakeImage(s, left, "Twin", {0, 0}, {100, 100}).gameObject().AddComponent<PointerRecorder>().log = &log;
+        MakeImage(s, left, "Twin", {0, 0}, {100, 100}).gameObject().AddComponent<PointerRecorder>().log =
+            &log;
         auto& spaced = MakeImage(s, canvas, "Show me how", {1600, 100}, {200, 100});
         spaced.gameObject().AddComponent<PointerRecorder>().log = &log;
         // Not an interface element: a world object of a control's name does not count.
@@ -66,13 +70,16 @@ TEST(ScriptedControls, APathAQuotedNameOrAnOffsetSaysWhereThePressLands) {
         {"1 pointer tap -1 @Canvas/Left/Twin\n", {"Twin down -1", "Twin up -1", "Twin click -1"}},
         // Ancestors in between may be left out.
         {"1 pointer tap -1 @Canvas/Twin\n", {}},
-        {"1 pointer tap -1 @\"Show me how\"\n", {"Show me how down -1", "Show me how up -1", "Show me how click -1"}},
-        {"1 pointer tap -1 @\"Show me how\" -90 0\n", {"Show me how down -1", "Show me how up -1", "Show me how click -1"}},
+        {"1 pointer tap -1 @\"Show me how\"\n",
+         {"Show me how down -1", "Show me how up -1", "Show me how click -1"}},
+        {"1 pointer tap -1 @\"Show me how\" -90 0\n",
+         {"Show me how down -1", "Show me how up -1", "Show me how click -1"}},
         {"1 pointer tap -1 @Right/Twin\n", {}},
         {"1 pointer down 2 @Go 90 40\n2 pointer up 2 @Go 90 40\n", {"Go down 2", "Go up 2", "Go click 2"}},
         // Off its right edge: the press misses it.
         {"1 pointer tap 2 @Go 110 0\n", {}},
-        {"1 pointer down 3 @Go\n2 pointer drag 3 @Go 500 0\n3 pointer up 3 @Go 500 0\n", {"Go down 3", "Go drag 3", "Go up 3"}},
+        {"1 pointer down 3 @Go\n2 pointer drag 3 @Go 500 0\n3 pointer up 3 @Go 500 0\n",
+         {"Go down 3", "Go drag 3", "Go up 3"}},
     };
     for (const Case& c : cases) {
         engine::LogCapture capture;
@@ -88,18 +95,22 @@ TEST(ScriptedControls, AControlThatCannotBePressedIsReportedWithItsLineAndTheScr
         const char* warning;
     };
     const Case cases[] = {
-        {"Missing", "Input script taps.txt line 1: no control \"Missing\" in the interface; the line is skipped"},
+        {"Missing",
+         "Input script taps.txt line 1: no control \"Missing\" in the interface; the line is skipped"},
         {"Plain", "Input script taps.txt line 1: no control \"Plain\" in the interface; the line is skipped"},
         {"Hidden", "Input script taps.txt line 1: the control \"Hidden\" is hidden; the line is skipped"},
         {"Twin", "Input script taps.txt line 1: 3 shown controls are named \"Twin\"; the line is skipped"},
-        {"Canvas/Twin", "Input script taps.txt line 1: 3 shown controls are named \"Canvas/Twin\"; the line is skipped"},
-        {"Right/Twin", "Input script taps.txt line 1: no control \"Right/Twin\" in the interface; the line is skipped"},
+        {"Canvas/Twin",
+         "Input script taps.txt line 1: 3 shown controls are named \"Canvas/Twin\"; the line is skipped"},
+        {"Right/Twin",
+         "Input script taps.txt line 1: no control \"Right/Twin\" in the interface; the line is skipped"},
         {"Away", "Input script taps.txt line 1: the control \"Away\" is off the screen; the line is skipped"},
     };
     for (const Case& c : cases) {
         engine::LogCapture capture;
         Panel t;
-        const std::string script = std::string("1 pointer tap -1 @") + c.target + "\n2 pointer tap -1 @Other\n";
+        const std::string script =
+            std::string("1 pointer tap -1 @") + c.target + "\n2 pointer tap -1 @Other\n";
         t.Play(script.c_str());
         EXPECT_TRUE(capture.Contains(c.warning)) << c.target;
         // One warning for the tap's down and up together.
@@ -120,17 +131,29 @@ TEST(ScriptedControls, AReleaseThatMissesItsControlStillLetsGoOfThePointer) {
         const char* warning;
     };
     const Case cases[] = {
-        {"1 pointer down -1 @Go\n2 pointer up -1 @Hidden\n", -1, {"Go down -1", "Go up -1"},
-         "Input script taps.txt line 2: the control \"Hidden\" is hidden; the pointer is let go off the screen"},
-        {"1 pointer down 0 @Go\n2 pointer drag 0 @Go 40 0\n2 pointer up 0 @Missing\n", 0,
+        {"1 pointer down -1 @Go\n2 pointer up -1 @Hidden\n",
+         -1,
+         {"Go down -1", "Go up -1"},
+         "Input script taps.txt line 2: the control \"Hidden\" is hidden; the pointer is let go off the "
+         "screen"},
+        {"1 pointer down 0 @Go\n2 pointer drag 0 @Go 40 0\n2 pointer up 0 @Missing\n",
+         0,
          {"Go down 0", "Go drag 0", "Go up 0"},
-         "Input script taps.txt line 3: no control \"Missing\" in the interface; the pointer is let go off the screen"},
+         "Input script taps.txt line 3: no control \"Missing\" in the interface; the pointer is let go off "
+         "the screen"},
         // Pressed and released in the same frame, from two lines.
-        {"1 pointer down 2 @Go\n1 pointer up 2 @Twin\n", 2, {"Go down 2", "Go up 2"},
-         "Input script taps.txt line 2: 3 shown controls are named \"Twin\"; the pointer is let go off the screen"},
-        {"1 pointer up 3 @Away\n", 3, {},
+        {"1 pointer down 2 @Go\n1 pointer up 2 @Twin\n",
+         2,
+         {"Go down 2", "Go up 2"},
+         "Input script taps.txt line 2: 3 shown controls are named \"Twin\"; the pointer is let go off the "
+         "screen"},
+        {"1 pointer up 3 @Away\n",
+         3,
+         {},
          "Input script taps.txt line 1: the control \"Away\" is off the screen; the line is skipped"},
-        {"# a tap at the start\n\n1 pointer tap 4 @Missing\n", 4, {},
+        {"# a tap at the start\n\n1 pointer tap 4 @Missing\n",
+         4,
+         {},
          "Input script taps.txt line 3: no control \"Missing\" in the interface; the line is skipped"},
     };
     for (const Case& c : cases) {
@@ -140,7 +163,8 @@ TEST(ScriptedControls, AReleaseThatMissesItsControlStillLetsGoOfThePointer) {
         // The script goes on: a tap after the line presses as it should.
         t.Play((std::string(c.script) + "3 pointer tap 5 @Other\n").c_str());
         Log expect = c.expect;
-        for (const char* e : {"Other down 5", "Other up 5", "Other click 5"}) expect.push_back(e);
+        for (const char* e : {"Other down 5", "Other up 5", "Other click 5"})
+            expect.push_back(e);
         EXPECT_EQ(t.log, expect);
         EXPECT_TRUE(capture.Contains(c.warning));
         EXPECT_EQ(capture.WarningCount(), 1);
@@ -155,7 +179,8 @@ TEST(ScriptedControls, AnUnreadableNameIsABadLine) {
         "5 pointer tap -1 @\"\"\n",
         "t");
     std::vector<int> lines;
-    for (const auto& p : script.problems()) lines.push_back(p.line);
+    for (const auto& p : script.problems())
+        lines.push_back(p.line);
     EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(script.entries().empty());
 }
@@ -164,7 +189,7 @@ TEST(ScriptedControls, AnUnreadableNameIsABadLine) {
 TEST(ScriptedControls, APressIsNamedByTheControlItLandsOn) {
     struct Case {
         glm::vec2 at;
-        const char* name;  // nullptr: no name
+        const char* name; // nullptr: no name
     };
     const Case cases[] = {
         {{200, 150}, "Go"},

@@ -36,12 +36,20 @@ TEST(Text, IsRenderedAgainOnlyWhenWhatItShowsChanges) {
     };
     const Change changes[] = {
         {"same text", [](Text& t) { t.SetText("Start"); }, false},
-        {"colour", [](Text& t) { t.color = {1, 0, 0, 0.5f}; }, false},
+        {"colour",
+         [](Text& t) {
+             t.color = {1, 0, 0, 0.5f};
+         },
+         false},
         {"new text", [](Text& t) { t.SetText("Старт"); }, true},
         {"font size", [](Text& t) { t.SetFontSize(20); }, true},
         {"wrapping", [](Text& t) { t.SetWrap(true); }, true},
         {"alignment", [](Text& t) { t.SetAlignment(TextAnchor::MiddleCenter); }, true},
-        {"moved", [](Text& t) { t.gameObject().SetLocalPosition({300, 300, 0}); }, false},
+        {"moved",
+         [](Text& t) {
+             t.gameObject().SetLocalPosition({300, 300, 0});
+         },
+         false},
     };
     for (const Change& c : changes) {
         const int before = l.text->renderCount();
@@ -84,7 +92,7 @@ TEST(Text, DrawsLatinAndCyrillicLettersWithTheShippedFont) {
         }
         EXPECT_GT(solid, 200) << s;
         EXPECT_GT(clear, solid) << s;
-        EXPECT_NEAR(px.height(), 47, 6) << s;  // one line at 40 pixels
+        EXPECT_NEAR(px.height(), 47, 6) << s; // one line at 40 pixels
     }
     EXPECT_EQ(log.WarningCount(), 0);
 }

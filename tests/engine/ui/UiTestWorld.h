@@ -48,15 +48,15 @@ inline engine::GameObject& MakeCanvas(engine::Scene& s, const char* name = "Canv
 }
 
 // An element with its top-left corner at `at` (canvas units from the parent's top-left).
-inline engine::GameObject& MakeElement(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec2 at,
-                                       glm::vec2 size) {
+inline engine::GameObject& MakeElement(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                       glm::vec2 at, glm::vec2 size) {
     engine::GameObject& o = s.CreateObject(name, &parent);
     o.AddComponent<engine::ui::RectTransform>().Place({0, 0}, at, size, {0, 0});
     return o;
 }
 
-inline engine::ui::Image& MakeImage(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec2 at,
-                                    glm::vec2 size, glm::vec4 color = {1, 1, 1, 1}) {
+inline engine::ui::Image& MakeImage(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                    glm::vec2 at, glm::vec2 size, glm::vec4 color = {1, 1, 1, 1}) {
     auto& image = MakeElement(s, parent, name, at, size).AddComponent<engine::ui::Image>();
     image.color = color;
     return image;

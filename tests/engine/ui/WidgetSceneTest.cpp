@@ -26,8 +26,8 @@ const glm::vec4 kFill{0.95f, 0.55f, 0.10f, 1};
 const glm::vec4 kBox{0.85f, 0.85f, 0.90f, 1};
 const glm::vec4 kMark{0.10f, 0.70f, 0.30f, 1};
 
-Text& Label(engine::Scene& s, engine::GameObject& parent, const char* text, glm::vec2 at, glm::vec2 size, int fontSize,
-            TextAnchor align = TextAnchor::MiddleLeft) {
+Text& Label(engine::Scene& s, engine::GameObject& parent, const char* text, glm::vec2 at, glm::vec2 size,
+            int fontSize, TextAnchor align = TextAnchor::MiddleLeft) {
     auto& t = MakeElement(s, parent, "Label", at, size).AddComponent<Text>();
     t.SetText(text);
     t.SetFontSize(fontSize);
@@ -93,8 +93,8 @@ struct WidgetScene {
         field->characterLimit = 16;
         field->caretColor = {0.05f, 0.05f, 0.08f, 1};
 
-        Label(s, panel, "Щупальца ждут в конце улицы. The Necromant waits at the end of the street.", {60, 770},
-              {1080, 110}, 32, TextAnchor::UpperLeft)
+        Label(s, panel, "Щупальца ждут в конце улицы. The Necromant waits at the end of the street.",
+              {60, 770}, {1080, 110}, 32, TextAnchor::UpperLeft)
             .SetWrap(true);
 
         // A speech cloud in the world, over a unit standing at (-7.2, -2).
@@ -136,7 +136,7 @@ bool Near(glm::vec4 a, glm::vec4 b, float tolerance = 0.03f) {
 
 TEST(WidgetScene, RendersEveryWidgetReadablyAtTheDesignResolution) {
     WidgetScene scene;
-    scene.world.Tap(0, {1000, 790});  // focus the name field
+    scene.world.Tap(0, {1000, 790}); // focus the name field
     scene.world.input.Push(engine::InputEvent::TextTyped("Алёна"));
     scene.world.Step();
     ASSERT_TRUE(scene.world.render.SaveScreenshot("ui-widgets.png", 1920, 1080));

@@ -122,7 +122,7 @@ TEST(Slider, PressAndDragSetTheValueAndEveryRealChangeIsReported) {
     Widgets w;
     std::vector<float> changes;
     w.slider->onValueChanged.Add([&](float v) { changes.push_back(v); });
-    w.world.Down(0, {300, 220});  // halfway along
+    w.world.Down(0, {300, 220}); // halfway along
     w.world.Step();
     for (glm::vec2 p : {glm::vec2(400, 900),     // three quarters; height does not matter while dragging
                         glm::vec2(1500, 220),    // past the end
@@ -142,10 +142,10 @@ TEST(Slider, CodeChangesAreReportedOnlyWhenTheValueReallyChanges) {
     w.slider->onValueChanged.Add([&](float v) { changes.push_back(v); });
     w.slider->SetValue(3);
     w.slider->SetValue(3);
-    w.slider->SetValue(-5);  // kept at the minimum
-    w.slider->SetValue(-1);  // still the minimum: nothing changed
+    w.slider->SetValue(-5); // kept at the minimum
+    w.slider->SetValue(-1); // still the minimum: nothing changed
     w.slider->SetValueWithoutNotify(8);
-    w.slider->SetRange(0, 5);  // the value is kept inside: a real change
+    w.slider->SetRange(0, 5); // the value is kept inside: a real change
     w.slider->SetWholeNumbers(true);
     w.slider->SetValue(2.4f);
     EXPECT_EQ(changes, (std::vector<float>{3, 0, 5, 2}));
@@ -176,7 +176,7 @@ TEST(Toggle, AClickFlipsItAndCodeChangesAreReportedOnlyWhenReal) {
     w.world.Tap(0, {30, 330});
     EXPECT_TRUE(w.toggle->isOn());
     EXPECT_TRUE(w.checkmark->enabled());
-    w.toggle->SetIsOn(true);  // no change
+    w.toggle->SetIsOn(true); // no change
     w.toggle->SetIsOn(false);
     w.toggle->SetIsOnWithoutNotify(true);
     w.world.Tap(0, {30, 330});
@@ -207,7 +207,7 @@ TEST(Toggle, OnlyThePlayersPressesRaiseItsClick) {
     w.world.Tap(0, {30, 330});
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(onAtTheClick) << "raised before the flip";
-    w.toggle->OnNavigationPress();  // Return or a pad's A on the focused box
+    w.toggle->OnNavigationPress(); // Return or a pad's A on the focused box
     EXPECT_EQ(clicks, 2);
     w.toggle->SetIsOn(true);
     w.toggle->SetIsOnWithoutNotify(false);
@@ -225,12 +225,12 @@ TEST(InputField, TypesCyrillicWithinItsCharacterLimit) {
     w.world.Tap(0, {300, 440});
     ASSERT_TRUE(w.field->isFocused());
     w.Type("Иван");
-    w.Type(" Петров");  // only four of these seven fit
+    w.Type(" Петров"); // only four of these seven fit
     EXPECT_EQ(w.field->text(), "Иван Пет");
     EXPECT_EQ(w.fieldText->text(), "Иван Пет");
-    w.Type("ы");  // full: nothing changes
+    w.Type("ы"); // full: nothing changes
     w.Key(Scancode::Backspace);
-    w.Key(Scancode::Backspace, true);  // a held Backspace repeats
+    w.Key(Scancode::Backspace, true); // a held Backspace repeats
     EXPECT_EQ(w.field->text(), "Иван П");
     EXPECT_EQ(changes, (std::vector<std::string>{"Иван", "Иван Пет", "Иван Пе", "Иван П"}));
 }
@@ -239,8 +239,8 @@ TEST(InputField, AcceptsOnlyPrintableText) {
     Widgets w;
     w.world.Tap(0, {300, 440});
     w.Type("a\tb\x01\x7f\n");
-    w.Type("\xD0");       // half a Cyrillic letter
-    w.Type("\xC2\x85");  // a control character written in two bytes
+    w.Type("\xD0");     // half a Cyrillic letter
+    w.Type("\xC2\x85"); // a control character written in two bytes
     w.Type("ё");
     EXPECT_EQ(w.field->text(), "abё");
     w.field->SetText("x\ty");
@@ -263,7 +263,7 @@ TEST(InputField, ReturnConfirmsAndEndsTheEdit) {
     EXPECT_EQ(ended, "Zoë");
     EXPECT_FALSE(w.field->isFocused());
     EXPECT_FALSE(w.world.input.textInputWanted());
-    w.Type("more");  // no focus: typing goes nowhere
+    w.Type("more"); // no focus: typing goes nowhere
     EXPECT_EQ(w.field->text(), "Zoë");
 }
 
@@ -342,9 +342,9 @@ TEST(InputField, KeysOfTheFrameTheEditEndsStayTheFields) {
     auto& reader = w.world.engine.scene().CreateObject("Reader").AddComponent<TakenReader>();
     w.world.Tap(0, {300, 440});
     ASSERT_TRUE(w.field->isFocused());
-    for (const InputEvent& e : {InputEvent::Key(Scancode::E, true), InputEvent::TextTyped("e"),
-                                InputEvent::Key(Scancode::E, false), InputEvent::Key(Scancode::Return, true),
-                                InputEvent::Key(Scancode::Return, false)}) {
+    for (const InputEvent& e :
+         {InputEvent::Key(Scancode::E, true), InputEvent::TextTyped("e"), InputEvent::Key(Scancode::E, false),
+          InputEvent::Key(Scancode::Return, true), InputEvent::Key(Scancode::Return, false)}) {
         w.world.input.Push(e);
     }
     w.world.Step(2);

@@ -5,12 +5,12 @@
 // wall consoles, and every summon stays in the arena.
 #include "game/GameFixture.h"
 
+#include "Autoplay/QuickStart.h"
 #include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
 #include "Code/Units/Necromant/NecromantControler.h"
 #include "Code/Units/Player/PlayerControler.h"
 #include "Scene/Arena/ArenaTuning.h"
 #include "Scene/GameScene.h"
-#include "Autoplay/QuickStart.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -88,7 +88,8 @@ TEST_P(FinalPhaseFightTest, NoSummonLeavesTheArenaInMinutesOfIt) {
         for (const NecroSkeletonController* s : summons) {
             const glm::vec3 at = s->gameObject().position();
             ASSERT_GT(at.x, T::kLeftWallX - 0.05f) << "a summon out through the left wall at frame " << frame;
-            ASSERT_LT(at.x, T::kRightWallX + 0.05f) << "a summon out through the right wall at frame " << frame;
+            ASSERT_LT(at.x, T::kRightWallX + 0.05f)
+                << "a summon out through the right wall at frame " << frame;
             ASSERT_GT(at.y, T::kFloorY - 0.3f) << "a summon below the floor at frame " << frame;
         }
     }

@@ -4,6 +4,7 @@
 // who only dodges, and scene data it lacks.
 #include "game/Arena/NecromantFixture.h"
 
+#include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
 #include "Code/Units/Necromant/Behaviour/DeathState.h"
 #include "Code/Units/Necromant/Behaviour/HitState.h"
 #include "Code/Units/Necromant/Behaviour/IdleState.h"
@@ -13,9 +14,8 @@
 #include "Code/Units/Necromant/Behaviour/PhaseTwoActionThird.h"
 #include "Code/Units/Necromant/Behaviour/RunState.h"
 #include "Code/Units/Necromant/Behaviour/SpawnSkeletonsState.h"
-#include "Code/Units/NecroSkeleton/NecroSkeletonController.h"
-#include "Scene/Arena/SkeletonTuning.h"
 #include "Code/Utilits/EventBus.h"
+#include "Scene/Arena/SkeletonTuning.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -67,7 +67,8 @@ TEST_F(NecromantFightTest, WakesTwelveSecondsAfterTheFirstPortalAndOnlyThen) {
 // nor by a skull loosed at it from close by.
 TEST_F(NecromantFightTest, APlayerStandingStillAtAPlatformsEndIsNeverStruckByItsLanding) {
     using A = ArenaTuning;
-    for (const float end : {A::kRoof1LeftX - A::kRoof1Width / 2 + 0.3f, A::kRoof1LeftX + A::kRoof1Width / 2 - 0.3f}) {
+    for (const float end :
+         {A::kRoof1LeftX - A::kRoof1Width / 2 + 0.3f, A::kRoof1LeftX + A::kRoof1Width / 2 - 0.3f}) {
         SCOPED_TRACE(end);
         BuildArena();
         PlacePlayer(end, A::kRoof1Y + 0.05f);
@@ -252,7 +253,8 @@ TEST_P(SummonPlaceTest, BothSummonsStandInTheArenaAndStayThere) {
         std::vector<NecroSkeletonController*> all;
         engine.scene().FindAllOfType(all);
         for (NecroSkeletonController* s : all) {
-            const bool known = std::any_of(made.begin(), made.end(), [s](const auto& h) { return h.Get() == s; });
+            const bool known =
+                std::any_of(made.begin(), made.end(), [s](const auto& h) { return h.Get() == s; });
             if (known) continue;
             made.emplace_back(s);
             leftmost.push_back(s->gameObject().position().x);

@@ -362,7 +362,8 @@ protected:
     int Lines(const char* text) const {
         if (!text) return 0;
         int n = 0;
-        for (const auto& l : log.lines()) n += l.text == std::string_view(text) ? 1 : 0;
+        for (const auto& l : log.lines())
+            n += l.text == std::string_view(text) ? 1 : 0;
         return n;
     }
     long Last(const char* text) const {
@@ -396,7 +397,7 @@ TEST_P(NecromantLinesTest, WritesItsLines) {
         ASSERT_NE(necromant->state.Get(), visited) << "it never left";
         EXPECT_EQ(Lines(row.entered), row.entered ? 1 : 0);
         EXPECT_EQ(Lines(row.left), row.left ? 1 : 0);
-        const int written = row.updates == Updates::Traced ? (traced ? updates : 0)
+        const int written = row.updates == Updates::Traced        ? (traced ? updates : 0)
                             : row.updates == Updates::OnTheGround ? 2
                                                                   : 1;
         EXPECT_EQ(Lines(row.updated), written) << "over " << updates << " updates";
@@ -470,8 +471,8 @@ const StateLines kStateLines[] = {
          f.Place(kAtLeftWall, false);
          Enter<BackToThePlatformState>(c, 3);
      },
-     "Back to the Platform state enter", "Back to the Platform state update", "Back to the Platform state exit",
-     Updates::OnTheGround},
+     "Back to the Platform state enter", "Back to the Platform state update",
+     "Back to the Platform state exit", Updates::OnTheGround},
     {"DisableBoneProtectionState",
      [](auto& f, auto& c) {
          f.Place(C, true);

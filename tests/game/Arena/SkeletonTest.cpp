@@ -96,7 +96,7 @@ TEST_F(SkeletonTest, ABlowCountsOnlyInTheStanceAndFromBehind) {
         skeleton->Hit(1, DeathType::sword);
         EXPECT_EQ(StateOf(*skeleton), row.state);
         EXPECT_FLOAT_EQ(3 - skeleton->hp, row.hpLost);
-        EXPECT_EQ(sprite->color.y < 1.0f, row.hpLost > 0) << "only a blow that counts tints it hot";
+        EXPECT_EQ(sprite->color.y<1.0f, row.hpLost> 0) << "only a blow that counts tints it hot";
         EXPECT_EQ(log.Count("Hit forward") + log.Count("Hit backward"), *row.line ? 1 : 0);
         if (*row.line) {
             EXPECT_TRUE(log.Contains(row.line));

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameFixture.h"
 
-#include "Code/Ui/MenuControler.h"
-#include "Code/World/Game.h"
 #include "Autoplay/AttractDemo.h"
 #include "Autoplay/AutoPlaySession.h"
 #include "Autoplay/AutoPlayer.h"
 #include "Autoplay/VirtualHands.h"
+#include "Code/Ui/MenuControler.h"
+#include "Code/World/Game.h"
 #include "Scene/GameScene.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputSystem.h"
@@ -171,7 +171,8 @@ TEST_F(AttractDemoTest, TheDemoSaysSoAndHowToLeaveIt) {
     shown->GetComponentsInChildren<engine::ui::Text>(texts, true);
     std::vector<std::string> words;
     words.reserve(texts.size());
-    for (const engine::ui::Text* t : texts) words.push_back(t->text());
+    for (const engine::ui::Text* t : texts)
+        words.push_back(t->text());
     EXPECT_EQ(words, (std::vector<std::string>{"Demo", "Press any key or tap to play"}));
     const engine::ui::Canvas* canvas = shown->parent()->GetComponent<engine::ui::Canvas>();
     ASSERT_NE(canvas, nullptr);
@@ -183,7 +184,8 @@ TEST_F(AttractDemoTest, TheDemoSaysSoAndHowToLeaveIt) {
             return true;
         },
         true);
-    for (const engine::ui::Canvas* other : canvases) EXPECT_GT(canvas->sortOrder, other->sortOrder) << other->gameObject().name();
+    for (const engine::ui::Canvas* other : canvases)
+        EXPECT_GT(canvas->sortOrder, other->sortOrder) << other->gameObject().name();
     input->Push(engine::InputEvent::PointerDown(0, {900, 500}));
     Frames(3);
     ASSERT_FALSE(Demo());

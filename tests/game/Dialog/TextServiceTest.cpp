@@ -113,7 +113,7 @@ TEST_F(PlayingADialog, ARunPausedByTheMenuDuringADialogStaysPausedAfterIt) {
     Frames(150);
     EXPECT_FALSE(text->isShowing());
     EXPECT_TRUE(game->isPause) << "the run waits for the menu's Continue";
-    pauseMenu.SetActive(false);  // the menu's Continue
+    pauseMenu.SetActive(false); // the menu's Continue
     game->isPause = false;
     text->ShowText(&talk);
     Frames(150);

@@ -79,14 +79,16 @@ TEST_F(Cyborgs, ADeathScoresTenAndAnUltimateChargeUnlessTheUltimateKilled) {
         bool byTrigger;
         int charges;
     };
-    for (const Kill k : {Kill{DeathType::sword, false, 1}, Kill{DeathType::dron, false, 1}, Kill{DeathType::ulty, false, 0},
-                         Kill{DeathType::Null, true, 1}}) {
+    for (const Kill k : {Kill{DeathType::sword, false, 1}, Kill{DeathType::dron, false, 1},
+                         Kill{DeathType::ulty, false, 0}, Kill{DeathType::Null, true, 1}}) {
         BuildEnemyStreet();
         CyborgControler* c = Place<CyborgControler>("Cyborg", 30);
         Frames(2);
         const int score = game->score, charges = game->ultyChargeCount;
-        if (k.byTrigger) KillTriggerAt(*c);
-        else c->Hit(1, k.kind);
+        if (k.byTrigger)
+            KillTriggerAt(*c);
+        else
+            c->Hit(1, k.kind);
         Frames(5);
         EXPECT_EQ(game->score - score, 10) << static_cast<int>(k.kind);
         EXPECT_EQ(game->ultyChargeCount - charges, k.charges) << static_cast<int>(k.kind);
@@ -212,7 +214,8 @@ TEST_F(Cyborgs, ADrawnAgainCyborgBehavesExactlyAsAFreshOne) {
     };
     const std::vector<std::string> first = life();
     ASSERT_TRUE(std::find(first.begin(), first.end(), "CyborgStateAttack") != first.end());
-    for (int cycle = 0; cycle < 12; ++cycle) EXPECT_EQ(life(), first) << "draw " << cycle + 2;
+    for (int cycle = 0; cycle < 12; ++cycle)
+        EXPECT_EQ(life(), first) << "draw " << cycle + 2;
 }
 
 TEST_F(Cyborgs, AnAnimatorWithoutTheRunsStatesWarnsOnceAndTheCyborgGoesOn) {
@@ -241,8 +244,9 @@ TEST_F(Cyborgs, ItsDriftIsTheStreetsWhileAsleepAndItsRunAwake) {
         bool awake;
         float drift; // with the world at 5 a second
     };
-    for (const Case k : {Case{"asleep", 20, false, -5.0f}, Case{"awake, the player behind it", 20, true, -5.8f},
-                         Case{"awake, the player ahead of it", 2, true, 5.8f}}) {
+    for (const Case k :
+         {Case{"asleep", 20, false, -5.0f}, Case{"awake, the player behind it", 20, true, -5.8f},
+          Case{"awake, the player ahead of it", 2, true, 5.8f}}) {
         SCOPED_TRACE(k.what);
         BuildEnemyStreet();
         PlayerAt(8);

@@ -70,32 +70,36 @@ protected:
     // A street of floor tiles (gaps where asked, an obstacle at `obstacleAt` when given) whose
     // "Mobs" pool holds the three minotaurs and the cyborg.
     void BuildEnemyStreet(std::vector<float> gaps = {}, float obstacleAt = kNone) {
-        BuildPlayerStreet(std::move(gaps), [this, obstacleAt](engine::Scene& s) {
-            engine::GameObject& templates = s.CreateObject("Enemy Templates");
-            const auto make = [&](const char* name, engine::Factory factory) {
-                return engine::Handle<engine::GameObject>(s.CreateTemplate(name, std::move(factory), &templates));
-            };
-            kinds = {make("MinotaurFirstFlor", EnemyPieces::Minotaur(EnemyTuning::kFirstFlor)),
-                     make("MinotaurSecondFlor", EnemyPieces::Minotaur(EnemyTuning::kSecondFlor)),
-                     make("MinotaurThirdFlor", EnemyPieces::Minotaur(EnemyTuning::kThirdFlor)),
-                     make("Cyborg", EnemyPieces::Cyborg())};
-            for (PoolManager::PoolItem& item : pools->poolItems) {
-                if (item.name == "Mobs") {
-                    // Filled below, two of each kind, rather than at random from the templates.
-                    item.items = {kinds.front()};
-                    game->poolCount[static_cast<size_t>(item.index)] = 0;
-                } else if (item.name == "MinotaurBoolets") {
-                    item.items = {make("MinotaurBoolet", EnemyPieces::MinotaurBoolet())};
-                } else if (item.name == "CyborgBoolets") {
-                    item.items = {make("CyborgBoolet", EnemyPieces::CyborgBoolet())};
+        BuildPlayerStreet(
+            std::move(gaps),
+            [this, obstacleAt](engine::Scene& s) {
+                engine::GameObject& templates = s.CreateObject("Enemy Templates");
+                const auto make = [&](const char* name, engine::Factory factory) {
+                    return engine::Handle<engine::GameObject>(
+                        s.CreateTemplate(name, std::move(factory), &templates));
+                };
+                kinds = {make("MinotaurFirstFlor", EnemyPieces::Minotaur(EnemyTuning::kFirstFlor)),
+                         make("MinotaurSecondFlor", EnemyPieces::Minotaur(EnemyTuning::kSecondFlor)),
+                         make("MinotaurThirdFlor", EnemyPieces::Minotaur(EnemyTuning::kThirdFlor)),
+                         make("Cyborg", EnemyPieces::Cyborg())};
+                for (PoolManager::PoolItem& item : pools->poolItems) {
+                    if (item.name == "Mobs") {
+                        // Filled below, two of each kind, rather than at random from the templates.
+                        item.items = {kinds.front()};
+                        game->poolCount[static_cast<size_t>(item.index)] = 0;
+                    } else if (item.name == "MinotaurBoolets") {
+                        item.items = {make("MinotaurBoolet", EnemyPieces::MinotaurBoolet())};
+                    } else if (item.name == "CyborgBoolets") {
+                        item.items = {make("CyborgBoolet", EnemyPieces::CyborgBoolet())};
+                    }
                 }
-            }
-            if (obstacleAt != kNone) {
-                engine::GameObject& block = s.CreateObject("ObstacleStreet");
-                StreetPieces::ObstacleStreet()(block);
-                block.SetLocalPosition({obstacleAt, 0, 0});
-            }
-        }, 60);
+                if (obstacleAt != kNone) {
+                    engine::GameObject& block = s.CreateObject("ObstacleStreet");
+                    StreetPieces::ObstacleStreet()(block);
+                    block.SetLocalPosition({obstacleAt, 0, 0});
+                }
+            },
+            60);
         PoolManager::PoolItem& mobs = *pools->Find("Mobs");
         for (const auto& kind : kinds) {
             for (int i = 0; i < 2; ++i) {

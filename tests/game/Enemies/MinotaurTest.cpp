@@ -66,7 +66,8 @@ TEST_F(Minotaurs, ItTurnsToThePlayerItStrikesAndNotOtherwise) {
     MinotaurControler* ahead = Place<MinotaurControler>("MinotaurFirstFlor", 13);
     MinotaurControler* behind = Place<MinotaurControler>("MinotaurFirstFlor", 6.8f);
     Frames(10);
-    EXPECT_FLOAT_EQ(ahead->gameObject().localEulerAngles().y, 180.0f) << "out of reach it keeps facing down the street";
+    EXPECT_FLOAT_EQ(ahead->gameObject().localEulerAngles().y, 180.0f)
+        << "out of reach it keeps facing down the street";
     EXPECT_FLOAT_EQ(behind->gameObject().localEulerAngles().y, 0.0f) << "it turned to the player behind it";
     // Turned or not, both go by with the street.
     const float aheadX = ahead->gameObject().position().x, behindX = behind->gameObject().position().x;
@@ -94,7 +95,8 @@ TEST_F(Minotaurs, ADeathScoresAndSoundsByTheKillingBlow) {
         int charges;
         bool blast;
     };
-    for (const Kill k : {Kill{DeathType::sword, 1, false}, Kill{DeathType::dron, 1, true}, Kill{DeathType::ulty, 0, true}}) {
+    for (const Kill k :
+         {Kill{DeathType::sword, 1, false}, Kill{DeathType::dron, 1, true}, Kill{DeathType::ulty, 0, true}}) {
         BuildEnemyStreet();
         MinotaurControler* m = Place<MinotaurControler>("MinotaurFirstFlor", 20);
         Frames(2);
@@ -130,7 +132,8 @@ TEST_F(Minotaurs, ADrawnAgainMinotaurBehavesExactlyAsAFreshOne) {
         const char* name;
         float flor;
     };
-    for (const Floor floor : {Floor{"MinotaurFirstFlor", EnemyTuning::kFirstFlor}, Floor{"MinotaurThirdFlor", EnemyTuning::kThirdFlor}}) {
+    for (const Floor floor : {Floor{"MinotaurFirstFlor", EnemyTuning::kFirstFlor},
+                              Floor{"MinotaurThirdFlor", EnemyTuning::kThirdFlor}}) {
         const auto life = [&]() {
             PlayerAt(8);
             MinotaurControler* m = Place<MinotaurControler>(floor.name, 16);
@@ -158,7 +161,8 @@ TEST_F(Minotaurs, ADrawnAgainMinotaurBehavesExactlyAsAFreshOne) {
             return states;
         };
         const std::vector<std::string> first = life();
-        for (int cycle = 0; cycle < 10; ++cycle) EXPECT_EQ(life(), first) << floor.name << ", draw " << cycle + 2;
+        for (int cycle = 0; cycle < 10; ++cycle)
+            EXPECT_EQ(life(), first) << floor.name << ", draw " << cycle + 2;
     }
 }
 

@@ -41,7 +41,8 @@ protected:
         return o;
     }
     // A shot made from a small template, flying right from `at`.
-    template <class Shot> AbstractProjectile& Fire(engine::Scene& s, glm::vec2 at, const char* tag = "Untagged") {
+    template <class Shot>
+    AbstractProjectile& Fire(engine::Scene& s, glm::vec2 at, const char* tag = "Untagged") {
         engine::GameObject& templ = s.CreateTemplate("Shot", [tag](engine::GameObject& root) {
             root.SetTag(tag);
             auto& shot = root.AddComponent<Shot>();
@@ -53,7 +54,8 @@ protected:
             shot.leftBottom = &a;
             shot.rightTop = &b;
         });
-        engine::GameObject* made = AbstractProjectile::Launch(s, templ, {at.x, at.y, 0}, glm::quat(1, 0, 0, 0));
+        engine::GameObject* made =
+            AbstractProjectile::Launch(s, templ, {at.x, at.y, 0}, glm::quat(1, 0, 0, 0));
         return *made->GetComponent<AbstractProjectile>();
     }
     float Hp(engine::GameObject& o) { return o.GetComponent<AbstractUnit>()->hp; }
@@ -63,7 +65,9 @@ TEST_F(Combat, ADroneShotStopsAtItsFirstEnemyAndHurtsOnlyWhatIsTaggedMobs) {
     for (bool mobs : {true, false}) {
         SCOPED_TRACE(mobs);
         engine::GameObject* enemy = nullptr;
-        BuildPlayerStreet({}, [&](engine::Scene& s) { enemy = &Enemy(s, "Minotaur", {20, 0}, mobs ? "Mobs" : "Untagged"); });
+        BuildPlayerStreet({}, [&](engine::Scene& s) {
+            enemy = &Enemy(s, "Minotaur", {20, 0}, mobs ? "Mobs" : "Untagged");
+        });
         AbstractProjectile& shot = Fire<Boolet>(engine.scene(), {17, 1});
         Frames(40);
         EXPECT_TRUE(shot.isContact);
@@ -116,7 +120,8 @@ TEST_F(Combat, AnEnemyShotDealsOneBlowAndGoesBackToItsOwnPool) {
     Frames(30);
     EXPECT_FALSE(shot->activeSelf());
     bool back = false;
-    for (const auto& h : cyborgShots.pool) back |= h.Get() == shot;
+    for (const auto& h : cyborgShots.pool)
+        back |= h.Get() == shot;
     EXPECT_TRUE(back) << "it goes back to the pool it was taken from";
 }
 
@@ -134,7 +139,8 @@ TEST_F(Combat, TheDronePicksTheFirstKindPresentAndTheNearestOfIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         BuildPlayerStreet({}, [&](engine::Scene& s) {
-            for (auto [name, d] : c.enemies) Enemy(s, name, {8 + d, 2.5f});
+            for (auto [name, d] : c.enemies)
+                Enemy(s, name, {8 + d, 2.5f});
         });
         Dron* drone = player->dron.Get();
         ASSERT_TRUE(drone);

@@ -24,9 +24,7 @@ namespace {
 
 class Hurt : public PlayerFixture {
 protected:
-    Hurt() {
-        audio = &testsupport::AddSilentAudio(engine, true);
-    }
+    Hurt() { audio = &testsupport::AddSilentAudio(engine, true); }
     void Blow() {
         Strike::Deliver(*playerObject->GetComponent<engine::Collider>(), 1, DeathType::fireBollet, true);
     }

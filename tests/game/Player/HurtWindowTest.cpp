@@ -48,16 +48,16 @@ protected:
         pit.SetPosition(playerObject->position());
         SceneKit::Trigger(pit, {2, 2}, {0, 0.5f});
     }
-    static constexpr int kInside = 30;  // half a second
+    static constexpr int kInside = 30; // half a second
     static constexpr int kAfter = kHurtWindowFrames;
 };
 
 struct Case {
     const char* what;
-    bool firstShielded;  // the first blow is taken by the shield
-    int wait;            // frames between the two
+    bool firstShielded; // the first blow is taken by the shield
+    int wait;           // frames between the two
     DeathType second;
-    bool pit;            // the second is a fall into a pit, not a blow
+    bool pit; // the second is a fall into a pit, not a blow
     bool secondCounts;
 };
 
@@ -96,10 +96,14 @@ TEST_P(HurtWindowCases, HoldsBackOnlyTheEnemiesBlowsAfterABlowTaken) {
     EXPECT_EQ(player->hp < before, c.secondCounts) << c.what;
 }
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.what;
+}
 
 INSTANTIATE_TEST_SUITE_P(Blows, HurtWindowCases, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& row) { return testsupport::CaseName(row.param.what); });
+                         [](const testing::TestParamInfo<Case>& row) {
+                             return testsupport::CaseName(row.param.what);
+                         });
 
 // While the window lasts the player's sprite shows and dims in turns; after it, it shows whole.
 TEST_F(HurtWindowTest, TheSpriteBlinksWhileTheWindowLasts) {

@@ -4,12 +4,12 @@
 #include "game/World/StreetFixture.h"
 
 #include "Code/Abstractions/Strike.h"
-#include "Code/Units/Player/HurtWindow.h"
 #include "Code/Ui/InputManager.h"
+#include "Code/Units/Player/HurtWindow.h"
 #include "Code/Units/Player/PlayerControler.h"
-#include "engine/physics/Collider.h"
 #include "Scene/Player/PlayerPrefab.h"
 #include "Scene/Street/StreetPieces.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <utility>
@@ -29,22 +29,25 @@ protected:
     }
 
     // Floor tiles from x -10 to `to`, except the gaps listed (x of the tile's centre).
-    void BuildPlayerStreet(std::vector<float> gaps = {}, std::function<void(engine::Scene&)> more = {}, float to = 30) {
-        BuildStreet(4, {}, [this, gaps = std::move(gaps), more = std::move(more), to](engine::Scene& s, Game& g) {
-            for (float x = -10; x <= to; x += 2) {
-                engine::GameObject& tile = s.CreateObject(std::find(gaps.begin(), gaps.end(), x) == gaps.end() ? "FloorTile" : "EmptyTile");
-                tile.SetLocalPosition({x, 0, 0});
-                const bool gap = std::find(gaps.begin(), gaps.end(), x) != gaps.end();
-                (gap ? StreetPieces::EmptyTile() : StreetPieces::FloorTile())(tile);
-            }
-            const PlayerPrefab::Built built = PlayerPrefab::Build(s);
-            playerObject = built.player;
-            g.advertising = &s.CreateObject("AdvertisingWindow");
-            g.advertising->SetActive(false);
-            g.deadMenu = &s.CreateObject("DeadMenu");
-            g.deadMenu->SetActive(false);
-            if (more) more(s);
-        });
+    void BuildPlayerStreet(std::vector<float> gaps = {}, std::function<void(engine::Scene&)> more = {},
+                           float to = 30) {
+        BuildStreet(
+            4, {}, [this, gaps = std::move(gaps), more = std::move(more), to](engine::Scene& s, Game& g) {
+                for (float x = -10; x <= to; x += 2) {
+                    engine::GameObject& tile = s.CreateObject(
+                        std::find(gaps.begin(), gaps.end(), x) == gaps.end() ? "FloorTile" : "EmptyTile");
+                    tile.SetLocalPosition({x, 0, 0});
+                    const bool gap = std::find(gaps.begin(), gaps.end(), x) != gaps.end();
+                    (gap ? StreetPieces::EmptyTile() : StreetPieces::FloorTile())(tile);
+                }
+                const PlayerPrefab::Built built = PlayerPrefab::Build(s);
+                playerObject = built.player;
+                g.advertising = &s.CreateObject("AdvertisingWindow");
+                g.advertising->SetActive(false);
+                g.deadMenu = &s.CreateObject("DeadMenu");
+                g.deadMenu->SetActive(false);
+                if (more) more(s);
+            });
         player = playerObject->GetComponent<PlayerControler>();
         game->isPause = false;
         Frames(30); // settle on the street

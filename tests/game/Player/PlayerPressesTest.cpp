@@ -34,9 +34,12 @@ protected:
     }
     static InputManager::BoolSteck& KeyOf(Press p) {
         switch (p) {
-        case Press::Jump: return InputManager::jump;
-        case Press::Dron: return InputManager::dron;
-        case Press::Ulty: return InputManager::ulty;
+        case Press::Jump:
+            return InputManager::jump;
+        case Press::Dron:
+            return InputManager::dron;
+        case Press::Ulty:
+            return InputManager::ulty;
         }
         return InputManager::jump;
     }
@@ -60,13 +63,18 @@ protected:
     // Whether the press was acted on by the time the busy state is over and a frame more.
     bool Taken(Press p) const {
         switch (p) {
-        case Press::Jump: return State() == "PlayerStateJump";
-        case Press::Dron: return game->dronChargeCount == 0;
-        case Press::Ulty: return State() == "PlayerStateWaveAttack";
+        case Press::Jump:
+            return State() == "PlayerStateJump";
+        case Press::Dron:
+            return game->dronChargeCount == 0;
+        case Press::Ulty:
+            return State() == "PlayerStateWaveAttack";
         }
         return false;
     }
-    static const char* Name(Press p) { return p == Press::Jump ? "jump" : p == Press::Dron ? "drone" : "ultimate"; }
+    static const char* Name(Press p) {
+        return p == Press::Jump ? "jump" : p == Press::Dron ? "drone" : "ultimate";
+    }
 };
 
 TEST_F(KeptPresses, APressTheStateCannotTakeWaitsAFifthOfASecondForOneThatCan) {
@@ -93,8 +101,8 @@ TEST_F(KeptPresses, APressTheStateCannotTakeWaitsAFifthOfASecondForOneThatCan) {
         {Busy::Air, Press::Ulty, 0.25f, false},
     };
     for (const Case& c : cases) {
-        const std::string name = std::string(c.busy == Busy::Swing ? "swing, " : "air, ") + Name(c.press) + ", " +
-                                 std::to_string(c.early) + " s early";
+        const std::string name = std::string(c.busy == Busy::Swing ? "swing, " : "air, ") + Name(c.press) +
+                                 ", " + std::to_string(c.early) + " s early";
         SCOPED_TRACE(name);
         const int busyFrames = BusyFrames(c.busy);
         ASSERT_LT(busyFrames, 300);
@@ -106,7 +114,8 @@ TEST_F(KeptPresses, APressTheStateCannotTakeWaitsAFifthOfASecondForOneThatCan) {
         const int charges = game->dronChargeCount;
         Tap(KeyOf(c.press));
         EXPECT_EQ(game->dronChargeCount, charges) << "not taken while busy";
-        while (State() != "PlayerStateIdle") Step();
+        while (State() != "PlayerStateIdle")
+            Step();
         Step();
         EXPECT_EQ(Taken(c.press), c.taken);
         Step(30);
@@ -149,10 +158,12 @@ TEST_F(KeptPresses, ThroughThePauseOrADialogNothingWaits) {
         if (c.duringThePause) Tap(KeyOf(c.press));
         Step();
         if (!c.dialog) game->isPause = false; // its Continue
-        for (int i = 0; i < 120 && game->isPause; ++i) Step();
+        for (int i = 0; i < 120 && game->isPause; ++i)
+            Step();
         ASSERT_FALSE(game->isPause);
         ASSERT_NE(State(), "PlayerStateIdle") << "the swing is not over yet";
-        while (State() != "PlayerStateIdle") Step();
+        while (State() != "PlayerStateIdle")
+            Step();
         Step();
         EXPECT_FALSE(Taken(c.press));
         EXPECT_FALSE(player->presses.Waiting(c.press));
@@ -164,9 +175,9 @@ TEST_F(KeptPresses, ThroughThePauseOrADialogNothingWaits) {
 TEST_F(KeptPresses, EveryButtonAtOnceIsOneActionAndThePressesLeftWait) {
     struct Case {
         const char* from;
-        const char* first;  // the state after the frame of the presses
-        bool shotAtOnce;    // the drone fires in that frame
-        const char* then;   // the state the waiting presses lead to, once the buttons are up
+        const char* first; // the state after the frame of the presses
+        bool shotAtOnce;   // the drone fires in that frame
+        const char* then;  // the state the waiting presses lead to, once the buttons are up
     };
     const Case cases[] = {
         // Standing: the squat; standing up, the waiting jump, and the drone from the air.
@@ -179,7 +190,9 @@ TEST_F(KeptPresses, EveryButtonAtOnceIsOneActionAndThePressesLeftWait) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         CanvasStaticJoystick* stick = nullptr;
-        BuildPlayerStreet({}, [&](engine::Scene& sc) { stick = &sc.CreateObject("Stick").AddComponent<CanvasStaticJoystick>(); });
+        BuildPlayerStreet({}, [&](engine::Scene& sc) {
+            stick = &sc.CreateObject("Stick").AddComponent<CanvasStaticJoystick>();
+        });
         player->joystick = stick;
         game->dronChargeCount = 2;
         game->ultyChargeCount = 3;

@@ -72,7 +72,8 @@ TEST_F(Player, TheAirJumpClimbsOneJumpsHeightWhereverItIsPressed) {
         const char* when;
         int framesAfterTakeOff;
     };
-    for (const Press press : {Press{"while rising", 5}, Press{"at the top", 25}, Press{"while falling", 40}}) {
+    for (const Press press :
+         {Press{"while rising", 5}, Press{"at the top", 25}, Press{"while falling", 40}}) {
         SCOPED_TRACE(press.when);
         BuildPlayerStreet();
         EventBus::GetJumpBooster();
@@ -189,7 +190,8 @@ TEST_F(Player, FastWalkingStartsPastTheLineAndStopsBelowTheOther) {
         float x;
         bool fast;
     };
-    for (const Step& s : {Step{13.0f, false}, Step{13.6f, true}, Step{12.5f, true}, Step{11.9f, false}, Step{31.0f, false}}) {
+    for (const Step& s :
+         {Step{13.0f, false}, Step{13.6f, true}, Step{12.5f, true}, Step{11.9f, false}, Step{31.0f, false}}) {
         playerObject->SetPosition({s.x, 0.05f, 0});
         FramesClearing(1);
         EXPECT_EQ(player->isFastWalking, s.fast) << s.x;
@@ -224,7 +226,9 @@ TEST_F(Player, BehindTheBossPortalNeitherTheFastWalkNorAnArchSetsTheStreetGoing)
 TEST_F(Player, ARunningJumpClearsTheWidestPitAtTopSpeed) {
     CanvasStaticJoystick* stick = nullptr;
     const std::vector<float> gaps = {20, 22, 24, 26, 28, 30};
-    BuildPlayerStreet(gaps, [&](engine::Scene& s) { stick = &s.CreateObject("Stick").AddComponent<CanvasStaticJoystick>(); }, 90);
+    BuildPlayerStreet(
+        gaps,
+        [&](engine::Scene& s) { stick = &s.CreateObject("Stick").AddComponent<CanvasStaticJoystick>(); }, 90);
     player->joystick = stick;
     playerObject->SetPosition({10, 0.05f, 0});
     game->objectSpeed = 7.4f;

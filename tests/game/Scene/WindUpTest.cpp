@@ -7,6 +7,7 @@
 #include "game/GameFixture.h"
 #include "support/CaseName.h"
 
+#include "Autoplay/QuickStart.h"
 #include "Code/Boolets/FlyingSkull.h"
 #include "Code/Units/Cyborg/Behaviour/CyborgStateAttack.h"
 #include "Code/Units/Cyborg/CyborgControler.h"
@@ -31,7 +32,6 @@
 #include "Code/Utilits/PoolManager.h"
 #include "Scene/Arena/ArenaTuning.h"
 #include "Scene/GameScene.h"
-#include "Autoplay/QuickStart.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/InputEvent.h"
@@ -62,10 +62,10 @@ struct Case {
     std::function<void(WindUps&)> place;
     // Whether the enemy is winding up (or has just let go) this frame.
     std::function<bool(WindUps&)> windingUp;
-    double within;          // seconds to watch
-    double shortest;        // the least time from the wind-up's start to the blow
-    bool lands = true;      // the blow must land; else, if it comes, no sooner than `shortest`
-    bool windsUp = true;    // false: no wind-up may start at all (a skull held back)
+    double within;       // seconds to watch
+    double shortest;     // the least time from the wind-up's start to the blow
+    bool lands = true;   // the blow must land; else, if it comes, no sooner than `shortest`
+    bool windsUp = true; // false: no wind-up may start at all (a skull held back)
     // Where blows fly a while, the frame the one that landed was let go (else the last wind-up).
     std::function<int(WindUps&)> letGo = {};
 };
@@ -168,7 +168,9 @@ private:
     int _freeShots = 0;
 };
 
-glm::vec2 At(engine::GameObject& o) { return glm::vec2(o.position()); }
+glm::vec2 At(engine::GameObject& o) {
+    return glm::vec2(o.position());
+}
 
 const Case kCases[] = {
     {"a cyborg asleep against the player punches",
@@ -178,7 +180,9 @@ const Case kCases[] = {
          const glm::vec2 p = At(f.Player().gameObject());
          WindUps::Put(c->gameObject(), {p.x + 0.6f, At(c->gameObject()).y});
      },
-     [](WindUps& f) { return WindUps::In<CyborgStateAttack>(f.Find<CyborgControler>()); }, 3, kShortest},
+     [](WindUps& f) { return WindUps::In<CyborgStateAttack>(f.Find<CyborgControler>()); },
+     3,
+     kShortest},
     {"a cyborg woken close by creeps up without a shot and punches",
      {{2, "cyborg"}},
      [](WindUps& f) {
@@ -188,7 +192,8 @@ const Case kCases[] = {
          f.WatchShots();
          EventBus::ActivateCyborgs();
      },
-     [](WindUps& f) { return WindUps::In<CyborgStateAttack>(f.Find<CyborgControler>()) || f.ShotFired(); }, 6,
+     [](WindUps& f) { return WindUps::In<CyborgStateAttack>(f.Find<CyborgControler>()) || f.ShotFired(); },
+     6,
      kShortest},
     {"a minotaur swings at a player in its reach",
      {{2, "minotaur=1"}},
@@ -197,7 +202,9 @@ const Case kCases[] = {
          const glm::vec2 p = At(f.Player().gameObject());
          WindUps::Put(m->gameObject(), {p.x + 1.0f, At(m->gameObject()).y});
      },
-     [](WindUps& f) { return WindUps::In<MinotaurStateAttack>(f.Find<MinotaurControler>()); }, 3, kShortest},
+     [](WindUps& f) { return WindUps::In<MinotaurStateAttack>(f.Find<MinotaurControler>()); },
+     3,
+     kShortest},
     {"a minotaur throws at a player in line just out of its reach",
      {{2, "minotaur=1"}},
      [](WindUps& f) {
@@ -205,12 +212,16 @@ const Case kCases[] = {
          const glm::vec2 p = At(f.Player().gameObject());
          WindUps::Put(m->gameObject(), {p.x + 2.2f, At(m->gameObject()).y});
      },
-     [](WindUps& f) { return WindUps::In<MinotaurStateRangeAttack>(f.Find<MinotaurControler>()); }, 4, kShortest},
+     [](WindUps& f) { return WindUps::In<MinotaurStateRangeAttack>(f.Find<MinotaurControler>()); },
+     4,
+     kShortest},
     {"a succub lights the floor under a player standing still",
      {{2, "succub"}},
      // Its aim leads the player by the player's pace: standing, the player is where it aims.
      [](WindUps& f) { f.Player().speed = 0; },
-     [](WindUps& f) { return WindUps::In<SuccubStateAttack>(f.Find<SuccubControler>()); }, 14, kShortest},
+     [](WindUps& f) { return WindUps::In<SuccubStateAttack>(f.Find<SuccubControler>()); },
+     14,
+     kShortest},
     {"the arena's skeleton swings at a player in front",
      {{2, "arena"}},
      [](WindUps& f) {
@@ -218,7 +229,9 @@ const Case kCases[] = {
          EventBus::ActivateSkeleton();
          f.PutPlayer({T::kCapsule2X - 1.0f, T::kFloorY + 0.05f});
      },
-     [](WindUps& f) { return WindUps::In<SkeletonAttackState>(f.Find<SkeletonController>()); }, 6, kShortest},
+     [](WindUps& f) { return WindUps::In<SkeletonAttackState>(f.Find<SkeletonController>()); },
+     6,
+     kShortest},
     {"a summoned skeleton runs at a player and swings",
      {{2, "arena"}},
      [](WindUps& f) {
@@ -227,7 +240,8 @@ const Case kCases[] = {
          f.SendTheNecromantAway();
          f.PutPlayer({T::kCenterX, T::kFloorY + 0.05f});
      },
-     [](WindUps& f) { return WindUps::In<NecroSkeletonAttackState>(f.Find<NecroSkeletonController>()); }, 4,
+     [](WindUps& f) { return WindUps::In<NecroSkeletonAttackState>(f.Find<NecroSkeletonController>()); },
+     4,
      kShortest},
     {"the displacer winds up and dashes at a player on the floor",
      {{2, "arena"}, {4, "arena-phase-one"}},
@@ -235,7 +249,8 @@ const Case kCases[] = {
          f.SendTheNecromantAway();
          f.PutPlayer({T::kCenterX, T::kFloorY + 0.05f});
      },
-     [](WindUps& f) { return WindUps::In<DisplacerAttackStartState>(f.Find<DisplacerController>()); }, 10,
+     [](WindUps& f) { return WindUps::In<DisplacerAttackStartState>(f.Find<DisplacerController>()); },
+     10,
      kShortest},
     {"the Necromant swings at a player against its front",
      {{2, "arena"}},
@@ -245,7 +260,9 @@ const Case kCases[] = {
          const glm::vec2 at = At(n.gameObject());
          f.PutPlayer({at.x - 0.7f, at.y + 0.05f}, 1);
      },
-     [](WindUps& f) { return WindUps::In<AttackState>(f.Find<NecromantControler>()); }, 4, kShortest},
+     [](WindUps& f) { return WindUps::In<AttackState>(f.Find<NecromantControler>()); },
+     4,
+     kShortest},
     {"the Necromant struck from close behind turns and recoils before any blow of its own",
      {{2, "arena"}},
      [](WindUps& f) {
@@ -254,24 +271,36 @@ const Case kCases[] = {
          const glm::vec2 at = At(n.gameObject());
          // It faces left; the player stands at its back, facing it.
          f.PutPlayer({at.x + 0.6f, at.y + 0.02f}, -1);
-         for (int i = 0; i < 10; ++i) f.Step(); // standing
+         for (int i = 0; i < 10; ++i)
+             f.Step(); // standing
          f.Tap(engine::Scancode::E);
      },
-     [](WindUps& f) { return WindUps::In<HitState>(f.Find<NecromantControler>()); }, 4, kShortest, false},
+     [](WindUps& f) { return WindUps::In<HitState>(f.Find<NecromantControler>()); },
+     4,
+     kShortest,
+     false},
     {"the Necromant looses a skull only at a player well away from it",
      {{2, "arena"}},
      [](WindUps& f) {
          f.NecromantAttackingFromThePlatform();
          f.PutPlayer({T::kRoof1LeftX + 1.2f, T::kRoof1Y + 0.05f}, -1);
      },
-     [](WindUps& f) { return f.SkullLoosed(); }, 8, kShortest, false, false},
+     [](WindUps& f) { return f.SkullLoosed(); },
+     8,
+     kShortest,
+     false,
+     false},
     {"a skull loosed at a player on the floor takes half a second to reach it",
      {{2, "arena"}},
      [](WindUps& f) {
          f.NecromantAttackingFromThePlatform();
          f.PutPlayer({T::kRoof1LeftX + 4.0f, T::kFloorY + 0.05f}, -1);
      },
-     [](WindUps& f) { return f.SkullLoosed(); }, 10, 0.5, true, true,
+     [](WindUps& f) { return f.SkullLoosed(); },
+     10,
+     0.5,
+     true,
+     true,
      [](WindUps& f) { return f.SkullThatStruck(); }},
 };
 
@@ -279,8 +308,10 @@ TEST_P(WindUps, NoBlowLandsSoonerAfterItsWindUpBegan) {
     const Case& c = GetParam();
     Load(c.hooks);
     int last = 0;
-    for (const QuickStart::Action& hook : c.hooks) last = std::max(last, static_cast<int>(hook.frame));
-    for (int i = 0; i <= last + 1; ++i) Step();
+    for (const QuickStart::Action& hook : c.hooks)
+        last = std::max(last, static_cast<int>(hook.frame));
+    for (int i = 0; i <= last + 1; ++i)
+        Step();
     PlayerControler& player = Player();
     // The player only watches: the blows must not end the watch.
     player.hp = player.maxHp = 1e6f;
@@ -315,9 +346,13 @@ TEST_P(WindUps, NoBlowLandsSoonerAfterItsWindUpBegan) {
     std::printf("[ wind-up  ] %s: %.3f s\n", c.what, windUp);
 }
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.what;
+}
 
-std::string NameOf(const testing::TestParamInfo<Case>& row) { return testsupport::CaseName(row.param.what); }
+std::string NameOf(const testing::TestParamInfo<Case>& row) {
+    return testsupport::CaseName(row.param.what);
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryEnemy, WindUps, ::testing::ValuesIn(kCases), NameOf);
 

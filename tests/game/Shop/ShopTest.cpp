@@ -31,7 +31,9 @@ class Shop : public PlayerFixture {
 protected:
     void SetUp() override {
         InputManager::ResetAll();
-        BuildPlayerStreet({}, [this](engine::Scene& s) { page = &s.CreateObject("ShopCategory").AddComponent<CategoryScript>(); });
+        BuildPlayerStreet({}, [this](engine::Scene& s) {
+            page = &s.CreateObject("ShopCategory").AddComponent<CategoryScript>();
+        });
         page->chargeItems = {Item("Dron Charges", 30)};
     }
     void TearDown() override { InputManager::ResetAll(); }
@@ -56,24 +58,92 @@ TEST_F(Shop, EveryTitleGrantsWhatItSaysOrIsRefusedWithTheCoinsKept) {
         Owned after;
         const char* story;
     } cases[] = {
-        {"Dron Charges", 30, {100, 0, 0, false, true, false, false}, {70, 1, 0, false, true, false, false}, "bought Dron Charges for 30: coins 70"},
-        {"Dron Charges", 30, {30, 4, 0, false, true, false, false}, {0, 5, 0, false, true, false, false}, "bought"},
-        {"Dron Charges", 30, {29, 0, 0, false, true, false, false}, {29, 0, 0, false, true, false, false}, "too few coins"},
-        {"Shield", 50, {100, 0, 0, false, true, false, false}, {50, 0, 0, true, true, false, false}, "bought Shield"},
+        {"Dron Charges",
+         30,
+         {100, 0, 0, false, true, false, false},
+         {70, 1, 0, false, true, false, false},
+         "bought Dron Charges for 30: coins 70"},
+        {"Dron Charges",
+         30,
+         {30, 4, 0, false, true, false, false},
+         {0, 5, 0, false, true, false, false},
+         "bought"},
+        {"Dron Charges",
+         30,
+         {29, 0, 0, false, true, false, false},
+         {29, 0, 0, false, true, false, false},
+         "too few coins"},
+        {"Shield",
+         50,
+         {100, 0, 0, false, true, false, false},
+         {50, 0, 0, true, true, false, false},
+         "bought Shield"},
         {"Shield", 50, {100, 0, 0, true, true, false, false}, {100, 0, 0, true, true, false, false}, "owned"},
-        {"City Apocalypse", 300, {300, 0, 0, false, false, false, false}, {0, 0, 0, false, true, false, false}, "bought"},
-        {"City Apocalypse", 300, {500, 0, 0, false, true, false, false}, {500, 0, 0, false, true, false, false}, "owned"},
-        {"Ulty Carges x 1", 40, {100, 0, 2, false, true, false, false}, {60, 0, 3, false, true, false, false}, "bought"},
-        {"Ulty Carges x 5", 70, {100, 0, 0, false, true, false, false}, {30, 0, 2, false, true, false, false}, "bought"},
-        {"Ulty Carges x 10", 100, {100, 0, 2, false, true, false, false}, {0, 0, 5, false, true, false, false}, "bought"},
-        {"Ulty Carges x 1", 40, {100, 0, 3, false, true, false, false}, {100, 0, 3, false, true, false, false}, "charges full"},
-        {"Ulty Carges x 10", 100, {1000, 0, 3, false, true, false, false}, {1000, 0, 3, false, true, false, false}, "charges full"},
-        {"Jump Booster", 60, {60, 0, 0, false, true, false, false}, {0, 0, 0, false, true, true, false}, "bought"},
-        {"Jump Booster", 60, {100, 0, 0, false, true, true, false}, {100, 0, 0, false, true, true, false}, "owned"},
-        {"Dron Auto Targeting", 80, {100, 0, 0, false, true, false, false}, {20, 0, 0, false, true, false, true}, "bought"},
-        {"Dron Auto Targeting", 80, {100, 0, 0, false, true, false, true}, {100, 0, 0, false, true, false, true}, "owned"},
-        {"Coin Chest", 10, {100, 0, 0, false, true, false, false}, {100, 0, 0, false, true, false, false}, "not for sale"},
-        {"dron charges", 10, {100, 0, 0, false, true, false, false}, {100, 0, 0, false, true, false, false}, "not for sale"},
+        {"City Apocalypse",
+         300,
+         {300, 0, 0, false, false, false, false},
+         {0, 0, 0, false, true, false, false},
+         "bought"},
+        {"City Apocalypse",
+         300,
+         {500, 0, 0, false, true, false, false},
+         {500, 0, 0, false, true, false, false},
+         "owned"},
+        {"Ulty Carges x 1",
+         40,
+         {100, 0, 2, false, true, false, false},
+         {60, 0, 3, false, true, false, false},
+         "bought"},
+        {"Ulty Carges x 5",
+         70,
+         {100, 0, 0, false, true, false, false},
+         {30, 0, 2, false, true, false, false},
+         "bought"},
+        {"Ulty Carges x 10",
+         100,
+         {100, 0, 2, false, true, false, false},
+         {0, 0, 5, false, true, false, false},
+         "bought"},
+        {"Ulty Carges x 1",
+         40,
+         {100, 0, 3, false, true, false, false},
+         {100, 0, 3, false, true, false, false},
+         "charges full"},
+        {"Ulty Carges x 10",
+         100,
+         {1000, 0, 3, false, true, false, false},
+         {1000, 0, 3, false, true, false, false},
+         "charges full"},
+        {"Jump Booster",
+         60,
+         {60, 0, 0, false, true, false, false},
+         {0, 0, 0, false, true, true, false},
+         "bought"},
+        {"Jump Booster",
+         60,
+         {100, 0, 0, false, true, true, false},
+         {100, 0, 0, false, true, true, false},
+         "owned"},
+        {"Dron Auto Targeting",
+         80,
+         {100, 0, 0, false, true, false, false},
+         {20, 0, 0, false, true, false, true},
+         "bought"},
+        {"Dron Auto Targeting",
+         80,
+         {100, 0, 0, false, true, false, true},
+         {100, 0, 0, false, true, false, true},
+         "owned"},
+        {"Coin Chest",
+         10,
+         {100, 0, 0, false, true, false, false},
+         {100, 0, 0, false, true, false, false},
+         "not for sale"},
+        {"dron charges",
+         10,
+         {100, 0, 0, false, true, false, false},
+         {100, 0, 0, false, true, false, false},
+         "not for sale"},
     };
     GameTrace::enabled() = true;
     for (const auto& c : cases) {
@@ -105,7 +175,8 @@ TEST_F(Shop, ATitleThatGrantsNothingGivesItsPriceBackWithAWarning) {
     Offer("Coin Chest", 25);
     page->Buy();
     EXPECT_EQ(Data::coins, 100);
-    EXPECT_TRUE(log.Contains("Shop item Coin Chest grants nothing; its price is given back") && log.WarningCount() == 1);
+    EXPECT_TRUE(log.Contains("Shop item Coin Chest grants nothing; its price is given back") &&
+                log.WarningCount() == 1);
 }
 
 TEST_F(Shop, AnIndexOutsideTheListBuysNothing) {
@@ -167,9 +238,9 @@ TEST_F(Shop, ABalanceAtItsEdgesIsSpentSafely) {
 
 TEST_F(Shop, EveryShippedItemLoadsWithItsIconAndADescription) {
     engine.resources().SetAssetRoot(LL_TEST_ASSET_DIR);
-    for (const char* path : {"Shop/CityApocalypse", "Shop/DronCharges", "Shop/UltyCargesX1", "Shop/UltyCargesX5",
-                             "Shop/UltyCargesX10", "Shop/Shield", "Shop/JumpBooster", "Shop/DronAutoTargeting",
-                             "Shop/CoinChest"}) {
+    for (const char* path : {"Shop/CityApocalypse", "Shop/DronCharges", "Shop/UltyCargesX1",
+                             "Shop/UltyCargesX5", "Shop/UltyCargesX10", "Shop/Shield", "Shop/JumpBooster",
+                             "Shop/DronAutoTargeting", "Shop/CoinChest"}) {
         SCOPED_TRACE(path);
         auto item = ShopItem::Load(engine.resources(), path);
         EXPECT_TRUE(item->icone);
@@ -180,8 +251,9 @@ TEST_F(Shop, EveryShippedItemLoadsWithItsIconAndADescription) {
 }
 
 TEST_F(Shop, ADamagedItemWarnsAndSellsNothing) {
-    for (const char* text : {"[]", R"({"cost": 5})", R"({"title": "Shield", "cost": -5})",
-                             R"({"title": "Shield", "cost": 2000000})", R"({"title": "Shield", "cost": "5"})"}) {
+    for (const char* text :
+         {"[]", R"({"cost": 5})", R"({"title": "Shield", "cost": -5})",
+          R"({"title": "Shield", "cost": 2000000})", R"({"title": "Shield", "cost": "5"})"}) {
         SCOPED_TRACE(text);
         log.Clear();
         auto item = ShopItem::Parse(text, "Shop/Broken");

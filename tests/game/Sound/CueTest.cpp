@@ -9,8 +9,8 @@
 #include "Code/Sound/NPC_Displacer.h"
 #include "Code/Sound/NPC_NECROMANT.h"
 #include "Code/Sound/NPC_SkeletNecromant.h"
-#include "Code/Sound/NPC_cyborg.h"
 #include "Code/Sound/NPC_Skeleton.h"
+#include "Code/Sound/NPC_cyborg.h"
 #include "Code/Sound/NPC_minotaur.h"
 #include "Code/Sound/NPC_succub.h"
 #include "Code/Sound/PC.h"
@@ -26,8 +26,12 @@ namespace {
 
 using Requests = std::vector<std::string>;
 
-Requests One(const std::string& path) { return {"create " + path, "start", "release"}; }
-Requests Attached(const std::string& path) { return {"create " + path, "attach", "start", "release"}; }
+Requests One(const std::string& path) {
+    return {"create " + path, "start", "release"};
+}
+Requests Attached(const std::string& path) {
+    return {"create " + path, "attach", "start", "release"};
+}
 Requests Then(Requests a, const Requests& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -52,7 +56,8 @@ protected:
                 {"NPC_minotaur", [](engine::GameObject& o) { o.AddComponent<NPC_minotaur>(); }},
                 {"NPC_cyborg", [](engine::GameObject& o) { o.AddComponent<NPC_cyborg>(); }},
                 {"UI_sounds", [](engine::GameObject& o) { o.AddComponent<UI_sounds>(); }},
-                {"Minotaur_boolet_destroy", [](engine::GameObject& o) { o.AddComponent<Minotaur_boolet_destroy>(); }},
+                {"Minotaur_boolet_destroy",
+                 [](engine::GameObject& o) { o.AddComponent<Minotaur_boolet_destroy>(); }},
                 {"NPC_Skeleton", [](engine::GameObject& o) { o.AddComponent<NPC_Skeleton>(); }},
                 {"NPC_SkeletNecromant", [](engine::GameObject& o) { o.AddComponent<NPC_SkeletNecromant>(); }},
                 {"NPC_Displacer", [](engine::GameObject& o) { o.AddComponent<NPC_Displacer>(); }},
@@ -93,8 +98,10 @@ TEST_F(Cues, EachCueAsksForItsEventAsItsKindSays) {
         {"NPC_succub", {"succub_fly"}, Attached(npc + "Succub/Succub_fly")},
         {"NPC_succub", {"succub_shot"}, One(npc + "Succub/Succub_shot")},
         {"NPC_succub", {"succub_dmg"}, One(npc + "Succub/Succub_dmg")},
-        {"NPC_succub", {"succub_fly", "succub_death"},
-         Then(Attached(npc + "Succub/Succub_fly"), Then({"stop immediate"}, One(npc + "Succub/Succub_death")))},
+        {"NPC_succub",
+         {"succub_fly", "succub_death"},
+         Then(Attached(npc + "Succub/Succub_fly"),
+              Then({"stop immediate"}, One(npc + "Succub/Succub_death")))},
         {"NPC_minotaur", {"Minotaur_shoot"}, Attached(npc + "Minotaur/Minotaur_Shot")},
         {"NPC_minotaur", {"Minotaur_melee"}, One(npc + "Minotaur/Minotaur_melee")},
         {"NPC_minotaur", {"Minotaur_death"}, One(npc + "Minotaur/Minotaur_death")},
@@ -113,7 +120,8 @@ TEST_F(Cues, EachCueAsksForItsEventAsItsKindSays) {
         {"NPC_SkeletNecromant", {"NPC_SkeletonNecroDeath"}, One(npc + "NecroSkeleton/Death")},
         {"NPC_SkeletNecromant", {"NPC_SkeletonNecroDmg"}, One(npc + "NecroSkeleton/Damage")},
         {"NPC_Displacer", {"NPC_Displacer_born"}, One(npc + "Displacer/Displacer_born")},
-        {"NPC_Displacer", {"NPC_DisplacerAttack", "NPC_DisplacerAttackStop"},
+        {"NPC_Displacer",
+         {"NPC_DisplacerAttack", "NPC_DisplacerAttackStop"},
          Then(Attached(npc + "Displacer/Displacer_attack"), {"stop fade"})},
         {"NPC_Displacer", {"NPC_DisplacerDeath"}, One(npc + "Displacer/Displacer_death")},
         {"NPC_Displacer", {"NPC_DisplacerDMG"}, One(npc + "Displacer/Displacer_DMG")},
@@ -124,21 +132,25 @@ TEST_F(Cues, EachCueAsksForItsEventAsItsKindSays) {
         {"NPC_NECROMANT", {"NPC_Necromant_Summon"}, One(necro + "Necromant_Summon")},
         {"NPC_NECROMANT", {"NPC_Necromant_Fireskulldestr"}, One(necro + "Necromant_firebaldestroy")},
         {"NPC_NECROMANT", {"NPC_NecromantBoneshieldStart"}, One(necro + "Necromant_bonesshield")},
-        {"NPC_NECROMANT", {"NPC_NecromantBoneshieldIdle", "NPC_NecromantBoneshielStop"},
+        {"NPC_NECROMANT",
+         {"NPC_NecromantBoneshieldIdle", "NPC_NecromantBoneshielStop"},
          Then(Attached(necro + "Necromant_bonesshield_idle"),
               Then({"stop immediate"}, Attached(necro + "Necromant_shildDestroy")))},
         {"Skull_breath", {"Skullbreath"}, Attached("event:/Ambience/Ambeince_zone_necromant/Skull_breath2")},
         {"FIRESTORM", {"firestorm_Create"}, One("event:/Ambience/Ambience_zone_1/FirestormTest2d")},
         {"UI_sounds", {"UI_click"}, One("event:/UI/Click")},
-        {"FIRESTORM", {"firestorm_Close"},
+        {"FIRESTORM",
+         {"firestorm_Close"},
          Then({"stop immediate"}, One("event:/Ambience/Ambience_zone_1/Firestorm_close"))},
     };
     for (const CueCase& c : cases) {
         std::string calls;
-        for (const char* call : c.calls) calls += std::string(call) + " ";
+        for (const char* call : c.calls)
+            calls += std::string(call) + " ";
         SCOPED_TRACE(std::string(c.component) + ": " + calls);
         BuildActor(c.component);
-        for (const char* call : c.calls) ASSERT_TRUE(actor->SendMessage(call)) << call;
+        for (const char* call : c.calls)
+            ASSERT_TRUE(actor->SendMessage(call)) << call;
         EXPECT_EQ(Taken(), c.expected);
     }
     EXPECT_EQ(log.Count("is not in the loaded sound banks"), 0) << "every path is in the banks";
@@ -179,7 +191,8 @@ TEST_F(Cues, TheFireRoarsFromItsFirstFrameAndAgainEachTimeItIsLit) {
 TEST_F(Cues, AnUnknownEventWarnsOnceAndStaysSilent) {
     BuildActor("PC");
     // An event the banks do not hold: one warning, no instance, however often it is asked for.
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(audio->CreateInstance("event:/PC/Nothing").isValid());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(audio->CreateInstance("event:/PC/Nothing").isValid());
     EXPECT_EQ(log.Count("Sound \"event:/PC/Nothing\" is not in the loaded sound banks; it stays silent"), 1);
 }
 
@@ -201,7 +214,8 @@ protected:
     }
     int Stops() {
         int n = 0;
-        for (const std::string& r : Taken()) n += r == "stop immediate";
+        for (const std::string& r : Taken())
+            n += r == "stop immediate";
         return n;
     }
 };
@@ -235,7 +249,8 @@ TEST_F(Watchers, ADeathThatShowsTheOfferIsNotTheEndTheFinalOneIs) {
 }
 
 TEST_F(Watchers, TheLaserHumsFromItsFirstFrame) {
-    EXPECT_EQ(Taken(), Then(Attached("event:/Ambience/Ambience_zone_1/Laser"), Attached("event:/NPC/Succub/Succub_fly")));
+    EXPECT_EQ(Taken(), Then(Attached("event:/Ambience/Ambience_zone_1/Laser"),
+                            Attached("event:/NPC/Succub/Succub_fly")));
 }
 
 } // namespace

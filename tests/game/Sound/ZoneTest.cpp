@@ -77,16 +77,19 @@ TEST_F(Zones, EachZoneStartsItsSoundAndMovesTheMusic) {
     };
     const Case cases[] = {
         {"music", 0, {"param GameState=1"}, nullptr},
-        {"start", 10,
-         {"stop immediate", "create event:/Ambience/Ambience_zone_1/Ambienze background zone_1", "start", "release"},
+        {"start",
+         10,
+         {"stop immediate", "create event:/Ambience/Ambience_zone_1/Ambienze background zone_1", "start",
+          "release"},
          "Ambience"},
         // Its room tone plays on from the first walk there (only the apocalypse stops it); the
         // start zone stopped its mix, which starts again.
         {"necromant", 20, {"create snapshot:/assaas", "start", "param GameState=2"}, nullptr},
         {"necromant state", 30, {"create snapshot:/In_necromantzone", "start"}, nullptr},
-        {"apocalypse", 40,
-         {"stop immediate", "param GameState=3", "create event:/Ambience/Apocalypse_zone/Apocalypse_zone_ambience",
-          "start", "release"},
+        {"apocalypse",
+         40,
+         {"stop immediate", "param GameState=3",
+          "create event:/Ambience/Apocalypse_zone/Apocalypse_zone_ambience", "start", "release"},
          nullptr},
     };
     // The start zone stops the Necromant's snapshot and the apocalypse its room tone: both exist
@@ -108,8 +111,13 @@ TEST_F(Zones, EachZoneStartsItsSoundAndMovesTheMusic) {
 // A player held against something at the zone's edge goes in and out of it every few frames;
 // the room tone and the mix it started still play, so no entry lays another over them.
 TEST_F(Zones, GoingInAndOutOfTheNecromantsZoneLaysNoSecondRoomToneOrMix) {
-    const Requests first = {"create event:/Ambience/Ambeince_zone_necromant/Roomtone2", "attach", "start", "release",
-                            "create snapshot:/assaas", "start", "param GameState=2"};
+    const Requests first = {"create event:/Ambience/Ambeince_zone_necromant/Roomtone2",
+                            "attach",
+                            "start",
+                            "release",
+                            "create snapshot:/assaas",
+                            "start",
+                            "param GameState=2"};
     EXPECT_EQ(EnterAt(*body, 20), first);
     for (int i = 0; i < 5; ++i) {
         EnterAt(*body, 23);
@@ -118,7 +126,8 @@ TEST_F(Zones, GoingInAndOutOfTheNecromantsZoneLaysNoSecondRoomToneOrMix) {
 }
 
 TEST_F(Zones, OnlyThePlayersBodyCounts) {
-    for (float x : {0.0f, 10.0f, 20.0f, 30.0f, 40.0f}) EXPECT_EQ(EnterAt(*mob, x), Requests{}) << x;
+    for (float x : {0.0f, 10.0f, 20.0f, 30.0f, 40.0f})
+        EXPECT_EQ(EnterAt(*mob, x), Requests{}) << x;
 }
 
 TEST_F(Zones, TheNecromantsStateZoneStartsAFreshSnapshotEachTimeAndStopsTheLatest) {
@@ -134,7 +143,8 @@ TEST_F(Zones, TheFinalDeathSilencesTheZonesAndTheMusicEveryFrame) {
     EXPECT_EQ(Taken(), Requests{}) << "marked, but alive";
     player->inDeathState = true;
     Frames(1);
-    const Requests stopped = {"bus bus:/1st_zone fade", "bus bus:/Music fade", "bus bus:/Zone_necromant fade"};
+    const Requests stopped = {"bus bus:/1st_zone fade", "bus bus:/Music fade",
+                              "bus bus:/Zone_necromant fade"};
     EXPECT_EQ(Taken(), stopped);
     Frames(1);
     EXPECT_EQ(Taken(), stopped) << "and again in every later frame";

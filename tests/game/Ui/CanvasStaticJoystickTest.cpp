@@ -62,12 +62,12 @@ TEST(CanvasStaticJoystick, DirectionIsTheDragFromWhereThePointerWentDownPerAxisC
     };
     const Case cases[] = {
         {{0.5f, 0}, {0.5f, 0}},
-        {{2, 0}, {1, 0}},          // twice knobDistance: 1, not 2
+        {{2, 0}, {1, 0}}, // twice knobDistance: 1, not 2
         {{-0.25f, 0.75f}, {-0.25f, 0.75f}},
-        {{3, -3}, {1, -1}},        // each axis clamped on its own: longer than 1 together
+        {{3, -3}, {1, -1}}, // each axis clamped on its own: longer than 1 together
     };
     for (const Case& c : cases) {
-        Stick t(2);  // a full deflection takes 2 units: a drag of 4 is twice that
+        Stick t(2); // a full deflection takes 2 units: a drag of 4 is twice that
         t.world.Down(1, t.Start());
         t.world.Drag(1, t.From(t.Start(), c.drag.x * 2, c.drag.y * 2));
         t.world.Step();
@@ -96,7 +96,7 @@ TEST(CanvasStaticJoystick, ReleasingAnotherPointerLeavesTheDirection) {
     Stick t;
     t.world.Down(1, t.Start());
     t.world.Drag(1, t.From(t.Start(), 0.5f, 0));
-    t.world.Down(2, t.From(t.Start(), -1, 1));  // a second finger on the stick: ignored
+    t.world.Down(2, t.From(t.Start(), -1, 1)); // a second finger on the stick: ignored
     t.world.Step();
     t.world.Up(2, t.From(t.Start(), -1, 1));
     t.world.Step();
@@ -106,7 +106,7 @@ TEST(CanvasStaticJoystick, ReleasingAnotherPointerLeavesTheDirection) {
 
 TEST(CanvasStaticJoystick, TheMouseDragIsAlwaysAccepted) {
     Stick t;
-    t.world.Down(1, t.Start());  // a finger tracks the stick
+    t.world.Down(1, t.Start()); // a finger tracks the stick
     t.world.Step();
     // The mouse goes down on the stick too (ignored: a pointer is tracked), then drags.
     t.world.Down(-1, t.From(t.Start(), 1, 1));
@@ -118,7 +118,7 @@ TEST(CanvasStaticJoystick, TheMouseDragIsAlwaysAccepted) {
 
 TEST(CanvasStaticJoystick, TheFirstFingerLeavesTheStickFreeForASecondToTakeOver) {
     Stick t;
-    t.world.Down(0, t.Start());  // identifier 0 reads as "none"
+    t.world.Down(0, t.Start()); // identifier 0 reads as "none"
     t.world.Drag(0, t.From(t.Start(), 0.5f, 0));
     t.world.Step();
     EXPECT_EQ(t.stick->firstPointerId(), 0);
@@ -134,7 +134,7 @@ TEST(CanvasStaticJoystick, TheFirstFingerLeavesTheStickFreeForASecondToTakeOver)
 
 TEST(CanvasStaticJoystick, KnobDistanceIsScaledByTheCanvasOnce) {
     Stick t(2);
-    EXPECT_FLOAT_EQ(t.stick->knobDistance, 2);  // design area = reference: scale 1
+    EXPECT_FLOAT_EQ(t.stick->knobDistance, 2); // design area = reference: scale 1
     UiGameWorld world([](engine::Scene& s) {
         auto& canvas = MakeCanvas(s);
         auto& area = MakeArea(s, canvas, "Stick", {0, 0}, {100, 100});
@@ -152,7 +152,7 @@ TEST(CanvasStaticJoystick, DesktopKeysAndTheGamepadMoveItWhileNoPointerHoldsIt) 
     t.world.Step();
     ExpectDirection(*t.stick, 1, 0, "D");
     t.world.Key(Scancode::Up, true);
-    t.world.Key(Scancode::Left, true);  // D and Left cancel out
+    t.world.Key(Scancode::Left, true); // D and Left cancel out
     t.world.Step();
     ExpectDirection(*t.stick, 0, 1, "Up with D and Left");
     t.world.Key(Scancode::Up, false);

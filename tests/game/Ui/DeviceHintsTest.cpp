@@ -3,10 +3,10 @@
 // mouse, whichever pressed last.
 #include "game/GameFixture.h"
 
+#include "Autoplay/AutoPlaySession.h"
 #include "Code/Ui/DeviceHints.h"
 #include "Code/Ui/DeviceInUse.h"
 #include "Code/Ui/TutorialControler.h"
-#include "Autoplay/AutoPlaySession.h"
 #include "Scene/GameScene.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/InputSystem.h"
@@ -54,7 +54,8 @@ protected:
         return cap->children().front()->GetComponent<engine::ui::Text>()->text();
     }
     void Press(const std::vector<InputEvent>& events) {
-        for (const InputEvent& e : events) input->Push(e);
+        for (const InputEvent& e : events)
+            input->Push(e);
         Frames(2);
     }
 
@@ -74,18 +75,30 @@ TEST_F(DeviceHintsTest, TheHandThatPressedLastIsTheOneInUse) {
         Device expect;
     };
     const Case cases[] = {
-        {"the mouse down", {InputEvent::PointerDown(-1, {10, 10}), InputEvent::PointerUp(-1, {10, 10})}, Device::Mouse},
-        {"a key down", {InputEvent::Key(Scancode::Left, true), InputEvent::Key(Scancode::Left, false)}, Device::Keys},
-        {"a finger down", {InputEvent::PointerDown(0, {10, 10}), InputEvent::PointerUp(0, {10, 10})}, Device::Touch},
+        {"the mouse down",
+         {InputEvent::PointerDown(-1, {10, 10}), InputEvent::PointerUp(-1, {10, 10})},
+         Device::Mouse},
+        {"a key down",
+         {InputEvent::Key(Scancode::Left, true), InputEvent::Key(Scancode::Left, false)},
+         Device::Keys},
+        {"a finger down",
+         {InputEvent::PointerDown(0, {10, 10}), InputEvent::PointerUp(0, {10, 10})},
+         Device::Touch},
         {"a key's release alone", {InputEvent::Key(Scancode::Left, false)}, Device::Touch},
         // (A button the main menu does nothing with: B there would leave the game.)
-        {"a pad's button", {InputEvent::GamepadConnection(0, true), InputEvent::GamepadButtonChange(0, GamepadButton::RightStick, true)},
+        {"a pad's button",
+         {InputEvent::GamepadConnection(0, true),
+          InputEvent::GamepadButtonChange(0, GamepadButton::RightStick, true)},
          Device::Pad},
         {"the mouse moved, not pressed", {InputEvent::PointerMove(-1, {50, 50})}, Device::Pad},
         {"a key typed as text", {InputEvent::TextTyped("a")}, Device::Pad},
         {"the built-in player's key", {automatic}, Device::Pad},
-        {"a key", {InputEvent::Key(Scancode::Space, true), InputEvent::Key(Scancode::Space, false)}, Device::Keys},
-        {"a pad's stick resting off centre", {InputEvent::GamepadAxisChange(0, GamepadAxis::LeftX, 0.3f)}, Device::Keys},
+        {"a key",
+         {InputEvent::Key(Scancode::Space, true), InputEvent::Key(Scancode::Space, false)},
+         Device::Keys},
+        {"a pad's stick resting off centre",
+         {InputEvent::GamepadAxisChange(0, GamepadAxis::LeftX, 0.3f)},
+         Device::Keys},
         {"a pad's stick pushed", {InputEvent::GamepadAxisChange(0, GamepadAxis::LeftX, -0.8f)}, Device::Pad},
     };
     EXPECT_EQ(device->device(), Device::Touch) << "until a press comes";
@@ -96,7 +109,8 @@ TEST_F(DeviceHintsTest, TheHandThatPressedLastIsTheOneInUse) {
     // Without desktop input the keys and pads play nothing: they are not the hand in use.
     Press({InputEvent::PointerDown(0, {10, 10}), InputEvent::PointerUp(0, {10, 10})});
     input->SetDesktopInput(false);
-    Press({InputEvent::Key(Scancode::Space, true), InputEvent::GamepadButtonChange(0, GamepadButton::A, true)});
+    Press(
+        {InputEvent::Key(Scancode::Space, true), InputEvent::GamepadButtonChange(0, GamepadButton::A, true)});
     EXPECT_EQ(device->device(), Device::Touch);
 }
 
@@ -105,15 +119,22 @@ TEST_F(DeviceHintsTest, TheTutorialsPagesSpeakOfTheKeysThePadOrTheTouchControls)
     struct Case {
         const char* what;
         InputEvent press;
-        std::vector<std::string> firstPage;  // words it must say
-        std::vector<std::string> caps;       // stick, jump, squat
+        std::vector<std::string> firstPage; // words it must say
+        std::vector<std::string> caps;      // stick, jump, squat
     };
     const Case cases[] = {
-        {"keys", InputEvent::Key(Scancode::Down, true), {"D or", "Space", "C to duck"}, {"A / D", "Space", "C"}},
-        {"pad", InputEvent::GamepadButtonChange(0, GamepadButton::DpadDown, true), {"left stick", "A leaps", "B to duck"},
+        {"keys",
+         InputEvent::Key(Scancode::Down, true),
+         {"D or", "Space", "C to duck"},
+         {"A / D", "Space", "C"}},
+        {"pad",
+         InputEvent::GamepadButtonChange(0, GamepadButton::DpadDown, true),
+         {"left stick", "A leaps", "B to duck"},
          {"L stick", "A", "B"}},
         {"touch", InputEvent::PointerDown(3, {10, 10}), {"Drag the stick", "Tap Jump"}, {"", "", ""}},
-        {"mouse", InputEvent::PointerDown(-1, {10, 10}), {"let go and the runner runs on", "click the stick to stop"},
+        {"mouse",
+         InputEvent::PointerDown(-1, {10, 10}),
+         {"let go and the runner runs on", "click the stick to stop"},
          {"", "", ""}},
     };
     input->Push(InputEvent::GamepadConnection(0, true));
@@ -121,7 +142,8 @@ TEST_F(DeviceHintsTest, TheTutorialsPagesSpeakOfTheKeysThePadOrTheTouchControls)
         SCOPED_TRACE(c.what);
         Press({c.press});
         const std::string words = Words("Page1");
-        for (const std::string& w : c.firstPage) EXPECT_NE(words.find(w), std::string::npos) << w << " in: " << words;
+        for (const std::string& w : c.firstPage)
+            EXPECT_NE(words.find(w), std::string::npos) << w << " in: " << words;
         EXPECT_EQ((std::vector<std::string>{Cap("StickKeys"), Cap("JumpKeys"), Cap("SquatKeys")}), c.caps);
     }
     // The second page follows the same hand.

@@ -158,19 +158,35 @@ struct DirectionCase {
     std::string kept;
 };
 const DirectionCase kDirectionCases[] = {
-    {"\u202E" "evil", "evil"},                                   // right-to-left override
-    {"\u202D" "Bob\u202C", "Bob"},                              // left-to-right override, pop
-    {"Ann\u200E", "Ann"},                                        // left-to-right mark
-    {"\u200F" "David", "David"},                                 // right-to-left mark
-    {"a\u202A" "b\u202B" "c\u202C" "d", "abcd"},                // embeddings
-    {"\u2066" "x\u2067" "y\u2068" "z\u2069", "xyz"},            // isolates
-    {"\u061C" "مريم", "مريم"},                                    // the Arabic letter mark
+    {"\u202E"
+     "evil",
+     "evil"}, // right-to-left override
+    {"\u202D"
+     "Bob\u202C",
+     "Bob"},              // left-to-right override, pop
+    {"Ann\u200E", "Ann"}, // left-to-right mark
+    {"\u200F"
+     "David",
+     "David"}, // right-to-left mark
+    {"a\u202A"
+     "b\u202B"
+     "c\u202C"
+     "d",
+     "abcd"}, // embeddings
+    {"\u2066"
+     "x\u2067"
+     "y\u2068"
+     "z\u2069",
+     "xyz"}, // isolates
+    {"\u061C"
+     "مريم",
+     "مريم"}, // the Arabic letter mark
     {"שרה\u200F 42", "שרה 42"},
-    {"\u202E  \u2069", ""},                                      // nothing but controls and spaces
-    {"דוד", "דוד"},                                                // Hebrew
-    {"مريم", "مريم"},                                              // Arabic
-    {"東京 ランナー", "東京 ランナー"},                              // CJK
-    {"Борис", "Борис"},                                            // Cyrillic
+    {"\u202E  \u2069", ""},             // nothing but controls and spaces
+    {"דוד", "דוד"},                     // Hebrew
+    {"مريم", "مريم"},                   // Arabic
+    {"東京 ランナー", "東京 ランナー"}, // CJK
+    {"Борис", "Борис"},                 // Cyrillic
     {"\U0001F3C3\u200D\u2640\uFE0F Run", "\U0001F3C3\u200D\u2640\uFE0F Run"}, // emoji with its joiner
     {"Zoë", "Zoë"},
 };
@@ -361,7 +377,8 @@ TEST_F(Leaderboard, NamesKeepNoDirectionControlOnEntryOrWhenLoaded) {
         Menus().nameForm.Get()->SetActive(true);
         Settings().nameField.Get()->SetText(c.given);
         Settings().ApplyScore();
-        EXPECT_EQ(Data::leaderName, c.kept.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.kept});
+        EXPECT_EQ(Data::leaderName,
+                  c.kept.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.kept});
 
         // When loaded.
         engine.Shutdown();

@@ -3,7 +3,6 @@
 // The menus' services with plain objects for screens: the run controller, the menus, the
 // settings and the tutorial, as the game's "Services" object holds them.
 #include "Code/Ui/GuiPointerListener.h"
-#include "support/SilentAudio.h"
 #include "Code/Ui/MenuControler.h"
 #include "Code/Ui/SettigsControler.h"
 #include "Code/Ui/TextService.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/GameFixture.h"
+#include "support/SilentAudio.h"
 
 #include <map>
 #include <set>
@@ -37,9 +37,7 @@ class MenuScene : public GameFixture {
 protected:
     using Shown = std::set<std::string>;
 
-    MenuScene() {
-        audio = &testsupport::AddSilentAudio(engine);
-    }
+    MenuScene() { audio = &testsupport::AddSilentAudio(engine); }
 
     // Builds the scene; every screen but the main menu and the control panel starts hidden,
     // as the game's own scene has them. `loads` counts the scene's loads (a restart reloads it).

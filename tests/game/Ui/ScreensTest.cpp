@@ -6,6 +6,7 @@
 
 #include "Code/Ads/BannerAdExample.h"
 #include "Code/Ads/RewardedAdsButton.h"
+#include "Code/Ui/BoundMessage.h"
 #include "Code/Ui/ControlsSettings.h"
 #include "Code/Ui/GeneralSettings.h"
 #include "Code/Ui/GuiPointerListener.h"
@@ -16,7 +17,6 @@
 #include "Code/World/Data.h"
 #include "Code/World/Game.h"
 #include "Scene/GameScene.h"
-#include "Code/Ui/BoundMessage.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "Scene/Screens/Screens.h"
 #include "SoundScripts/VCA_CONTROL.h"
@@ -304,7 +304,8 @@ TEST_F(ScreensInTheScene, EveryBindingNamesAMessageItsTargetTakes) {
         SCOPED_TRACE(bound->gameObject().name() + " sends " + bound->message);
         const engine::GameObject* target = bound->target.Get();
         ASSERT_NE(target, nullptr);
-        // The shop's pages send to the shop's own components: Buy to the category page, its Back to the screen.
+        // The shop's pages send to the shop's own components: Buy to the category page, its Back to the
+        // screen.
         if (target->name() == "Services" || target->name() == "Ads" || target->name() == "Rewarded Ads" ||
             target->name() == "ShopCategory" || target->name() == "Shop") {
             EXPECT_TRUE(Takes(*target, bound->message));

@@ -55,7 +55,8 @@ protected:
 
     // The sound and music levels the player hears, every way they are reached, as expected.
     void ExpectHeard(float sound, float music) {
-        for (const char* bus : {"bus:/SFX/Player", "bus:/SFX/Enemies", "bus:/1st_zone", "bus:/Zone_necromant"})
+        for (const char* bus :
+             {"bus:/SFX/Player", "bus:/SFX/Enemies", "bus:/1st_zone", "bus:/Zone_necromant"})
             EXPECT_FLOAT_EQ(Heard(bus), sound) << bus;
         EXPECT_FLOAT_EQ(Heard("bus:/Music"), music) << "the event music";
         EXPECT_FLOAT_EQ(MusicSourceHeard(), music) << "the run's music source, scaled once";
@@ -64,9 +65,10 @@ protected:
     // Where in this launch's requests the first sound started, and where each VCA was last set.
     size_t FirstStart() const {
         const auto& ops = audio->recorded();
-        return static_cast<size_t>(std::find_if(ops.begin(), ops.end(), [](const AudioOperation& op) {
-                                       return op.kind == AudioOperation::Kind::Start;
-                                   }) - ops.begin());
+        return static_cast<size_t>(
+            std::find_if(ops.begin(), ops.end(),
+                         [](const AudioOperation& op) { return op.kind == AudioOperation::Kind::Start; }) -
+            ops.begin());
     }
     size_t VcaSetAt(const std::string& path) const {
         const auto& ops = audio->recorded();
@@ -98,12 +100,9 @@ struct Audio {
 TEST_F(SettingsInTheScene, TheSavedSoundAndMusicAreHeardFromTheFirstFrame) {
     const Audio cases[] = {
         {false, 50, false, 50, false, 0, 0}, // the first launch's defaults: both off
-        {true, 73, true, 73, true, 0.73f, 0.73f},
-        {true, 73, false, 73, true, 0, 0.73f},
-        {true, 73, true, 73, false, 0.73f, 0},
-        {true, 100, true, 0, true, 1, 0},
-        {true, 0, true, 100, true, 0, 1},
-        {true, 100, false, 100, false, 0, 0},
+        {true, 73, true, 73, true, 0.73f, 0.73f}, {true, 73, false, 73, true, 0, 0.73f},
+        {true, 73, true, 73, false, 0.73f, 0},    {true, 100, true, 0, true, 1, 0},
+        {true, 0, true, 100, true, 0, 1},         {true, 100, false, 100, false, 0, 0},
     };
     for (const Audio& c : cases) {
         SCOPED_TRACE(testing::Message() << "sound " << c.sound << (c.soundOn ? " on" : " off") << ", music "
@@ -211,10 +210,9 @@ TEST_F(SettingsInTheScene, TheSkinScreenShowsTheSkinWorn) {
         int girl;
         bool manTicked;
     } cases[] = {
-        {0, 1, false},          // the girl chosen and saved
-        {kNotStored, 1, false}, // the girl alone in the file
-        {1, 0, true},
-        {0, 0, true}, // neither, as an older Apply saved: the man, who is worn
+        {0, 1, false},                        // the girl chosen and saved
+        {kNotStored, 1, false},               // the girl alone in the file
+        {1, 0, true},           {0, 0, true}, // neither, as an older Apply saved: the man, who is worn
         {1, 1, true},
     };
     for (const auto& c : cases) {

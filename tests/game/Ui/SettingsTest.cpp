@@ -149,10 +149,14 @@ TEST_F(SettingsScreens, TheStoredSkinIsPutOnOnceAtLaunch) {
     for (const auto& c : cases) {
         Launch([&](engine::PreferenceStore& s) {
             // The launch before saved both keys as it went.
-            if (c.man == kNotStored) s.DeleteKey("ManSkinOn");
-            else s.SetInt("ManSkinOn", c.man);
-            if (c.girl == kNotStored) s.DeleteKey("GirlSkinOn");
-            else s.SetInt("GirlSkinOn", c.girl);
+            if (c.man == kNotStored)
+                s.DeleteKey("ManSkinOn");
+            else
+                s.SetInt("ManSkinOn", c.man);
+            if (c.girl == kNotStored)
+                s.DeleteKey("GirlSkinOn");
+            else
+                s.SetInt("GirlSkinOn", c.girl);
         });
         Frames(2);
         EXPECT_EQ(skins, c.raised) << c.man << c.girl;

@@ -8,6 +8,7 @@
 #include "game/GameFixture.h"
 #include "support/SilentAudio.h"
 
+#include "Autoplay/DemoLabel.h"
 #include "Code/Ads/HouseAdvertising.h"
 #include "Code/ScripteblObject/Dialog.h"
 #include "Code/Shop/CategoryScript.h"
@@ -20,7 +21,6 @@
 #include "Code/Ui/SettigsControler.h"
 #include "Code/Utilits/GameTrace.h"
 #include "Code/World/Game.h"
-#include "Autoplay/DemoLabel.h"
 #include "Scene/GameScene.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/render/RenderSystem.h"

@@ -10,8 +10,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 #include <functional>
@@ -54,8 +54,8 @@ inline engine::GameObject& MakeCanvas(engine::Scene& s) {
 }
 
 // A square image at `at` (design pixels, top-left) that catches pointers.
-inline engine::GameObject& MakeArea(engine::Scene& s, engine::GameObject& parent, const char* name, glm::vec2 at,
-                                    glm::vec2 size) {
+inline engine::GameObject& MakeArea(engine::Scene& s, engine::GameObject& parent, const char* name,
+                                    glm::vec2 at, glm::vec2 size) {
     engine::GameObject& o = s.CreateObject(name, &parent);
     o.AddComponent<engine::ui::RectTransform>().Place({0, 0}, at, size, {0, 0});
     o.AddComponent<engine::ui::Image>();

@@ -19,8 +19,9 @@ using engine::Scancode;
 
 namespace {
 
-constexpr std::array<UiKey, 9> kPanelOrder{UiKey::Jump,  UiKey::Squat, UiKey::LeftArrow, UiKey::RightArrow, UiKey::DownArrow,
-                                           UiKey::Sword, UiKey::Dron,  UiKey::Ulty,      UiKey::Pause};
+constexpr std::array<UiKey, 9> kPanelOrder{UiKey::Jump,       UiKey::Squat,     UiKey::LeftArrow,
+                                           UiKey::RightArrow, UiKey::DownArrow, UiKey::Sword,
+                                           UiKey::Dron,       UiKey::Ulty,      UiKey::Pause};
 
 // Reads one virtual key every frame, as a player state does, and notes what it saw.
 class KeyWatcher final : public engine::Component {
@@ -28,7 +29,8 @@ public:
     UiKey key = UiKey::Sword;
     std::vector<std::string> seen;
     void OnFrame() override {
-        seen.push_back(std::string(InputManager::GetUiKeyDown(key) ? "down " : "") + (InputManager::GetUiKey(key) ? "held " : "") +
+        seen.push_back(std::string(InputManager::GetUiKeyDown(key) ? "down " : "") +
+                       (InputManager::GetUiKey(key) ? "held " : "") +
                        (InputManager::GetUiKeyUp(key) ? "up" : ""));
     }
 };
@@ -55,9 +57,9 @@ struct Panel {
                               .AddComponent<GuiPointerListener>();
         }
         auto& service = s.CreateObject("Panel").AddComponent<UiPanelControler>();
-        engine::Handle<GuiPointerListener>* fields[] = {&service.jump, &service.sqaut, &service.leftArrow, &service.rightArrow,
-                                                        &service.downArrow, &service.sword, &service.dron, &service.ulty,
-                                                        &service.pause};
+        engine::Handle<GuiPointerListener>* fields[] = {
+            &service.jump,  &service.sqaut, &service.leftArrow, &service.rightArrow, &service.downArrow,
+            &service.sword, &service.dron,  &service.ulty,      &service.pause};
         for (size_t i = 0; i < buttons.size(); ++i) {
             if (static_cast<int>(i) != skip) *fields[i] = buttons[i];
         }
@@ -106,7 +108,7 @@ TEST(UiPanelControler, EachOfTheNineButtonsWritesItsOwnKey) {
 
 TEST(UiPanelControler, AButtonHeldAcrossFramesReportsItsPressAndReleaseOnceToEveryReader) {
     Panel p;
-    p.world.Down(0, Panel::On(5));  // Sword
+    p.world.Down(0, Panel::On(5)); // Sword
     p.world.Step(3);
     p.world.Up(0, Panel::On(5));
     p.world.Step(2);
@@ -149,8 +151,8 @@ TEST(UiPanelControler, HidingAHeldButtonReleasesItsKeyOnce) {
 
 TEST(UiPanelControler, TwoTouchesHoldTwoButtonsAtOnce) {
     Panel p;
-    p.world.Down(0, Panel::On(0));  // Jump
-    p.world.Down(1, Panel::On(5));  // Sword
+    p.world.Down(0, Panel::On(0)); // Jump
+    p.world.Down(1, Panel::On(5)); // Sword
     p.world.Step();
     EXPECT_TRUE(InputManager::GetUiKey(UiKey::Jump));
     EXPECT_TRUE(InputManager::GetUiKey(UiKey::Sword));
@@ -173,16 +175,18 @@ TEST(UiPanelControler, AKeyHeldByTwoHandsStaysHeldUntilBothLetGo) {
     const Hand finger1{"finger 1", InputEvent::PointerDown(1, squat), InputEvent::PointerUp(1, squat)};
     const Hand mouse{"the mouse", InputEvent::PointerDown(-1, squat), InputEvent::PointerUp(-1, squat)};
     const Hand keyC{"C", InputEvent::Key(Scancode::C, true), InputEvent::Key(Scancode::C, false)};
-    const Hand ctrl{"Left Ctrl", InputEvent::Key(Scancode::LeftCtrl, true), InputEvent::Key(Scancode::LeftCtrl, false)};
+    const Hand ctrl{"Left Ctrl", InputEvent::Key(Scancode::LeftCtrl, true),
+                    InputEvent::Key(Scancode::LeftCtrl, false)};
     const Hand pad0{"pad 0 B", InputEvent::GamepadButtonChange(0, GamepadButton::B, true),
                     InputEvent::GamepadButtonChange(0, GamepadButton::B, false)};
     const Hand pad1{"pad 1 B", InputEvent::GamepadButtonChange(1, GamepadButton::B, true),
                     InputEvent::GamepadButtonChange(1, GamepadButton::B, false)};
-    const std::pair<Hand, Hand> cases[] = {{finger0, finger1}, {finger0, keyC}, {keyC, ctrl}, {pad0, pad1},
+    const std::pair<Hand, Hand> cases[] = {{finger0, finger1}, {finger0, keyC},  {keyC, ctrl},   {pad0, pad1},
                                            {keyC, pad0},       {mouse, finger0}, {pad0, finger1}};
     for (const auto& [a, b] : cases) {
         for (bool firstLetsGoFirst : {true, false}) {
-            SCOPED_TRACE(std::string(a.name) + " and " + b.name + (firstLetsGoFirst ? ", first up first" : ", last up first"));
+            SCOPED_TRACE(std::string(a.name) + " and " + b.name +
+                         (firstLetsGoFirst ? ", first up first" : ", last up first"));
             Panel p;
             p.first->key = UiKey::Squat;
             p.world.Push(InputEvent::GamepadConnection(0, true));
@@ -196,7 +200,8 @@ TEST(UiPanelControler, AKeyHeldByTwoHandsStaysHeldUntilBothLetGo) {
             p.world.Push(firstLetsGoFirst ? b.up : a.up);
             p.world.Step(2);
             // Each new hand is a press; only the last release lets go.
-            EXPECT_EQ(p.first->seen, (std::vector<std::string>{"down held ", "down held ", "held ", "up", ""}));
+            EXPECT_EQ(p.first->seen,
+                      (std::vector<std::string>{"down held ", "down held ", "held ", "up", ""}));
         }
     }
 }
@@ -211,8 +216,10 @@ TEST(UiPanelControler, ManyPressesInOneFrameAreOnePressAndNothingStaysHeld) {
         UiKey key;
     };
     const Case cases[] = {
-        {"a finger on Jump", InputEvent::PointerDown(0, Panel::On(0)), InputEvent::PointerUp(0, Panel::On(0)), UiKey::Jump},
-        {"the mouse on Sword", InputEvent::PointerDown(-1, Panel::On(5)), InputEvent::PointerUp(-1, Panel::On(5)), UiKey::Sword},
+        {"a finger on Jump", InputEvent::PointerDown(0, Panel::On(0)), InputEvent::PointerUp(0, Panel::On(0)),
+         UiKey::Jump},
+        {"the mouse on Sword", InputEvent::PointerDown(-1, Panel::On(5)),
+         InputEvent::PointerUp(-1, Panel::On(5)), UiKey::Sword},
         {"C", InputEvent::Key(Scancode::C, true), InputEvent::Key(Scancode::C, false), UiKey::Squat},
         {"R", InputEvent::Key(Scancode::R, true), InputEvent::Key(Scancode::R, false), UiKey::Ulty},
         {"pad B", InputEvent::GamepadButtonChange(0, GamepadButton::B, true),
@@ -225,7 +232,8 @@ TEST(UiPanelControler, ManyPressesInOneFrameAreOnePressAndNothingStaysHeld) {
             p.first->key = c.key;
             p.world.Push(InputEvent::GamepadConnection(0, true));
             // The other hand: a second finger on the same control.
-            const size_t button = static_cast<size_t>(std::find(kPanelOrder.begin(), kPanelOrder.end(), c.key) - kPanelOrder.begin());
+            const size_t button = static_cast<size_t>(
+                std::find(kPanelOrder.begin(), kPanelOrder.end(), c.key) - kPanelOrder.begin());
             if (otherHandHolds) p.world.Down(7, Panel::On(button));
             p.world.Step();
             for (int i = 0; i < 17; ++i) {
@@ -248,7 +256,7 @@ TEST(UiPanelControler, ManyPressesInOneFrameAreOnePressAndNothingStaysHeld) {
 
 TEST(UiPanelControler, AListenerThatIsNotSetFailsWhenTheServiceRegisters) {
     engine::LogCapture log;
-    Panel p(2);  // leftArrow left empty
+    Panel p(2); // leftArrow left empty
     EXPECT_EQ(log.Count("Panel/UiPanelControler.OnCreate: empty handle to GuiPointerListener"), 1);
     // The keys bound before it work; the ones after it were never bound.
     p.world.Down(0, Panel::On(0));
@@ -270,9 +278,12 @@ TEST(DesktopInput, KeysAndGamepadButtonsFeedTheVirtualKeysTheTouchScreenLacks) {
         {InputEvent::Key(Scancode::R, true), InputEvent::Key(Scancode::R, false), UiKey::Ulty},
         {InputEvent::Key(Scancode::Escape, true), InputEvent::Key(Scancode::Escape, false), UiKey::Pause},
         {InputEvent::Key(Scancode::P, true), InputEvent::Key(Scancode::P, false), UiKey::Pause},
-        {InputEvent::GamepadButtonChange(0, GamepadButton::B, true), InputEvent::GamepadButtonChange(0, GamepadButton::B, false), UiKey::Squat},
-        {InputEvent::GamepadButtonChange(0, GamepadButton::RightShoulder, true), InputEvent::GamepadButtonChange(0, GamepadButton::RightShoulder, false), UiKey::Ulty},
-        {InputEvent::GamepadButtonChange(0, GamepadButton::Start, true), InputEvent::GamepadButtonChange(0, GamepadButton::Start, false), UiKey::Pause},
+        {InputEvent::GamepadButtonChange(0, GamepadButton::B, true),
+         InputEvent::GamepadButtonChange(0, GamepadButton::B, false), UiKey::Squat},
+        {InputEvent::GamepadButtonChange(0, GamepadButton::RightShoulder, true),
+         InputEvent::GamepadButtonChange(0, GamepadButton::RightShoulder, false), UiKey::Ulty},
+        {InputEvent::GamepadButtonChange(0, GamepadButton::Start, true),
+         InputEvent::GamepadButtonChange(0, GamepadButton::Start, false), UiKey::Pause},
     };
     for (bool desktop : {true, false}) {
         for (const Case& c : cases) {
@@ -287,7 +298,8 @@ TEST(DesktopInput, KeysAndGamepadButtonsFeedTheVirtualKeysTheTouchScreenLacks) {
             p.world.Step();
             const std::vector<std::string> played{"", "down held ", "held ", "up"};
             const std::vector<std::string> ignored{"", "", "", ""};
-            EXPECT_EQ(p.first->seen, desktop ? played : ignored) << static_cast<int>(c.key) << " desktop " << desktop;
+            EXPECT_EQ(p.first->seen, desktop ? played : ignored)
+                << static_cast<int>(c.key) << " desktop " << desktop;
         }
     }
 }
@@ -309,7 +321,8 @@ public:
 
 TEST(DesktopInput, SpaceEAndQAreReadDirectlyForTheFrameTheyWerePressed) {
     DirectReader* reader = nullptr;
-    UiGameWorld world([&](engine::Scene& s) { reader = &s.CreateObject("Reader").AddComponent<DirectReader>(); });
+    UiGameWorld world(
+        [&](engine::Scene& s) { reader = &s.CreateObject("Reader").AddComponent<DirectReader>(); });
     world.Push(InputEvent::GamepadConnection(0, true));
     world.Key(Scancode::Space, true);
     world.Step();
@@ -333,7 +346,7 @@ TEST(DesktopInput, UnpluggingTheGamepadPausesARunningGameThroughThePauseKey) {
         Panel p;
         p.first->key = UiKey::Pause;
         p.world.Push(InputEvent::GamepadConnection(0, true));
-        p.world.Push(InputEvent::GamepadButtonChange(0, GamepadButton::B, true));  // squatting
+        p.world.Push(InputEvent::GamepadButtonChange(0, GamepadButton::B, true)); // squatting
         p.world.Step();
         p.game->isPause = paused;
         engine::LogCapture log;
@@ -364,7 +377,7 @@ TEST(DesktopInput, TypingIntoATextFieldPlaysNothing) {
     p.world.Push(InputEvent::TextTyped("p"));
     p.world.Step();
     p.world.Key(Scancode::P, false);
-    p.world.Key(Scancode::Escape, true);  // ends the edit, and is not a pause
+    p.world.Key(Scancode::Escape, true); // ends the edit, and is not a pause
     p.world.Step();
     EXPECT_EQ(p.first->seen.back(), "");
     EXPECT_FALSE(field.isFocused());

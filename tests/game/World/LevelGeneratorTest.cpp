@@ -42,10 +42,7 @@ TEST_F(LevelGenerator, LaysWhatItsTimersAndDrawsCallFor) {
         };
     };
     const std::vector<GeneratorCase> cases = {
-        {"first step of a run: floor and fence",
-         [](Game&) {},
-         highDraw,
-         {{"Floor", "Fence"}}},
+        {"first step of a run: floor and fence", [](Game&) {}, highDraw, {{"Floor", "Fence"}}},
         // One gap tile per 2.5 of speed: what a runner held against the forward wall clears.
         {"pit at speed 5.8 has two gap tiles",
          pitAtSpeed(5.8f),
@@ -55,10 +52,7 @@ TEST_F(LevelGenerator, LaysWhatItsTimersAndDrawsCallFor) {
          pitAtSpeed(7.5f),
          lowDraw,
          {{"PitLeft"}, {"Empty"}, {"Empty"}, {"Empty"}, {"PitRight", "Fence"}}},
-        {"pit at speed 1.5 has no gap tile",
-         pitAtSpeed(1.5f),
-         lowDraw,
-         {{"PitLeft"}, {"PitRight", "Fence"}}},
+        {"pit at speed 1.5 has no gap tile", pitAtSpeed(1.5f), lowDraw, {{"PitLeft"}, {"PitRight", "Fence"}}},
         {"pit begun below speed 1 closes in the next step",
          pitAtSpeed(0.5f),
          lowThenHigh,
@@ -210,7 +204,8 @@ TEST_F(LevelGenerator, HouseStepOpensTheCoinAndBoxWindows) {
         g.fenceTimer = 5;
         g.gameTimer = 6;
         g.obstacleTimer = g.bushesTimer = 1000;
-        engine.random().Seed(SeedWhere([&](engine::Random& r) { return (r.Range(0, 100) <= 20) == row.longHouse; }));
+        engine.random().Seed(
+            SeedWhere([&](engine::Random& r) { return (r.Range(0, 100) <= 20) == row.longHouse; }));
         EXPECT_EQ(Step(), Laid{row.pool});
         EXPECT_EQ(g.coinLong, row.window);
         EXPECT_EQ(g.boxLong, row.window);
@@ -259,7 +254,8 @@ TEST_F(LevelGenerator, PortalOpensOnlyWhenItsTimerIsDue) {
         EXPECT_EQ(portal->activeSelf(), portalTimer == 0);
         EXPECT_TRUE(g.isEmpty);
         // The street then runs on as gap tiles only.
-        for (int i = 0; i < 20; ++i) ASSERT_EQ(Step(), Laid{"Empty"});
+        for (int i = 0; i < 20; ++i)
+            ASSERT_EQ(Step(), Laid{"Empty"});
     }
 }
 
@@ -278,8 +274,9 @@ TEST_F(LevelGenerator, TickMovesEveryTimerButTheClocks) {
     ClearTimers();
     Game& g = *game;
     g.Tick(3);
-    for (int32_t value : {g.floorTimer, g.fenceTimer, g.bushesTimer, g.houseTimer, g.longHouseTimer, g.obstacleTimer,
-                          g.mobsTimer, g.coinTimer, g.boxTimer, g.succubTimer, g.portalTimer, g.coinLong, g.boxLong}) {
+    for (int32_t value :
+         {g.floorTimer, g.fenceTimer, g.bushesTimer, g.houseTimer, g.longHouseTimer, g.obstacleTimer,
+          g.mobsTimer, g.coinTimer, g.boxTimer, g.succubTimer, g.portalTimer, g.coinLong, g.boxLong}) {
         EXPECT_EQ(value, 3);
     }
     EXPECT_EQ(g.pitTimer, 8);

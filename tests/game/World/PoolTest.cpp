@@ -73,10 +73,12 @@ TEST_F(Pools, AShotTakesItsFiringPointsPlaceAndTurn) {
 TEST_F(Pools, AnEmptyOrMissingPoolPlacesNothingAndSaysSoOnce) {
     BuildStreet(0);
     PoolManager::PoolItem& mobs = *pools->Find("Mobs");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(game->InjectPool(&mobs), nullptr);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(game->InjectPool(&mobs), nullptr);
     EXPECT_EQ(log.Count("Pool \"Mobs\" is empty; nothing is placed"), 1);
     EXPECT_EQ(game->InjectPool(nullptr), nullptr);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(pools->Find("Nowhere"), nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pools->Find("Nowhere"), nullptr);
     EXPECT_EQ(log.Count("Pool \"Nowhere\" not found"), 1);
 }
 
@@ -120,7 +122,8 @@ TEST(Shuffle, DrawsOnceForEachPlaceButTheLast) {
         engine::Random expected = random;
         std::vector<int> list = c.list;
         Extensions::Shuffle(list, random);
-        for (auto [from, to] : c.draws) expected.Range(from, to);
+        for (auto [from, to] : c.draws)
+            expected.Range(from, to);
         EXPECT_EQ(random.Next(), expected.Next());
         std::vector<int> sorted = list;
         std::sort(sorted.begin(), sorted.end());

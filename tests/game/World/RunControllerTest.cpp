@@ -106,7 +106,8 @@ TEST_F(RunController, EachArchSpeedsTheRunUpAndRaisesTheDifficultyToThirteen) {
     EXPECT_EQ(game->monsterMultiplaer, 2);
     game->NextLvL();
     EXPECT_FLOAT_EQ(game->objectSpeed, 5.2f);
-    for (int i = 0; i < 20; ++i) game->NextLvL();
+    for (int i = 0; i < 20; ++i)
+        game->NextLvL();
     EXPECT_EQ(game->monsterMultiplaer, 13);
     EXPECT_NEAR(game->objectSpeed, 5 + 21 * 0.2f, 1e-3f);
 }

@@ -109,8 +109,10 @@ TEST_F(Scrolling, PiecesAndCloudsMoveAtTheirShareOfTheSpeed) {
         BuildStreet(0, {}, [&](engine::Scene& s, Game&) {
             piece = &s.CreateObject(c.name);
             piece->SetLocalPosition({30, 4, 0});
-            if (c.cloud) piece->AddComponent<CloudMove>();
-            else piece->AddComponent<ObjectMove>();
+            if (c.cloud)
+                piece->AddComponent<CloudMove>();
+            else
+                piece->AddComponent<ObjectMove>();
         });
         game->objectSpeed = 5;
         game->objectSpeedBooster = 1;

@@ -101,9 +101,12 @@ TEST_F(Skins, MinotaursTakeTheirControllerFromTheSkinFolder) {
 TEST_F(Skins, TheBackgroundShowsTheAreasPictureFourSecondsAfterEachPortal) {
     engine::ui::Image* image = nullptr;
     BackGroundControler* controler = nullptr;
-    auto base = std::make_shared<engine::Sprite>("base", nullptr, glm::vec4(0, 0, 1, 1), glm::vec2(0.5f), 100.0f);
-    auto boss = std::make_shared<engine::Sprite>("boss", nullptr, glm::vec4(0, 0, 1, 1), glm::vec2(0.5f), 100.0f);
-    auto end = std::make_shared<engine::Sprite>("end", nullptr, glm::vec4(0, 0, 1, 1), glm::vec2(0.5f), 100.0f);
+    auto base =
+        std::make_shared<engine::Sprite>("base", nullptr, glm::vec4(0, 0, 1, 1), glm::vec2(0.5f), 100.0f);
+    auto boss =
+        std::make_shared<engine::Sprite>("boss", nullptr, glm::vec4(0, 0, 1, 1), glm::vec2(0.5f), 100.0f);
+    auto end =
+        std::make_shared<engine::Sprite>("end", nullptr, glm::vec4(0, 0, 1, 1), glm::vec2(0.5f), 100.0f);
     BuildStreet(0, {}, [&](engine::Scene& s, Game&) {
         engine::GameObject& canvas = s.CreateObject("Background Canvas");
         canvas.AddComponent<engine::ui::Canvas>();

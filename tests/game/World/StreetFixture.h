@@ -15,16 +15,17 @@
 
 #include <map>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace streettest {
 
 inline const std::vector<std::string>& PoolNames() {
     static const std::vector<std::string> names = {
-        "Floor", "PitLeft", "PitRight", "Empty", "Fence", "Bushes", "House", "LongHouse", "Obstacler", "Mobs", "Cyborgs",
-        "Succubs", "Arch", "Clouds", "Coins", "Boxes", "ShieldBoxs", "Scrolls", "FlyingSkulls", "CyborgBoolets",
-        "MinotaurBoolets", "PlayerBoolets"};
+        "Floor",        "PitLeft",       "PitRight",        "Empty",        "Fence",      "Bushes",
+        "House",        "LongHouse",     "Obstacler",       "Mobs",         "Cyborgs",    "Succubs",
+        "Arch",         "Clouds",        "Coins",           "Boxes",        "ShieldBoxs", "Scrolls",
+        "FlyingSkulls", "CyborgBoolets", "MinotaurBoolets", "PlayerBoolets"};
     return names;
 }
 
@@ -61,11 +62,12 @@ protected:
                 item.index = static_cast<int>(i);
                 item.name = names[i];
                 item.matherObject = &s.CreateObject(names[i] + " Pool");
-                item.items.emplace_back(s.CreateTemplate(names[i] + "Piece", [this, poolName = names[i]](engine::GameObject& root) {
-                    auto& note = root.AddComponent<LaidNote>();
-                    note.pool = poolName;
-                    note.laid = &laid;
-                }));
+                item.items.emplace_back(s.CreateTemplate(
+                    names[i] + "Piece", [this, poolName = names[i]](engine::GameObject& root) {
+                        auto& note = root.AddComponent<LaidNote>();
+                        note.pool = poolName;
+                        note.laid = &laid;
+                    }));
                 pools->poolItems.push_back(std::move(item));
                 auto it = sizes.find(names[i]);
                 game->poolCount.push_back(it == sizes.end() ? size : it->second);

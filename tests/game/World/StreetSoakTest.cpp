@@ -27,13 +27,16 @@ constexpr int kSteps = 10000;
 #endif
 
 constexpr std::array<std::string_view, 14> kStreetPools = {
-    "Floor", "PitLeft", "PitRight", "Empty", "Fence", "Bushes", "House", "LongHouse", "Obstacler", "Arch", "Clouds",
-    "Mobs", "MinotaurBoolets", "CyborgBoolets"};
+    "Floor",     "PitLeft",   "PitRight", "Empty",  "Fence", "Bushes",          "House",
+    "LongHouse", "Obstacler", "Arch",     "Clouds", "Mobs",  "MinotaurBoolets", "CyborgBoolets"};
 
-bool Shot(const engine::GameObject& o) { return o.GetComponent<AbstractProjectile>() != nullptr; }
+bool Shot(const engine::GameObject& o) {
+    return o.GetComponent<AbstractProjectile>() != nullptr;
+}
 
 bool FarPiece(const engine::GameObject& o) {
-    return o.CompareTag("Fence") || o.CompareTag("Bushes") || o.CompareTag("House") || o.CompareTag("LongHouse");
+    return o.CompareTag("Fence") || o.CompareTag("Bushes") || o.CompareTag("House") ||
+           o.CompareTag("LongHouse");
 }
 
 class StreetSoak : public GameFixture {
@@ -67,14 +70,16 @@ protected:
                 if (!piece->activeSelf()) continue;
                 ++active;
                 const float x = piece->position().x;
-                if (piece->name() == "CloudSmall" || piece->name() == "Cloud" || piece->name() == "CloudBig") continue;
+                if (piece->name() == "CloudSmall" || piece->name() == "Cloud" || piece->name() == "CloudBig")
+                    continue;
                 // Shots fly on past the line for the rest of their time.
                 if (Shot(*piece)) {
                     ++shotsOut;
                     continue;
                 }
                 if (auto* unit = piece->GetComponent<AbstractUnit>()) WatchUnit(*unit);
-                if (auto* cyborg = piece->GetComponent<CyborgControler>(); cyborg && cyborg->isActive) ++awakeCyborgs;
+                if (auto* cyborg = piece->GetComponent<CyborgControler>(); cyborg && cyborg->isActive)
+                    ++awakeCyborgs;
                 const float line = FarPiece(*piece) ? -15.0f : -0.1f;
                 EXPECT_GT(x, line) << piece->name() << " left behind at " << x;
             }
@@ -115,7 +120,8 @@ TEST_F(StreetSoak, TenThousandStepsAtSpeedKeepTheStreetWhole) {
     game->isPause = false;
     // As if forty arches had been passed: speed 12.8 (pits 12 tiles wide), difficulty 13,
     // not yet the boss level. Frames of 1/30 s: two physics steps each, half the frames.
-    for (int i = 0; i < 40; ++i) game->NextLvL();
+    for (int i = 0; i < 40; ++i)
+        game->NextLvL();
     ASSERT_EQ(game->monsterMultiplaer, 13);
     ASSERT_FALSE(game->bossLvL);
 
@@ -140,7 +146,9 @@ TEST_F(StreetSoak, TenThousandStepsAtSpeedKeepTheStreetWhole) {
             arches = game->arcTimer;
             EventBus::ActivateCyborgs();
         }
-        ASSERT_LT(frames, 400000) << "the street stopped laying steps; paused " << game->isPause << " speed " << game->objectSpeed << " steps " << steps << " booster " << game->objectSpeedBooster;
+        ASSERT_LT(frames, 400000) << "the street stopped laying steps; paused " << game->isPause << " speed "
+                                  << game->objectSpeed << " steps " << steps << " booster "
+                                  << game->objectSpeedBooster;
     }
     EXPECT_GE(game->arcTimer, 6) << "arches kept coming";
     EXPECT_LE(mostActive, 140) << "the street's population stays bounded";
@@ -156,7 +164,8 @@ TEST_F(StreetSoak, TenThousandStepsAtSpeedKeepTheStreetWhole) {
     ASSERT_TRUE(game->bossLvL);
     engine::GameObject* portal = game->BossPortal.Get();
     ASSERT_TRUE(portal);
-    for (int i = 0; i < 60 * 120 && !portal->activeSelf(); ++i) Frames(1);
+    for (int i = 0; i < 60 * 120 && !portal->activeSelf(); ++i)
+        Frames(1);
     ASSERT_TRUE(portal->activeSelf()) << "the street ended with the portal shown";
     EXPECT_TRUE(game->isEmpty);
     EXPECT_GT(game->pitTimer, 150) << "the pit the run does not climb out of";

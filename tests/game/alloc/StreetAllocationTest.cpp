@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Its own program: it replaces the global allocator to count allocations,
 // which must not leak into the other tests.
+#include "Autoplay/AutoPlaySession.h"
+#include "Autoplay/QuickStart.h"
 #include "Code/Abstractions/Strike.h"
 #include "Code/Ui/CanvasStaticJoystick.h"
 #include "Code/Ui/FrameRateCounter.h"
@@ -11,8 +13,6 @@
 #include "Code/Units/Player/PlayerControler.h"
 #include "Code/Units/Succub/SuccubControler.h"
 #include "Code/World/Game.h"
-#include "Autoplay/AutoPlaySession.h"
-#include "Autoplay/QuickStart.h"
 #include "Scene/GameScene.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -60,7 +60,8 @@ TEST(StreetSteadyPlay, AllocatesNothing) {
     // The street alone: a player passing its arches would bring the boss level early.
     if (engine::GameObject* player = e.scene().Find("Player")) player->SetActive(false);
     game.isPause = false;
-    for (int i = 0; i < 13; ++i) game.NextLvL();
+    for (int i = 0; i < 13; ++i)
+        game.NextLvL();
     // Long enough for the authored start street to scroll off and every pool to reach its size.
     e.StepFrames(60 * 90, 1.0 / 60.0);
     const float stepsBefore = game.gameTimer;
@@ -71,7 +72,8 @@ TEST(StreetSteadyPlay, AllocatesNothing) {
     e.StepFrames(600, 1.0 / 60.0);
     g_counting = false;
     EXPECT_EQ(g_allocations, 0);
-    EXPECT_TRUE(game.gameTimer != stepsBefore || game.arcTimer != archesBefore) << "the street was laid meanwhile";
+    EXPECT_TRUE(game.gameTimer != stepsBefore || game.arcTimer != archesBefore)
+        << "the street was laid meanwhile";
 }
 
 // The player running right and hopping over what comes, as a person would, with its drone:
@@ -117,7 +119,8 @@ bool PlayedASteadyStreet(uint64_t seed, int& allocations) {
 TEST(StreetSteadyPlay, APlayerRunningAndJumpingAllocatesNothing) {
     int allocations = -1;
     uint64_t seed = 1;
-    while (seed <= 24 && !PlayedASteadyStreet(seed, allocations)) ++seed;
+    while (seed <= 24 && !PlayedASteadyStreet(seed, allocations))
+        ++seed;
     ASSERT_LE(seed, 24u) << "no street of the first 24 seeds lets a hopping player through";
     EXPECT_EQ(allocations, 0) << "seed " << seed;
 }
@@ -142,7 +145,8 @@ bool AutoPlayedASteadyStreet(uint64_t seed, int& allocations) {
     player->hp = player->maxHp = 1e6f;
     // Running, past the run's first arch (which brings the laser in), in the same scene.
     const auto alive = [&] { return player && game && !player->inDeathState && game->objectSpeed > 0; };
-    for (int i = 0; i < 60 * 60 && !alive(); ++i) e.StepFrames(1, 1.0 / 60.0);
+    for (int i = 0; i < 60 * 60 && !alive(); ++i)
+        e.StepFrames(1, 1.0 / 60.0);
     // Warmed up: the start street gone and joined to the pools, the pools at their sizes.
     e.StepFrames(60 * 60, 1.0 / 60.0);
     bool steady = alive();
@@ -164,7 +168,8 @@ bool AutoPlayedASteadyStreet(uint64_t seed, int& allocations) {
 TEST(StreetSteadyPlay, TheBuiltInPlayerAllocatesNothing) {
     int allocations = -1;
     uint64_t seed = 1;
-    while (seed <= 24 && !AutoPlayedASteadyStreet(seed, allocations)) ++seed;
+    while (seed <= 24 && !AutoPlayedASteadyStreet(seed, allocations))
+        ++seed;
     ASSERT_LE(seed, 24u) << "the built-in player lives through 2,000 frames on none of the first 24 streets";
     EXPECT_EQ(allocations, 0) << "seed " << seed;
 }
@@ -244,7 +249,8 @@ TEST(StreetSteadyPlay, ASuccubsRoundAllocatesNothing) {
         e.StepFrames(90, 1.0 / 60.0);
         return !drawn->activeSelf();
     };
-    for (size_t i = 0; i < game.succubs->pool.size() + 1; ++i) ASSERT_TRUE(round());
+    for (size_t i = 0; i < game.succubs->pool.size() + 1; ++i)
+        ASSERT_TRUE(round());
     // The captured log keeps its room; its lines are the test's, not the game's.
     quiet.Clear();
     g_allocations = 0;
@@ -254,7 +260,6 @@ TEST(StreetSteadyPlay, ASuccubsRoundAllocatesNothing) {
     EXPECT_TRUE(back) << "the succub went back to its pool";
     EXPECT_EQ(g_allocations, 0);
 }
-
 
 // The boss fight's final phase, played by the boss fighter through the keys and the stick: the
 // Necromant runs to its consoles, summons, jumps back and stands dazed, the skeletons run their
@@ -282,7 +287,8 @@ TEST(ArenaSteadyFight, AFinalPhaseFrameAllocatesNothingButTheSummons) {
     ASSERT_TRUE(necromant && player);
     necromant->hp = necromant->maxHp = 1e6f;
     player->hp = player->maxHp = 1e6f;
-    for (int i = 0; i < 60 * 120 && necromant->summoned() < 6; ++i) e.StepFrames(1, 1.0 / 60.0);
+    for (int i = 0; i < 60 * 120 && necromant->summoned() < 6; ++i)
+        e.StepFrames(1, 1.0 / 60.0);
     ASSERT_GE(necromant->summoned(), 6) << "two summoning cycles within two minutes";
 
     // The frame a summon is made or destroyed, and the next two.

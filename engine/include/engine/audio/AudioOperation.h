@@ -11,9 +11,9 @@ namespace engine {
 // which sounds a piece of behaviour asked for.
 struct AudioOperation {
     enum class Kind : uint8_t {
-        Create,       // path: the event or snapshot; instance 0 when the path is unknown
+        Create, // path: the event or snapshot; instance 0 when the path is unknown
         Start,
-        Stop,         // mode
+        Stop, // mode
         Release,
         Attach,       // text: the object's name
         SetParameter, // text: the parameter's name; value

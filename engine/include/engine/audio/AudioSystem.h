@@ -73,7 +73,8 @@ public:
     std::string RenderToWav(std::string_view path, const std::string& file);
     // Loads the banks of the folder and renders one sound to a file: the
     // `--render-sound` command. Returns the process exit code.
-    static int RenderSoundCommand(const std::string& bankFolder, const std::string& path, const std::string& file);
+    static int RenderSoundCommand(const std::string& bankFolder, const std::string& path,
+                                  const std::string& file);
 
     // Recording of requests, for tests.
     void SetRecording(bool on);

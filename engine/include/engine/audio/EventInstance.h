@@ -40,7 +40,9 @@ public:
 
     // Tells instances apart; 0 for an empty handle.
     uint64_t id() const { return _id; }
-    bool operator==(const EventInstance& other) const { return _id == other._id && isValid() == other.isValid(); }
+    bool operator==(const EventInstance& other) const {
+        return _id == other._id && isValid() == other.isValid();
+    }
 
 private:
     friend class AudioCore;

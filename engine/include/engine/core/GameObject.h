@@ -108,7 +108,8 @@ public:
         }
         return nullptr;
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
         GetComponents<T>(out);
         for (GameObject* child : _children) {
@@ -157,10 +158,14 @@ private:
     size_t _sceneIndex = 0;
 };
 
-template <class T> T* Component::GetComponent() const { return _owner->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return _owner->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return _owner->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return _owner->GetComponentInParent<T>(); }
+template <class T> T* Component::GetComponentInParent() const {
+    return _owner->GetComponentInParent<T>();
+}
 
 } // namespace engine

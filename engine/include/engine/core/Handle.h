@@ -25,8 +25,7 @@ public:
     Handle(T& target) { Assign(&target); }
 
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Handle(const Handle<U>& other) {
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Handle(const Handle<U>& other) {
         Assign(other.Get());
     }
 

@@ -22,7 +22,9 @@ public:
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 
     // Builds the line from several pieces without the caller concatenating.
-    template <class... Parts> static void InfoF(const Parts&... parts) { Write(LogLevel::Info, Join(parts...)); }
+    template <class... Parts> static void InfoF(const Parts&... parts) {
+        Write(LogLevel::Info, Join(parts...));
+    }
     template <class... Parts> static void WarningF(const Parts&... parts) {
         Write(LogLevel::Warning, Join(parts...));
     }

@@ -64,7 +64,8 @@ public:
     void Raise(Args... args) const {
         std::shared_ptr<const std::vector<Entry>> snapshot = _entries;
         if (!snapshot) return;
-        for (const Entry& e : *snapshot) e.call(args...);
+        for (const Entry& e : *snapshot)
+            e.call(args...);
     }
 
     size_t size() const { return _entries ? _entries->size() : 0; }
@@ -81,7 +82,8 @@ private:
         Function call;
     };
     template <class Edit> void Modify(Edit edit) {
-        auto next = _entries ? std::make_shared<std::vector<Entry>>(*_entries) : std::make_shared<std::vector<Entry>>();
+        auto next = _entries ? std::make_shared<std::vector<Entry>>(*_entries)
+                             : std::make_shared<std::vector<Entry>>();
         edit(*next);
         _entries = std::move(next);
     }

@@ -21,7 +21,8 @@ public:
 
     // The first existing file "<Resources>/<path><ext>" for the extensions in order.
     // Paths that climb out of the folder ("..") or are absolute are refused.
-    std::optional<std::string> Resolve(std::string_view path, std::initializer_list<std::string_view> extensions) const;
+    std::optional<std::string> Resolve(std::string_view path,
+                                       std::initializer_list<std::string_view> extensions) const;
     // Logs one warning per missing path, however often it is asked for.
     void WarnMissing(std::string_view path, std::string_view kind);
 

@@ -139,7 +139,7 @@ private:
     // Components sorted by execution order, then creation order.
     std::vector<Component*> _ordered;
     std::vector<Component*> _incoming;
-    std::vector<Component*> _merged;  // the other half of the merge of the two above
+    std::vector<Component*> _merged; // the other half of the merge of the two above
     std::vector<Handle<Component>> _pendingFirstFrame;
     std::vector<Handle<Component>> _firstFrameBatch;
     std::vector<GameObject*> _destroyObjects;

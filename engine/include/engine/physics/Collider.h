@@ -57,7 +57,8 @@ protected:
         Log::WarningF(gameObject().name(), "/", TypeName(), ": ", parts...);
     }
     static bool Finite(const glm::vec2& v);
-    // For constructors, which have no object to name in a warning yet; the value is checked when the shape is built.
+    // For constructors, which have no object to name in a warning yet; the value is checked when the shape is
+    // built.
     void SetOffsetUnchecked(const glm::vec2& offset) { _offset = offset; }
 
     // Fills `out` with the shape, given the map from the object's local plane
@@ -75,7 +76,7 @@ private:
     // Kept by the physics world while the collider is registered with it.
     PhysicsWorld* _world = nullptr;
     Rigidbody* _rigidbody = nullptr;
-    b2Body* _body = nullptr;       // its own static body, or the rigidbody's
+    b2Body* _body = nullptr; // its own static body, or the rigidbody's
     b2Fixture* _fixture = nullptr;
     std::array<float, 6> _builtFrame{};
     std::array<float, 4> _worldAxes{};

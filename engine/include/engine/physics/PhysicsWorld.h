@@ -67,12 +67,14 @@ public:
     // A circle; radius 0 tests a point.
     Collider* OverlapCircle(const glm::vec2& center, float radius, uint32_t layerMask = kAllLayers);
     // Fills `results` (cleared first); returns how many were found.
-    int OverlapCircleAll(const glm::vec2& center, float radius, uint32_t layerMask, std::vector<Collider*>& results);
+    int OverlapCircleAll(const glm::vec2& center, float radius, uint32_t layerMask,
+                         std::vector<Collider*>& results);
     // Into a buffer of the world's, valid until the next query.
     const std::vector<Collider*>& OverlapCircleAll(const glm::vec2& center, float radius,
                                                    uint32_t layerMask = kAllLayers);
     // An axis-aligned rectangle between two corners given in either order.
-    Collider* OverlapArea(const glm::vec2& cornerA, const glm::vec2& cornerB, uint32_t layerMask = kAllLayers);
+    Collider* OverlapArea(const glm::vec2& cornerA, const glm::vec2& cornerB,
+                          uint32_t layerMask = kAllLayers);
     int OverlapAreaAll(const glm::vec2& cornerA, const glm::vec2& cornerB, uint32_t layerMask,
                        std::vector<Collider*>& results);
     const std::vector<Collider*>& OverlapAreaAll(const glm::vec2& cornerA, const glm::vec2& cornerB,

@@ -10,8 +10,21 @@ namespace engine {
 // (south face button "A", east "B", west "X", north "Y"). The values follow
 // SDL's, so the SDL back-end converts by value.
 enum class GamepadButton : uint8_t {
-    A = 0, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-    DpadUp, DpadDown, DpadLeft, DpadRight,
+    A = 0,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
 };
 inline constexpr int kGamepadButtonCount = 15;
 

@@ -57,15 +57,23 @@ struct InputEvent {
     static InputEvent Key(Scancode key, bool down, bool repeat = false);
     static InputEvent TextTyped(std::string_view utf8);
     static InputEvent Pointer(Type type, int pointerId, glm::vec2 position);
-    static InputEvent PointerDown(int pointerId, glm::vec2 position) { return Pointer(Type::PointerDown, pointerId, position); }
-    static InputEvent PointerMove(int pointerId, glm::vec2 position) { return Pointer(Type::PointerMove, pointerId, position); }
-    static InputEvent PointerUp(int pointerId, glm::vec2 position) { return Pointer(Type::PointerUp, pointerId, position); }
+    static InputEvent PointerDown(int pointerId, glm::vec2 position) {
+        return Pointer(Type::PointerDown, pointerId, position);
+    }
+    static InputEvent PointerMove(int pointerId, glm::vec2 position) {
+        return Pointer(Type::PointerMove, pointerId, position);
+    }
+    static InputEvent PointerUp(int pointerId, glm::vec2 position) {
+        return Pointer(Type::PointerUp, pointerId, position);
+    }
     static InputEvent StickDirection(glm::vec2 direction);
     static InputEvent GamepadConnection(int gamepad, bool added);
     static InputEvent GamepadButtonChange(int gamepad, GamepadButton button, bool down);
     static InputEvent GamepadAxisChange(int gamepad, GamepadAxis axis, float value);
 
-    bool IsPointer() const { return type == Type::PointerDown || type == Type::PointerMove || type == Type::PointerUp; }
+    bool IsPointer() const {
+        return type == Type::PointerDown || type == Type::PointerMove || type == Type::PointerUp;
+    }
 
 private:
     std::array<char, kMaxText> _text{};

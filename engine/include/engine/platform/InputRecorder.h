@@ -36,7 +36,8 @@ public:
     // False once the path was found not to take a file (said in the log).
     bool recording() const { return _recording; }
     // One event of the frame, in the order the frame takes them; the built-in player's are left out.
-    void Record(uint64_t frame, const InputEvent& event, const ControlAt& controlAt, const ControlCentre& centreOf);
+    void Record(uint64_t frame, const InputEvent& event, const ControlAt& controlAt,
+                const ControlCentre& centreOf);
     // The frame's events are all in; saves when a save is due.
     void EndFrame();
     // Writes what was recorded, whole; false (said once) when the file could not be written.
@@ -70,7 +71,8 @@ private:
     void Write(uint64_t frame, const std::string& body);
     void FlushPending();
     // "ID X Y" or "ID @NAME [DX DY]" for a pointer event, aimed at the control it pressed.
-    std::string PointerPlace(const InputEvent& e, const std::string& control, const ControlCentre& centreOf) const;
+    std::string PointerPlace(const InputEvent& e, const std::string& control,
+                             const ControlCentre& centreOf) const;
     bool Save();
     Press* FindPress(int pointerId);
 

@@ -36,7 +36,8 @@ public:
     // Finds an interface control by its object name, for a script's events aimed at "@NAME": its
     // centre in design pixels, or false with the reason (not there, hidden, off the screen, or
     // two controls of that name). Without one, such events are reported and skipped.
-    using ControlLocator = std::function<bool(std::string_view name, glm::vec2& centre, std::string& problem)>;
+    using ControlLocator =
+        std::function<bool(std::string_view name, glm::vec2& centre, std::string& problem)>;
     void SetControlLocator(ControlLocator locator) { _locateControl = std::move(locator); }
     // The interface control under a design position, by the name a script presses it with, and
     // its centre: a recording names the controls its presses land on.

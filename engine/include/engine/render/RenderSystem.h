@@ -6,8 +6,8 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenDrawList.h"
-#include "engine/render/StaticLayerComposer.h"
 #include "engine/render/SpriteRasterizer.h"
+#include "engine/render/StaticLayerComposer.h"
 #include "engine/render/TextureStore.h"
 
 #include <chrono>

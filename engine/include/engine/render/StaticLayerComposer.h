@@ -34,7 +34,8 @@ public:
     // must have been prepared, and copied, this frame.
     bool Prepare(RenderBackend& out, const BackdropComposer& backdrop, const std::vector<BackendDraw>& draws);
     // The frame as Prepare decided: the layer's copy and the draws not in it, or the backdrop and every draw.
-    void Draw(RenderBackend& out, const BackdropComposer& backdrop, const std::vector<BackendDraw>& draws) const;
+    void Draw(RenderBackend& out, const BackdropComposer& backdrop,
+              const std::vector<BackendDraw>& draws) const;
     // Lets the texture go.
     void Release(RenderBackend& out);
 

@@ -13,7 +13,9 @@ struct Rect {
     glm::vec2 center() const { return min + size * 0.5f; }
     // Edges on the top and left are inside, edges on the bottom and right are not,
     // so two rectangles that touch never both hold a point.
-    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y;
+    }
 };
 
 } // namespace engine::ui

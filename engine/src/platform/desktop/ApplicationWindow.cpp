@@ -252,8 +252,8 @@ int Application::RunDesktopWindow(Engine& engine, SdlWindowControl& control) {
         return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
     };
     Log::InfoF("Memory held at the end: sound samples ", megabytes(audio ? audio->sampleBytes() : 0),
-               " MB, textures ", megabytes(render->backend().textureBytes()), " MB, pictures waiting to be drawn ",
-               megabytes(render->rasterizer().heldBytes()), " MB");
+               " MB, textures ", megabytes(render->backend().textureBytes()),
+               " MB, pictures waiting to be drawn ", megabytes(render->rasterizer().heldBytes()), " MB");
     int code = 0;
     if (!_options.screenshotPath.empty()) {
         const glm::ivec2 size = render->screenSize();

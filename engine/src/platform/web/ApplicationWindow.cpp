@@ -26,8 +26,9 @@ int Application::RunWindowed(std::unique_ptr<Engine> owned) {
     }
     // The canvas is as large as the page shows it (its style), drawn at the screen's own pixel
     // density: a phone's 3 device pixels a CSS pixel are all drawn.
-    SDL_Window* window = SDL_CreateWindow(_game.name.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                          1280, 720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(_game.name.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 720,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::WarningF("The canvas could not be used: ", SDL_GetError());
         SDL_Quit();

@@ -47,7 +47,8 @@ PageRun::PageRun(std::unique_ptr<Engine> engine, SDL_Window* window, Settings se
 }
 
 PageRun::~PageRun() {
-    if (InputSystem* input = _engine->GetSystem<InputSystem>()) input->textInputChanged.Remove(_textSubscription);
+    if (InputSystem* input = _engine->GetSystem<InputSystem>())
+        input->textInputChanged.Remove(_textSubscription);
 }
 
 void PageRun::HandToBrowser(std::unique_ptr<PageRun> run) {
@@ -82,7 +83,8 @@ void PageRun::Resume() {
 bool PageRun::Turn() {
     Engine& engine = *_engine;
     if (engine.quitRequested()) return false;
-    if (_settings.frames >= 0 && engine.time().frameCount() >= static_cast<uint64_t>(_settings.frames)) return false;
+    if (_settings.frames >= 0 && engine.time().frameCount() >= static_cast<uint64_t>(_settings.frames))
+        return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -130,7 +132,8 @@ bool PageRun::Turn() {
             }
             break;
         case SDL_KEYUP:
-            if (_resumePress.type == SDL_KEYDOWN && _resumePress.key.keysym.scancode == e.key.keysym.scancode) {
+            if (_resumePress.type == SDL_KEYDOWN &&
+                _resumePress.key.keysym.scancode == e.key.keysym.scancode) {
                 _resumePress.type = 0;
                 continue;
             }

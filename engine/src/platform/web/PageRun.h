@@ -2,9 +2,9 @@
 #pragma once
 #include "engine/core/Engine.h"
 #include "platform/FramePacer.h"
-#include "platform/web/PageInput.h"
 #include "platform/SdlInputSource.h"
 #include "platform/WindowLoop.h"
+#include "platform/web/PageInput.h"
 
 #include <SDL.h>
 

@@ -9,7 +9,7 @@ namespace {
 
 // Some browsers refuse a vibration until the page has been touched; that is a refusal, not a fault.
 EM_JS(int, VibratePage, (int milliseconds), {
-    if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return 0;
+    if (typeof navigator == = "undefined" || typeof navigator.vibrate != = "function") return 0;
     try {
         return navigator.vibrate(milliseconds) ? 1 : 0;
     } catch (e) {

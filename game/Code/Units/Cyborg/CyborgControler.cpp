@@ -26,12 +26,20 @@ void CyborgControler::OnCreate() {
     _subscribed = true;
 }
 
-CyborgControler::~CyborgControler() { Unsubscribe(); }
+CyborgControler::~CyborgControler() {
+    Unsubscribe();
+}
 
-void CyborgControler::OnEnable() { dead = false; }
+void CyborgControler::OnEnable() {
+    dead = false;
+}
 
-void CyborgControler::OnDisable() { _waking = false; }
-void CyborgControler::OnDestroy() { Unsubscribe(); }
+void CyborgControler::OnDisable() {
+    _waking = false;
+}
+void CyborgControler::OnDestroy() {
+    Unsubscribe();
+}
 
 void CyborgControler::Unsubscribe() {
     if (_subscribed) EventBus::enableCyborgs.Remove(this, &CyborgControler::Activate);

@@ -77,7 +77,8 @@ void NecromantControler::TakeSummonsAlong() {
     std::vector<Interfaces::Summoned*> summons;
     scene().FindAllOfType(summons);
     int fallen = 0;
-    for (Interfaces::Summoned* summon : summons) fallen += summon->SummonerFalls() ? 1 : 0;
+    for (Interfaces::Summoned* summon : summons)
+        fallen += summon->SummonerFalls() ? 1 : 0;
     if (fallen > 0) GameTrace::Line("the Necromant's summons fall with it: ", fallen);
 }
 
@@ -188,8 +189,8 @@ glm::vec3 NecromantControler::SummonPlace(const engine::GameObject& unit, glm::v
     const float way = ahead < 0 ? -1.0f : 1.0f;
     const float halfWidth = box->size().x * 0.5f;
     const float middle = point.y + box->offset().y;
-    const engine::RaycastHit wall = world->Raycast({from.x, middle}, {way, 0}, std::fabs(ahead) + halfWidth,
-                                                   game->layerMaskGround);
+    const engine::RaycastHit wall =
+        world->Raycast({from.x, middle}, {way, 0}, std::fabs(ahead) + halfWidth, game->layerMaskGround);
     if (!wall) return point;
     const float room = std::max(0.0f, wall.distance - halfWidth - kSummonClearance);
     point.x = from.x + way * std::min(room, std::fabs(ahead));

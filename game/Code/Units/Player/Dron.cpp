@@ -18,14 +18,19 @@ void Dron::OnFrame() {
     if (StateMachine* current = state.Get()) current->OnUpdateState();
 }
 
-void Dron::Fire() { ChangeState<DroneStateTargeting>(); }
-void Dron::Res() { ChangeState<DroneStateRes>(); }
+void Dron::Fire() {
+    ChangeState<DroneStateTargeting>();
+}
+void Dron::Res() {
+    ChangeState<DroneStateRes>();
+}
 
 void Dron::CreateLaser() {
     const engine::GameObject* shot = laser.Get();
     if (!shot) return;
     const engine::GameObject* point = laserPoint.Get();
-    AbstractProjectile::Launch(scene(), *shot, point ? point->position() : gameObject().position(), gameObject().rotation());
+    AbstractProjectile::Launch(scene(), *shot, point ? point->position() : gameObject().position(),
+                               gameObject().rotation());
 }
 
 void Dron::CreateDroneWave() {

@@ -3,7 +3,9 @@
 
 #include "Code/Units/Player/Dron.h"
 
-void DronAnimatorHelper::OnCreate() { _dron = GetComponentInParent<Dron>(); }
+void DronAnimatorHelper::OnCreate() {
+    _dron = GetComponentInParent<Dron>();
+}
 
 void DronAnimatorHelper::CreateLaser() {
     if (Dron* d = _dron.Get()) d->CreateLaser();

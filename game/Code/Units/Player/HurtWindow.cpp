@@ -13,7 +13,9 @@ PlayerControler* HurtWindow::Player() {
     return _player.Get();
 }
 
-bool HurtWindow::Holds(DeathType kind) const { return _left > 0 && FromAnEnemy(kind); }
+bool HurtWindow::Holds(DeathType kind) const {
+    return _left > 0 && FromAnEnemy(kind);
+}
 
 void HurtWindow::Open() {
     _left = kTime;
@@ -50,5 +52,6 @@ void HurtWindow::OnFrame() {
 void HurtWindow::Show(float alpha) {
     // Only the alpha: the picture's tint is another effect's.
     const PlayerControler* player = Player();
-    if (engine::SpriteRenderer* sprite = player ? player->spriteRenderer.Get() : nullptr) sprite->color.w = alpha;
+    if (engine::SpriteRenderer* sprite = player ? player->spriteRenderer.Get() : nullptr)
+        sprite->color.w = alpha;
 }

@@ -18,7 +18,9 @@ public:
     void Open();
     float left() const { return _left; }
     // An enemy's blow (a strike or a shot) or the fire a succub lights: the blows it holds back.
-    static bool FromAnEnemy(DeathType kind) { return kind == DeathType::fireBollet || kind == DeathType::succubFire; }
+    static bool FromAnEnemy(DeathType kind) {
+        return kind == DeathType::fireBollet || kind == DeathType::succubFire;
+    }
 
     static constexpr float kTime = 1.0f;
     // The sprite shows and dims in turns of this length while the window lasts.

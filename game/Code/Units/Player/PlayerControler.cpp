@@ -44,9 +44,15 @@ void PlayerControler::Subscribe(bool on) {
     }
 }
 
-void PlayerControler::OnEnable() { Subscribe(true); }
-void PlayerControler::OnDisable() { Subscribe(false); }
-PlayerControler::~PlayerControler() { Subscribe(false); }
+void PlayerControler::OnEnable() {
+    Subscribe(true);
+}
+void PlayerControler::OnDisable() {
+    Subscribe(false);
+}
+PlayerControler::~PlayerControler() {
+    Subscribe(false);
+}
 
 void PlayerControler::OnFirstFrame() {
     // Room for every enemy a swing can reach at once (a crowd of summons included), so that a
@@ -176,11 +182,13 @@ void PlayerControler::CheckHit(DeathType kind) {
         physics()->OverlapAreaAll(pa, pb, game->layerMaskEnemy, _hits);
         damageDelay = 1;
         for (engine::Collider* c : _hits) {
-            if (auto* target = c->gameObject().GetComponentInParent<Interfaces::TakenDamage>()) target->Hit(1, kind);
+            if (auto* target = c->gameObject().GetComponentInParent<Interfaces::TakenDamage>())
+                target->Hit(1, kind);
         }
     }
     if (shot) {
-        if (auto* projectile = shot->gameObject().GetComponentInParent<AbstractProjectile>()) projectile->Contact();
+        if (auto* projectile = shot->gameObject().GetComponentInParent<AbstractProjectile>())
+            projectile->Contact();
     }
 }
 
@@ -254,7 +262,9 @@ void PlayerControler::UltyEffect() {
     PadRumble::Ultimate(engine());
 }
 
-void PlayerControler::JumpBoost() { isDoubleJump = true; }
+void PlayerControler::JumpBoost() {
+    isDoubleJump = true;
+}
 
 bool PlayerControler::IsDeadForGood() const {
     // Not the resurrection count: the offer sets it to 0 when it shows, so that the next death is

@@ -7,9 +7,12 @@ namespace {
 
 const char* Name(PlayerPresses::Kind kind) {
     switch (kind) {
-    case PlayerPresses::Kind::Jump: return "jump";
-    case PlayerPresses::Kind::Dron: return "drone";
-    case PlayerPresses::Kind::Ulty: return "ultimate";
+    case PlayerPresses::Kind::Jump:
+        return "jump";
+    case PlayerPresses::Kind::Dron:
+        return "drone";
+    case PlayerPresses::Kind::Ulty:
+        return "ultimate";
     }
     return "?";
 }

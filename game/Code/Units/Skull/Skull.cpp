@@ -8,11 +8,14 @@ void Skull::OnCreate() {
     if (!_animator) _animator = GetComponent<engine::Animator>();
     _animationClips.clear();
     if (const engine::Animator* animator = _animator.Get()) {
-        for (const engine::AnimationClip& clip : animator->clips()) _animationClips.push_back(&clip);
+        for (const engine::AnimationClip& clip : animator->clips())
+            _animationClips.push_back(&clip);
     }
 }
 
-void Skull::OnFirstFrame() { StartRoutine(RandomPlay()); }
+void Skull::OnFirstFrame() {
+    StartRoutine(RandomPlay());
+}
 
 engine::Routine Skull::RandomPlay() {
     _order = _animationClips;

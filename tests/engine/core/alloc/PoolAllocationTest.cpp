@@ -105,17 +105,18 @@ TEST(PoolSteadyPlay, TakingAndReturningCopiesAllocatesNothing) {
     std::vector<Piece*> pieces;
     e.scene().FindAllOfType(pieces, true);
     long enablesBefore = 0;
-    for (Piece* p : pieces) enablesBefore += p->enables;
+    for (Piece* p : pieces)
+        enablesBefore += p->enables;
     g_allocations = 0;
     g_counting = true;
     e.StepFrames(60, kFrame);
     g_counting = false;
     long enables = -enablesBefore;
-    for (Piece* p : pieces) enables += p->enables;
+    for (Piece* p : pieces)
+        enables += p->enables;
     EXPECT_EQ(g_allocations, 0);
     EXPECT_EQ(enables, 60 * 3 * 6); // three copies of six pieces switched on every frame
 }
-
 
 // Hears one message by name.
 class Listener final : public engine::Component {
@@ -150,7 +151,8 @@ TEST(CopiesInPlay, TheFrameThatTakesNewComponentsInAllocatesNothing) {
     engine::Engine e;
     GameObject* copied = nullptr;
     e.AddScene([&](Scene& s) {
-        for (int i = 0; i < 6; ++i) BuildCopy(s.CreateObject("Standing"));
+        for (int i = 0; i < 6; ++i)
+            BuildCopy(s.CreateObject("Standing"));
         copied = &s.CreateTemplate("Copied", &BuildCopy);
     });
     e.LoadSceneNow(0);
@@ -165,7 +167,8 @@ TEST(CopiesInPlay, TheFrameThatTakesNewComponentsInAllocatesNothing) {
         s.Destroy(copy);
         e.StepFrames(1, kFrame);
     };
-    for (int i = 0; i < 4; ++i) makeAndTakeIn(false);
+    for (int i = 0; i < 4; ++i)
+        makeAndTakeIn(false);
     long total = 0;
     for (int i = 0; i < 10; ++i) {
         makeAndTakeIn(true);

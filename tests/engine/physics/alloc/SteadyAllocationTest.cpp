@@ -34,7 +34,8 @@ TEST(PhysicsSteadyPlay, AllocatesNothing) {
         physics.OnFixedStep(1.0f / 60.0f);
         // What the units' probes do, called here so the frame loop's own work is not counted.
         probes.RunProbes();
-        for (engine::GameObject* unit : probes.units) unit->Translate({-0.01f, 0, 0});
+        for (engine::GameObject* unit : probes.units)
+            unit->Translate({-0.01f, 0, 0});
         // A unit that moves itself and probes at once lists what it moved and syncs only that.
         for (engine::GameObject* unit : probes.units) {
             unit->Translate({0, 0.001f, 0});
@@ -42,7 +43,8 @@ TEST(PhysicsSteadyPlay, AllocatesNothing) {
             if (physics.OverlapCircle({p.x, p.y - 0.55f}, 0.1f)) ++probes.found;
         }
         if (frame % 45 == 0) {
-            for (engine::GameObject* unit : probes.units) unit->SetEulerAngles({0, unit->eulerAngles().y == 0 ? 180.0f : 0.0f, 0});
+            for (engine::GameObject* unit : probes.units)
+                unit->SetEulerAngles({0, unit->eulerAngles().y == 0 ? 180.0f : 0.0f, 0});
         }
     }
     g_counting = false;

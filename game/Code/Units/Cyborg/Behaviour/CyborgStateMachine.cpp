@@ -26,9 +26,15 @@ bool CyborgStateMachine::GroundAt(const engine::GameObject* point, float radius)
     return physics->OverlapCircle({p.x, p.y}, radius, _game->layerMaskGround) != nullptr;
 }
 
-bool CyborgStateMachine::PitCheck() const { return GroundAt(_controler->pitCheckPoint.Get(), kProbeRadius); }
-bool CyborgStateMachine::ObstacleCheck() const { return GroundAt(_controler->obstacleCheckPoint.Get(), kProbeRadius); }
-bool CyborgStateMachine::onLend() const { return GroundAt(_controler->foot.Get(), kFootRadius); }
+bool CyborgStateMachine::PitCheck() const {
+    return GroundAt(_controler->pitCheckPoint.Get(), kProbeRadius);
+}
+bool CyborgStateMachine::ObstacleCheck() const {
+    return GroundAt(_controler->obstacleCheckPoint.Get(), kProbeRadius);
+}
+bool CyborgStateMachine::onLend() const {
+    return GroundAt(_controler->foot.Get(), kFootRadius);
+}
 
 bool CyborgStateMachine::RayCheck() const {
     const CyborgControler* c = _controler.Get();
@@ -52,7 +58,8 @@ bool CyborgStateMachine::FallCheck() const {
 }
 
 void CyborgStateMachine::JumpForce() {
-    if (engine::Rigidbody* b = _controler->body.Get()) b->AddForce({0, _controler->jumpPower}, engine::ForceMode::Impulse);
+    if (engine::Rigidbody* b = _controler->body.Get())
+        b->AddForce({0, _controler->jumpPower}, engine::ForceMode::Impulse);
 }
 
 float CyborgStateMachine::VerticalVelocity() const {

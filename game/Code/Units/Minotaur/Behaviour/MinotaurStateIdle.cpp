@@ -16,8 +16,8 @@ void MinotaurStateIdle::OnUpdateState() {
     const engine::GameObject* right = c.rightCheckPoint.Get();
     engine::PhysicsWorld* physics = c.physics();
     if (!left || !right || !physics) return;
-    engine::Collider* found =
-        physics->OverlapArea(glm::vec2(left->position()), glm::vec2(right->position()), _game->layerMaskPlayer);
+    engine::Collider* found = physics->OverlapArea(glm::vec2(left->position()), glm::vec2(right->position()),
+                                                   _game->layerMaskPlayer);
     if (!found) return;
     engine::GameObject& o = c.gameObject();
     glm::vec3 e = o.localEulerAngles();

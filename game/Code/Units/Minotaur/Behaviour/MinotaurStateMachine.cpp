@@ -22,5 +22,6 @@ bool MinotaurStateMachine::RayCheck() const {
     if (!physics) return false;
     const glm::vec3 from = c->eyaPosition();
     const glm::vec3 ahead = c->gameObject().right();
-    return static_cast<bool>(physics->Raycast({from.x, from.y}, {ahead.x, ahead.y}, kSight, _game->layerMaskPlayer));
+    return static_cast<bool>(
+        physics->Raycast({from.x, from.y}, {ahead.x, ahead.y}, kSight, _game->layerMaskPlayer));
 }

@@ -119,7 +119,8 @@ bool NecromantStateMachine::JumpLanded(float& time, bool& lending, int& speed, f
     return JumpLanded(time, lending, speed, wait, onTheGround);
 }
 
-bool NecromantStateMachine::JumpLanded(float& time, bool& lending, int& speed, float wait, bool& onTheGround) {
+bool NecromantStateMachine::JumpLanded(float& time, bool& lending, int& speed, float wait,
+                                       bool& onTheGround) {
     time -= dt();
     _controler->Move(static_cast<float>(speed));
     onTheGround = onLend() && time <= 0;

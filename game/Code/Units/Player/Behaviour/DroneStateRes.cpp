@@ -19,4 +19,6 @@ void DroneStateRes::OnUpdateState() {
     if (time <= 0 && !reviving) _controler->ChangeState<DroneStateIdle>();
 }
 
-void DroneStateRes::OnExitState() { time = 0.2f; }
+void DroneStateRes::OnExitState() {
+    time = 0.2f;
+}

@@ -38,4 +38,6 @@ void DroneStateShoot::OnUpdateState() {
 }
 
 // Every shot holds its aim for the same time before the drone turns back.
-void DroneStateShoot::OnExitState() { fireDelay = 0.5f; }
+void DroneStateShoot::OnExitState() {
+    fireDelay = 0.5f;
+}

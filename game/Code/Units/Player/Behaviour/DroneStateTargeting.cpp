@@ -8,7 +8,8 @@
 
 void DroneStateTargeting::OnEnterState() {
     SearchingTarget();
-    if (const engine::GameObject* t = target.Get()) _dir = glm::normalize(t->position() - _controler->gameObject().position());
+    if (const engine::GameObject* t = target.Get())
+        _dir = glm::normalize(t->position() - _controler->gameObject().position());
     if (PlayerControler* p = _player.Get()) p->RotationDron();
 }
 
@@ -21,4 +22,6 @@ void DroneStateTargeting::OnUpdateState() {
     }
 }
 
-void DroneStateTargeting::OnExitState() { target.Reset(); }
+void DroneStateTargeting::OnExitState() {
+    target.Reset();
+}

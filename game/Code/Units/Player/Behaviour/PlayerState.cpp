@@ -53,4 +53,6 @@ void PlayerState::Play(const char* animatorState) const {
     if (engine::Animator* a = _controler->animator.Get()) a->Play(animatorState);
 }
 
-PC* PlayerState::pc() const { return _controler ? _controler->GetComponent<PC>() : nullptr; }
+PC* PlayerState::pc() const {
+    return _controler ? _controler->GetComponent<PC>() : nullptr;
+}

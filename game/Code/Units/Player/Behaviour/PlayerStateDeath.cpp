@@ -40,7 +40,9 @@ void PlayerStateDeath::OnEnterState() {
 
 void PlayerStateDeath::OnUpdateState() {}
 
-void PlayerStateDeath::OnExitState() { _controler->inDeathState = false; }
+void PlayerStateDeath::OnExitState() {
+    _controler->inDeathState = false;
+}
 
 engine::Routine PlayerStateDeath::StartMenu(engine::Handle<engine::GameObject> window) {
     co_await engine::WaitSeconds{1.5};

@@ -5,7 +5,6 @@
 // Dead: the run pauses and, 1.5 s later, the resurrection offer or the game-over window shows.
 class PlayerStateDeath final : public PlayerState {
 public:
-
     void OnEnterState() override;
     void OnUpdateState() override;
     void OnExitState() override;

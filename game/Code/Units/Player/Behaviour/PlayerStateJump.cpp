@@ -10,7 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 
 void PlayerStateJump::Impulse() const {
-    if (engine::Rigidbody* b = _controler->body.Get()) b->AddForce({0, _controler->jumpPower}, engine::ForceMode::Impulse);
+    if (engine::Rigidbody* b = _controler->body.Get())
+        b->AddForce({0, _controler->jumpPower}, engine::ForceMode::Impulse);
 }
 
 void PlayerStateJump::OnEnterState() {

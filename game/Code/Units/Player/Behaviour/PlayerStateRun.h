@@ -5,7 +5,6 @@
 // Running with the stick; the footsteps sound while it lasts.
 class PlayerStateRun final : public PlayerState {
 public:
-
     void OnEnterState() override;
     void OnUpdateState() override;
     void OnExitState() override;
