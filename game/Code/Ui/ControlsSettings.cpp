@@ -7,7 +7,12 @@
 #include "Code/World/SaveLoadSettings.h"
 #include "Scene/Screens/ScreenKit.h"
 #include "engine/platform/InputEvent.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +21,19 @@ constexpr const char* kWaitingCell = "\u2026";
 
 void SetLabel(const engine::Handle<engine::ui::Text>& label, const std::string& text) {
     if (engine::ui::Text* t = label.Get()) t->SetText(text);
+}
+
+// A line of the page in the player's language: `english` looked up, then "%1", "%2"... filled
+// with the words given (key names as the keyboard prints them, actions translated too).
+std::string Line(const engine::ui::UiSystem* ui, std::string_view english,
+                 std::initializer_list<std::string_view> words = {}) {
+    std::string text(ui ? ui->catalogue().Translate(english) : english);
+    size_t n = 1;
+    for (std::string_view word : words) {
+        const std::string mark = "%" + std::to_string(n++);
+        if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), word);
+    }
+    return text;
 }
 
 bool ValidAction(int action) {
@@ -78,9 +96,11 @@ void ControlsSettings::Wait(Waiting what, PlayAction action) {
     _action = action;
     const Row& row = rows[ControlBindings::Index(action)];
     SetLabel(what == Waiting::Key ? row.keyLabel : row.padLabel, kWaitingCell);
-    const std::string name(ControlNames::Action(action));
-    Say(what == Waiting::Key ? "Press a key for " + name + " (Esc: no change)"
-                             : "Press a pad button for " + name + " (Back: no change)",
+    const std::string name = Line(ui, ControlNames::Action(action));
+    Say(Line(ui,
+             what == Waiting::Key ? engine::ui::Translatable("Press a key for %1 (Esc: no change)")
+                                  : engine::ui::Translatable("Press a pad button for %1 (Back: no change)"),
+             {name}),
         Tone::Waiting);
     GameTrace::Line("controls: waiting for a ", what == Waiting::Key ? "key" : "pad button", " for ",
                     ControlBindings::Name(action));
@@ -114,7 +134,9 @@ void ControlsSettings::Cancel() {
     const PlayAction action = _action;
     _waiting = Waiting::None;
     ShowRow(action);
-    Say("No change to " + std::string(ControlNames::Action(action)), Tone::Hint);
+    const auto* ui = engine().GetSystem<engine::ui::UiSystem>();
+    Say(Line(ui, engine::ui::Translatable("No change to %1"), {Line(ui, ControlNames::Action(action))}),
+        Tone::Hint);
     GameTrace::Line("controls: no change to ", ControlBindings::Name(action));
 }
 
@@ -123,17 +145,21 @@ void ControlsSettings::Bound(const ControlBindings::Outcome& outcome, const std:
     const bool key = _waiting == Waiting::Key;
     _waiting = Waiting::None;
     ShowRow(action);
-    const std::string actionName(ControlNames::Action(action));
+    const auto* ui = engine().GetSystem<engine::ui::UiSystem>();
+    const std::string actionName = Line(ui, ControlNames::Action(action));
     switch (outcome.refusal) {
     case ControlBindings::Refusal::Taken:
-        Say(name + " is already the " + (key ? "key" : "button") + " for " +
-                std::string(ControlNames::Action(outcome.holder)) + ": choose another for " + actionName,
+        Say(Line(ui,
+                 key ? engine::ui::Translatable("%1 is already the key for %2: choose another for %3")
+                     : engine::ui::Translatable("%1 is already the button for %2: choose another for %3"),
+                 {name, Line(ui, ControlNames::Action(outcome.holder)), actionName}),
             Tone::Refused);
         GameTrace::Line("controls: ", name, " refused for ", ControlBindings::Name(action), ": ",
                         ControlBindings::Name(outcome.holder), " has it");
         return;
     case ControlBindings::Refusal::Reserved:
-        Say(name.empty() ? std::string("That key cannot be a control") : name + " cannot be a control",
+        Say(name.empty() ? Line(ui, engine::ui::Translatable("That key cannot be a control"))
+                         : Line(ui, engine::ui::Translatable("%1 cannot be a control"), {name}),
             Tone::Refused);
         GameTrace::Line("controls: ", name, " refused for ", ControlBindings::Name(action), ": reserved");
         return;
@@ -143,7 +169,7 @@ void ControlsSettings::Bound(const ControlBindings::Outcome& outcome, const std:
     // The player's own choice replaces a newer game's entry.
     Data::controlsKeptAsStored = false;
     if (SaveLoadSettings* saves = SceneService<SaveLoadSettings>::Find()) saves->Save();
-    Say(actionName + ": " + name, Tone::Done);
+    Say(Line(ui, engine::ui::Translatable("%1: %2"), {actionName, name}), Tone::Done);
     GameTrace::Line("controls: ", ControlBindings::Name(action), " on ", key ? "key " : "pad button ", name,
                     ", saved");
 }
