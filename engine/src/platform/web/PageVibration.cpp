@@ -8,14 +8,17 @@ namespace engine {
 namespace {
 
 // Some browsers refuse a vibration until the page has been touched; that is a refusal, not a fault.
+// The body is JavaScript, which clang-format would take for C++.
+// clang-format off
 EM_JS(int, VibratePage, (int milliseconds), {
-    if (typeof navigator == = "undefined" || typeof navigator.vibrate != = "function") return 0;
+    if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return 0;
     try {
         return navigator.vibrate(milliseconds) ? 1 : 0;
     } catch (e) {
         return 0;
     }
 });
+// clang-format on
 
 } // namespace
 
