@@ -21,17 +21,17 @@ struct Wav {
 // Read by SDL's own reader, which checks the chunks our writer lays out.
 Wav ReadWav(const std::string& path) {
     Wav w;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file || !SDL_LoadWAV_RW(file, 1, &spec, &data, &bytes)) {
+    if (!file || !SDL_LoadWAV_RW(file, 1, &layout, &data, &bytes)) {
         w.error = SDL_GetError();
         return w;
     }
-    if (spec.format != AUDIO_S16LSB) w.error = "not 16-bit PCM";
-    w.channels = spec.channels;
-    w.rate = static_cast<uint32_t>(spec.freq);
+    if (layout.format != AUDIO_S16LSB) w.error = "not 16-bit PCM";
+    w.channels = layout.channels;
+    w.rate = static_cast<uint32_t>(layout.freq);
     w.samples.resize(bytes / 2);
     std::memcpy(w.samples.data(), data, w.samples.size() * 2);
     SDL_FreeWAV(data);
